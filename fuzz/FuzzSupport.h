@@ -36,6 +36,13 @@ void WriteRecordInput(std::string_view name, const uint8_t* data, std::size_t si
 // input left that the next must not see.
 void RemoveFiles(std::string_view pattern);
 
+// The exports' well: the program's sample well of kExportWellStart to kExportWellEnd ft (50
+// records), made once per process in "base/" of the folder. Copies its file of the extension
+// (".dvw", ".dvx", ".hdr") to "FUZZ" + extension in the folder, where an input may replace it.
+inline constexpr int32_t kExportWellStart = 2;
+inline constexpr int32_t kExportWellEnd = 100;
+void CopyExportWellFile(std::string_view extension);
+
 // A window whose data folder and well folder are the fuzz folder, made once per process.
 LogWindow& Window();
 

@@ -1,8 +1,10 @@
 // The custom LAS export over a well one of whose files is the input: the first byte chooses the
 // file (the depth records, the extended records, the header, the custom track layout, the XRF
 // or mass-spectrometer records, or the curve selection) and the site profile, the second survey
-// LAS mode and how far below the well's start the export begins; the rest is the file. Every
-// curve is selected unless the input is the selection.
+// LAS mode and how far below the well's start the export begins; the rest is the file. The
+// files the input does not replace are the sample well's (50 records), so every input reaches
+// the rows; the seeds hold wells of some 40 records. Every curve is selected unless the input is
+// the selection.
 #include "FuzzSupport.h"
 
 #include <array>
@@ -27,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     LogWindow& w = fuzz::Window();
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
-    for (std::size_t i = 0; i + 1 < kCustomLasInputs.size(); ++i)
-        (void)sys::DeleteFile(fuzz::Folder() + "FUZZ" + kCustomLasInputs[i]);
+    for (const char* extension : {".dvw", ".dvx", ".hdr"})
+        fuzz::CopyExportWellFile(extension);
+    for (const char* extension : {".grdx", ".xrf", ".fit"})
+        (void)sys::DeleteFile(fuzz::Folder() + "FUZZ" + extension);
     LASCFG every{};
     every.on.fill(1);
     (void)sys::ReplaceFile(w.LasCfgPath(), &every, sizeof every);
@@ -39,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                                  : std::string("FUZZ") + kCustomLasInputs[choice];
     fuzz::WriteInput(name, data + 2, size - 2);
     w.siteProfile = kCustomLasProfiles[(data[0] / kCustomLasInputs.size()) % 4];
-    w.startDepth = 1000;
-    w.currentDepth = 1100;
-    w.extStartDepth = 1000;
-    w.extEndDepth = 1100;
-    w.xrfStartDepth = 1000;
-    w.xrfEndDepth = 1100;
-    w.fitStartDepth = 1000;
-    w.fitEndDepth = 1100;
+    w.startDepth = fuzz::kExportWellStart;
+    w.currentDepth = fuzz::kExportWellEnd;
+    w.extStartDepth = fuzz::kExportWellStart;
+    w.extEndDepth = fuzz::kExportWellEnd;
+    w.xrfStartDepth = fuzz::kExportWellStart;
+    w.xrfEndDepth = fuzz::kExportWellEnd;
+    w.fitStartDepth = fuzz::kExportWellStart;
+    w.fitEndDepth = fuzz::kExportWellEnd;
     w.features.xrf = true;
     w.features.massSpectrometer = true;
     w.wellFileOpen = true;
@@ -54,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.screenCustomData.reset();
     w.depthFacts.lithologyKindsPresent.set();
     w.surveyLasMode = (data[1] & 1) != 0;
-    (void)w.WriteCustomLas(1000 + (data[1] >> 4), 1100, 1, 0);
+    (void)w.WriteCustomLas(fuzz::kExportWellStart + (data[1] >> 4), fuzz::kExportWellEnd, 1, 0);
     w.surveyLasMode = false;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "support/store/StoreUnderTest.h"
+#include "wellfile/WellStore.h"
 
 namespace fuzz {
 namespace {
@@ -91,6 +92,20 @@ void Prepare()
         return true;
     }();
     (void)prepared;
+}
+
+void CopyExportWellFile(std::string_view extension)
+{
+    static const std::string base = [] {
+        const std::string made = Folder() + "base/";
+        if (!sys::CreateFolders(made) ||
+            Store().MakeSampleWell(made + "DEMO.dvw", kExportWellEnd) != 1)
+            std::abort();
+        return made + "DEMO";
+    }();
+    if (!sys::CopyFile(base + std::string(extension),
+                       Folder() + "FUZZ" + std::string(extension), true))
+        std::abort();
 }
 
 WellStore& Store()

@@ -32,6 +32,7 @@ public:
     bool RecordsExtendedChannels() const override { return false; }
     bool UsesExtendedMorningReports() const override { return false; }
     bool BeforeFirstPaint() const override { return true; }
+    bool OpensWellHeldElsewhere() const override { return false; }
     bool HasLoadedCurves() const override { return false; }
     int ScaleModeInUse() const override { return 0; }
     int GasSystemInUse() const override { return 0; }

@@ -21,6 +21,9 @@
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
+#include "app/transfer/WindowDayFiles.h"
+#include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
@@ -31,6 +34,7 @@
 #include "curves/CurveHost.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageQueue.h"
 #include "print/PrintHost.h"
 #include "reports/ReportHost.h"
@@ -101,6 +105,12 @@ public:
     // installation and run mode, notices to the user, redraw requests, the clock and the edit
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
+    // The day files transfer moves and sends, answered by the WITS link and the gas chart.
+    WindowDayFiles transferDayFiles{*this};
+    // What transfer asks of drilling mode while it runs.
+    WindowDrillingRun transferDrillingRun{*this};
+    // How the window opens a well again after transfer replaced its files.
+    WindowWellReopening transferReopening{*this};
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.
@@ -228,7 +238,6 @@ public:
     std::string witsFolder;               // data folder + "wits/", or the shared well's folder
     std::string commandLinePath;          // the window's copy of the command-line well
     std::string userName;                 // at most 128 characters
-    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
     std::string shareSendFolder;          // the live-well share's send, backup and chart folders
     std::string shareBackupFolder;
     std::string shareChartFolder;
@@ -308,6 +317,9 @@ public:
     std::unique_ptr<ui::TimerHost> timers;
     std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
     sys::RunningCopiesLock runningCopies;
+    // The open well's lock: held while this copy may write the well; when another copy holds
+    // it, the well is open here read-only.
+    sys::WellLock wellLock;
 
     // ---- Shared small windows.
     // A one-line prompt over the window: OK answers 1 with the typed text in the buffer (at most
@@ -329,6 +341,12 @@ public:
     // Makes the data folder's sample well (made there first when missing) the current well and
     // answers its path; wellFileOpen tells whether it could be read.
     std::string FallBackToSampleWell(const std::string& requested);
+    // Takes the lock of the well about to open; a well another copy holds is opened read-only,
+    // and the user is told so once, with who holds it.
+    void TakeWellLock(const std::string& path);
+    // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
+    // read-only well.
+    std::string OpenElsewhereText() const;
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
@@ -342,7 +360,10 @@ public:
     // The first active offset-well slot naming an existing well becomes the offset well.
     void FindOffsetWell(const WELLSETTINGS& record);
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
+    // A file of another kind is refused with the reason, as File > Open refuses it.
     int OpenFileOrArchive(const std::string& path);
+    // The one box that refuses a file that is no well: its path as caption.
+    static void TellNotAWellFile(const std::string& path);
     // True when the name is one OpenFileOrArchive takes: ".dvw", ".dv_" or ".td_".
     static bool OpensAsWellOrArchive(const std::string& path);
     // After a command-line opening: copies the well to the folder its office or e-mail copy
@@ -674,6 +695,7 @@ public:
     bool RecordsExtendedChannels() const override { return recordsExtendedData; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool OpensWellHeldElsewhere() const override { return openingWell && wellLock.HeldElsewhere(); }
     bool HasLoadedCurves() const override { return curves != nullptr; }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }

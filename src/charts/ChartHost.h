@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "charts/ChartDays.h"
+#include "platform/sys/Result.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 struct CHARTSAMPLE;
@@ -42,25 +44,39 @@ public:
     // The open well's file of today: well folder + "chart/" + base name + date tag + ".cht".
     std::string ChartDayFilePath();
     // Makes (or empties) the day file at path (today's when empty) with every slot's time filled
-    // in; 1 when written, 0 after "Chart File Open Failed".
+    // in; 1 when written, 0 after "Chart File Open Failed" with the file and the reason.
     int CreateChartDayFile(const std::string& path);
-    // Opens the gas chart day file at path (today's when empty), made with every slot's time
-    // filled in (and its folder) when missing, and writes count samples at the first one's slot
-    // (none when that slot lies outside the day); with no samples it only makes sure the file
-    // exists. 1 when the file could be opened, 0 after "Chart File Open Failed".
+    // Opens the gas chart day file at path (with none, the file of each sample's own day), made
+    // with every slot's time filled in (and its folder) when missing, and writes count samples at
+    // the first one's slot (none when that slot lies outside the day); with no samples it only
+    // makes sure the file exists. A file that is not one day long is kept aside as damaged first
+    // (told once) and a new day takes its place. 1 when written, 0 after "Chart File Open Failed"
+    // or "Chart File Write Failed" with the file and the reason.
     int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count);
     // The same write into today's file after one that failed: the gas monitor tries again with
     // every sample, and says nothing more than the first failure said.
     int RetryChartSamples(const CHARTSAMPLE* samples, int count);
-    // The write behind both; a failure says "Chart File Open Failed" when tellFailure is set.
+    // The write behind both: with no path each run of samples goes into the file of the day it
+    // was stamped on, at its slots; a failure says "Chart File Open Failed" when tellFailure is
+    // set.
     int WriteChartDay(const CHARTSAMPLE* samples, const std::string& path, int count,
                       bool tellFailure);
+    // Writes count consecutive samples into the day file at file from the first one's slot,
+    // making the file when missing.
+    int WriteChartRun(const CHARTSAMPLE* samples, const std::string& file, int count,
+                      bool tellFailure);
+    // The open well's chart day file of that day.
+    std::string ChartDayFilePathOf(const chart_days::Date& day);
     // Reads up to count samples from slot first of the day file at path into buffer (which holds
     // count); answers the whole samples read, or with count -1 the samples the file holds. A
-    // missing file is made first; a file that is not whole samples is set aside under today's
-    // ".old" name and reads 0. A file that can be neither made nor read is reported by its path.
+    // missing file is made first; a file that is not whole samples is kept aside as damaged (told
+    // once), a blank day takes its place and the read answers 0. A file that can be neither made
+    // nor read is reported by its path.
     int ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const std::string& path);
-    // Makes the day file at path (today's when empty) with every slot's time; false when it
-    // cannot be written, and nothing is said.
-    bool WriteBlankChartDay(const std::string& path);
+    // Makes the day file at path (today's when empty) with every slot's time; the failure, when
+    // it cannot be written, is not said.
+    sys::Result WriteBlankChartDay(const std::string& path);
+    // True when the file is missing or whole: one day (wholeBytes) or, with wholeBytes 0, whole
+    // samples. Another is kept aside as damaged (told once) and a blank day takes its place.
+    bool KeepChartDayWhole(const std::string& file, int64_t wholeBytes);
 };

@@ -13,7 +13,7 @@ constexpr ui::ControlResource kImageControls[] = {
     {ImageDlg::kTypeList, ui::ControlKind::ComboBox, "Image Type", 10, 18, 50, 70, ui::DropList},
     {-1, ui::ControlKind::Static,
      "After selecting file type, you will be prompted for an interval. Each image is saved as "
-     "one file in the folder bitmaps\\<well name> of the data folder. JPG images at 5 in/100 ft "
+     "one file in the folder bitmaps/<well name> of the data folder. JPG images at 5 in/100 ft "
      "hold at most 6000 ft; JPG and GIF images are at most 65,500 and 65,535 pixels high, and a "
      "longer interval keeps its deepest part. TIF files are single page files. A Save As dialog "
      "will open after the file is created, allowing you to save it to a location of your "

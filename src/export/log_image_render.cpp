@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/LogWindow.h"
@@ -122,9 +123,18 @@ paint::PageRequest ImageRequestOf(const LogWindow& w, const Request& q, int bits
 struct Composed {
     image::ImageDescriptor drawn;
     int32_t lastDepth = 0;
-    const char* failure = nullptr;
+    std::string failure; // empty when drawn
     const char* failureCaption = "";
 };
+
+// Why an interval's image could not be had, with its size, so the logger knows to ask for less.
+std::string ImageRefusal(const Request& q, int32_t width, int64_t height)
+{
+    return FormatText("Memory allocation failed\nThe image of %d to %d ft would be %d x %lld "
+                      "pixels (%lld MB): save a shorter interval.",
+                      q.from, q.to, width, static_cast<long long>(height),
+                      static_cast<long long>(image::DrawnImageBytes(width, height) >> 20));
+}
 
 Composed Compose(LogWindow& w, const Request& q, int bitsPerPixel)
 {
@@ -150,7 +160,7 @@ Composed Compose(LogWindow& w, const Request& q, int bitsPerPixel)
                               : image::AllocImage(out.drawn, image.Width(),
                                                   static_cast<int32_t>(height), bitsPerPixel);
     if (allocated != image::kImageOk) {
-        out.failure = "Memory allocation failed";
+        out.failure = ImageRefusal(q, image.Width(), height);
         return out;
     }
     const LogPainter::LogImageRows run{.records = window.records, .rows = rows, .from = q.from,
@@ -171,7 +181,7 @@ int32_t Render(LogWindow& w, const Request& q)
     Composed composed = Compose(w, q, bitsPerPixel);
     // The 300-dpi choice was for this image.
     w.image300Dpi = false;
-    if (composed.failure != nullptr) {
+    if (!composed.failure.empty()) {
         ui::MessageBox(composed.failure, composed.failureCaption);
         return 0;
     }

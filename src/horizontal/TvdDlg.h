@@ -59,10 +59,13 @@ private:
     bool CheckVsRange(float verticalSection, float lastVerticalSection);
     // Writes the station into the record of its MD; false (shown) when nothing was written.
     bool StoreSurveyInRecord(int32_t md, const Entry& entry);
-    // Empties the entry after a store or a delete and puts the focus back on the MD.
+    // Empties the entry after a store or a delete and puts the focus back on the MD; the prompt
+    // stays for the next station.
     void ClearEntry();
     // The list box shows lines_; it is filled again whenever they change.
     void ShowLines();
+    // A station's line in the list, the same for the stations read and the ones saved.
+    static std::string StationLine(const Entry& station);
     // Lists a stored station's line in depth order, in place of the line of a station stored
     // before in the same record.
     void ListStation(float stationMd, const std::string& line);

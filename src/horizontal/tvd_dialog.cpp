@@ -102,13 +102,12 @@ void TvdDlg::SetupWindow()
             lastSavedTvd_ = tvd;
         const float verticalSection = record.verticalSection;
         lastSavedVerticalSection_ = std::max(lastSavedVerticalSection_, verticalSection);
-        lines_.push_back(
-            FormatText("MD=%.2f  Incl=%3.2f  AZM=%3.2f  TVD=%6.2f  VSec=%6.2f  DLS=%3.2f",
-                       static_cast<double>(StationMd(record)),
-                       static_cast<double>(record.surveyInclination),
-                       static_cast<double>(record.surveyAzimuth), static_cast<double>(tvd),
-                       static_cast<double>(record.verticalSection),
-                       static_cast<double>(record.dogLegSeverity)));
+        lines_.push_back(StationLine({.md = StationMd(record),
+                                      .tvd = tvd,
+                                      .azimuth = record.surveyAzimuth,
+                                      .inclination = record.surveyInclination,
+                                      .verticalSection = record.verticalSection,
+                                      .dogLeg = record.dogLegSeverity}));
     }
     ShowLines();
     SetText(kMd, "");
@@ -201,10 +200,18 @@ float TvdDlg::EditValue(int id) const
     return static_cast<float>(TypedNumber(GetText(id)));
 }
 
+std::string TvdDlg::StationLine(const Entry& station)
+{
+    return FormatText("MD=%.2f  Incl=%3.2f  AZM=%3.2f  TVD=%6.2f  VSec=%6.2f  DLS=%3.2f",
+                      static_cast<double>(station.md), static_cast<double>(station.inclination),
+                      static_cast<double>(station.azimuth), static_cast<double>(station.tvd),
+                      static_cast<double>(station.verticalSection),
+                      static_cast<double>(station.dogLeg));
+}
+
 void TvdDlg::ClearEntry()
 {
     for (int id : kLineFields)
         SetText(id, "");
-    SetText(kPrompt, "");
     SetFocus(kMd);
 }

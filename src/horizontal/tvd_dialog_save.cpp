@@ -1,5 +1,6 @@
 // SAVE of the survey dialog: the hard and soft checks of an entered station, and its store into
 // the record of its MD.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,13 +30,13 @@ constexpr const char* kZeroVerticalSectionLeaning =
     "A vertical section of 0 is for a vertical hole: the station is not saved.\nEnter its "
     "vertical section and SAVE again.";
 
-// What a station's boxes may hold at all; the limits of this program's surveys (the steepest
-// inclination, a TVD above its MD) are told in their own words before these.
-bool StationNumbersHold(ui::Dialog& dialog)
+// What a station's boxes may hold at all, checked before anything else: a value outside them is
+// refused by its box's name and range, never offered to be saved anyway.
+bool StationNumbersHold(ui::Dialog& dialog, int32_t currentDepth)
 {
     constexpr double deepest = LogWindow::kDeepestRecordDepth;
     const NumberBox boxes[] = {
-        {TvdDlg::kMd, "MD", 0, deepest, false},
+        {TvdDlg::kMd, "MD", 0, static_cast<double>(std::max(currentDepth, 0)), false},
         {TvdDlg::kInclination, "INCL", 0, kHighestInclination, false, true},
         {TvdDlg::kAzimuth, "AZM", 0, 360, false, true},
         {TvdDlg::kTvd, "TVD", 0, deepest, false, true},
@@ -54,13 +55,11 @@ bool StationNumbersHold(ui::Dialog& dialog)
 void TvdDlg::CmSave()
 {
     LogWindow& w = owner_;
+    if (!StationNumbersHold(*this, w.currentDepth))
+        return;
     Entry entry;
     entry.md = EditValue(kMd);
     const int32_t md = Whole(entry.md);
-    if (md > w.currentDepth || entry.md > static_cast<float>(w.currentDepth)) {
-        ui::MessageBox("Survey Depth Greater Than Measured Depth", "INPUT ERROR");
-        return;
-    }
     entry.tvd = EditValue(kTvd);
     if (mode_ == 1 && entry.tvd > 0 && lastSavedTvd_ > 0 && !CheckTvdRange(md, entry.tvd))
         return;
@@ -72,17 +71,11 @@ void TvdDlg::CmSave()
     }
     entry.azimuth = EditValue(kAzimuth);
     entry.inclination = EditValue(kInclination);
-    if (!(entry.inclination >= 0 && entry.inclination <= kHighestInclination)) {
-        ui::MessageBox("Invalid Entry, INCL OUT OF RANGE", "TVD Data Error");
-        return;
-    }
     entry.verticalSection = EditValue(kVerticalSection);
     if (entry.tvd > 0 && entry.verticalSection > 0 && lastSavedVerticalSection_ != 0 &&
         !CheckVsRange(entry.verticalSection, lastSavedVerticalSection_))
         return;
     entry.dogLeg = EditValue(kDogLeg);
-    if (!StationNumbersHold(*this))
-        return;
     // Without a TVD there is no station: the entry stays for the logger to complete.
     if (entry.tvd == 0) {
         ui::MessageBox(kNoTvd, "TVD Data Error");
@@ -98,11 +91,7 @@ void TvdDlg::CmSave()
         // A station that did not reach the file is neither listed nor taken as a reference.
         if (!StoreSurveyInRecord(md, entry))
             return;
-        ListStation(entry.md, FormatText(
-            "MD=%.2f  Incl=%3.1f  AZM=%3.1f  TVD=%6.2f  VSec=%3.1f  DLS=%3.1f",
-            static_cast<double>(entry.md), static_cast<double>(entry.inclination),
-            static_cast<double>(entry.azimuth), static_cast<double>(entry.tvd),
-            static_cast<double>(entry.verticalSection), static_cast<double>(entry.dogLeg)));
+        ListStation(entry.md, StationLine(entry));
         selected_ = 0;
         lastSavedTvd_ = entry.tvd;
         previousTvd_ = entry.tvd;

@@ -101,9 +101,6 @@ public:
     // well's base name, without extension.
     // The older morning report as pathBase + ".txt", anew; 1 when written.
     int WriteMorningReportText(std::string_view pathBase, const REPORT& report);
-    // The show, or the DST, as pathBase + ".txt": appended to it, or anew; 1 when written.
-    int WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show, bool append);
-    int WriteDstReportText(std::string_view pathBase, const DSTREPORT& dst, bool append);
     // The latest morning report, then the latest show and DST when they are newer than those
     // this command wrote before (the well settings keep their numbers), into pathBase + ".txt";
     // true when any was written.

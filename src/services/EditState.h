@@ -9,6 +9,7 @@ public:
     // An editor, a dialog, a drag or a selection holds the window.
     virtual bool WindowBusy() const = 0;
     // A dialog that edits the well holds it while it runs, or lets go of it.
+    virtual bool DialogHoldsWell() const = 0;
     virtual void SetBusyEditing(bool busy) = 0;
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 class WellStore;
@@ -16,6 +18,13 @@ public:
     // unless the copy there is larger. 0 when the copy could not be written, else 1 (also when
     // there was nothing to copy).
     virtual int CopyWellFileToFolder(std::string_view extension, std::string_view folder) = 0;
+    // Where the open well's WITS day files are kept, ending in a separator: the data folder's
+    // "wits/", or a folder beside a well logged in a shared folder; "" until the start-up names
+    // it.
+    virtual std::string WitsFolder() const = 0;
+    virtual void SetWitsFolder(std::string_view folder) = 0;
+    // The hours the open well's clock runs from this computer's, from its header; -1 unknown.
+    virtual int32_t WellTimeZone() const = 0;
 
 protected:
     ~WellSession() = default;

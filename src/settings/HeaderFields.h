@@ -104,8 +104,7 @@ void StoreTypedHeaderText(WELLHEADER& header, const HeaderField& field, std::str
 std::string ShownHeaderText(const WELLHEADER& header, const HeaderField& field, bool dashedDates);
 HeaderTexts ShownHeaderTexts(const WELLHEADER& header, bool dashedDates);
 
-// The K.B. rule of the well store (CorrectedKellyBushing) applied to the header's texts; a
-// corrected K.B. is written "%.2f".
+// The K.B. rule of the well store (CorrectedKellyBushingText) applied to the header's texts.
 void ApplyKellyBushingRule(WELLHEADER& header);
 
 // Appends a foot mark to the field's text when it carries none; an empty field stays empty.

@@ -10,7 +10,6 @@
 
 #include "common/RemoveLineBreaks.h"
 #include "settings/SettingsHost.h"
-#include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 
 namespace {
@@ -123,10 +122,10 @@ float SettingsHost::ParseHeaderNumber(std::string_view text)
 
 void ApplyKellyBushingRule(WELLHEADER& header)
 {
-    const std::optional<double> corrected = CorrectedKellyBushing(
+    const std::optional<std::string> corrected = CorrectedKellyBushingText(
         HeaderFieldText(header, kGroundLevel), HeaderFieldText(header, kKellyBushing));
     if (corrected)
-        SetHeaderFieldText(header, kKellyBushing, FormatText("%.2f", *corrected));
+        SetHeaderFieldText(header, kKellyBushing, *corrected);
 }
 
 void AppendFootMark(WELLHEADER& header, int control)

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class LogWindow;
+class WellStore;
 
 // The drives a backup may go to, named by letter as the well settings store them ("E:\").
 namespace transfer {
@@ -21,11 +21,11 @@ bool ListedDrive(const std::vector<std::string>& drives, std::string_view drive)
 
 // Where backups of the open well go on the drive: the data folder's "backup/" for the local
 // disk, else the well's folder on the drive ("E:\W\" as this machine names it).
-std::string BackupFolder(const LogWindow& w, std::string_view drive);
+std::string BackupFolder(const WellStore& w, std::string_view drive);
 
 // The drive as the user is shown it: the folder its backups really go to, with the letter the
 // settings keep for a volume ("/media/stick/  (E:\)").
-std::string DriveLabel(const LogWindow& w, std::string_view drive);
+std::string DriveLabel(const WellStore& w, std::string_view drive);
 
 // A mounted volume that may take backups: its folder and whether its disk is removable.
 struct BackupVolume {

@@ -15,6 +15,14 @@ bool SameFolder(std::string_view a, std::string_view b);
 // folder.
 std::string FolderInDataFolder(std::string_view dataFolder, std::string_view folder);
 
+// The folder that holds `folder` (an absolute path ending in "/"), ending in "/".
+std::string EnclosingFolder(std::string_view folder);
+
+// What a logger is told of a folder that is not there, by every set-up and copy alike:
+// "<outcome>: the <role> folder\n<folder>\nis missing".
+std::string FolderMissingText(std::string_view outcome, std::string_view role,
+                              std::string_view folder);
+
 // The data folder's "sendfile/", where changed files and packages are gathered.
 std::string SendFolder(std::string_view dataFolder);
 

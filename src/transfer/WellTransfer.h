@@ -16,7 +16,16 @@
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wits/WITSSAMPLE.h"
 
+class DayFiles;
+class DrillingRun;
+class EditState;
+class Installation;
+class LocalClock;
 class LogWindow;
+class Notices;
+class WellReopening;
+class WellSession;
+class WellStore;
 struct REMOTEMONCFG;
 struct RemoteMonitorSetupData;
 
@@ -30,6 +39,21 @@ class WellTransfer {
 public:
     LogWindow& win();
     const LogWindow& win() const;
+
+    // ---- What transfer asks of the running program: the narrow services, never the window.
+    WellSession& Session();
+    WellStore& Store();
+    const WellStore& Store() const;
+    const Installation& Installed() const;
+    Notices& Told();
+    const LocalClock& Clock() const;
+    EditState& Edits();
+    // The WITS link's and the gas chart's day files.
+    DayFiles& DayFileOwners();
+    // Drilling mode's foot and package pace while it runs.
+    DrillingRun& Drilling();
+    // The window's opening of a well whose files transfer replaced.
+    WellReopening& Reopening();
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -190,6 +214,7 @@ public:
     // (links to the well's files stay), and reopens it; 1 when done.
     int RestoreLatestBackup();
     std::vector<std::string> driveList;   // "C:\", "E:\" ... as the backup drive is stored
+    std::string secondCopyFolder;         // drilling mode's second copy, as the settings store it
     std::vector<std::string> removableDrives;
     bool backupBusy = false;              // an automatic backup runs
     bool compressBackup = false;          // the Backup command zips instead of copying
@@ -320,8 +345,9 @@ public:
     int BuildSendPackage();
     // Builds the update package of the last feet ("<well>.501", or the whole well as
     // "<well>.dvw") for the remote office and hands it, verified, to the package copy thread
-    // (automatic 1 while drilling); a missing send folder is made. 1 when the package was made;
-    // a failure names the file and the reason, once while it repeats.
+    // (automatic 1 while drilling, 0 for Update Now); a missing send folder is made, a missing
+    // destination folder builds nothing. 1 when the package was made; a failure names the file
+    // or folder and the reason, while drilling once while it repeats.
     int BuildUpdatePackage(int automatic);
     // With clearFirst empties the send folder of the last update's files first; then writes
     // bytes of records to path. Failure naming the file and the reason when there is no send

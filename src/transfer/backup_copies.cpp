@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -13,7 +11,14 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/WaitCursor.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "services/Notices.h"
 #include "transfer/BackupDrives.h"
+#include "transfer/DrillingRun.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -40,16 +45,10 @@ std::string FreeBackupCopyName(const std::string& folder, const std::string& bas
 }
 
 // A journal line of the backup: reason, depth and the time of day.
-void JournalBackup(LogWindow& w, const char* format, std::string_view reason)
+void JournalBackup(WellStore& w, Notices& told, const char* format, std::string_view reason)
 {
     const std::string time = w.TimeOfDayNow();
-    w.AppendJournal(FormatText(format, std::string(reason).c_str(), w.currentDepth, time.c_str()), 0);
-}
-
-bool BackupRefused(const LogWindow& w)
-{
-    return w.backupBusy || w.EditorHoldsWindow(false) || w.busyEditing ||
-           (w.driller && w.driller->depthPulsePending);
+    told.Journal(FormatText(format, std::string(reason).c_str(), w.currentDepth, time.c_str()));
 }
 
 } // namespace
@@ -58,7 +57,7 @@ int WellTransfer::BackupCopyDepth(std::string_view name) const
 {
     const std::size_t at = name.find('@');
     if (at == std::string_view::npos)
-        return win().startDepth;
+        return Store().startDepth;
     const std::string_view digits = name.substr(at + 1);
     int depth = 0;
     // Digits that are not a depth (none, or too many) count as depth 0: such a copy sorts before
@@ -79,30 +78,32 @@ void WellTransfer::SortBackupCopiesByDepth(std::span<std::string> names, int cou
 
 int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDrive)
 {
-    LogWindow& w = win();
-    if (BackupRefused(w)) {
-        JournalBackup(w, "Back Up Failed  Edits Active %s at  %d  %s", reason);
+    WellStore& w = Store();
+    const EditState& edits = Edits();
+    if (backupBusy || edits.EditorHoldsWindow(false) || edits.DialogHoldsWell() ||
+        Drilling().DepthPulsePending()) {
+        JournalBackup(w, Told(), "Back Up Failed  Edits Active %s at  %d  %s", reason);
         return 0;
     }
-    if (!w.drillingMode)
+    if (!Installed().RunsDrillingMode())
         return 0;
     backupBusy = true;
     (void)ListLogicalDrives();
     const int32_t evenDepth = w.currentDepth - w.currentDepth % 2;
-    const bool listed = toBackupDrive && transfer::ListedDrive(driveList, w.secondCopyFolder);
+    const bool listed = toBackupDrive && transfer::ListedDrive(driveList, secondCopyFolder);
     // A drive that is gone is forgotten until the settings are read again; a backup that was
     // not asked to go to the drive leaves the choice alone.
     if (toBackupDrive && !listed)
-        w.secondCopyFolder = transfer::kLocalDrive;
+        secondCopyFolder = transfer::kLocalDrive;
     const std::string folder =
-        transfer::BackupFolder(w, listed ? w.secondCopyFolder : std::string(transfer::kLocalDrive));
+        transfer::BackupFolder(w, listed ? secondCopyFolder : std::string(transfer::kLocalDrive));
     (void)sys::CreateFolders(folder);
 
-    JournalBackup(w, "Open Auto BACKUP %s at  %d  %s", reason);
-    const std::string name = FreeBackupCopyName(folder, w.wellBaseName, evenDepth, sys::LocalTime());
+    JournalBackup(w, Told(), "Open Auto BACKUP %s at  %d  %s", reason);
+    const std::string name = FreeBackupCopyName(folder, w.wellBaseName, evenDepth, Clock().Now());
     const std::string copy = folder + name + ".dvw";
     if (!sys::CopyFile(w.dvwPath, copy, false)) {
-        JournalBackup(w, "Auto BACKUP FAILED %s at  %d  %s", reason);
+        JournalBackup(w, Told(), "Auto BACKUP FAILED %s at  %d  %s", reason);
         backupBusy = false;
         return 0;
     }
@@ -110,22 +111,22 @@ int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDriv
     {
         const ui::WaitCursor wait;
         (void)sys::CopyFile(w.dvxPath, folder + name + ".dvx", false);
-        if (w.features.massSpectrometer && sys::FileSize(w.fitPath))
+        if (Installed().HasMassSpectrometer() && sys::FileSize(w.fitPath))
             (void)sys::CopyFile(w.fitPath, folder + name + ".fit", false);
         for (const char* extension : kAutoBackupNotes)
             (void)sys::CopyFile(w.wellFolder + w.wellBaseName + extension,
                                 folder + name + extension, false);
     }
     backupBusy = false;
-    JournalBackup(w, "Close Auto BACKUP %s at  %d  %s", reason);
+    JournalBackup(w, Told(), "Close Auto BACKUP %s at  %d  %s", reason);
     return 1;
 }
 
 int WellTransfer::PruneBackupCopies(bool onBackupDrive)
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string folder =
-        transfer::BackupFolder(w, onBackupDrive ? w.secondCopyFolder : transfer::kLocalDrive);
+        transfer::BackupFolder(w, onBackupDrive ? secondCopyFolder : transfer::kLocalDrive);
     // Only this well's copies: the local folder also holds other wells' until they are pruned.
     std::vector<std::string> names = sys::ListMatchingNames(folder + w.wellBaseName + "@*.dvw");
     const int count = static_cast<int>(names.size());
@@ -146,7 +147,7 @@ int WellTransfer::PruneBackupCopies(bool onBackupDrive)
 
 int WellTransfer::CopyDriveTestFile(std::string_view folder)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string source = w.dataFolder + std::string(transfer::kDriveTestFile);
     // The test needs a file to copy: a missing one is made, so that it tests the drive alone.
     if (!sys::FileSize(source))

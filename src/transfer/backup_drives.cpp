@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <map>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace transfer {
 
@@ -85,14 +86,14 @@ bool ListedDrive(const std::vector<std::string>& drives, std::string_view drive)
                        [&](const std::string& listed) { return sys::EqualsNoCase(listed, drive); });
 }
 
-std::string BackupFolder(const LogWindow& w, std::string_view drive)
+std::string BackupFolder(const WellStore& w, std::string_view drive)
 {
     if (IsLocalDrive(drive))
         return w.dataFolder + "backup/";
     return sys::JoinPath(sys::NativePath(drive), w.wellBaseName) + "/";
 }
 
-std::string DriveLabel(const LogWindow& w, std::string_view drive)
+std::string DriveLabel(const WellStore& w, std::string_view drive)
 {
     if (IsLocalDrive(drive))
         return BackupFolder(w, drive);

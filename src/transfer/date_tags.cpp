@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
+#include "services/LocalClock.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -36,9 +38,10 @@ int TakeNumber(std::string_view& text, char separator)
 
 int WellTransfer::MakeDateTag(std::string& text, bool yesterday)
 {
-    LogWindow& w = win();
-    w.localTime = sys::LocalTime();
-    const sys::SystemTime date = yesterday ? DayBefore(w.localTime) : w.localTime;
+    // The store's local time of day stays fresh for its readers.
+    WellStore& store = Store();
+    store.localTime = Clock().Now();
+    const sys::SystemTime date = yesterday ? DayBefore(store.localTime) : store.localTime;
     text = FormatText("@%d-%02d-%02d", date.month, date.day, date.year - 2000);
     return date.day;
 }

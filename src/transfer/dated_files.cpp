@@ -2,12 +2,16 @@
 // WITS days received from another computer merged into today's file of their well.
 #include <cstring>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "services/Notices.h"
+#include "services/WellSession.h"
+#include "transfer/DayFiles.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/dayfile/WitsDayFile.h"
 
@@ -28,7 +32,7 @@ bool HoldsReadings(const WITSSAMPLE& sample)
 // Writes the day's samples into the day file at target. Into an existing file only the samples
 // that hold readings go, so that no empty slot of one day wipes a reading of the other. 0 when
 // the existing file is not a whole day or a write failed.
-int MergeWitsDay(LogWindow& w, std::span<const WITSSAMPLE> samples, const std::string& target)
+int MergeWitsDay(DayFiles& w, std::span<const WITSSAMPLE> samples, const std::string& target)
 {
     if (!sys::FileSize(target))
         return w.SaveWitsSamples(samples, target, true);
@@ -60,51 +64,50 @@ std::string NumberedBeside(const std::string& dated)
     }
 }
 
-void JournalKeptFile(LogWindow& w, const std::string& source, const std::string& why)
+void JournalKeptFile(Notices& told, const std::string& source, const std::string& why)
 {
-    w.AppendJournal(FormatText("Dated file not made, %s kept: %s", source.c_str(), why.c_str()), 0);
+    told.Journal(FormatText("Dated file not made, %s kept: %s", source.c_str(), why.c_str()));
 }
 
 // Moves source to target; a failure leaves the source where it is and is journalled.
-void MoveKeeping(LogWindow& w, const std::string& source, const std::string& target)
+void MoveKeeping(Notices& told, const std::string& source, const std::string& target)
 {
     if (const sys::Result moved = sys::MoveFile(source, target); !moved)
-        JournalKeptFile(w, source, moved.error);
+        JournalKeptFile(told, source, moved.error);
 }
 
 } // namespace
 
 int WellTransfer::MoveToDatedChartFile(std::string_view path)
 {
-    LogWindow& w = win();
     const std::string source(path);
     if (!sys::FileSize(source))
         return 1;
-    const std::string dated = w.ChartDayFilePath();
+    const std::string dated = DayFileOwners().ChartDayFilePath();
     // Today's chart file already holds the day's samples: the undated file is kept beside it.
-    MoveKeeping(w, source, sys::Exists(dated) ? NumberedBeside(dated) : dated);
+    MoveKeeping(Told(), source, sys::Exists(dated) ? NumberedBeside(dated) : dated);
     return 1;
 }
 
 int WellTransfer::MoveToDatedWitsFile(std::string_view path)
 {
-    LogWindow& w = win();
+    DayFiles& w = DayFileOwners();
     const std::string source(path);
     if (!sys::FileSize(source))
         return 1;
     const std::string dated = w.WitsDayFilePath();
     if (!sys::Exists(dated)) {
-        MoveKeeping(w, source, dated);
+        MoveKeeping(Told(), source, dated);
         return 1;
     }
     int32_t count = 0;
     const std::vector<WITSSAMPLE> samples = w.ReadWitsDayFile(source, count);
     if (samples.empty()) {
-        JournalKeptFile(w, source, "not a whole WITS day");
+        JournalKeptFile(Told(), source, "not a whole WITS day");
         return 1;
     }
     if (MergeWitsDay(w, std::span(samples).first(static_cast<std::size_t>(count)), dated) != 1) {
-        JournalKeptFile(w, source, "the merge into " + dated + " failed");
+        JournalKeptFile(Told(), source, "the merge into " + dated + " failed");
         return 1;
     }
     (void)sys::DeleteFile(source);
@@ -113,9 +116,10 @@ int WellTransfer::MoveToDatedWitsFile(std::string_view path)
 
 int WellTransfer::MergeReceivedWitsFiles()
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
+    const std::string witsFolder = Session().WitsFolder();
     // Until the start-up names the WITS folder there is nowhere to merge into.
-    if (w.witsFolder.empty())
+    if (witsFolder.empty())
         return 0;
     std::string tag;
     MakeDateTag(tag, false);
@@ -129,16 +133,16 @@ int WellTransfer::MergeReceivedWitsFiles()
             continue;
         const std::string received = folder + found.name;
         int32_t count = 0;
-        const std::vector<WITSSAMPLE> samples = w.ReadWitsDayFile(received, count);
+        const std::vector<WITSSAMPLE> samples = DayFileOwners().ReadWitsDayFile(received, count);
         // A file still arriving, or not a day at all, waits with the files after it.
         if (samples.empty())
             return 0;
         const std::string well = found.name.substr(0, found.name.find('.'));
-        const std::string target = sys::JoinPath(w.witsFolder, well + tag + ".wit");
-        if (MergeWitsDay(w, std::span(samples).first(static_cast<std::size_t>(count)), target) != 1) {
-            w.AppendJournal(FormatText("Received WITS file %s not merged into %s", received.c_str(),
-                                       target.c_str()),
-                            0);
+        const std::string target = sys::JoinPath(witsFolder, well + tag + ".wit");
+        if (MergeWitsDay(DayFileOwners(), std::span(samples).first(static_cast<std::size_t>(count)),
+                         target) != 1) {
+            Told().Journal(FormatText("Received WITS file %s not merged into %s", received.c_str(),
+                                      target.c_str()));
             return 0;
         }
         (void)sys::MoveFile(received, archives + found.name, true);

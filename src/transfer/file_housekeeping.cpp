@@ -3,12 +3,14 @@
 #include <array>
 #include <limits>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ int WellTransfer::ListMatchingFiles(std::vector<std::string>& names, int max,
 
 int WellTransfer::DeleteWellFileSet(std::string_view basePath, bool remove)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (!remove) {
         const std::string deleted = w.dataFolder + "DELETED/";
         (void)sys::CreateFolders(deleted);
@@ -97,8 +99,8 @@ int WellTransfer::DeleteWellFileSet(std::string_view basePath, bool remove)
 
 int WellTransfer::DeleteOtherWellsWitsFiles(std::string_view folder)
 {
-    const LogWindow& w = win();
-    if (w.wellBaseName.empty() || transfer::SameFolder(folder, w.installationFolder))
+    const WellStore& w = Store();
+    if (w.wellBaseName.empty() || transfer::SameFolder(folder, Installed().InstallationFolder()))
         return 0;
     std::vector<std::string> names;
     std::vector<int64_t> times;
@@ -115,7 +117,7 @@ int WellTransfer::DeleteOtherWellsWitsFiles(std::string_view folder)
 
 int WellTransfer::PruneBackupFolder()
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string backup = w.dataFolder + "backup/";
     bool anyFile = false;
     for (const sys::FoundFile& found : sys::FindFiles(backup + "*.*")) {
@@ -131,7 +133,7 @@ int WellTransfer::PruneBackupFolder()
 
 int WellTransfer::CopyLayoutFilesToDataDir(int index)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     if (transfer::SameFolder(w.dataFolder, w.wellFolder))
         return 0;
     if (index < 0 || index > static_cast<int>(kLayoutFiles.size()))
@@ -157,7 +159,7 @@ int WellTransfer::CopyLayoutFilesToDataDir(int index)
 
 int WellTransfer::CopyDowntimeNotes(std::string_view targetFolder)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     for (const sys::FoundFile& found : sys::FindFiles(sys::JoinPath(w.dataFolder, "*.txt"))) {
         if (found.isFolder || !sys::ContainsNoCase(found.name, "-DT@") ||
             !sys::ContainsNoCase(found.name, w.wellBaseName))

@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ bool OwnFileOf(std::string_view fileName, std::string_view name)
 
 int WellTransfer::ClearWellFilesInFolder(std::string_view folder, bool alsoBackup)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     if (transfer::SameFolder(folder, w.dataFolder) || transfer::SameFolder(folder, w.wellFolder) ||
         !sys::IsFolder(folder))
         return 0;
@@ -95,20 +97,22 @@ int WellTransfer::ClearWellFilesInFolder(std::string_view folder, bool alsoBacku
 
 int WellTransfer::ClearTransferFolders(bool alsoRemote)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
+    const Installation& installed = Installed();
+    const std::string shareSendFolder = installed.ShareSendFolder();
     const auto deleteAll = [this](const std::string& folder, std::span<const char* const> patterns) {
         for (const char* pattern : patterns)
             (void)DeleteFiles({}, sys::JoinPath(folder, pattern), false);
     };
     if (alsoRemote) {
         (void)DeleteFiles({}, sys::JoinPath(w.dataFolder, "*.mdm"), false);
-        if (w.siteProfile != kProfileKeepingRemoteFolders) {
+        if (installed.InstalledSiteProfile() != kProfileKeepingRemoteFolders) {
             const std::string remote = sys::JoinPath(w.dataFolder, "remote/");
             if (sys::IsFolder(remote))
                 deleteAll(remote, kRemoteFolderFiles);
             // Without a share folder the patterns would name the current folder's files.
-            if (!w.shareSendFolder.empty() && sys::IsFolder(w.shareSendFolder))
-                deleteAll(w.shareSendFolder, kShareSendFolderFiles);
+            if (!shareSendFolder.empty() && sys::IsFolder(shareSendFolder))
+                deleteAll(shareSendFolder, kShareSendFolderFiles);
         }
     }
 
@@ -124,8 +128,8 @@ int WellTransfer::ClearTransferFolders(bool alsoRemote)
             return 0;
     }
 
-    const bool keepsReports = w.siteProfile == kProfileKeepingReports;
-    const bool liveWells = w.sharedLiveWellView;
+    const bool keepsReports = installed.InstalledSiteProfile() == kProfileKeepingReports;
+    const bool liveWells = installed.ViewsSharedLiveWell();
     // No package takes reports from the send folder, so copies an earlier run left there go.
     if (!keepsReports)
         deleteAll(send, std::initializer_list<const char*>{"*.rpt"});

@@ -2,12 +2,15 @@
 #include <array>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "common/RemoveLineBreaks.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/SingleRecordFile.h"
@@ -48,14 +51,14 @@ std::string Plain(const char (&field)[N])
     return std::string(FixedText(field));
 }
 
-// Another well's header is read as it stands: the window's loader would take its operator
+// Another well's header is read as it stands: the store's header loader would take its operator
 // settings into the open well.
-WELLHEADER ReadHeader(const LogWindow& w, const std::string& path)
+WELLHEADER ReadHeader(const std::string& path)
 {
     WELLHEADER header;
     OLDWELLHEADER old;
     if (ReadSingleRecord(path, old))
-        w.ConvertOldHeader(old, header);
+        WellStore::ConvertOldHeader(old, header);
     else
         (void)ReadSingleRecord(path, header, RecordSize::UpTo);
     return header;
@@ -80,7 +83,7 @@ std::string HeaderLine(const WELLHEADER& h, const std::string& serviceCompany)
 
 int WellTransfer::ExportHeadersToText()
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     const std::vector<std::string> headers = sys::ListMatchingNames(w.wellFolder + "*.hdr");
     if (headers.empty())
         return 0;
@@ -89,14 +92,14 @@ int WellTransfer::ExportHeadersToText()
         text += std::string(static_cast<std::size_t>(column.blanks), ' ') + column.name + "\t";
     text += kLineEnd;
     for (const std::string& name : headers)
-        text += HeaderLine(ReadHeader(w, w.wellFolder + name), w.installationCompanyName);
+        text += HeaderLine(ReadHeader(w.wellFolder + name), Installed().CompanyName());
 
     if (const sys::Result saved = sys::ReplaceFile(sys::JoinPath(w.wellFolder, "Hdr_Export.txt"), text);
         !saved) {
         ui::MessageBox("FILE NOT FOUND OR ACCESS DENIED\nIF REBOOTING YOUR COMPUTER DOES NOT "
                        "RESOLOVE\nTHIS ISSUE, PLEASE CONTACT YOUR SUPERVISOR\n" + saved.error,
                        "ERROR");
-        w.busyEditing = false;
+        Edits().SetBusyEditing(false);
         return 0;
     }
     return static_cast<int>(headers.size());

@@ -3,7 +3,6 @@
 // writer uses, the backup set that was being placed, and the archive run's unfinished steps.
 #include <array>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -11,6 +10,8 @@
 #include "transfer/BackupSets.h"
 #include "transfer/RestorePlacing.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr std::array<const char*, 17> kProgramFolders = {
 
 int WellTransfer::SweepInterruptedWork()
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     // A restore stopped part-way is finished or rolled back before any well opens.
     if (const std::string restores = transfer::FinishInterruptedRestores(w.dataFolder);
         !restores.empty())

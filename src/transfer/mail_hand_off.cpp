@@ -1,9 +1,11 @@
 // The mail hand-off: the program mails nothing itself. It leaves the message and the command
 // for an outside mail program in two files of the data folder and starts that program.
-#include "app/LogWindow.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
+#include "services/Notices.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -30,11 +32,12 @@ std::string TextModeBytes(std::string_view text)
 
 // Replaces the file whole, so that a program polling it reads the old hand-off or the new one,
 // never half of one. 0, journalled, when it could not be written.
-int WriteHandOff(LogWindow& w, std::string_view name, std::string_view text)
+int WriteHandOff(const WellStore& store, Notices& told, std::string_view name,
+                 std::string_view text)
 {
-    const std::string path = sys::JoinPath(w.dataFolder, name);
+    const std::string path = sys::JoinPath(store.dataFolder, name);
     if (const sys::Result written = sys::ReplaceFile(path, TextModeBytes(text)); !written) {
-        w.AppendJournal(FormatText("Mail hand-off not written: %s", written.error.c_str()), 0);
+        told.Journal(FormatText("Mail hand-off not written: %s", written.error.c_str()));
         return 0;
     }
     return 1;
@@ -44,20 +47,18 @@ int WriteHandOff(LogWindow& w, std::string_view name, std::string_view text)
 
 int WellTransfer::WriteMailMessage(std::string_view text, bool withWell)
 {
-    LogWindow& w = win();
     std::string message = std::string(text) + "\n\r";
     if (withWell)
-        message += w.wellBaseName + "\n\r" + "\n\r";
-    return WriteHandOff(w, kMessageFile, message);
+        message += Store().wellBaseName + "\n\r" + "\n\r";
+    return WriteHandOff(Store(), Told(), kMessageFile, message);
 }
 
 int WellTransfer::WriteMailCommand(std::string_view command, bool withWell)
 {
-    LogWindow& w = win();
     std::string text = std::string(command) + "\n";
     if (withWell)
-        text += w.wellBaseName + "\n" + "\n\r";
-    return WriteHandOff(w, kCommandFile, text);
+        text += Store().wellBaseName + "\n" + "\n\r";
+    return WriteHandOff(Store(), Told(), kCommandFile, text);
 }
 
 int WellTransfer::StartMailProgram()
@@ -68,7 +69,7 @@ int WellTransfer::StartMailProgram()
     args.emplace_back("/a");
     pid_t started = 0;
     if (const sys::Result result = sys::StartProgram(args, &started); !result) {
-        win().AppendJournal(FormatText("Mail program not started: %s", result.error.c_str()), 0);
+        Told().Journal(FormatText("Mail program not started: %s", result.error.c_str()));
         return 0;
     }
     mailProgramId = started;
@@ -90,9 +91,9 @@ void WellTransfer::CloseMailHelper()
     // the mark, so the next close tries again.
     if (WriteMailCommand(kCloseCommand, false) != 1)
         return;
-    LogWindow& w = win();
+    const WellStore& w = Store();
     (void)DeleteFiles(sys::JoinPath(w.dataFolder, kMessageFile), {}, false);
     mailHelperRunning = false;
     mailProgramId = 0;
-    w.AppendJournal(FormatText("%s Close Mail ", w.dvwPath.c_str()), 0);
+    Told().Journal(FormatText("%s Close Mail ", w.dvwPath.c_str()));
 }

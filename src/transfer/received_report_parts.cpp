@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -45,7 +46,7 @@ std::string PatternStem(std::string_view pattern)
 
 int WellTransfer::MergeReceivedReportParts(std::string_view wellBaseName)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     for (const char* extension : {".0??", ".1??", ".2??"}) {
         const std::string pattern = w.dataFolder + std::string(wellBaseName) + extension;
         if (sys::Exists(pattern))
@@ -56,7 +57,7 @@ int WellTransfer::MergeReceivedReportParts(std::string_view wellBaseName)
 
 void WellTransfer::MergeReportPart(std::string_view pattern)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string folder = sys::FolderOf(pattern);
     std::vector<std::string> names = sys::ListMatchingNames(pattern);
     std::erase_if(names,
@@ -126,7 +127,7 @@ std::optional<REPORT> WellTransfer::ReadReportPart(const std::string& path)
 
 int WellTransfer::WriteMergedReports(std::span<const REPORT> records, std::string_view pattern)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string path = pattern.empty() ? w.dataFolder + w.wellBaseName + ".rpt"
                                              : report_parts::PatternStem(pattern) + ".rpt";
     if (const sys::Result written = ReplaceRecordFile<REPORT>(path, records); !written) {

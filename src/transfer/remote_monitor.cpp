@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "app/LogWindow.h"
-#include "drilling/Driller.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "transfer/DrillingRun.h"
 #include "transfer/TransferFolders.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/Wits.h"
@@ -52,12 +53,11 @@ int WellTransfer::StartRemoteMonitor()
 
 void WellTransfer::TakeUpdatePackageSettings(const REMOTEMONCFG& settings)
 {
-    LogWindow& w = win();
-    if (!w.drillingMode || !w.driller)
+    if (!Installed().RunsDrillingMode())
         return;
-    w.driller->updatePackageIntervalFt = settings.updateInterval;
-    w.driller->packageFeetToSend =
-        settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend;
+    Drilling().SetUpdatePackagePace(
+        {settings.updateInterval,
+         settings.feetToSend < 2 ? kStartFeetToSendDefault : settings.feetToSend});
 }
 
 void WellTransfer::RestoreUpdatePackageSettings()

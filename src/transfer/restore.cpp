@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
@@ -15,9 +14,14 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "transfer/BackupDrives.h"
 #include "transfer/BackupSets.h"
 #include "transfer/RestorePlacing.h"
+#include "transfer/WellReopening.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -30,9 +34,9 @@ constexpr const char* kLatestShallowerText =
 constexpr const char* kChosenShallowerText =
     "Can not restore to sa shallower depth\nUse Options..Correct File Depth to truncate file depth";
 
-bool MassSpecRestored(const LogWindow& w)
+bool MassSpecRestored(const WellStore& w, const Installation& installed)
 {
-    return w.features.massSpectrometer && sys::FileSize(w.fitPath).has_value();
+    return installed.HasMassSpectrometer() && sys::FileSize(w.fitPath).has_value();
 }
 
 // The well a copy's name belongs to: the name up to its first "@" or ".".
@@ -43,25 +47,25 @@ std::string WellOfCopy(std::string_view copyPath)
 }
 
 // The depth a copy reaches: the one its name carries, else its last record's.
-int32_t CopyDepth(LogWindow& w, const std::string& copy)
+int32_t CopyDepth(WellTransfer& transfer, const std::string& copy)
 {
     const std::string name = sys::NameOf(copy);
     if (name.find('@') != std::string::npos)
-        return w.BackupCopyDepth(name);
+        return transfer.BackupCopyDepth(name);
     int32_t start = 0;
     int32_t end = 0;
-    return w.ReadWellDepthRange(copy, start, end);
+    return transfer.Store().ReadWellDepthRange(copy, start, end);
 }
 
 // The companions of the copy that Restore puts back, those of its set only: a file that is not
 // plain (a link may lead anywhere) goes into `skipped`, and one the set's description leaves out
 // belongs to another backup.
-std::vector<std::string> CompanionsOf(const LogWindow& w, const std::string& copy,
+std::vector<std::string> CompanionsOf(bool withMassSpectrometer, const std::string& copy,
                                       const std::vector<std::string>& described,
                                       std::vector<std::string>& skipped)
 {
     std::vector<std::string> extensions(kRestoredCompanions.begin(), kRestoredCompanions.end());
-    if (MassSpecRestored(w))
+    if (withMassSpectrometer)
         extensions.emplace_back(".fit");
     const std::string stem = sys::FolderOf(copy) + WellStore::FileNameOfPath(copy, true);
     const bool wholeSetKnown = described.size() > 1;
@@ -86,7 +90,8 @@ std::vector<std::string> CompanionsOf(const LogWindow& w, const std::string& cop
 // Puts the copy's record file and its companions in place of the open well's, all of them or
 // none (RestorePlacing.h); false (shown) when the set is refused (its files do not belong
 // together, or the record file is not a plain file) or could not be restored.
-bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
+bool CopyBackupSetOverWell(const WellStore& w, const Installation& installed,
+                           const std::string& copy)
 {
     const ui::WaitCursor wait;
     // A set a killed backup left being placed is whole: it is finished before it is read.
@@ -103,7 +108,8 @@ bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
     }
     std::vector<std::string> skipped;
     std::vector<transfer::RestoredFile> files = {{copy, w.wellFolder + w.wellBaseName + ".dvw"}};
-    for (const std::string& companion : CompanionsOf(w, copy, described, skipped)) {
+    for (const std::string& companion :
+         CompanionsOf(MassSpecRestored(w, installed), copy, described, skipped)) {
         const std::string name = sys::NameOf(companion);
         const std::string extension = name.substr(name.rfind('.'));
         files.push_back({companion, sys::EqualsNoCase(extension, ".fit")
@@ -125,50 +131,43 @@ bool CopyBackupSetOverWell(LogWindow& w, const std::string& copy)
 }
 
 // Opens the restored well; drilling mode starts again on it.
-void ReopenRestoredWell(LogWindow& w)
+void ReopenRestoredWell(const WellStore& w, WellReopening& reopening)
 {
-    const bool drilling = w.drillingMode;
-    (void)w.OpenWell(w.wellFolder + w.wellBaseName + ".dvw");
-    if (MassSpecRestored(w))
-        (void)w.LoadFitBuffer();
-    if (drilling) {
-        w.drillingMode = false;
-        w.CmDrilling();
-    }
+    reopening.ReopenWell(w.wellFolder + w.wellBaseName + ".dvw");
 }
 
 } // namespace
 
 int WellTransfer::RestoreLatestBackup()
 {
-    LogWindow& w = win();
-    if (!CopyBackupSetOverWell(w, w.lastWellCopyPath))
+    const WellStore& w = Store();
+    if (!CopyBackupSetOverWell(w, Installed(), w.lastWellCopyPath))
         return 0;
-    ReopenRestoredWell(w);
+    ReopenRestoredWell(w, Reopening());
     return 1;
 }
 
 void WellTransfer::CmRestore()
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string latest = w.lastWellCopyPath;
     if (!latest.empty() && sys::FileSize(latest) &&
         ui::MessageBox("To Restore The Most Recent Backup File, Click OK\n OR, To Select From a "
                        "List, Click Cancel",
                        latest, ui::MB_OKCANCEL) == ui::IDOK) {
-        if (CopyDepth(w, latest) < w.currentDepth - kRestoreDepthMarginFt) {
+        if (CopyDepth(*this, latest) < w.currentDepth - kRestoreDepthMarginFt) {
             ui::MessageBox(kLatestShallowerText, "");
             return;
         }
         if (RestoreLatestBackup())
             return;
     }
-    if (w.EditorHoldsWindow(true) || w.busyEditing) {
+    if (Edits().EditorHoldsWindow(true) || Edits().DialogHoldsWell()) {
         ui::Beep();
         return;
     }
     const std::optional<std::string> chosen = ui::GetOpenFileName(
-        {"Drevano Files (*.dvw)|*.dvw|", "dvw", transfer::BackupFolder(w, w.secondCopyFolder)});
+        {"Drevano Files (*.dvw)|*.dvw|", "dvw", transfer::BackupFolder(w, secondCopyFolder)});
     if (!chosen)
         return;
     if (!sys::EqualsNoCase(WellOfCopy(*chosen), w.wellBaseName)) {
@@ -177,12 +176,12 @@ void WellTransfer::CmRestore()
                        "Restore Failed");
         return;
     }
-    if (CopyDepth(w, *chosen) < w.currentDepth - kRestoreDepthMarginFt) {
+    if (CopyDepth(*this, *chosen) < w.currentDepth - kRestoreDepthMarginFt) {
         ui::MessageBox(kChosenShallowerText, "");
         return;
     }
-    if (!CopyBackupSetOverWell(w, *chosen))
+    if (!CopyBackupSetOverWell(w, Installed(), *chosen))
         return;
-    ReopenRestoredWell(w);
+    ReopenRestoredWell(w, Reopening());
     ui::MessageBox("You need to close, then reopen Drevano to complete the restore process", "");
 }

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "transfer/DayFiles.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/SingleRecordFile.h"
 
 namespace {
@@ -29,9 +33,10 @@ void CopyIntoFolder(const std::string& source, const std::string& folder)
 
 int WellTransfer::CopyWellFileToFolder(std::string_view extension, std::string_view folder)
 {
-    const LogWindow& w = win();
-    const std::string targetFolder =
-        folder.empty() ? w.shareSendFolder : transfer::FolderInDataFolder(w.dataFolder, folder);
+    const WellStore& w = Store();
+    const std::string targetFolder = folder.empty()
+                                         ? Installed().ShareSendFolder()
+                                         : transfer::FolderInDataFolder(w.dataFolder, folder);
     if (targetFolder.empty())
         return 1;
     const std::string name = w.wellBaseName + std::string(extension);
@@ -50,7 +55,7 @@ int WellTransfer::CopyWellFileToFolder(std::string_view extension, std::string_v
 
 int WellTransfer::ClearSendFolder(bool withPdfFiles)
 {
-    const std::string send = transfer::SendFolder(win().dataFolder);
+    const std::string send = transfer::SendFolder(Store().dataFolder);
     if (!sys::IsFolder(send))
         return 0;
     for (const char* pattern : kSendFolderLeftovers)
@@ -62,7 +67,7 @@ int WellTransfer::ClearSendFolder(bool withPdfFiles)
 
 int WellTransfer::CopyWitsLogToSendFolder()
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     std::string tag;
     MakeDateTag(tag, false);
     CopyIntoFolder(sys::JoinPath(w.dataFolder, "witsData--IN" + tag + ".txt"),
@@ -72,35 +77,34 @@ int WellTransfer::CopyWitsLogToSendFolder()
 
 int WellTransfer::CopyWitsDayFileToSendFolder()
 {
-    LogWindow& w = win();
-    CopyIntoFolder(w.WitsDayFilePath(), transfer::SendFolder(w.dataFolder));
+    CopyIntoFolder(DayFileOwners().WitsDayFilePath(), transfer::SendFolder(Store().dataFolder));
     return 1;
 }
 
 int WellTransfer::CopyChartDayFileToSendFolder()
 {
-    LogWindow& w = win();
-    CopyIntoFolder(w.ChartDayFilePath(), transfer::SendFolder(w.dataFolder));
+    CopyIntoFolder(DayFileOwners().ChartDayFilePath(), transfer::SendFolder(Store().dataFolder));
     return 1;
 }
 
 int WellTransfer::CopyWitsFilesToWitsFolder()
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     std::string source = w.dataFolder;
-    if (w.sharedFolderMode) {
+    if (Installed().LogsInSharedFolder()) {
         source = w.wellFolder;
-        w.witsFolder = w.wellFolder + "wits/";
-        (void)sys::CreateFolders(w.witsFolder);
+        Session().SetWitsFolder(w.wellFolder + "wits/");
+        (void)sys::CreateFolders(Session().WitsFolder());
     }
+    const std::string witsFolder = Session().WitsFolder();
     // Until the start-up names the WITS folder there is nowhere to copy to.
-    if (w.witsFolder.empty())
+    if (witsFolder.empty())
         return 0;
     bool copied = false;
     for (const sys::FoundFile& found : sys::FindFiles(sys::JoinPath(source, "*.wit"))) {
         if (found.isFolder)
             continue;
-        CopyIntoFolder(sys::JoinPath(source, found.name), w.witsFolder);
+        CopyIntoFolder(sys::JoinPath(source, found.name), witsFolder);
         copied = true;
     }
     return copied ? 1 : 0;
@@ -108,9 +112,10 @@ int WellTransfer::CopyWitsFilesToWitsFolder()
 
 int WellTransfer::LoadHorizontalStateFile(std::span<uint8_t, kHorizontalStateBytes> buffer)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     std::fill(buffer.begin(), buffer.end(), uint8_t{0});
-    const bool inDataFolder = w.filesInDataFolder[kHorizontalStateKind] != 0 || w.officeInstallation;
+    const bool inDataFolder =
+        w.filesInDataFolder[kHorizontalStateKind] != 0 || Installed().IsOfficeInstallation();
     const std::string path =
         sys::JoinPath(inDataFolder ? w.dataFolder : w.wellFolder, w.wellBaseName + ".hor");
     (void)sys::ClearReadOnly(path);

@@ -35,6 +35,18 @@ std::string FolderInDataFolder(std::string_view dataFolder, std::string_view fol
     return absolute;
 }
 
+std::string EnclosingFolder(std::string_view folder)
+{
+    return sys::FolderOf(folder.substr(0, folder.size() - 1));
+}
+
+std::string FolderMissingText(std::string_view outcome, std::string_view role,
+                              std::string_view folder)
+{
+    return std::string(outcome) + ": the " + std::string(role) + " folder\n" +
+           std::string(folder) + "\nis missing";
+}
+
 std::string SendFolder(std::string_view dataFolder)
 {
     return sys::JoinPath(dataFolder, "sendfile/");

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/LogWindow.h"
-#include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -12,6 +11,8 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "transfer/DrillingRun.h"
 #include "transfer/PackageArchive.h"
 #include "transfer/TransferFolders.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
@@ -40,26 +41,32 @@ bool StartsFileTransfer(int siteProfile)
 
 // Feet of records each package carries. Never fewer than the feet between packages, so the
 // office never has a gap to fill.
-int32_t FeetToSend(const LogWindow& w)
+int32_t FeetToSend(const Installation& installed, const DrillingRun& drilling)
 {
-    if (!w.drillingMode || !w.driller)
+    const std::optional<DrillingRun::PackagePace> pace = drilling.UpdatePackagePace();
+    if (!installed.RunsDrillingMode() || !pace)
         return kDefaultFeetToSend;
-    const int32_t asked = w.driller->packageFeetToSend > 1 ? w.driller->packageFeetToSend
-                                                            : kDefaultFeetToSend;
-    return std::max(asked, w.driller->updatePackageIntervalFt);
+    const int32_t asked = pace->feetToSend > 1 ? pace->feetToSend : kDefaultFeetToSend;
+    return std::max(asked, pace->intervalFt);
 }
 
-// "<destination folder><well>.DV_" (".dl_" under profile 2); empty when no folder was chosen.
-std::string UpdateDestination(const LogWindow& w)
+// The destination folder of the transfer settings, as the copy thread takes it; empty when
+// none was chosen.
+std::string UpdateFolder(const LogWindow& w)
 {
     REMOTEMONCFG settings;
     if (!w.LoadTransferSettings(settings))
         return {};
-    const std::string folder(FixedText(settings.destinationFolder));
-    if (folder.empty() || folder.starts_with("Not Selected"))
-        return {};
+    const std::string_view folder = FixedText(settings.destinationFolder);
+    return transfer::NamesNoFolder(folder) ? std::string()
+                                           : transfer::FolderInDataFolder(w.dataFolder, folder);
+}
+
+// "<destination folder><well>.DV_" (".dl_" under profile 2).
+std::string UpdateDestination(const LogWindow& w, const std::string& folder)
+{
     const std::string extension = w.siteProfile == 2 ? ".dl_" : ".DV_";
-    return sys::JoinPath(sys::NativePath(folder), w.wellBaseName + extension);
+    return sys::JoinPath(folder, w.wellBaseName + extension);
 }
 
 // The automatic package fails at every interval while its cause lasts: a failure is told once,
@@ -103,7 +110,7 @@ int WellTransfer::StartFileTransferProgram()
     return sys::StartProgram(command) ? 1 : 0;
 }
 
-int WellTransfer::BuildUpdatePackage(int)
+int WellTransfer::BuildUpdatePackage(int automatic)
 {
     LogWindow& w = win();
     const std::string dvw = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvw");
@@ -111,7 +118,19 @@ int WellTransfer::BuildUpdatePackage(int)
         TellOnce(updateFailureTold, dvw, "File not Found  3");
         return 0;
     }
-    int32_t start = w.currentDepth - FeetToSend(w);
+    // A package for a folder that is not there would never arrive: none is built. Drilling
+    // tells it once while it lasts; Update Now each time it is pressed.
+    const std::string folder = UpdateFolder(w);
+    if (folder.empty() || !sys::IsFolder(folder)) {
+        const std::string missing = transfer::FolderMissingText(
+            "No Update Sent", "destination", folder.empty() ? "Not Selected" : folder);
+        if (automatic)
+            TellOnce(updateFailureTold, missing, "");
+        else
+            ui::MessageBox(missing, "");
+        return 0;
+    }
+    int32_t start = w.currentDepth - FeetToSend(Installed(), Drilling());
     const bool wholeWell = start <= w.startDepth || w.currentDepth - w.startDepth < kWholeWellSpanFt;
     if (wholeWell)
         start = w.startDepth;
@@ -161,7 +180,7 @@ int WellTransfer::BuildUpdatePackage(int)
     updateFailureTold.clear();
     // Only a package that read back whole goes to the office.
     w.packageStagingPath = package;
-    w.packageTargetPath = UpdateDestination(w);
+    w.packageTargetPath = UpdateDestination(w, folder);
     *w.packageCopied = false;
     updateCopyStarted = w.StartFileCopyThread(kPackageCopyKind) == 1;
 

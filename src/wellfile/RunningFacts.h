@@ -27,6 +27,9 @@ public:
     virtual bool UsesExtendedMorningReports() const = 0;
     // The opening has not yet finished its first paint of the log.
     virtual bool BeforeFirstPaint() const = 0;
+    // A well that another copy holds is being opened read-only: what the opening would write
+    // back (a refreshed layout, a repaired setting) is that copy's to write, and is not missed.
+    virtual bool OpensWellHeldElsewhere() const = 0;
     // E-log curves are loaded.
     virtual bool HasLoadedCurves() const = 0;
     // The scale mode (1..4, 0 before a well sets it) and gas system the window works in.

@@ -184,6 +184,9 @@ public:
     // "" when it could not be moved, and then it stays where it is.
     std::string SetAsideDamagedFile(const std::string& path, const std::string& fault,
                                     const std::string& replacement);
+    // Journals and tells a damaged file already moved aside (KeepDamagedFileAside), for one
+    // found before the data folder that holds the journal was known.
+    void TellDamagedFile(const DamagedFile& file);
     bool ConsumeExitMarker();
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
@@ -360,9 +363,13 @@ public:
     // The opening's repairs and the files it makes are written: not when this station only
     // follows another computer's shared well, which it reads as it finds it.
     bool WritesRepairsBack() const;
-    // The extended file set aside when it is damaged: cut inside a record, or emptied while the
-    // well spans more than one foot; the records it still holds whole are written back.
+    // The extended file set aside when it is damaged (ExtFileFault); the records it still holds
+    // whole with a sound depth are written back, the repair fills in the rest.
     void SetAsideDamagedExtFile(int32_t span);
+    // What makes the extended file of a well of span feet damaged: no record, a record cut at its
+    // end, fewer records than the file keeps beside the main file, or a depth no foot of a well
+    // has, as noise leaves. "" when it is sound.
+    std::string ExtFileFault(std::uint64_t bytes, int32_t span) const;
     int SyncFitFile();
     int SyncXrfFile();
     int ResizeFitFile(int32_t newEnd);

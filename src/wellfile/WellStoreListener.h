@@ -13,6 +13,7 @@ struct DamagedFile {
     std::string path;                     // where it stood
     std::string fault;                    // what its checks found wrong
     std::string keptAs;                   // where it is kept; "" when it could not be moved
+    std::string notKeptReason;            // why it could not be moved
     std::string replacement;              // what takes its place
 };
 

@@ -165,13 +165,30 @@ public:
 
     // ---- WITS day files: one 208-byte sample per six seconds of a day, in the WITS folder.
     static constexpr int32_t kDaySamples = 14400;
-    // Writes each sample at its slot; path empty: today's day file of the open well. create
-    // replaces the file with a pre-stamped day first. 1 when written; 0 when the file cannot be
-    // made or opened, is not a whole day (it is then deleted) or a sample was not written.
+    // Writes each sample at its slot; path empty: the open well's day file of the day each
+    // sample was stamped on, made pre-stamped when missing. create replaces the file (today's
+    // when path is empty) with a pre-stamped day first. A file that is not a whole day is kept
+    // aside as damaged (told once) and a new day takes its place. 1 when written; 0 when a file
+    // cannot be made or opened or a sample was not written.
     int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path, bool create);
     // The open well's day file of today: data folder + "wits/" + base name + date tag + ".wit".
     std::string WitsDayFilePath();
+    // The open well's day file of the day with that date tag ("@M-DD-YY").
+    std::string WitsDayFilePathOf(const std::string& dateTag);
     bool witsDayWriteFailed = false;      // a failed write of the day file has been journalled
+    // The samples of a batch, each into the file of its own day.
+    int SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std::string& today);
+    // Writes the samples into the day file of that day; 0 when it cannot be opened or a write
+    // failed. A file that is not a whole day is kept aside first and a new day made.
+    int WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch,
+                     const sys::SystemTime& day);
+    // True when the file is missing or a whole day; one of another size is kept aside as damaged
+    // (told once) and a new pre-stamped day of that date takes its place.
+    bool KeepWitsDayWhole(const std::string& file, const sys::SystemTime& day);
+    // Makes the file a pre-stamped day of that date; false when it could not be written.
+    bool CreateWitsDay(const std::string& file, const sys::SystemTime& day);
+    // Journals a failed write of a day file, once a run.
+    void TellWitsDayWriteFailure();
 
     // ---- The samples of the last XRF import, sent over WITS one per poll.
     XrfQueue xrfQueue;

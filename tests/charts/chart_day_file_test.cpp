@@ -7,6 +7,7 @@
 #include "ChartFixture.h"
 #include "charts/gas/DVCHARTCFG.h"
 #include "support/PackedValue.h"
+#include "support/RefusedWrites.h"
 
 namespace {
 
@@ -31,10 +32,15 @@ TEST_F(ChartDayFile, ShortAndMissingDaysReadAsTheirRulesSay)
     EXPECT_EQ(window.ReadChartSamples(buffer.data(), 0, 1, temp.File("data/chart/empty.cht")), 0);
     EXPECT_EQ(buffer[0].depth, 0) << "one zeroed record";
 
+    // A day cut short is kept aside under its own name and said once; a blank day takes its
+    // place at once.
     temp.WriteBytes("data/chart/cut.cht", std::string(1000, 'x'));
     EXPECT_EQ(window.ReadChartSamples(buffer.data(), 0, 1, temp.File("data/chart/cut.cht")), 0);
-    EXPECT_FALSE(temp.Exists("data/chart/cut.cht"));
-    EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-24.old"), std::string(1000, 'x'));
+    EXPECT_EQ(temp.ReadBytes("data/chart/cut-cht.damaged"), std::string(1000, 'x'));
+    EXPECT_EQ(temp.ReadBytes("data/chart/cut.cht").size(), kDayBytes);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Damaged File");
+    boxes.Clear();
 
     std::vector<CHARTSAMPLE> day(43200);
     const std::string missing = temp.File("data/chart/other@2-10-24.cht");
@@ -64,6 +70,61 @@ TEST_F(ChartDayFile, EverySlotOfTheDayIsWrittenAndOnlySlotsOutsideItAreRefused)
         EXPECT_EQ(temp.ReadBytes(DayName(kToday)), kept) << "slot " << slot;
     }
     EXPECT_NE(kept, before);
+}
+
+// The gas monitor's batch into a day file of another size: the file is kept aside and said once,
+// and a new day takes the samples at once.
+TEST_F(ChartDayFile, ADayFileOfAnotherSizeIsKeptAsideAndANewDayTakesTheBatch)
+{
+    temp.WriteBytes(DayName(kToday), std::string(kDayBytes - 56, 'x'));
+    std::vector<CHARTSAMPLE> batch(2);
+    for (int i = 0; i < 2; ++i) {
+        batch[static_cast<std::size_t>(i)].slot = 18000 + i;
+        batch[static_cast<std::size_t>(i)].hotWire = static_cast<float>(40 + i);
+    }
+
+    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 2), 1);
+    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 2), 1);
+
+    EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-24-cht.damaged"), std::string(kDayBytes - 56, 'x'));
+    const std::vector<CHARTSAMPLE> day = ReadDay(kToday);
+    ASSERT_EQ(day.size(), 43200u);
+    EXPECT_EQ(Value(day[18001].hotWire), 41.0f);
+    EXPECT_EQ(day[18002].second, 4) << "the new day is stamped";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Damaged File");
+}
+
+// A day file that cannot be made, or a batch the disk refuses, is told with the file and the
+// reason; the gas monitor's retries of the same batch say nothing more.
+TEST_F(ChartDayFile, ARefusedDayOrBatchIsToldWithTheFileAndTheReason)
+{
+    const std::optional<std::string> made =
+        RunWithWritesRefused(temp.File("data/chart"), 100000, [this] {
+            const int result = window.CreateChartDayFile("");
+            return std::to_string(result) + "|" +
+                   (boxes.Boxes().empty() ? std::string() : boxes.Boxes().back().text);
+        });
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->rfind("0|Chart File Open Failed\n", 0), 0u) << *made;
+    EXPECT_NE(made->find("test@3-01-24.cht"), std::string::npos) << *made;
+
+    MakeDay(kToday);
+    CHARTSAMPLE sample{};
+    sample.slot = 18000; // a megabyte into the file, past the child's limit
+    const std::optional<std::string> written =
+        RunWithWritesRefused(temp.File("data/chart"), 100000, [this, &sample] {
+            const int first = window.WriteChartSamples(&sample, "", 1);
+            const int retry = window.RetryChartSamples(&sample, 1);
+            std::string told;
+            for (const auto& box : boxes.Boxes())
+                told += "|" + box.text;
+            return std::to_string(first) + std::to_string(retry) + told;
+        });
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->rfind("00|Chart File Write Failed\ncannot write ", 0), 0u) << *written;
+    EXPECT_NE(written->find("test@3-01-24.cht"), std::string::npos) << *written;
+    EXPECT_EQ(written->find('|', 3), std::string::npos) << "the retry says nothing: " << *written;
 }
 
 TEST_F(ChartDayFile, ASettingsFileLongerThanItsBlockIsIgnored)

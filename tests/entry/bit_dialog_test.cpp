@@ -167,7 +167,10 @@ TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
     };
     const Case cases[] = {
         {BITDLG::kHours, "1e30", "HOURS must be a number from 0 to 10000"},
-        {BITDLG::kDepthOut, "-500", "DEPTH OUT must be a whole number from 0 to 100000"},
+        {BITDLG::kDepthOut, "-500", "DEPTH OUT must be a whole number from 0 to 6000"},
+        // Deeper than the hole drilled so far: a bit cannot have gone in there.
+        {BITDLG::kDepthIn, "7000", "DEPTH IN must be a whole number from 0 to 6000"},
+        {BITDLG::kDepthOut, "6002", "DEPTH OUT must be a whole number from 0 to 6000"},
         {BITDLG::kAverageRop, "fast", "AVG ROP must be a number from 0 to 10000"},
     };
     for (const Case& c : cases) {
@@ -191,6 +194,7 @@ TEST_F(BitDialogTest, NumbersOutsideTheirBoxesAreRefusedAndTheFileStays)
         for (const BITRECORD& bit : BitFile()) {
             EXPECT_LE(Value(bit.hours), 10000.0f);
             EXPECT_GE(Value(bit.depthOut), 0);
+            EXPECT_LE(Value(bit.depthIn), kEnd);
             EXPECT_EQ(Value(bit.averageRop), 0.0f);
         }
     }

@@ -230,8 +230,9 @@ TEST_F(GasEntryTest, NegativeTinyAndHugeValuesAreRefused)
         Type(d, "0.005");
         Type(d, "20000");
     });
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"-5|Invalid Input", "0.005|Invalid Input",
-                                                    "20000|Invalid Input"}));
+    // One refusal for every value, naming the box and what it takes.
+    const std::string refusal = "HW must be 0 or a number from 0.01 to 10000|Invalid Entry";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refusal, refusal, refusal}));
     EXPECT_FLOAT_EQ(FileRecord(2002).totalGas, 0);
 }
 
@@ -316,16 +317,18 @@ TEST_F(GasEntryTest, TheEntryBoxHasTheFocusAtOpenAndAfterARefusal)
     SetRecord(2002, [](RECORD& r) { r.totalGas = 36; });
     int atOpen = -1;
     int afterRefusal = -1;
+    std::string typedAfterRefusal;
     RunGas([&](LogGasInput& d) {
         atOpen = d.FocusedId();
         Type(d, "abc");
         afterRefusal = d.FocusedId();
+        typedAfterRefusal = d.GetText(LogGasInput::kEdit);
     });
     EXPECT_EQ(atOpen, LogGasInput::kEdit);
     EXPECT_EQ(afterRefusal, LogGasInput::kEdit);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              "HW: \"abc\" is not a number.\nEnter 0 or a number from 0.01 to "
-                              "10000|Invalid Input"});
+                              "HW must be 0 or a number from 0.01 to 10000|Invalid Entry"});
+    EXPECT_EQ(typedAfterRefusal, "abc") << "what was typed stays to be mended";
     EXPECT_EQ(FileRecord(2002).totalGas, 36.0f);
 }
 

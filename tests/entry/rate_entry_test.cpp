@@ -111,7 +111,11 @@ TEST_P(RatesOutOfRange, AreRefusedAndTheCursorStays)
         Enter(d, GetParam().typed);
         cursor = d.Cursor();
     });
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Value out of range|Input Error"});
+    // The refusal names the unit typed in and its range.
+    const std::string refusal = GetParam().feetPerHour
+                                    ? "Ft/Hr must be a number above 0, at most 2000|Invalid Entry"
+                                    : "Min/Ft must be a number above 0, at most 100|Invalid Entry";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
     EXPECT_EQ(cursor, 5);
     EXPECT_FLOAT_EQ(FileRecord(2002).drillRateShallowFoot, 0.0f);
 }

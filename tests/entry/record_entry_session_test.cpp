@@ -10,6 +10,8 @@ namespace {
 
 class SessionTest : public EntryTest {};
 
+// The prompt stays open over a refused start, with what was typed, so that the refusal stands
+// beside the prompt it is about.
 TEST_F(SessionTest, AStartOutOfRangeIsAskedAgainWithTheTextKept)
 {
     std::string secondPrompt;
@@ -26,8 +28,7 @@ TEST_F(SessionTest, AStartOutOfRangeIsAskedAgainWithTheTextKept)
     EXPECT_EQ(secondPrompt, "1005");
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"Depth must be a whole number from 1010 to 3000|Invalid Entry"});
-    EXPECT_EQ(dialogs.Captions(),
-              (std::vector<std::string>{"Start Depth", "Start Depth", "Enter Rates"}));
+    EXPECT_EQ(dialogs.Captions(), (std::vector<std::string>{"Start Depth", "Enter Rates"}));
     EXPECT_EQ(dialogs.StepsLeft(), 0u);
 }
 

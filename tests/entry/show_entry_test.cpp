@@ -138,8 +138,8 @@ TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Valid entries = 0, t,p,f or g|",
-                              "You entered 101, which is out of range|Value Out of Range",
-                              "You entered 250, which is out of range|Value Out of Range",
+                              "FLU must be a whole number from 0 to 100|Invalid Entry",
+                              "CACO3 must be a whole number from 0 to 100|Invalid Entry",
                           }));
     EXPECT_EQ(edit, "");
     EXPECT_EQ(cursors, (std::vector<int>{6, 6, 6}));

@@ -1,6 +1,7 @@
 // The log image drawn, saved and reported: its size, its files as ImageMagick reads them, the
 // window it leaves behind, what its rows show and the copy step.
 #include <QImage>
+#include <QLabel>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,30 @@ TEST_F(LogImageTest, BlackAndWhiteRestoresTheGridPenAndFlags)
     EXPECT_EQ(StateOf(window), before);
     EXPECT_EQ(IdentifyImage(ImagePath(1000, 1100, 1, kLogImageTif), "%[type] %C"),
               "Bilevel Group4");
+}
+
+// The dialog's explanation names the folder as the program writes it, with forward slashes.
+TEST_F(LogImageTest, TheDialogNamesTheFolderTheImageIsWrittenIn)
+{
+    std::string explanation;
+    dialogs.Script([&](ui::Dialog& d) {
+        for (const QLabel* label : d.Window()->findChildren<QLabel*>()) {
+            if (label->text().contains("bitmaps"))
+                explanation = label->text().toStdString();
+        }
+        d.Press(ui::IDCANCEL);
+    });
+    window.CmSaveAsImage();
+
+    EXPECT_NE(explanation.find("in the folder bitmaps/<well name> of the data folder"),
+              std::string::npos)
+        << explanation;
+    Render(1000, 1100, kLogImagePng);
+    EXPECT_TRUE(std::filesystem::exists(window.dataFolder + "bitmaps/well/" +
+                                        std::filesystem::path(ImagePath(1000, 1100, 1,
+                                                                        kLogImagePng))
+                                            .filename()
+                                            .string()));
 }
 
 struct FileCase {

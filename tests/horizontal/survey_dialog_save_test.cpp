@@ -10,11 +10,13 @@ TEST_F(SurveyDialogTest, SaveStoresTheStationInTheRecordOfItsMd)
     Open(WellBuilder(1000, 9000));
     std::vector<std::string> lines;
     std::string mdAfterSave = "not read";
+    std::string promptAfterSave;
     RunSurveys(kStores, {[&](ui::Dialog& d) {
         EXPECT_TRUE(Lines(d).empty());
         Save(d, {"5001.5", "45", "270", "4950", "100", "2.5"});
         lines = Lines(d);
         mdAfterSave = d.GetText(TvdDlg::kMd);
+        promptAfterSave = d.GetText(TvdDlg::kPrompt);
         d.Press(ui::IDOK);
     }});
 
@@ -28,8 +30,9 @@ TEST_F(SurveyDialogTest, SaveStoresTheStationInTheRecordOfItsMd)
     EXPECT_EQ(FileFloat(5002, 276), 0);
     EXPECT_EQ(Value(FileRecord(5000).depth), 5000);
     EXPECT_EQ(lines, std::vector<std::string>{
-                         "MD=5001.50  Incl=45.0  AZM=270.0  TVD=4950.00  VSec=100.0  DLS=2.5"});
+                         "MD=5001.50  Incl=45.00  AZM=270.00  TVD=4950.00  VSec=100.00  DLS=2.50"});
     EXPECT_EQ(mdAfterSave, "");
+    EXPECT_EQ(promptAfterSave, "Enter Values") << "the prompt stays for the next station";
     // The command rescans: the new station is in the summary.
     EXPECT_TRUE(window.wellHasSurveys);
     EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 5001);
@@ -129,12 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, SaveChecks,
     ::testing::Values(
         RefusalCase{"steepest inclination", "5000", "120", "4950", "", "", true},
-        RefusalCase{"too steep", "5000", "120.1", "4950", "Invalid Entry, INCL OUT OF RANGE",
-                    "TVD Data Error", false},
+        // The boxes' own ranges come first, each told by the box's name and range.
+        RefusalCase{"too steep", "5000", "120.1", "4950", "INCL must be a number from 0 to 120",
+                    "Invalid Entry", false},
         RefusalCase{"negative inclination", "5000", "-1", "4950",
-                    "Invalid Entry, INCL OUT OF RANGE", "TVD Data Error", false},
+                    "INCL must be a number from 0 to 120", "Invalid Entry", false},
         RefusalCase{"below the current depth", "9001", "10", "4950",
-                    "Survey Depth Greater Than Measured Depth", "INPUT ERROR", false},
+                    "MD must be a number from 0 to 9000", "Invalid Entry", false},
+        RefusalCase{"huge vertical section", "5000", "10", "4950",
+                    "VERT SECT must be a number from -100000 to 100000", "Invalid Entry", false,
+                    "1e300"},
         RefusalCase{"TVD below MD", "5000", "10", "5001", "Invalid Entry, TVD > MD", "Tvd Error",
                     false},
         RefusalCase{"above the file", "999", "10", "900",
@@ -206,6 +213,29 @@ TEST_F(SurveyDialogTest, ATvdFarFromTheStationAboveIsConfirmedFirst)
     EXPECT_EQ(Value(FileRecord(5500).surveyTvd), 0);
 }
 
+// A value its box refuses is refused outright: it is never offered to be saved anyway, however
+// far it lies from the station saved before.
+TEST_F(SurveyDialogTest, AValueItsBoxRefusesIsNeverOfferedToBeSaved)
+{
+    WellBuilder well(1000, 9000);
+    well.Survey({5000, 4900, 10, 0, 100});
+    Open(well);
+    RunSurveys(kStores, {[&](ui::Dialog& d) {
+        Save(d, {"5200", "12", "90", "4950", "120"});
+        Save(d, {"5400", "12", "90", "5000", "1e300"});
+        Save(d, {"5400", "12", "90", "1e300", "130"});
+        d.Press(ui::IDOK);
+    }});
+
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].text, "VERT SECT must be a number from -100000 to 100000");
+    EXPECT_EQ(messages.Boxes()[1].text, "TVD must be a number from 0 to 100000");
+    for (const auto& box : messages.Boxes())
+        EXPECT_EQ(box.type & ui::MB_BUTTONMASK, ui::MB_OK) << box.text;
+    EXPECT_FLOAT_EQ(Value(FileRecord(5200).surveyTvd), 4950);
+    EXPECT_EQ(Value(FileRecord(5400).surveyTvd), 0);
+}
+
 TEST_F(SurveyDialogTest, ModeZeroChecksEntriesButStoresNothing)
 {
     WellBuilder well(1000, 9000);
@@ -220,7 +250,7 @@ TEST_F(SurveyDialogTest, ModeZeroChecksEntriesButStoresNothing)
     }});
 
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "Invalid Entry, INCL OUT OF RANGE");
+    EXPECT_EQ(messages.Boxes()[0].text, "INCL must be a number from 0 to 120");
     EXPECT_EQ(WellBytes(), before);
     // Nothing was stored, so the deepest survey stays where the stations say.
     EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 5000);

@@ -36,7 +36,8 @@ TEST_F(SurveyDialogTest, ListsTheStationsDeepestFirstAndLoadsAChosenOne)
                                                 "1.25"}));
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_NE(messages.Boxes()[0].text.find("(prevTVD= 4900.00)"), std::string::npos);
-    EXPECT_EQ(lines[4], "MD=5100.00  Incl=20.0  AZM=45.5  TVD=5085.00  VSec=35.0  DLS=1.2");
+    // A station saved is listed with the same decimals as those read.
+    EXPECT_EQ(lines[4], "MD=5100.00  Incl=20.00  AZM=45.50  TVD=5085.00  VSec= 35.00  DLS=1.25");
     EXPECT_FLOAT_EQ(Value(FileRecord(5100).surveyTvd), 5085);
 }
 

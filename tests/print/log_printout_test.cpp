@@ -391,10 +391,10 @@ TEST_F(PdfNames, DrillingModeJournalsTheRunWithItsPdf)
     w.PrintWithOptions(options);
     w.drillingMode = false;
     const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
-    // The begin line names the last run's PDF (none before the first), the end line this one's.
+    // The begin line names the last run's PDF (none before the first), the end line this one's,
+    // its path as the disk names it.
     EXPECT_NE(journal.find("BEGIN PRINTING  AT 3000"), std::string::npos) << journal;
-    EXPECT_NE(journal.find("END PRINTING " + sys::UpperAscii(SendFile("well@2200-5inch.pdf")) +
-                           " AT 3000"),
+    EXPECT_NE(journal.find("END PRINTING " + SendFile("well@2200-5inch.pdf") + " AT 3000"),
               std::string::npos)
         << journal;
 }

@@ -27,6 +27,14 @@ namespace {
 
 constexpr sys::SystemTime kMorning{2024, 11, 2, 5, 9, 30, 0, 0};
 
+// Who runs the installation and where its folders are.
+struct Identity {
+    std::string user;
+    std::string company;
+    std::string installationFolder;
+    std::string documentsFolder;
+};
+
 // The window object alone, its well "test" open in a temporary data folder that is also the
 // well's folder, shown in a frame that records its repaints; the live-update share is a folder
 // of its own.
@@ -57,6 +65,20 @@ public:
         window_.liveWellSharing = sharesLive;
         window_.liveUpdateOn = copiesUpdates;
     }
+    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder, bool massSpectrometer)
+    {
+        window_.sharedLiveWellView = viewsSharedLive;
+        window_.sharedFolderMode = logsInSharedFolder;
+        window_.features.massSpectrometer = massSpectrometer;
+    }
+    void SetIdentity(const Identity& identity)
+    {
+        window_.userName = identity.user;
+        window_.installationCompanyName = identity.company;
+        window_.installationFolder = identity.installationFolder;
+        window_.documentsFolder = identity.documentsFolder;
+    }
+    void SetWellTimeZone(int32_t hours) { window_.sharedWellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.Set(time); }
     void OpenEditor() { window_.inPlaceEditorOpen = true; }
     void OpenMemoDialog() { window_.rightMemoEditOpen = true; }
@@ -99,6 +121,7 @@ public:
     {
         well_.store.dataFolder = folder.Path();
         (void)well_.store.BeginWellFileName(folder.File("test.dvw"));
+        installation_.shareSendFolder = share.Path();
     }
 
     WellSession& Well() { return well_; }
@@ -114,6 +137,20 @@ public:
         installation_.sharesLiveWell = sharesLive;
         installation_.copiesLiveUpdates = copiesUpdates;
     }
+    void SetSharedModes(bool viewsSharedLive, bool logsInSharedFolder, bool massSpectrometer)
+    {
+        installation_.viewsSharedLiveWell = viewsSharedLive;
+        installation_.logsInSharedFolder = logsInSharedFolder;
+        installation_.massSpectrometer = massSpectrometer;
+    }
+    void SetIdentity(const Identity& identity)
+    {
+        installation_.userName = identity.user;
+        installation_.companyName = identity.company;
+        installation_.installationFolder = identity.installationFolder;
+        installation_.documentsFolder = identity.documentsFolder;
+    }
+    void SetWellTimeZone(int32_t hours) { well_.wellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.now = time; }
     void OpenEditor() { edits_.editorOpen = true; }
     void OpenMemoDialog() { edits_.memoDialogOpen = true; }
@@ -141,6 +178,7 @@ public:
     }
 
     TempWellFolder folder;
+    TempWellFolder share;
 
 private:
     FakeWellSession well_;
@@ -185,6 +223,57 @@ TYPED_TEST(ServiceContract, AChangedFileFollowsTheWellOnlyWhileDrillingSharedLiv
         CopyChangedFileToLiveShare(this->side.Well(), this->side.Installed(), ".mem");
         EXPECT_EQ(this->side.SharedFile(".mem"), mode == 7);
     }
+}
+
+// The WITS folder a part names is the one every part then finds; the well's time zone is read as
+// its header gave it, -1 while unknown.
+TYPED_TEST(ServiceContract, TheWellKeepsItsWitsFolderAndTimeZone)
+{
+    WellSession& well = this->side.Well();
+    for (const std::string folder : {this->side.folder.File("wits/"),
+                                     this->side.folder.File("REMOTE2/wits/"), std::string()}) {
+        well.SetWitsFolder(folder);
+        EXPECT_EQ(well.WitsFolder(), folder);
+    }
+    for (const int32_t hours : {-1, 0, 3, 11}) {
+        this->side.SetWellTimeZone(hours);
+        EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
+    }
+}
+
+TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnsweredApart)
+{
+    for (int mode = 0; mode < 8; ++mode) {
+        const bool viewsSharedLive = mode & 1;
+        const bool logsInSharedFolder = mode & 2;
+        const bool massSpectrometer = mode & 4;
+        SCOPED_TRACE(mode);
+        this->side.SetSharedModes(viewsSharedLive, logsInSharedFolder, massSpectrometer);
+        EXPECT_EQ(this->side.Installed().ViewsSharedLiveWell(), viewsSharedLive);
+        EXPECT_EQ(this->side.Installed().LogsInSharedFolder(), logsInSharedFolder);
+        EXPECT_EQ(this->side.Installed().HasMassSpectrometer(), massSpectrometer);
+    }
+}
+
+// The user and the folders as the installation keeps them, a name typed with accents too; the
+// share's send folder is the live-update share.
+TYPED_TEST(ServiceContract, TheInstallationNamesItsUserCompanyAndFolders)
+{
+    const Identity identities[] = {
+        {"geologist", "Mud Loggers Ltd", "/opt/drevano/", "/home/geologist/Documents/Drevano/"},
+        {"Zo\xc3\xab", "Di\xc3\xa1logo S.A.", "/srv/inst\xc3\xa1la/",
+         "/home/zoe/Dokumente/Drevano/"},
+        {"", "", "", ""},
+    };
+    for (const Identity& identity : identities) {
+        this->side.SetIdentity(identity);
+        const Installation& installed = this->side.Installed();
+        EXPECT_EQ(installed.UserName(), identity.user);
+        EXPECT_EQ(installed.CompanyName(), identity.company);
+        EXPECT_EQ(installed.InstallationFolder(), identity.installationFolder);
+        EXPECT_EQ(installed.DocumentsFolder(), identity.documentsFolder);
+    }
+    EXPECT_EQ(this->side.Installed().ShareSendFolder(), this->side.share.Path());
 }
 
 TYPED_TEST(ServiceContract, AJournalLineAndAMessageReachTheUserAsWorded)
@@ -244,12 +333,16 @@ TYPED_TEST(ServiceContract, WhatHoldsTheWindow)
     // A dialog that edits the well holds the window, though no editor is open.
     edits.SetBusyEditing(true);
     EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_TRUE(edits.DialogHoldsWell());
     EXPECT_FALSE(edits.EditorHoldsWindow(true));
     edits.SetBusyEditing(false);
     EXPECT_FALSE(edits.WindowBusy());
+    EXPECT_FALSE(edits.DialogHoldsWell());
 
+    // A drag holds the window but not the well.
     this->side.DragOnLog();
     EXPECT_TRUE(edits.WindowBusy());
+    EXPECT_FALSE(edits.DialogHoldsWell());
     EXPECT_FALSE(edits.EditorHoldsWindow(true));
 }
 

@@ -3,6 +3,8 @@
 // so, and only then replaced by defaults or rebuilt.
 #include <filesystem>
 
+#include "app/commands/CommandIds.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "support/HeaderFile.h"
 #include "support/Noise.h"
@@ -57,10 +59,14 @@ TEST_P(DamagedFiles, AreToldOnceKeptAsideAndReplaced)
         EXPECT_EQ(temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg").size(), 1u) << "the defaults";
         EXPECT_EQ(window->scaleMode, 1);
     } else {
-        // Rebuilt for the well's feet, the records the file still held whole kept.
+        // Rebuilt for the well's feet, the records the file still held whole with a sound
+        // depth kept; noise keeps none of its records' depths.
         const std::vector<extRecord> rebuilt = temp_.ReadRecords<extRecord>("wells/w.dvx");
         EXPECT_GE(rebuilt.size(), 301u);
-        const std::size_t whole = bytes.size() / sizeof(extRecord) * sizeof(extRecord);
+        for (std::size_t i = 0; i < rebuilt.size(); ++i)
+            ASSERT_EQ(rebuilt[i].depth, 1000.0f + static_cast<float>(i)) << i;
+        const bool noise = std::string(damage.fault).starts_with("record ");
+        const std::size_t whole = noise ? 0 : bytes.size() / sizeof(extRecord) * sizeof(extRecord);
         EXPECT_TRUE(temp_.ReadBytes("wells/w.dvx").substr(0, whole) == bytes.substr(0, whole));
     }
 
@@ -79,14 +85,51 @@ INSTANTIATE_TEST_SUITE_P(
                "it holds 1000 bytes, not the 1966 of a header"},
         Damage{"SettingsOfNoise", ".cfg", [](const std::string& s) { return Noise(s.size()); },
                "the text of the curve file name holds control characters"},
+        Damage{"SettingsNumbersOfNoise", ".cfg",
+               [](const std::string& s) { return Noise(128) + s.substr(128); },
+               "the scale mode holds "},
         Damage{"SettingsCut", ".cfg", [](const std::string& s) { return s.substr(0, 100); },
                "it holds 100 bytes, not the 5269 of a settings record"},
         Damage{"ExtendedRecordsCutToAThird", ".dvx",
                [](const std::string& x) { return x.substr(0, x.size() / 3); },
                "it holds 22274 bytes, no whole number of 222-byte records"},
+        Damage{"ExtendedRecordsCutAtARecordBoundary", ".dvx",
+               [](const std::string& x) { return x.substr(0, 100 * sizeof(extRecord)); },
+               "it holds 100 records where the well's 301 ft want 300"},
+        Damage{"ExtendedRecordsOfNoise", ".dvx",
+               [](const std::string& x) { return Noise(x.size()); },
+               "record 1 holds the depth "},
         Damage{"ExtendedRecordsEmptied", ".dvx", [](const std::string&) { return std::string(); },
                "it holds no record"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// While drilling the journal writes its lines in capitals; the path of a damaged file stays as it
+// is named on the disk, so the line leads to the file.
+TEST_F(DamagedFiles, TheDrillingJournalNamesTheFileAsItIsNamed)
+{
+    // Drilling runs on wells in the program's data folder.
+    (void)sys::MoveFile(MakeWell("Pozo Norte", 1000, 1300), DataFile("Pozo Norte.dvw"));
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(DataFile("Pozo Norte.dvw")), 1);
+    WELLSETTINGS settings = temp_.ReadRecords<WELLSETTINGS>("program/Pozo Norte.cfg").at(0);
+    settings.drillingModeOn = 1;
+    temp_.WriteRecords<WELLSETTINGS>("program/Pozo Norte.cfg",
+                                     std::span<const WELLSETTINGS>(&settings, 1));
+    window.reset();
+    window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(DataFile("Pozo Norte.dvw")), 1);
+    ASSERT_TRUE(window->drillingMode);
+    temp_.WriteBytes("program/Pozo Norte.cfg", Noise(sizeof(WELLSETTINGS)));
+
+    window->EvCommand(kCmHotwire);
+
+    const std::string file = DataFile("Pozo Norte.cfg");
+    EXPECT_NE(DataJournal().find("DAMAGED FILE " + file + ": THE TEXT OF THE CURVE FILE NAME "
+                                 "HOLDS CONTROL CHARACTERS, KEPT AS " +
+                                 DataFile("Pozo Norte-cfg.damaged") + " "),
+              std::string::npos)
+        << DataJournal();
+}
 
 // Wells the program wrote pass every check: the demo well shipped with it and the sample well
 // it makes open without a word about their files.

@@ -10,16 +10,16 @@ namespace {
 
 using SU = SetupDlg;
 
-constexpr uint8_t kFieldMark = 1;
-constexpr uint8_t kLocalMark = 2;
-constexpr uint8_t kWrittenMark = 3;
+constexpr int32_t kFieldMark = 1;
+constexpr int32_t kLocalMark = 2;
+constexpr int32_t kWrittenMark = 3;
 
-WELLSETTINGS MarkedSettings(uint8_t mark)
+WELLSETTINGS MarkedSettings(int32_t mark)
 {
     WELLSETTINGS settings{};
     settings.scaleMode = 1;
     settings.siteProfile = 23;
-    settings.reverseRop = mark;
+    settings.kopDepth = mark;
     return settings;
 }
 
@@ -41,9 +41,9 @@ protected:
         ASSERT_EQ(window->OpenWell(WellPath("w.dvw")), 1);
     }
 
-    uint8_t MarkIn(const std::string& relative) const
+    int32_t MarkIn(const std::string& relative) const
     {
-        return Value(temp_.ReadRecords<WELLSETTINGS>(relative).at(0).reverseRop);
+        return Value(temp_.ReadRecords<WELLSETTINGS>(relative).at(0).kopDepth);
     }
 };
 
@@ -70,16 +70,16 @@ TEST_F(SetupFieldSettingsTest, TheStoredChoiceDecidesWhichSettingsFileTheReopene
             d.Press(ui::IDCANCEL);
         }});
         Reopen();
-        const uint8_t expected = c.presses % 2 == 1 ? kLocalMark : kFieldMark;
-        EXPECT_EQ(Value(window->wellSettings.reverseRop), expected);
+        const int32_t expected = c.presses % 2 == 1 ? kLocalMark : kFieldMark;
+        EXPECT_EQ(Value(window->wellSettings.kopDepth), expected);
         RunSetup({[&](ui::Dialog& d) {
             EXPECT_EQ(d.GetText(SU::kFieldSettings), c.caption);
             d.Press(ui::IDCANCEL);
         }});
 
-        const uint8_t untouched = MarkIn(c.otherFile);
+        const int32_t untouched = MarkIn(c.otherFile);
         WELLSETTINGS record = window->wellSettings;
-        record.reverseRop = kWrittenMark;
+        record.kopDepth = kWrittenMark;
         ASSERT_EQ(window->SaveWellSettings(record), 1);
         EXPECT_EQ(MarkIn(c.readFrom), kWrittenMark);
         EXPECT_EQ(MarkIn(c.otherFile), untouched);

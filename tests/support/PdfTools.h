@@ -4,6 +4,7 @@
 #include <vector>
 
 class QImage;
+class QRect;
 
 // The independent PDF readers the printout tests check their files with: poppler's pdfinfo,
 // pdftotext and pdftoppm, and qpdf. Each runs from an argument vector, without a shell.
@@ -31,3 +32,6 @@ std::vector<PdfWordBox> PdfPageWords(const std::string& pdf, int page, int dotsP
 // A page (from 1) turned into pixels by pdftoppm at the resolution, without smoothing, so that a
 // device pixel of a printout at that resolution is the pixel of the image; null when it failed.
 QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch);
+// The part of such a page that the rectangle (in its pixels) covers, in grey: a page at a fine
+// resolution, read back in parts.
+QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch, const QRect& part);

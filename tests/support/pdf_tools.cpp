@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 
 #include <regex>
@@ -58,14 +59,33 @@ std::vector<PdfWordBox> PdfPageWords(const std::string& pdf, int page, int dotsP
     return words;
 }
 
-QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch)
+namespace {
+
+QImage PdfPageImageWith(const std::string& pdf, int page, int dotsPerInch,
+                        const std::vector<std::string>& options)
 {
     const std::string number = std::to_string(page);
     const std::string stem = pdf + "-page" + number;
-    const PdfToolRun run =
-        RunPdfTool("pdftoppm", {"-r", std::to_string(dotsPerInch), "-aa", "no", "-aaVector", "no",
-                                "-f", number, "-l", number, "-png", "-singlefile", pdf, stem});
-    if (run.exitCode != 0)
+    std::vector<std::string> arguments{"-r", std::to_string(dotsPerInch), "-aa", "no", "-aaVector",
+                                       "no", "-f", number, "-l", number, "-png", "-singlefile"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {pdf, stem});
+    if (RunPdfTool("pdftoppm", arguments).exitCode != 0)
         return {};
     return QImage(QString::fromStdString(stem + ".png"));
+}
+
+} // namespace
+
+QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch)
+{
+    return PdfPageImageWith(pdf, page, dotsPerInch, {});
+}
+
+QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch, const QRect& part)
+{
+    return PdfPageImageWith(pdf, page, dotsPerInch,
+                            {"-gray", "-x", std::to_string(part.x()), "-y", std::to_string(part.y()),
+                             "-W", std::to_string(part.width()), "-H",
+                             std::to_string(part.height())});
 }

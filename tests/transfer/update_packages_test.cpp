@@ -64,8 +64,8 @@ TEST_F(UpdatePackages, TheLastFeetOrTheWholeShortWellGoVerifiedToTheOffice)
 TEST_F(UpdatePackages, APackageTheDestinationRefusesStaysStagedAndIsLoggedAtTheNext)
 {
     MakeWell(1000, 3500);
-    temp.WriteBytes("office/full", "a file where the folder should be");
-    SetDestination(temp.File("office/full") + "/");
+    (void)sys::CreateFolders(temp.File("office/W.DV_")); // a folder where the package goes
+    SetDestination(temp.File("office") + "/");
     ASSERT_EQ(window.BuildUpdatePackage(1), 1);
     window.EndFileCopyThread(0);
     ASSERT_TRUE(sys::FileSize(Package()));
@@ -81,6 +81,7 @@ TEST_F(UpdatePackages, APackageTheDestinationRefusesStaysStagedAndIsLoggedAtTheN
 TEST_F(UpdatePackages, EachPackageCarriesAtLeastTheFeetBetweenPackages)
 {
     MakeWell(1000, 3500);
+    SetDestination(temp.File("office") + "/");
     window.driller = std::make_unique<Driller>();
     window.driller->packageFeetToSend = 50;
     window.driller->updatePackageIntervalFt = 80;
@@ -168,6 +169,7 @@ TEST_F(UpdatePackages, TheFileTransferProgramStartsUnderItsProfilesWhenConfigure
     temp.WriteBytes("transfer.sh", "#!/bin/sh\ntouch \"$0.ran\"\n");
     ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
     (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, "FILE TRANSFER", script);
+    SetDestination(temp.File("office") + "/");
 
     window.siteProfile = 5;
     ASSERT_EQ(window.BuildUpdatePackage(1), 1);

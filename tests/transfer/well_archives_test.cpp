@@ -68,6 +68,21 @@ TEST_F(WellArchivesTest, ArchiveAllPacksEachWellAloneAndRemovesItOnlyWhenVerifie
         << "the open well stays";
 }
 
+// A well named with letters outside ASCII (File > New names it in the system's UTF-8) is packed
+// under the names a zip reader shows.
+TEST_F(WellArchivesTest, ANameWithAccentsIsPackedAsZipReadersDecodeIt)
+{
+    const std::string base = "Pozo_\xC3\xB1" "and\xC3\xBA-1";
+    AddWell(base);
+    AddWell("O");
+
+    ASSERT_EQ(window.ArchiveAllWells(), 1);
+
+    const std::string zip = temp.File("data/archives/" + base + "/" + base + ".DV_");
+    EXPECT_TRUE(PassesUnzipTest(zip));
+    EXPECT_EQ(ZipEntries(zip), (std::vector<std::string>{base + ".dvw", base + ".hdr"}));
+}
+
 TEST_F(WellArchivesTest, AFailedArchivePutsThatWellBackAndNamesIt)
 {
     AddWell("A");

@@ -23,7 +23,9 @@ bool ExternalGas(int gasSystem) { return OneOf(gasSystem, {6, 10, 11}); }
 bool WitsCarriesGas(int gasSystem) { return OneOf(gasSystem, {6, 10, 11, 13, 14}); }
 
 // Popups are found by their title, so a role missing from a menu (the office menu has neither
-// Enter/Edit Data nor Import) is left alone rather than taken for its neighbour.
+// Enter/Edit Data nor Import) is left alone rather than taken for its neighbour. Only the lists
+// that end a popup (recent wells, tops, the scheme) are appended by role; every other item has
+// its place in the menu's table.
 QMenu* PopupByRole(const ui::MenuBar& menu, std::string_view role)
 {
     const QString wanted = QString::fromLatin1(role.data(), static_cast<int>(role.size()));
@@ -35,15 +37,18 @@ QMenu* PopupByRole(const ui::MenuBar& menu, std::string_view role)
     return nullptr;
 }
 
-// Appends an item unless the bar holds that id anywhere already.
-void Add(ui::MenuBar& menu, std::string_view role, int id, std::string_view text,
-         uint32_t flags = 0)
+// Appends an item of a list that ends its popup, unless the bar holds that id already.
+void AppendToList(ui::MenuBar& menu, std::string_view role, int id, std::string_view text)
 {
     if (menu.Contains(id))
         return;
     if (QMenu* popup = PopupByRole(menu, role))
-        menu.Append(popup, id, text, flags);
+        menu.Append(popup, id, text);
 }
+
+// Puts an item in at its place in the menu's table, so adding it never moves another; an item
+// the bar holds already keeps its text, and a menu with no place for it goes without.
+void Add(ui::MenuBar& menu, int id, std::string_view text = {}) { (void)menu.PutInPlace(id, text); }
 
 void RemoveRange(ui::MenuBar& menu, int first, int last)
 {
@@ -73,8 +78,8 @@ void LogWindow::AddImportMenuItems()
         menu->Remove(kCmImportRopText);
         return;
     }
-    Add(*menu, "Import", kCmImportMudlogData, "Mudlog data");
-    Add(*menu, "Import", kCmImportRopText, "Import ROP From Text File");
+    Add(*menu, kCmImportMudlogData);
+    Add(*menu, kCmImportRopText);
 }
 
 int LogWindow::RebuildMenu(int part)
@@ -86,7 +91,6 @@ int LogWindow::RebuildMenu(int part)
 
     if (lithLegendShown)
         m.Check(kCmLithLegend, true);
-    m.Remove(kCmEndOfWellReport);
 
     RemoveRange(m, kFirstRecentId, kFirstRecentId + kRecentCount - 1);
     if (!drillingMode) {
@@ -94,7 +98,7 @@ int LogWindow::RebuildMenu(int part)
         int id = kFirstRecentId;
         for (const std::string& path : recentFiles)
             if (!path.empty())
-                Add(m, "File", id++, path);
+                AppendToList(m, "File", id++, path);
     }
     if (derivedWell)
         m.Remove(kCmSurveyInputs);
@@ -138,28 +142,28 @@ int LogWindow::RebuildMenu(int part)
 
     m.Remove(kCmElogDataAsText);
     if (curves)
-        Add(m, "View", kCmElogDataAsText, "Elog Data As Text");
-    Add(m, "View", kCmViewHorizontal, "Horizontal");
+        Add(m, kCmElogDataAsText);
+    Add(m, kCmViewHorizontal);
     if (ExternalGas(gasSystem))
         m.Remove(kCmGasChart);
     else
-        Add(m, "View", kCmGasChart, "Real Time Gas Chart ");
+        Add(m, kCmGasChart);
     // Outside drilling an existing TVD well is only viewed; the command then does not rebuild.
     m.Remove(kCmViewTvdLog);
     if (surveys.deviatedWell && !derivedWell) {
         const bool tvdWellExists = !drillingMode && !ExistingTvdWell().empty();
-        Add(m, "View", kCmViewTvdLog, tvdWellExists ? "View TVD Log" : "View/Create TVD Log ");
+        Add(m, kCmViewTvdLog, tvdWellExists ? "View TVD Log" : "View/Create TVD Log ");
     }
-    Add(m, "View", kCmWitsChart, "Wits Chart..");
-    Add(m, "View", kCmBitRecord, "View Bit Record");
-    Add(m, "View", kCmEndOfWellReport, "End Of Well Report");
-    Add(m, "View", kCmDowntimeReport, "Down Time Report");
+    Add(m, kCmWitsChart);
+    Add(m, kCmBitRecord);
+    Add(m, kCmEndOfWellReport);
+    Add(m, kCmDowntimeReport);
 
     m.Remove(kCmSetLagTime);
     m.Remove(kCmTvdFileData);
     if (drillingMode) {
-        Add(m, "Enter/Edit Data", kCmEnterFlare, "Flare...");
-        Add(m, "Enter/Edit Data", kCmSetLagTime, "Lagtime...");
+        Add(m, kCmEnterFlare);
+        Add(m, kCmSetLagTime);
     }
 
     if (ProfileHas(p, ProfileTrait::SandShaleLayout))
@@ -176,47 +180,48 @@ int LogWindow::RebuildMenu(int part)
     m.Remove(kCmRemoteMonitor);
     if (!drillingMode) {
         if (openedFromEmailCopy) {
-            Add(m, "Setup", kCmRemoteMonitorSetup, "Email File Copy");
+            Add(m, kCmRemoteMonitorSetup, "Email File Copy");
         } else {
-            Add(m, "Setup", kCmRemoteMonitorSetup, "Remote Monitor");
-            Add(m, "Options", kCmRemoteMonitor, "Enable Remote Monitor");
+            Add(m, kCmRemoteMonitorSetup, "Remote Monitor");
+            Add(m, kCmRemoteMonitor);
             m.Check(kCmRemoteMonitor, remoteMonitorOn);
         }
     }
     if (p == 110)
-        Add(m, "Options", kCmExportVarianData, "Export Varian Data");
+        Add(m, kCmExportVarianData);
     if (p != 17)
         m.Remove(kCmAddNote);
 
     if (drillingMode) {
-        Add(m, "Setup", kCmLiveUpdateSetup, "Real Time Updates");
-        Add(m, "Setup", kCmRemoteUpdate, "Remote Update...");
+        Add(m, kCmLiveUpdateSetup);
+        Add(m, kCmRemoteUpdate);
     }
     if (derivedWell)
         m.Remove(kCmHorizontalOptions);
     else
-        Add(m, "Setup", kCmHorizontalOptions, "Horizontal Options...");
+        Add(m, kCmHorizontalOptions);
 
-    Add(m, "Options", kCmDrilling, "Drilling");
+    Add(m, kCmDrilling);
     m.Check(kCmOffsetRop, offsetRopOn);
     m.Check(kCmDrilling, drillingMode);
-    // The commands a TVD well refuses stand grayed, so its menus show it is only to be viewed.
+    // The commands a TVD well, or a well open read-only here, refuses stand grayed, so its
+    // menus show it is only to be viewed.
     for (const int refused : {kCmDrilling, kCmCorrectFileDepth, kCmAdjustFileDepth,
                               kCmInsertDeleteRecords, kCmSendFile, kCmRemoteMonitor})
-        m.Enable(refused, !derivedWell);
+        m.Enable(refused, !derivedWell && !wellLock.HeldElsewhere());
     if (drillingMode) {
         m.Remove(kCmGasMonitor);
         if (!WitsCarriesGas(gasSystem)) {
-            Add(m, "Options", kCmGasMonitor, "Gas Monitor");
+            Add(m, kCmGasMonitor);
             m.Check(kCmGasMonitor, gasMonitor != nullptr);
         }
         m.Remove(kCmWitsMonitor);
-        Add(m, "Options", kCmWitsMonitor, WitsCarriesGas(gasSystem) ? "Wits/Gas Monitor" : "Wits Monitor");
+        Add(m, kCmWitsMonitor, WitsCarriesGas(gasSystem) ? "Wits/Gas Monitor" : "Wits Monitor");
         m.Check(kCmWitsMonitor, witsLink != nullptr);
-        Add(m, "Options", kCmCustomWits, "Custom Wits");
-        Add(m, "Setup", kCmCustomWitsSetup, "Setup Custom Wits Feed");
+        Add(m, kCmCustomWits);
+        Add(m, kCmCustomWitsSetup);
         m.Check(kCmCustomWits, customWits != nullptr);
-        Add(m, "Setup", kCmWitsConnection, "Setup TCP Wits Feed");
+        Add(m, kCmWitsConnection);
     }
     AddImportMenuItems();
     return 1;
@@ -242,7 +247,7 @@ void LogWindow::RebuildTopItems()
         if (top.tvd > 0)
             text += FormatText("%-8.2f' TVD  (%-8.2f' SS)", static_cast<double>(top.tvd),
                                static_cast<double>(kbElevation - top.tvd));
-        Add(m, "Tops", kFirstTopId + i, text);
+        AppendToList(m, "Tops", kFirstTopId + i, text);
     }
 }
 
@@ -276,7 +281,7 @@ void LogWindow::RebuildSchemeItems()
     if (!repair(0))
         return;
     // Only the mud-log scheme gets an item: the custom scheme is reached from the quick-view bar.
-    Add(m, "Schemes", kFirstSchemeId, SchemeName((*schemes)[0]));
+    AppendToList(m, "Schemes", kFirstSchemeId, SchemeName((*schemes)[0]));
     m.Check(kFirstSchemeId, currentScheme == 0);
     repair(1);
 }

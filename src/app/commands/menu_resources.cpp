@@ -1,4 +1,6 @@
-// The tables of the main window's three menus, item by item as the menu bar shows them.
+// The tables of the main window's three menus, item by item as the menu bar shows them. The
+// items the menu rebuild puts in when they apply have their places here as well, so each menu
+// keeps one order in every mode and every start.
 #include "app/commands/MenuResources.h"
 
 #include "app/commands/CommandIds.h"
@@ -8,6 +10,7 @@ namespace {
 using ui::MenuEnd;
 using ui::MenuGrayed;
 using ui::MenuItem;
+using ui::MenuPlace;
 using ui::MenuPopup;
 using ui::MenuSeparator;
 
@@ -25,6 +28,10 @@ constexpr ui::MenuEntry kStandardMenu[] = {
     MenuItem(kCmHeader, "&Header..."), MenuItem(kCmShowReport, "&Show Report..."), MenuItem(kCmDstReport, "&Dst..."),
     MenuSeparator(),
     MenuItem(kCmLithLegend, "&Lith Legend"), MenuItem(kCmDataAsText, "Data As &Text"),
+    MenuPlace(kCmElogDataAsText, "Elog Data As Text"), MenuPlace(kCmViewHorizontal, "Horizontal"),
+    MenuPlace(kCmGasChart, "Real Time Gas Chart "), MenuPlace(kCmViewTvdLog, "View/Create TVD Log "),
+    MenuPlace(kCmBitRecord, "View Bit Record"),
+    MenuPlace(kCmEndOfWellReport, "End Of Well Report"), MenuPlace(kCmDowntimeReport, "Down Time Report"),
     MenuEnd(),
     MenuPopup("&Options"),
     MenuItem(kCmAddNote, "Add &Note..."), MenuItem(kCmOffsetRop, "Offset &ROP"), MenuSeparator(),
@@ -33,9 +40,15 @@ constexpr ui::MenuEntry kStandardMenu[] = {
     MenuPopup("&Other Options..."),
     MenuItem(kCmCorrectFileDepth, "A&ppend File depth..."), MenuItem(kCmAdjustFileDepth, "&Adjust File Depth..."),
     MenuEnd(),
+    MenuPlace(kCmDrilling, "Drilling"), MenuPlace(kCmRemoteMonitor, "Enable Remote Monitor"),
+    MenuPlace(kCmExportVarianData, "Export Varian Data"), MenuPlace(kCmGasMonitor, "Gas Monitor"),
+    MenuPlace(kCmWitsMonitor, "Wits Monitor"), MenuPlace(kCmCustomWits, "Custom Wits"),
     MenuEnd(),
     MenuPopup("&Setup"),
     MenuItem(kCmLinesAndScales, "&Lines and Scales..."), MenuItem(kCmLogColours, "Log &Colors..."),
+    MenuPlace(kCmRemoteMonitorSetup, "Remote Monitor"), MenuPlace(kCmLiveUpdateSetup, "Real Time Updates"),
+    MenuPlace(kCmRemoteUpdate, "Remote Update..."), MenuPlace(kCmHorizontalOptions, "Horizontal Options..."),
+    MenuPlace(kCmCustomWitsSetup, "Setup Custom Wits Feed"), MenuPlace(kCmWitsConnection, "Setup TCP Wits Feed"),
     MenuEnd(),
     MenuPopup("&Tops"),
     MenuItem(kCmEditTops, "&Edit"),
@@ -49,6 +62,7 @@ constexpr ui::MenuEntry kStandardMenu[] = {
     MenuItem(kCmChooseCurveFile, "ELOG"), MenuItem(kCmChooseOffsetWell, "&ROP..."),
     MenuEnd(),
     MenuSeparator(), MenuItem(kCmImportHorizontalTarget, "Import Horizontal Target Data.."),
+    MenuPlace(kCmImportMudlogData, "Mudlog data"), MenuPlace(kCmImportRopText, "Import ROP From Text File"),
     MenuEnd(),
     MenuPopup("&Help"),
     MenuItem(kCmAbout, "&About"), MenuItem(kCmManual, "&Drevano Manual"),
@@ -68,6 +82,10 @@ constexpr ui::MenuEntry kOfficeMenu[] = {
     MenuItem(kCmMorningReport, "&Morning Report..."), MenuItem(kCmHeader, "&Header..."),
     MenuItem(kCmShowReport, "&Show Report..."), MenuItem(kCmDstReport, "&Dst..."), MenuSeparator(),
     MenuItem(kCmDataAsText, "Data As &Text"),
+    MenuPlace(kCmElogDataAsText, "Elog Data As Text"), MenuPlace(kCmViewHorizontal, "Horizontal"),
+    MenuPlace(kCmGasChart, "Real Time Gas Chart "), MenuPlace(kCmViewTvdLog, "View/Create TVD Log "),
+    MenuPlace(kCmWitsChart, "Wits Chart.."), MenuPlace(kCmBitRecord, "View Bit Record"),
+    MenuPlace(kCmEndOfWellReport, "End Of Well Report"), MenuPlace(kCmDowntimeReport, "Down Time Report"),
     MenuEnd(),
     MenuPopup("&Options"),
     MenuItem(kCmGasAsPercent, "&Gas As Percent of Total"), MenuItem(kCmSaveReportsAsText, "&Save Reports As Text"),
@@ -76,9 +94,15 @@ constexpr ui::MenuEntry kOfficeMenu[] = {
     MenuItem(kCmCorrectFileDepth, "A&ppend File depth..."), MenuItem(kCmAdjustFileDepth, "&Adjust File Depth..."),
     MenuEnd(),
     MenuItem(kCmAddNote, "Add &Note..."),
+    MenuPlace(kCmDrilling, "Drilling"), MenuPlace(kCmRemoteMonitor, "Enable Remote Monitor"),
+    MenuPlace(kCmExportVarianData, "Export Varian Data"), MenuPlace(kCmGasMonitor, "Gas Monitor"),
+    MenuPlace(kCmWitsMonitor, "Wits Monitor"), MenuPlace(kCmCustomWits, "Custom Wits"),
     MenuEnd(),
     MenuPopup("&Setup"),
     MenuItem(kCmLinesAndScales, "&Lines and Scales..."), MenuItem(kCmLogColours, "Log &Colors..."),
+    MenuPlace(kCmRemoteMonitorSetup, "Remote Monitor"), MenuPlace(kCmLiveUpdateSetup, "Real Time Updates"),
+    MenuPlace(kCmRemoteUpdate, "Remote Update..."), MenuPlace(kCmHorizontalOptions, "Horizontal Options..."),
+    MenuPlace(kCmCustomWitsSetup, "Setup Custom Wits Feed"), MenuPlace(kCmWitsConnection, "Setup TCP Wits Feed"),
     MenuEnd(),
     MenuPopup("&Tops"),
     MenuItem(kCmEditTops, "&Edit"),
@@ -108,6 +132,9 @@ constexpr ui::MenuEntry kDrillingMenu[] = {
     MenuItem(kCmHeader, "&Header..."), MenuItem(kCmShowReport, "&Show Report..."), MenuItem(kCmDstReport, "&Dst..."),
     MenuItem(kCmBitRecord, "&Bit Record"), MenuSeparator(),
     MenuItem(kCmEndOfWellReport, "&End Of Well Report"), MenuItem(kCmDataAsText, "Data As &Text"),
+    MenuPlace(kCmElogDataAsText, "Elog Data As Text"), MenuPlace(kCmViewHorizontal, "Horizontal"),
+    MenuPlace(kCmGasChart, "Real Time Gas Chart "), MenuPlace(kCmViewTvdLog, "View/Create TVD Log "),
+    MenuPlace(kCmWitsChart, "Wits Chart.."), MenuPlace(kCmDowntimeReport, "Down Time Report"),
     MenuEnd(),
     MenuPopup("&Options"),
     MenuItem(kCmCorrectFileDepth, "&Correct File Depth..."), MenuItem(kCmOffsetRop, "Offset &ROP"), MenuSeparator(),
@@ -117,6 +144,9 @@ constexpr ui::MenuEntry kDrillingMenu[] = {
     MenuItem(kCmCheckFileDepths, "&Check File Depths.."), MenuItem(kCmAdjustFileDepth, "&Adjust File Depth..."),
     MenuItem(kCmInsertDeleteRecords, "&Insert Delete Records..."), MenuSeparator(), MenuItem(kCmHotwire, "&Hotwire"),
     MenuEnd(),
+    MenuPlace(kCmDrilling, "Drilling"), MenuPlace(kCmRemoteMonitor, "Enable Remote Monitor"),
+    MenuPlace(kCmExportVarianData, "Export Varian Data"), MenuPlace(kCmGasMonitor, "Gas Monitor"),
+    MenuPlace(kCmWitsMonitor, "Wits Monitor"), MenuPlace(kCmCustomWits, "Custom Wits"),
     MenuEnd(),
     MenuPopup("&Enter/Edit Data"),
     MenuItem(kCmAddNote, "Add &Note..."), MenuItem(kCmEnterLithology, "&Lithology..."),
@@ -124,12 +154,15 @@ constexpr ui::MenuEntry kDrillingMenu[] = {
     MenuItem(kCmEnterRates, "&ROP..."), MenuItem(kCmEnterTemperatures, "&Temperature..."), MenuSeparator(),
     MenuItem(kCmEnterShows, "&Shows..."), MenuItem(kCmOutline, "&Out Line..."), MenuSeparator(),
     MenuItem(kCmTvdFileData, "TVD File Data"), MenuItem(kCmSurveyInputs, "Survey - Horizontal / TVD  Inputs..."),
-    MenuItem(kCmEnterFlare, "&Flare Data..."),
+    MenuItem(kCmEnterFlare, "&Flare Data..."), MenuPlace(kCmSetLagTime, "Lagtime..."),
     MenuEnd(),
     MenuPopup("Setu&p"),
     MenuItem(kCmLinesAndScales, "&Lines and Scales..."), MenuItem(kCmLogColours, "Log and Lithology &Colors "),
     MenuItem(kCmGasMonitorSetup, "Gas &Monitor and Wits Setup..."), MenuItem(kCmAlarms, "&Alarms..."),
     MenuItem(kCmLagCalculator, "Lag &Calculator"), MenuItem(kCmTestGasValues, "&Test Gas Values... "),
+    MenuPlace(kCmRemoteMonitorSetup, "Remote Monitor"), MenuPlace(kCmLiveUpdateSetup, "Real Time Updates"),
+    MenuPlace(kCmRemoteUpdate, "Remote Update..."), MenuPlace(kCmHorizontalOptions, "Horizontal Options..."),
+    MenuPlace(kCmCustomWitsSetup, "Setup Custom Wits Feed"), MenuPlace(kCmWitsConnection, "Setup TCP Wits Feed"),
     MenuEnd(),
     MenuPopup("&Tops"),
     MenuItem(kCmEditTops, "&Edit..."), MenuSeparator(),
@@ -143,7 +176,7 @@ constexpr ui::MenuEntry kDrillingMenu[] = {
     MenuItem(kCmChooseCurveFile, "ELOG"), MenuItem(kCmChooseOffsetWell, "&ROP..."),
     MenuEnd(),
     MenuSeparator(), MenuItem(kCmImportMudlogData, "&Import Mudlog Data"),
-    MenuItem(kCmImportHorizontalTarget, "Import &Horizontal Target Data.."),
+    MenuItem(kCmImportHorizontalTarget, "Import &Horizontal Target Data.."), MenuPlace(kCmImportRopText, "Import ROP From Text File"),
     MenuEnd(),
     MenuPopup("&Help"),
     MenuItem(kCmAbout, "&About"), MenuItem(kCmManual, "&Drevano Manual"),

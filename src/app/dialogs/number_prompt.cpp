@@ -8,10 +8,8 @@
 std::optional<double> InputNumber(LogWindow& w, std::string_view caption, std::string_view prompt,
                                   std::string text, const NumberBox& box, int maxChars)
 {
-    for (;;) {
-        if (!ui::InputText(DialogParent(w.surface), caption, prompt, text, maxChars))
-            return std::nullopt;
-        if (NumberTextHolds(text, box))
-            return NumberInBox(text, box);
-    }
+    const auto holds = [&box](const std::string& typed) { return NumberTextHolds(typed, box); };
+    if (!ui::InputText(DialogParent(w.surface), caption, prompt, text, maxChars, holds))
+        return std::nullopt;
+    return NumberInBox(text, box);
 }

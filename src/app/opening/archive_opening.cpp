@@ -46,6 +46,11 @@ std::string WellNameOfArchive(const std::string& archiveName)
 
 } // namespace
 
+void LogWindow::TellNotAWellFile(const std::string& path)
+{
+    ui::MessageBox("This file is not a Drevano file or is corrupted.", path);
+}
+
 bool LogWindow::OpensAsWellOrArchive(const std::string& path)
 {
     const std::string extension = LowerExtension(sys::NameOf(path));
@@ -60,8 +65,11 @@ int LogWindow::OpenFileOrArchive(const std::string& path)
                             upper.find("INTERNET") != std::string::npos;
     (void)sys::ChangeCurrentFolder(dataFolder);
     emailCopySettings = EMAILCOPYCFG{};
-    if (!OpensAsWellOrArchive(path))
+    // Named on the command line: File > Open has refused it before it gets here.
+    if (!OpensAsWellOrArchive(path)) {
+        TellNotAWellFile(path);
         return 0;
+    }
 
     if (LowerExtension(sys::NameOf(path)) == ".dvw") {
         OpenWell(path);

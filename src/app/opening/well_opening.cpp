@@ -74,6 +74,7 @@ std::string LogWindow::FallBackToSampleWell(const std::string& requested)
     siteProfile = kSampleWellProfile;
     // A first run has no sample well yet: the fallback always has a well to show.
     const std::string path = MadeSampleWell();
+    TakeWellLock(path);
     BeginWellFileName(path);
     ReadFileDepthRange(startDepth, currentDepth, true);
     wellFileOpen = sys::Exists(path) && repairSaveError.empty() && startDepth >= 0 &&
@@ -103,9 +104,11 @@ int LogWindow::OpenWell(const std::string& requested)
     const GuardScope opening(openingWell);
     wellFileOpen = false;
     ClearSurveySummary();
+    TakeWellLock(path);
     // Saves killed mid-way (a crash, a power cut) leave their hidden temporary files beside
-    // the well; this well's own are cleared before its files are read.
-    if (sys::Exists(path))
+    // the well; this well's own are cleared before its files are read, unless another copy
+    // holds the well and may be saving it now.
+    if (sys::Exists(path) && !wellLock.HeldElsewhere())
         (void)sys::RemoveAbandonedTemporaries(sys::FolderOf(path), FileNameOfPath(path, true) + ".");
     // The checks and repairs of the opening read the rig's shared well, followed from an office,
     // as they find it: what they would write back would travel to the rig with the next sync.
@@ -195,6 +198,8 @@ int LogWindow::OpenWell(const std::string& requested)
         windowTitle += "  Last Updated  " + lastUpdateText;
     if (dvwPath.empty() && !officeInstallation)
         windowTitle = "Drevano    " + wellBaseName + ".dvw";
+    if (wellLock.HeldElsewhere())
+        windowTitle += "  (Read Only)";
     if (surface) {
         surface->SetCaption(windowTitle);
         // Paints that came during the opening (behind its message boxes) drew nothing: the
@@ -235,6 +240,22 @@ int LogWindow::OpenWell(const std::string& requested)
     return 1;
 }
 
+void LogWindow::TakeWellLock(const std::string& path)
+{
+    if (wellLock.Take(path))
+        return;
+    ui::MessageBox(OpenElsewhereText() +
+                       ".\n\nIt opens here read-only: what is changed in this copy is not saved "
+                       "to the well, and drilling stays off.",
+                   "Well Open Elsewhere");
+}
+
+std::string LogWindow::OpenElsewhereText() const
+{
+    const std::string& holder = wellLock.Holder();
+    return wellLock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
+}
+
 void LogWindow::ChooseMenuAtOpening()
 {
     LoadMenuResource(kOfficeMenuId);
@@ -247,7 +268,8 @@ void LogWindow::ChooseMenuAtOpening()
         return;
     }
     LoadMenuResource(kStandardMenuId);
-    if (!commandLinePath.empty())
+    // A well open read-only here is drilled, if at all, by the copy that holds it.
+    if (!commandLinePath.empty() || wellLock.HeldElsewhere())
         drillingMode = false;
     if (!drillingMode && !reopenLast)
         return;

@@ -118,8 +118,9 @@ void LogWindow::WellCopied(const std::string& pictureFolder, const std::string& 
 
 void LogWindow::DamagedFileSetAside(const DamagedFile& file)
 {
-    const std::string kept = file.keptAs.empty() ? "It could not be kept aside."
-                                                 : "It is kept as " + file.keptAs + ";";
+    const std::string kept = file.keptAs.empty()
+                                 ? "It could not be kept aside: " + file.notKeptReason + ";"
+                                 : "It is kept as " + file.keptAs + ";";
     ui::MessageBox(file.path + "\nis damaged: " + file.fault + ".\n" + kept + "\n" +
                        file.replacement + ".",
                    "Damaged File");

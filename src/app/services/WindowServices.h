@@ -30,12 +30,23 @@ public:
     WellStore& Store() override;
     const WellStore& Store() const override;
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder) override;
+    std::string WitsFolder() const override;
+    void SetWitsFolder(std::string_view folder) override;
+    int32_t WellTimeZone() const override;
     // Installation
     uint16_t InstalledSiteProfile() const override;
     bool IsOfficeInstallation() const override;
     bool RunsDrillingMode() const override;
     bool SharesLiveWell() const override;
     bool CopiesLiveUpdates() const override;
+    bool ViewsSharedLiveWell() const override;
+    bool LogsInSharedFolder() const override;
+    bool HasMassSpectrometer() const override;
+    std::string UserName() const override;
+    std::string CompanyName() const override;
+    std::string InstallationFolder() const override;
+    std::string DocumentsFolder() const override;
+    std::string ShareSendFolder() const override;
     // Notices
     void Journal(std::string_view line) override;
     void JournalCommand(const char* format, const std::string& third = {}) override;
@@ -48,6 +59,7 @@ public:
     // EditState
     bool EditorHoldsWindow(bool countMemoDialog) const override;
     bool WindowBusy() const override;
+    bool DialogHoldsWell() const override;
     void SetBusyEditing(bool busy) override;
 
 private:

@@ -19,6 +19,21 @@ int WindowServices::CopyWellFileToFolder(std::string_view extension, std::string
     return window_.CopyWellFileToFolder(extension, folder);
 }
 
+std::string WindowServices::WitsFolder() const
+{
+    return window_.witsFolder;
+}
+
+void WindowServices::SetWitsFolder(std::string_view folder)
+{
+    window_.witsFolder = folder;
+}
+
+int32_t WindowServices::WellTimeZone() const
+{
+    return window_.sharedWellTimeZone;
+}
+
 uint16_t WindowServices::InstalledSiteProfile() const
 {
     return window_.InstalledSiteProfile();
@@ -42,6 +57,46 @@ bool WindowServices::SharesLiveWell() const
 bool WindowServices::CopiesLiveUpdates() const
 {
     return window_.CopiesLiveUpdates();
+}
+
+bool WindowServices::ViewsSharedLiveWell() const
+{
+    return window_.ViewsSharedLiveWell();
+}
+
+bool WindowServices::LogsInSharedFolder() const
+{
+    return window_.sharedFolderMode;
+}
+
+bool WindowServices::HasMassSpectrometer() const
+{
+    return window_.features.massSpectrometer;
+}
+
+std::string WindowServices::UserName() const
+{
+    return window_.userName;
+}
+
+std::string WindowServices::CompanyName() const
+{
+    return window_.installationCompanyName;
+}
+
+std::string WindowServices::InstallationFolder() const
+{
+    return window_.installationFolder;
+}
+
+std::string WindowServices::DocumentsFolder() const
+{
+    return window_.documentsFolder;
+}
+
+std::string WindowServices::ShareSendFolder() const
+{
+    return window_.shareSendFolder;
 }
 
 void WindowServices::Journal(std::string_view line)
@@ -87,6 +142,11 @@ bool WindowServices::WindowBusy() const
     const LogWindow& w = window_;
     return w.EditorHoldsWindow(true) || w.PictureHandOffHeldBack() || w.dragGasMode ||
            w.noteDragActive || w.memoDragActive || w.busyEditing;
+}
+
+bool WindowServices::DialogHoldsWell() const
+{
+    return window_.busyEditing;
 }
 
 void WindowServices::SetBusyEditing(bool busy)

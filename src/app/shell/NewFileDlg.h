@@ -49,6 +49,5 @@ private:
     const WELLSETTINGS& templ_;
     int mode_;
     NEWFILEPARAMS params_;
-    DVEdit* nameEdit_;
     DVEdit* depthEdit_;
 };

@@ -79,9 +79,10 @@ void FillCombo(ui::Dialog& dialog, int id, std::initializer_list<const char*> en
 NewFileDlg::NewFileDlg(LogWindow& owner, const WELLSETTINGS& templ, int mode)
     : ui::Dialog(DialogParent(owner.surface), kNewFileDialog),
       owner_(owner), templ_(templ), mode_(mode),
-      nameEdit_(new DVEdit(*this, kNameEdit, kNameLimit)),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit))
 {
+    // The name is read as a file name (GetPathText); its edit object only limits and steps on.
+    new DVEdit(*this, kNameEdit, kNameLimit);
 }
 
 void NewFileDlg::SetupWindow()
@@ -105,7 +106,7 @@ void NewFileDlg::SetupWindow()
         SetText(kInstructions, std::string(kPlugBackText) + kLagReminder);
         depthEdit_->SetText(std::to_string(owner_.currentDepth - owner_.currentDepth % 2));
         SetText(kDepthLabel, "Kick Off Point");
-        nameEdit_->SetText(owner_.wellBaseName + "-H" + ".dvw");
+        SetPathText(kNameEdit, owner_.wellBaseName + "-H" + ".dvw");
         SetFocus(kDepthEdit);
         Enable(kRopScaleCombo, false);
         Enable(kGasScaleCombo, false);
@@ -161,7 +162,7 @@ void NewFileDlg::FillGasScales()
 
 std::string NewFileDlg::CheckedName()
 {
-    const std::string typed = nameEdit_->GetText().substr(0, kLongestTypedName);
+    const std::string typed = sys::FirstNameCharacters(GetPathText(kNameEdit), kLongestTypedName);
     std::string path = sys::JoinPath(owner_.dataFolder, sys::NameOf(sys::NativePath(typed)));
     owner_.CleanWellFileName(path);
     const std::string name = WellStore::FileNameOfPath(path, true);

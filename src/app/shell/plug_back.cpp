@@ -11,6 +11,7 @@
 #include "app/shell/NewWellFiles.h"
 #include "curves/elog/Curves.h"
 #include "drilling/Driller.h"
+#include "platform/gfx/Windows1252.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
@@ -240,7 +241,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
 
     WELLHEADER header;
     if (LoadWellHeader(header)) {
-        SetFixedText(header.fileName, wellBaseName + ".dvw");
+        SetFixedText(header.fileName, gfx::Windows1252OfFileName(wellBaseName + ".dvw"));
         (void)SaveWellHeader(header);
     }
     SaveStartupIni(dvwPath, StartupIniPlacement());

@@ -71,7 +71,7 @@ bool LogWindow::RefusedBeforeOpening(const std::string& chosen)
         return false;
     // Refused before the open well is touched: nothing is written, the menus and the recent
     // list stay, and no sample well stands in.
-    ui::MessageBox("This file is not a Drevano file or is corrupted.", chosen);
+    TellNotAWellFile(chosen);
     return true;
 }
 

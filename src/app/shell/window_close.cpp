@@ -94,6 +94,8 @@ bool LogWindow::CanClose()
 
     closing = true;
     SaveStartupIni(dvwPath, StartupIniPlacement());
+    // The well's last write is done: another copy may take it now.
+    wellLock.Release();
 
     dataTextWindow.reset();
     elogTextWindow.reset();

@@ -5,6 +5,9 @@
 
 void LogWindow::SaveWindowSettings()
 {
+    // A well open read-only here keeps the view of the copy that holds it.
+    if (wellLock.HeldElsewhere())
+        return;
     WELLSETTINGS settings;
     if (!LoadWellSettings(settings))
         return;

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <optional>
+
 #include "app/shell/CommandLine.h"
 #include "app/shell/InstallationSettings.h"
 #include "horizontal/HorzDlg.h"
@@ -13,6 +15,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/sys/User.h"
+#include "wellfile/companions/DamagedFiles.h"
 
 namespace {
 
@@ -55,6 +58,12 @@ void LogWindow::SetupState()
     secondCopyFolder = "C:\\";
 
     const sys::RegistryFile registry = sys::RegistryFile::User();
+    // Read as it is, a damaged registry would run this installation under settings nobody
+    // chose: it is kept aside before anything reads it, and told once the journal has a folder.
+    std::optional<DamagedFile> damagedRegistry;
+    if (const std::string fault = registry.Fault(); !fault.empty())
+        damagedRegistry = KeepDamagedFileAside(
+            registry.Path(), fault, "the installation's settings start again from their defaults");
     const InstallationSettings installation = ReadInstallationSettings(registry);
     officeInstallation = installation.office;
     installationNumber = installation.installationNumber;
@@ -98,6 +107,8 @@ void LogWindow::SetupState()
     // Here the installer does not make the folder the program works in.
     const bool newInstallation = !sys::IsFolder(dataFolder);
     (void)sys::CreateFolders(dataFolder);
+    if (damagedRegistry)
+        TellDamagedFile(*damagedRegistry);
     // A new installation had no earlier run that could have crashed: it starts as if closed
     // normally, so the first start does not reopen a well in drilling mode.
     if (newInstallation)

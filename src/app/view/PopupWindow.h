@@ -22,6 +22,9 @@ public:
 
     bool IsVisible() const;
     void Hide();
+    // The size that shows the whole text inside the border with a little room below its
+    // last line.
+    gfx::Size RoomFor(std::string_view text) const;
     // The text at place, raised above nothing and not activated.
     void Show(std::string_view text, const gfx::Rect& place);
 

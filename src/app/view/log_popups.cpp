@@ -92,9 +92,16 @@ void RatePopup(LogWindow& w, const RECORD& r, const left_button::Press& press)
     text += RateLine(r.drillRateDeepFoot);
     text += "     2 Ft Avg\n";
     text += RateLine(r.drillRateTwoFoot);
-    text += FormatText(" Gamma\n %5.1f      %5.1f", static_cast<double>(GammaAt(w, press.depth)),
-                       static_cast<double>(GammaAt(w, press.depth + 1)));
-    w.ShowPopup(text, PopupPlace(press.point, 200, GammaShown(w) ? 140 : 100));
+    // Without a gamma curve on the log there is no gamma to tell: the last rate line ends it.
+    const bool gamma = GammaShown(w);
+    if (gamma) {
+        text += FormatText(" Gamma\n %5.1f      %5.1f",
+                           static_cast<double>(GammaAt(w, press.depth)),
+                           static_cast<double>(GammaAt(w, press.depth + 1)));
+    } else {
+        text.pop_back();
+    }
+    w.ShowPopup(text, PopupPlace(press.point, 200, gamma ? 140 : 100));
 }
 
 std::string HardnessLine(const LogWindow& w, const RECORD& r)
@@ -313,7 +320,15 @@ int LogWindow::ShowCustomTrackValues(int32_t depth, int32_t x, int32_t y)
 void LogWindow::ShowPopup(std::string text, const gfx::Rect& place)
 {
     popup.text = std::move(text);
-    popup.place = InsideClient(place, clientSize);
+    // The sizes each popup asks for are the least it takes: a font with taller lines grows it
+    // to show every line whole.
+    gfx::Rect grown = place;
+    if (popupWindow) {
+        const gfx::Size room = popupWindow->RoomFor(popup.text);
+        grown.right = std::max(grown.right, grown.left + room.cx);
+        grown.bottom = std::max(grown.bottom, grown.top + room.cy);
+    }
+    popup.place = InsideClient(grown, clientSize);
     popupOpen = true;
     if (popupWindow)
         popupWindow->Show(popup.text, popup.place);

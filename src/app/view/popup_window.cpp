@@ -1,5 +1,6 @@
 #include "app/view/PopupWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/ui/DisplayText.h"
@@ -31,6 +32,19 @@ void PopupWindow::Hide()
 {
     if (label_)
         label_->hide();
+}
+
+gfx::Size PopupWindow::RoomFor(std::string_view text) const
+{
+    if (!label_)
+        return {};
+    const QFontMetrics metrics(label_->font());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                                             ui::DisplayText(text));
+    const int frame = 2 * label_->frameWidth();
+    // Half a line below the last keeps it off the border.
+    return {lines.width() + frame + metrics.averageCharWidth(),
+            lines.height() + frame + metrics.height() / 2};
 }
 
 void PopupWindow::Show(std::string_view text, const gfx::Rect& place)

@@ -71,6 +71,13 @@ void FillDefaultTrack(CUSTOMTRACKENTRY& entry, int32_t left)
     }
 }
 
+// A repaired or default layout is written back by the copy that holds the well; one open
+// read-only here keeps it in memory, so drawing the log asks nothing of the disk.
+bool WritesItsOwnLayouts(const LogWindow& w)
+{
+    return !w.wellLock.HeldElsewhere();
+}
+
 } // namespace
 
 std::string CUSTOMDATA::LayoutPath() const
@@ -91,7 +98,7 @@ int CUSTOMDATA::ReadLayout(CUSTCHARTCFGEX& block)
     // A short file leaves the rest of the block zero; a long one is read as far as the block.
     if (!ReadSingleRecord(path, block, RecordSize::UpTo))
         return 0;
-    if (RepairMudlogSwitches(block))
+    if (RepairMudlogSwitches(block) && WritesItsOwnLayouts(owner_))
         (void)WriteLayout(block);
     return 1;
 }
@@ -138,5 +145,6 @@ void CUSTOMDATA::MakeDefaultLayout(CUSTCHARTCFGEX& block)
         }
         screenTrack[i] = entry;
     }
-    (void)WriteLayout(block);
+    if (WritesItsOwnLayouts(w))
+        (void)WriteLayout(block);
 }

@@ -8,6 +8,9 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/RegistryFile.h"
+#include "platform/ui/MessageHost.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FixedText.h"
@@ -21,6 +24,7 @@ constexpr int kGpmChannel = 10;
 constexpr double kWitsAlarmWidestLimit = 1000000;
 constexpr double kWitsAlarmLongestMinutes = 1440;
 constexpr double kWitsAlarmMostSpm = 500;
+constexpr const char* kSoundsCaption = "Alarm Sounds";
 
 } // namespace
 
@@ -137,9 +141,25 @@ void AlarmSetupDlg::PickSound()
     SetFixedText(settings_.soundFile, GetString(kSounds, index));
 }
 
+// A test that cannot be heard says why, instead of passing for a sound too quiet to notice.
 void AlarmSetupDlg::TestSound()
 {
     const int index = GetSelIndex(kSounds);
-    if (index >= 0)
-        ui::PlaySound(GetString(kSounds, index));
+    if (index < 0) {
+        ui::MessageBox(FormatText("No sound files (.wav) are in the data folder %s: the alarms "
+                                  "have no sound to choose.",
+                                  owner_.dataFolder.c_str()),
+                       kSoundsCaption);
+        return;
+    }
+    if (!ui::SoundHasPlayer()) {
+        ui::MessageBox(FormatText("No command plays sounds on this machine, so the alarms are "
+                                  "silent. Name one (for example aplay) as %s under [%s] in %s.",
+                                  std::string(ui::kSoundCommandValue).c_str(),
+                                  std::string(sys::kCommandsKey).c_str(),
+                                  sys::RegistryFile::User().Path().c_str()),
+                       kSoundsCaption);
+        return;
+    }
+    ui::PlaySound(GetString(kSounds, index));
 }

@@ -12,7 +12,9 @@ struct LagFigures;
 // The lag calculator (dialog 45, "DREVANO LAG CALCULATOR"): the hole, the string and the pumps of
 // the well's lag data, the volumes and lag they give, the measured lag with its washout, the
 // motor's revolutions per gallon over an interval, the lag by pump strokes and its bottoms-up
-// count. It edits a copy of the lag data; Save and Calculate write it.
+// count. It edits a copy of the lag data; Save and Calculate write it. The lag time it works
+// out is shown where the lag time is typed and goes into use with Save; closing without Save
+// leaves the lag time in use as it was.
 class LagCalcDlg final : public ui::Dialog {
 public:
     static constexpr int kCasingId = 101;
@@ -110,14 +112,18 @@ private:
     static constexpr float kLagThresholdFactor = 1.05f;
     float lagThreshold_ = 90;             // calculated lag minutes x 1.05
     int32_t totalSpm_ = 0;                // of the pumps on the hole
-    float officeLagTime_ = 0;             // the lag time outside drilling mode, with no rig clock
+    float lagTime_ = 0;                   // shown in the lag-time box; Save puts it in use
 
     void MakeEdits();
     void ConnectHandlers();
 
-    // The rig clock's lag time, minutes (0: none set).
-    float LagTime() const;
+    // The lag time the calculator shows and Save would put in use, minutes (0: none set).
+    float LagTime() const { return lagTime_; }
     void SetLagTime(float minutes);
+    static std::string LagTimeText(float minutes);
+    // The rig clock's lag time, the one in use (0: none set, or no rig clock).
+    float LagTimeInUse() const;
+    void PutLagTimeInUse();
     int32_t DepthShown() const;
     float WitsSpm(int pump) const;
     bool CounterRuns() const;
@@ -153,6 +159,9 @@ private:
     bool Validate();
     bool Calculate();
     void ShowLagNow();
+    // Calculate: the typed data calculated and saved; false when a box was refused.
+    bool CalculateAndSaveData();
+    // The same, and the lag time shown put in use.
     void Save();
     // Every box the driller may type into holds a number its field can keep (the pumps' strokes
     // a minute one a pump can run); the first that does not is named and refused.

@@ -197,10 +197,10 @@ bool LagCalcDlg::BoxHoldsNumber(int id)
     return true;
 }
 
-void LagCalcDlg::Save()
+bool LagCalcDlg::CalculateAndSaveData()
 {
     if (!FieldsHoldNumbers())
-        return;
+        return false;
     ReadControls();
     (void)Calculate();
     const float calculated = lag_.lagMinutes;
@@ -209,11 +209,16 @@ void LagCalcDlg::Save()
         BackCalculateWashout();
     const float minutes = lag_.lagMinutes;
     if (!owner_.wellSettings.airDrilling && loaded_ &&
-        LagTime() < kLeastMeasuredShare * minutes && minutes > 0) {
+        LagTime() < kLeastMeasuredShare * minutes && minutes > 0)
         SetLagTime(minutes);
-        SetText(kMeasuredLagMinutes, FormatText("%.2f", static_cast<double>(minutes)));
-    }
     (void)owner_.SaveLagTable(lag_);
+    return true;
+}
+
+void LagCalcDlg::Save()
+{
+    if (CalculateAndSaveData())
+        PutLagTimeInUse();
 }
 
 void LagCalcDlg::BackCalculateWashout()

@@ -180,7 +180,7 @@ void LagCalcDlg::MakeEdits()
 void LagCalcDlg::ConnectHandlers()
 {
     using ui::Notify;
-    On(kCalculate, Notify::Clicked, [this] { Save(); });
+    On(kCalculate, Notify::Clicked, [this] { (void)CalculateAndSaveData(); });
     On(kSave, Notify::Clicked, [this] { Save(); });
     // A box left with text that is no number of its range is refused before anything is
     // computed from it.
@@ -228,19 +228,28 @@ void LagCalcDlg::ConnectHandlers()
     });
 }
 
-float LagCalcDlg::LagTime() const
+void LagCalcDlg::SetLagTime(float minutes)
 {
-    const Driller* d = owner_.driller.get();
-    return d && d->rigClock ? d->rigClock->lagTime : officeLagTime_;
+    lagTime_ = minutes;
+    SetText(kMeasuredLagMinutes, LagTimeText(minutes));
 }
 
-void LagCalcDlg::SetLagTime(float minutes)
+std::string LagCalcDlg::LagTimeText(float minutes)
+{
+    return FormatText("%.2f", static_cast<double>(minutes));
+}
+
+float LagCalcDlg::LagTimeInUse() const
+{
+    const Driller* d = owner_.driller.get();
+    return d && d->rigClock ? d->rigClock->lagTime : 0;
+}
+
+void LagCalcDlg::PutLagTimeInUse()
 {
     Driller* d = owner_.driller.get();
     if (d && d->rigClock)
-        d->rigClock->lagTime = minutes;
-    else
-        officeLagTime_ = minutes;
+        d->rigClock->lagTime = lagTime_;
 }
 
 int32_t LagCalcDlg::DepthShown() const { return TypedInteger(GetText(kCurrentDepth)); }
@@ -351,6 +360,7 @@ void LagCalcDlg::ShowControlsOfCounter()
 
 void LagCalcDlg::SettleLagTimeAtOpening()
 {
+    SetLagTime(LagTimeInUse());
     lagTimeWasZero_ = LagTime() == 0;
     const float calculated = lag_.lagMinutes;
     lagThreshold_ = calculated * kLagThresholdFactor;
@@ -359,16 +369,20 @@ void LagCalcDlg::SettleLagTimeAtOpening()
         SetLagTime(calculated);
     if (owner_.siteProfile == kLagProfile || (LagTime() == 0 && calculated > 1))
         SetLagTime(calculated);
-    SetText(kMeasuredLagMinutes, FormatText("%.2f", static_cast<double>(LagTime())));
 }
 
+// Closing without Save keeps the lag time in use, unless there is none: then the well takes the
+// calculated one rather than go on with its gas unlagged.
 bool LagCalcDlg::CanClose()
 {
-    const float calculated = lag_.lagMinutes;
-    if (LagTime() == 0 && lag_.washout == 0 && calculated > 1.0f)
-        SetLagTime(calculated);
+    if (LagTimeInUse() == 0) {
+        const float calculated = lag_.lagMinutes;
+        if (LagTime() == 0 && lag_.washout == 0 && calculated > 1.0f)
+            SetLagTime(calculated);
+        PutLagTimeInUse();
+    }
     Driller* d = owner_.driller.get();
-    if (lagTimeWasZero_ && LagTime() > 0 && d)
+    if (lagTimeWasZero_ && LagTimeInUse() > 0 && d)
         d->RebuildLagTables(1);
     std::string time;
     owner_.FormatTimeOfDay(time, -1, 0, 0);

@@ -205,11 +205,12 @@ void LagCalcDlg::ReadControls()
     SwapOdBelowId();
     ReadEfficiencies();
 
-    SetLagTime(std::max(TypedFloat(GetText(kMeasuredLagMinutes)), 0.0f));
-    if (owner_.siteProfile == kLagProfile) {
+    // The box shows the lag time to two places: only a text the logger changed replaces it, so
+    // a calculated lag is not taken for a longer measured one.
+    if (const std::string typed = GetText(kMeasuredLagMinutes); typed != LagTimeText(LagTime()))
+        SetLagTime(std::max(TypedFloat(typed), 0.0f));
+    if (owner_.siteProfile == kLagProfile)
         SetLagTime(lag_.lagMinutes);
-        SetText(kMeasuredLagMinutes, FormatText("%.2f", static_cast<double>(LagTime())));
-    }
     for (std::size_t p = 0; p < 3; ++p)
         lag_.pumpOnHole[p] = IsChecked(kOnHoleBoxes[p]) ? 1 : 0;
     (void)SumPumpsOnHole();

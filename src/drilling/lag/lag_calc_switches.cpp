@@ -30,10 +30,8 @@ constexpr int32_t kFirstLoggedFeet = 50;
 void LagCalcDlg::SwitchLagByStrokes()
 {
     const float calculated = lag_.lagMinutes;
-    if (((loaded_ && LagTime() == 0) || lag_.washout == 0) && calculated > 0) {
+    if (((loaded_ && LagTime() == 0) || lag_.washout == 0) && calculated > 0)
         SetLagTime(calculated);
-        SetText(kMeasuredLagMinutes, FormatText("%.1f", static_cast<double>(calculated)));
-    }
     const bool on = IsChecked(kLagByStrokes);
     if (on && !PumpsCheckOut())
         return;
@@ -106,8 +104,8 @@ bool LagCalcDlg::PumpsCheckOut()
         if (zeroed) {
             (void)owner_.SaveLagTable(lag_);
             if (Driller* d = owner_.driller.get()) {
-                d->evenRecord.carriedDrillValue = LagTime();
-                d->companionRecord.carriedDrillValue = LagTime();
+                d->evenRecord.carriedDrillValue = LagTimeInUse();
+                d->companionRecord.carriedDrillValue = LagTimeInUse();
             }
         }
     }

@@ -134,8 +134,11 @@ int Driller::DrawLagStatus(int32_t depth)
         lagTextX = std::max(20 * w.charWidth, DepthLineRight(w, dc) + w.charWidth);
         dc.Restore();
     });
+    // A lag of no minutes is none set yet (a new well): it is told, not shown as 0.00.
+    const float lagTime = rigClock->lagTime;
+    const std::string lag =
+        lagTime > 0 ? FormatText("%2.2f", static_cast<double>(lagTime)) : std::string("NOT SET");
     DrawStatusText(w, lagTextX, 3 * w.rowHeight,
-                   FormatText("LAGDEPTH: %5d    LAGTIME: %2.2f  ", depth,
-                              static_cast<double>(rigClock->lagTime)));
+                   FormatText("LAGDEPTH: %5d    LAGTIME: %s  ", depth, lag.c_str()));
     return 1;
 }

@@ -78,6 +78,10 @@ void DrillingHost::CmDrilling()
         ui::MessageBox(kNotFirstCopy, "");
         return;
     }
+    if (!w.drillingMode && w.wellLock.HeldElsewhere()) {
+        ui::MessageBox(w.OpenElsewhereText() + ".\nDrilling can only be enabled in that copy.", "");
+        return;
+    }
     // Drilling runs only on the data folder's copy, so only the start can have a well to move.
     if (!w.drillingMode && !MoveWellToDataFolder())
         return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/companions/BITRECORD.h"
 
 class LogWindow;
@@ -62,6 +64,8 @@ private:
 
     void DepthInLeft();
     void DepthOutLeft();
+    // The number boxes with their ranges, the depths' bounded by the current depth.
+    std::array<NumberBox, 6> NumberBoxes() const;
     // Every number box holds a number in its range; the first that does not is refused.
     bool FieldsHoldNumbers();
     bool BoxHoldsNumber(int id);

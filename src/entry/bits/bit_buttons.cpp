@@ -2,6 +2,7 @@
 // Text File.
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <array>
 
 #include "app/LogWindow.h"
 #include "app/shell/ShellOpenFile.h"
@@ -20,27 +21,29 @@
 namespace {
 
 constexpr std::size_t kCommentChars = 497;
-
-} // namespace
-
-namespace {
-
 constexpr double kMostBitFeet = WellStore::kDeepestRecordDepth;
-constexpr NumberBox kBitNumberBoxes[] = {
-    {BITDLG::kNumber, "BIT NO", 0, 1000, true},
-    {BITDLG::kDepthIn, "DEPTH IN", 0, kMostBitFeet, true},
-    {BITDLG::kDepthOut, "DEPTH OUT", 0, kMostBitFeet, true},
-    {BITDLG::kFeetDrilled, "FEET DRILLED", 0, kMostBitFeet, true},
-    // An emptied HOURS box hands the hours back to the depth records.
-    {BITDLG::kHours, "HOURS", 0, 10000, false, true},
-    {BITDLG::kAverageRop, "AVG ROP", 0, 10000, false},
-};
 
 } // namespace
+
+std::array<NumberBox, 6> BITDLG::NumberBoxes() const
+{
+    // A bit goes in and comes out within the hole drilled so far: a deeper depth is refused by
+    // its range instead of being stored as 0.
+    const auto deepest = static_cast<double>(std::max(owner_.currentDepth, 0));
+    return {{
+        {kNumber, "BIT NO", 0, 1000, true},
+        {kDepthIn, "DEPTH IN", 0, deepest, true},
+        {kDepthOut, "DEPTH OUT", 0, deepest, true},
+        {kFeetDrilled, "FEET DRILLED", 0, kMostBitFeet, true},
+        // An emptied HOURS box hands the hours back to the depth records.
+        {kHours, "HOURS", 0, 10000, false, true},
+        {kAverageRop, "AVG ROP", 0, 10000, false},
+    }};
+}
 
 bool BITDLG::BoxHoldsNumber(int id)
 {
-    for (const NumberBox& box : kBitNumberBoxes) {
+    for (const NumberBox& box : NumberBoxes()) {
         if (box.id == id)
             return NumberBoxHolds(*this, box);
     }
@@ -49,7 +52,7 @@ bool BITDLG::BoxHoldsNumber(int id)
 
 double BITDLG::BoxNumberOr(int id, double kept) const
 {
-    for (const NumberBox& box : kBitNumberBoxes) {
+    for (const NumberBox& box : NumberBoxes()) {
         if (box.id == id)
             return NumberInBox(GetText(id), box).value_or(kept);
     }
@@ -58,7 +61,7 @@ double BITDLG::BoxNumberOr(int id, double kept) const
 
 bool BITDLG::FieldsHoldNumbers()
 {
-    for (const NumberBox& box : kBitNumberBoxes) {
+    for (const NumberBox& box : NumberBoxes()) {
         if (!NumberBoxHolds(*this, box))
             return false;
     }

@@ -114,7 +114,6 @@ void BITDLG::ShowBit()
     const int32_t current = w.currentDepth;
     BITRECORD& bit = Current();
     SetText(kNumber, FormatText("%d", bit.number));
-    SetText(kDepthIn, FormatText("%d", bit.depthIn));
     int32_t depthIn = bit.depthIn;
     int32_t depthOut = CorrectedDepthOut(depthIn, bit.depthOut, current);
     const bool inTheHole = bit.number == currentBitNumber_;
@@ -128,6 +127,8 @@ void BITDLG::ShowBit()
     if (inTheHole)
         (void)WriteBits();
 
+    // The depths shown are the ones stored, a depth in below the current depth dropped.
+    SetText(kDepthIn, FormatText("%d", depthIn));
     SetText(kDepthOut, FormatText("%d", depthOut));
     const int32_t feet = std::max(depthIn < depthOut ? depthOut - depthIn : current - depthIn, 0);
     bit.feetDrilled = feet;

@@ -55,7 +55,7 @@ private:
     bool ApplyHdCa(RECORD& record, const RECORD& above, const std::string& line);
     // The show code of a porosity or cut text; none when the first character is refused.
     bool ReadShowCode(const std::string& line, bool numeric, bool porosity, uint16_t& code);
-    bool InRange(unsigned value);
+    bool InRange(unsigned value, int column);
     void DrawRow(int at);
     bool NumericVariant() const;
 

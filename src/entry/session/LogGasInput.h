@@ -59,6 +59,8 @@ private:
     void ShowRecord();
     void ShowEntryName();
     void Enter(const std::string& line);
+    // Tells that the box shown takes 0 or a number in the entry's range; the text stays typed.
+    void RefuseEntry();
     void EnterSeries(RECORD& record, const RECORD& above, const std::string& line, float value);
     void EnterRatios(const std::string& line, float value);
     void EnterValue(const std::string& line, float value);

@@ -153,7 +153,10 @@ void EnterRateDlg::Enter(const std::string& line)
     const std::optional<double> typed = TypedNumberOnly(line);
     float value = typed ? static_cast<float>(*typed) : 0.0f;
     if (!(value > 0) || value > maxRate_) {
-        ui::MessageBox("Value out of range", "Input Error");
+        ui::MessageBox(FormatText("%s must be a number above 0, at most %g",
+                                  owner_.rateFeetPerHour ? "Ft/Hr" : "Min/Ft",
+                                  static_cast<double>(maxRate_)),
+                       kNumberBoxCaption);
         SetText(kEdit, "");
         SetFocus(kEdit);
         return;

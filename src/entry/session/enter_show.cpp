@@ -360,13 +360,13 @@ bool EnterShow::ApplyCut(RECORD& record, const RECORD& above, const std::string&
     return true;
 }
 
-bool EnterShow::InRange(unsigned value)
+bool EnterShow::InRange(unsigned value, int column)
 {
     if (value <= kHighestPercent)
         return true;
     ui::Beep();
-    ui::MessageBox(FormatText("You entered %d, which is out of range", static_cast<int>(value)),
-                   "Value Out of Range");
+    const NumberBox box{kEdit, names_[static_cast<std::size_t>(column)], 0, kHighestPercent, true};
+    ui::MessageBox(NumberBoxRefusal(box), kNumberBoxCaption);
     return false;
 }
 
@@ -387,7 +387,7 @@ bool EnterShow::ApplyFluorescence(int at, const RECORD& above, const std::string
         if (owner_.siteProfile == 37)
             kind = 'g';
     }
-    if (!InRange(percent))
+    if (!InRange(percent, Flu))
         return false;
     record.fluorPercent = static_cast<uint16_t>(percent);
     record.fluorQuality = kind;
@@ -412,7 +412,7 @@ bool EnterShow::ApplyHdCa(RECORD& record, const RECORD& above, const std::string
         }
         percent = static_cast<unsigned>(std::atoi(line.c_str()));
     }
-    if (!InRange(percent))
+    if (!InRange(percent, HdCa))
         return false;
     record.hdcaPercent = static_cast<uint16_t>(percent);
     if (percent == 0) {

@@ -438,24 +438,15 @@ void LogGasInput::ExtendRun()
 
 void LogGasInput::Enter(const std::string& line)
 {
-    // An empty Enter copies the record above; letters are refused, never stored as 0.
+    // An empty Enter copies the record above; letters are refused, never stored as 0. Negative
+    // values are refused too: a stored negative gas is a label mark, and only the gas label
+    // dialog sets those.
     const bool typed = line.find_first_not_of(" \t") != std::string::npos;
-    if (typed && !TypedNumberOnly(line)) {
-        const std::string box = mode_ == 0 ? names_[static_cast<std::size_t>(index_)] : "The entry";
-        ui::MessageBox(FormatText("%s: \"%s\" is not a number.\nEnter 0 or a number from %g to %g",
-                                  box.c_str(), line.c_str(), double(kLowestEntry),
-                                  double(kHighestEntry)),
-                       "Invalid Input");
-        SetText(kEdit, "");
-        SetFocus(kEdit);
-        return;
-    }
-    const float value = std::strtof(line.c_str(), nullptr);
-    // Negative values are refused too: a stored negative gas is a label mark, and only the gas
-    // label dialog sets those.
-    if (value < 0 || (value > 0 && value < kLowestEntry) || value > kHighestEntry) {
-        ui::MessageBox(line, "Invalid Input");
-        SetText(kEdit, "");
+    const std::optional<double> number = TypedNumberOnly(line);
+    const float value = number ? static_cast<float>(*number) : 0.0f;
+    if (typed && (!number || value < 0 || (value > 0 && value < kLowestEntry) ||
+                  value > kHighestEntry)) {
+        RefuseEntry();
         return;
     }
     RECORD& record = records_[cursor_];
@@ -515,6 +506,19 @@ void LogGasInput::EnterSeries(RECORD& record, const RECORD& above, const std::st
     CompleteRow(CurvesPainterProfile(), true);
     if (depth > owner_.gasLoggedDepth && total > kLoggedGasAbove)
         owner_.gasLoggedDepth = depth;
+}
+
+void LogGasInput::RefuseEntry()
+{
+    std::string name = GetText(kEntryName);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    ui::MessageBox(FormatText("%s must be 0 or a number from %g to %g",
+                              name.empty() ? "The entry" : name.c_str(),
+                              static_cast<double>(kLowestEntry),
+                              static_cast<double>(kHighestEntry)),
+                   kNumberBoxCaption);
+    SetFocus(kEdit);
 }
 
 void LogGasInput::ComputeTotal(RECORD& record) const

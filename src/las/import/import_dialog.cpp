@@ -151,7 +151,7 @@ void ImportDlg::SetupWindow()
         SetText(kKbEdit, FormatText("%5.1f", static_cast<double>(header_.kbElevation)));
     }
     SetText(kLasPathLabel, lasPath_);
-    SetText(kDestinationPath, destinationPath_);
+    SetPathText(kDestinationPath, destinationPath_);
 
     std::fill(columnMap_.begin(), columnMap_.end(), 0);
     pairSlots_.clear();
@@ -224,7 +224,7 @@ bool ImportDlg::CanClose()
         !NumberBoxHolds(*this, {kToEdit, "To", 0, deepest, false, true}))
         return false;
     LasImportOptions& options = w.importOptions;
-    destinationPath_ = GetText(kDestinationPath);
+    destinationPath_ = GetPathText(kDestinationPath);
     const std::size_t nameStart = destinationPath_.find_last_of('/') + 1;
     if (destinationPath_.find('.', nameStart) == std::string::npos)
         destinationPath_ += ".dvc";

@@ -103,7 +103,7 @@ void ImportDlg::CmBrowse()
     // The dialog may have wandered off; the program works from its data folder.
     (void)sys::ChangeCurrentFolder(owner_.dataFolder);
     if (chosen)
-        SetText(kDestinationPath, *chosen);
+        SetPathText(kDestinationPath, *chosen);
 }
 
 void ImportDlg::CmImportAsTvd()
@@ -114,7 +114,7 @@ void ImportDlg::CmImportAsTvd()
     if (!w.wellBaseName.starts_with('~'))
         path += FormatText("@%d", header_.stopDepth);
     path += ".dvc";
-    SetText(kDestinationPath, path);
+    SetPathText(kDestinationPath, path);
     Enable(kDestinationPath, false);
     w.importOptions.tvdDepthColumn = tvdColumn_;
     w.importOptions.replaceCurveFile = true;

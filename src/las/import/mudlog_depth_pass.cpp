@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "curves/TextFieldParsers.h"
 #include "las/import/MudlogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
 // Named, not anonymous: the program compiles in batches of files.
@@ -50,6 +54,40 @@ std::size_t LinesPerRecord(float step)
 // reading of both feet of their record.
 int32_t FeetPerRateRow(float step) { return step >= 2 ? 2 : 1; }
 
+// The decimals a cell is written with ("2.14": 2); none for a cell in exponent form, whose
+// precision is no number of decimals.
+std::optional<int> CellDecimals(std::string_view cell)
+{
+    if (cell.find_first_of("eE") != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t point = cell.find('.');
+    if (point == std::string_view::npos)
+        return 0;
+    std::size_t end = point + 1;
+    while (end < cell.size() && cell[end] >= '0' && cell[end] <= '9')
+        ++end;
+    return static_cast<int>(end - point - 1);
+}
+
+// A rate as a row of the file gives it: the minutes stored, and how the file writes them.
+struct RowRate {
+    float minutes;
+    float written;                  // in the file's unit
+    std::optional<int> decimals;    // of the cell
+    bool perHour;
+};
+
+// The stored rate the row repeats: equal to the file's value at the file's precision. A file
+// the program wrote of its own well gives back every rate rounded; the well keeps its own.
+bool RepeatsStoredRate(float stored, const RowRate& rate)
+{
+    if (!rate.decimals || !(stored > 0))
+        return false;
+    const double inFileUnit = rate.perHour ? kMinutesPerHour / stored : stored;
+    return FormatText("%.*f", *rate.decimals, inFileUnit) ==
+           FormatText("%.*f", *rate.decimals, double{rate.written});
+}
+
 class DepthPass {
 public:
     DepthPass(const MudlogRows& rows, const LASHEADER& header, const IMPORTMAP& map,
@@ -68,8 +106,8 @@ private:
     float GasValue(const RECORD& record, const DepthChannel& channel, float value) const;
     void StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys);
     void StoreRates(std::size_t firstLine);
-    void StoreFootRate(int32_t foot, float minutes);
-    std::optional<float> RateMinutes(std::size_t line);
+    void StoreFootRate(int32_t foot, const RowRate& rate);
+    std::optional<RowRate> RateOfRow(std::size_t line);
 
     const MudlogRows& rows_;
     const LASHEADER& header_;
@@ -179,13 +217,18 @@ void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<Accepte
     surveys.push_back({record.depth, *tvd});
 }
 
-std::optional<float> DepthPass::RateMinutes(std::size_t line)
+std::optional<RowRate> DepthPass::RateOfRow(std::size_t line)
 {
     const std::optional<float> rate = cells_.Cell(line, ropColumn_, 0, kMaxRopMinutes);
     // No rate is a missing rate: the record keeps the one it has.
     if (!rate || !(*rate > 0))
         return std::nullopt;
-    return header_.ropFeetPerHourFlag != 0 ? kMinutesPerHour / *rate : *rate;
+    const bool perHour = header_.ropFeetPerHourFlag != 0;
+    std::vector<std::string_view> fields;
+    SplitColumnFields(rows_.lines[line], fields);
+    const auto column = static_cast<std::size_t>(ropColumn_ - 1);
+    return RowRate{perHour ? kMinutesPerHour / *rate : *rate, *rate,
+                   column < fields.size() ? CellDecimals(fields[column]) : std::nullopt, perHour};
 }
 
 // Each row's rate goes to the foot it lies in (a row at 1000.5 lies in foot 1001), where drilling
@@ -200,18 +243,18 @@ void DepthPass::StoreRates(std::size_t firstLine)
         // the pass.
         if (!(depth > 0))
             return;
-        const std::optional<float> minutes = RateMinutes(i);
-        if (!minutes)
+        const std::optional<RowRate> rate = RateOfRow(i);
+        if (!rate)
             continue;
         const auto rowFoot = static_cast<int32_t>(std::ceil(depth));
         for (int32_t foot = std::max(rowFoot - feetPerRow + 1, rows_.start); foot <= rowFoot;
              ++foot)
-            StoreFootRate(foot, *minutes);
+            StoreFootRate(foot, *rate);
     }
 }
 
 // An even foot is its record's own (+8); an odd one is the first of the record below (+4).
-void DepthPass::StoreFootRate(int32_t foot, float minutes)
+void DepthPass::StoreFootRate(int32_t foot, const RowRate& rate)
 {
     const int64_t first = records_.front().depth;
     const int64_t recordDepth = foot + (foot - first) % kRecordSpacing;
@@ -221,10 +264,13 @@ void DepthPass::StoreFootRate(int32_t foot, float minutes)
     RECORD& record = records_[static_cast<std::size_t>(index)];
     if (record.depth != recordDepth)
         return;
-    if (foot == recordDepth)
-        record.drillRateDeepFoot = minutes;
+    const bool deep = foot == recordDepth;
+    if (RepeatsStoredRate(deep ? record.drillRateDeepFoot : record.drillRateShallowFoot, rate))
+        return;
+    if (deep)
+        record.drillRateDeepFoot = rate.minutes;
     else
-        record.drillRateShallowFoot = minutes;
+        record.drillRateShallowFoot = rate.minutes;
     record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
 }
 

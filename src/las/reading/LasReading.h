@@ -68,6 +68,9 @@ std::size_t LasValueCount(std::string_view line);
 std::vector<std::string_view> LasDataLines(std::string_view text);
 // The same, and none when the text has no data section at all.
 std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text);
+// Takes out of data lines the rows that repeat the depth of the row above them (comments and
+// rows that begin with no number stay) and answers how many it took out.
+std::size_t DropRepeatedDepths(std::vector<std::string_view>& data);
 
 // How the data rows stand against the curve section, for an import to refuse or tell before
 // it pairs columns with curves.

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "curves/TextFieldParsers.h"
@@ -132,11 +133,39 @@ bool EndsInsideARow(std::span<const std::string_view> data, std::size_t curves)
     return LasValueCount(data.back()) < expected;
 }
 
+// The depth a data row begins with; none for a comment or a row that begins with no number.
+std::optional<double> RowDepth(std::string_view row)
+{
+    if (IsLasComment(row))
+        return std::nullopt;
+    std::vector<std::string_view> fields;
+    SplitColumnFields(row, fields);
+    if (fields.empty() || ExtractLasNumber(fields.front()).empty())
+        return std::nullopt;
+    return LasTextNumber(fields.front());
+}
+
 } // namespace
 
 std::vector<std::string_view> LasDataLines(std::string_view text)
 {
     return LasDataSection(text).value_or(std::vector<std::string_view>());
+}
+
+std::size_t DropRepeatedDepths(std::vector<std::string_view>& data)
+{
+    std::optional<double> previous;
+    const auto repeated = std::remove_if(data.begin(), data.end(), [&](std::string_view row) {
+        const std::optional<double> depth = RowDepth(row);
+        if (!depth)
+            return false;
+        const bool repeats = previous == depth;
+        previous = depth;
+        return repeats;
+    });
+    const auto count = static_cast<std::size_t>(data.end() - repeated);
+    data.erase(repeated, data.end());
+    return count;
 }
 
 std::optional<std::vector<std::string_view>> LasDataSection(std::string_view text)

@@ -524,12 +524,16 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
 
 void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
 {
-    const int32_t h = rowHeight;
+    // Paper measures the scale in its own rows and units: the screen's would put the line
+    // through the texts at a printer's resolution.
+    const bool paper = Printing();
+    const int32_t h = paper ? printRowHeight : rowHeight;
+    const int32_t u = paper ? printWidthUnit : charWidth;
     const int32_t yScale = y - 3 * h;
-    if (!Printing() && yScale <= logTopY)
+    if (!paper && yScale <= logTopY)
         return;
-    const int32_t rateLeft = Printing() ? printRateTrackX : rateTrackX;
-    const int32_t depthEdge = Printing() ? printDepthTrackX : depthTrackX;
+    const int32_t rateLeft = paper ? printRateTrackX : rateTrackX;
+    const int32_t depthEdge = paper ? printDepthTrackX : depthTrackX;
     struct ScaleText {
         int32_t x;
         std::string shown;
@@ -540,7 +544,7 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     std::vector<ScaleText> texts{{rateLeft + 1, "0", {}}};
     if (yScale > logTopY + 3 * h)
         texts.push_back({(rateLeft + depthEdge) / 2, "WOB klb", centred});
-    texts.push_back({depthEdge - charWidth, std::to_string(wobFullScale), rightAligned});
+    texts.push_back({depthEdge - u, std::to_string(wobFullScale), rightAligned});
     // The thick-scale option draws the scale line as a band of adjoining lines.
     const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
     const int32_t lineY = yScale - h / 2;
@@ -556,12 +560,15 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     }
     const int32_t dy = ShiftedDownClearOf(block, columnTexts, y).top - block.top;
 
-    dc.SetPen(Printing() ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    dc.SetPen(paper ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
     for (int32_t k = 0; k < lines; ++k)
         HorizontalLine(dc, rateLeft, depthEdge - 1, lineY + dy + k);
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(Printing() ? PrintTextColour(wobText) : wobText);
+    // Paper's texts are taller than their row: a depth line of the row below would run through
+    // them, so they stand on white there.
+    dc.SetBkMode(paper ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
+    dc.SetBkColor(gfx::kWhite);
+    dc.SetTextColor(paper ? PrintTextColour(wobText) : wobText);
     for (const ScaleText& t : texts) {
         dc.SetTextAlign(t.align);
         dc.TextOut(t.x, textY + dy, t.shown);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 bool BoxesMeet(const gfx::Rect& a, const gfx::Rect& b)
 {
@@ -76,8 +77,9 @@ gfx::Rect WithAir(const gfx::Rect& box)
 ClippedAround::ClippedAround(gfx::Canvas& dc, std::span<const gfx::Rect> boxes) : dc_(dc)
 {
     dc_.Save();
-    for (const gfx::Rect& box : boxes)
-        dc_.ExcludeClipRect(WithAir(box));
+    std::vector<gfx::Rect> aired(boxes.size());
+    std::transform(boxes.begin(), boxes.end(), aired.begin(), WithAir);
+    dc_.ExcludeClipRects(aired);
 }
 
 ClippedAround::~ClippedAround()

@@ -3,6 +3,7 @@
 // their own way of placing these texts get them from their own painters.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
 #include "wellfile/settings/ProfileSet.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/notes/NoteBoxSlots.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
@@ -219,7 +221,14 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
     const int32_t topLineY =
         TopLineY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    DrawTopLine(dc, w, printing ? topLineY : topLineY + h, h);
+    {
+        // On paper the line, a fifth of a row thick, passes behind the depth column's numbers
+        // and scale labels instead of through them.
+        std::optional<ClippedAround> behindColumnTexts;
+        if (printing)
+            behindColumnTexts.emplace(dc, w.columnTexts);
+        DrawTopLine(dc, w, printing ? topLineY : topLineY + h, h);
+    }
 
     const TopLabel label = run.form == Form::MeasuredLabels
                                ? MeasuredDepthTopLabelText(top, w.View().KbElevation())

@@ -11,6 +11,7 @@ namespace gfx {
 class Canvas;
 }
 class LogPainter;
+struct RECORD;
 
 // What one draw of the rate curve needs besides the canvas and the pen in hand.
 struct RateCurveRun {
@@ -35,3 +36,8 @@ void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& 
 // the curve goes without its shading (no highlight points).
 bool AllocateRatePoints(const LogPainter& painter, std::size_t room,
                         std::vector<gfx::Point>& points, std::vector<gfx::Point>& highlight);
+
+// On paper the rows past the well's depth are blank rows of the page: the curve drawn from here
+// on ends with the last drilled row of the rows from first down, as on the screen.
+void EndCurveAtWellDepth(const LogPainter& painter, gfx::Canvas& dc, const RECORD* first,
+                         int32_t rows, int32_t h, int32_t y0);

@@ -40,6 +40,7 @@ int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* firs
         dc.Restore();
         return 0;
     }
+    EndCurveAtWellDepth(*this, dc, first, count, h, y0);
     if (reversed && View().SiteProfile() != kPrintedPenReversedProfile)
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1,
                            colourTable[colour_item::kReverseRop].colour});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "paint/LogRenderer.h"
+#include "paint/page/CoarseRows.h"
 #include "paint/layout/ClearPlacement.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "paint/tracks/RateCurveRun.h"
@@ -114,6 +115,22 @@ bool AllocateRatePoints(const LogPainter& painter, std::size_t room,
     return true;
 }
 
+void EndCurveAtWellDepth(const LogPainter& painter, gfx::Canvas& dc, const RECORD* first,
+                         int32_t rows, int32_t h, int32_t y0)
+{
+    const int mode = painter.Request().scaleMode;
+    const int32_t wellDepth = painter.View().CurrentDepth();
+    const RECORD* row = first;
+    for (int32_t i = 0; i < rows; ++i) {
+        if (row->depth == 0 || row->depth > wellDepth) {
+            constexpr int32_t kBeyondAnyPage = 1 << 24;
+            dc.IntersectClipRect({-kBeyondAnyPage, -kBeyondAnyPage, kBeyondAnyPage, y0 + i * h});
+            return;
+        }
+        row += RecordsInRow(mode, row[-1]);
+    }
+}
+
 void DrawRateCurveRun(LogPainter& painter, gfx::Canvas& dc, const RateCurveRun& run)
 {
     if (painter.colourTable[colour_item::kRates].style == 0 || run.reversed)
@@ -147,6 +164,7 @@ int LogPainter::DrawRateCurve(gfx::Canvas& dc, const RECORD* first, int32_t coun
             dc.Restore();
             return 0;
         }
+        EndCurveAtWellDepth(*this, dc, first, count, h, y0);
         dc.SetPen(reversed ? gfx::Pen{gfx::PenStyle::Solid, h / 10 + 1, reverseColour}
                            : printPens[kPrintRatePen]);
     } else if (offsetWell) {

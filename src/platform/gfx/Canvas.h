@@ -75,6 +75,8 @@ public:
     void IntersectClipRect(const Rect& r);
     // Takes the rectangle out of the clip: nothing drawn afterwards reaches it.
     void ExcludeClipRect(const Rect& r);
+    // Takes every rectangle out of the clip at once.
+    void ExcludeClipRects(std::span<const Rect> rects);
     void ClearClip();
 
     Point MoveTo(int32_t x, int32_t y);

@@ -23,4 +23,8 @@ std::string ToWindows1252(const QString& text);
 // that comes back (an edit's), whose bytes must survive the round trip.
 QString FromShownText(std::string_view text);
 
+// A file name (the system's UTF-8) as a text stored inside a well file: Windows-1252, its
+// letters outside the code page '?'.
+std::string Windows1252OfFileName(std::string_view name);
+
 } // namespace gfx

@@ -5,10 +5,26 @@
 
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
+
+#include <cstdint>
 
 #include <utility>
 
 namespace gfx {
+namespace {
+
+// The rectangles as one region, joined in pairs: a few thousand label boxes join in a moment,
+// where adding them one by one costs the square of their number.
+QRegion UnionOf(std::span<const Rect> rects)
+{
+    if (rects.size() <= 1)
+        return rects.empty() ? QRegion() : QRegion(ToQRect(rects.front()));
+    const std::size_t half = rects.size() / 2;
+    return UnionOf(rects.first(half)).united(UnionOf(rects.subspan(half)));
+}
+
+} // namespace
 
 Canvas::Canvas(Bitmap& target)
     : Canvas(static_cast<QPaintDevice&>(target.Image()))
@@ -185,12 +201,17 @@ void Canvas::IntersectClipRect(const Rect& r)
 
 void Canvas::ExcludeClipRect(const Rect& r)
 {
+    ExcludeClipRects(std::span<const Rect>(&r, 1));
+}
+
+void Canvas::ExcludeClipRects(std::span<const Rect> rects)
+{
     // Without a clip the whole drawing surface is the clip; a generous square stands for it,
     // since the painter's own transform may move the surface's origin.
     constexpr int kReach = 1 << 24;
     const QRegion all =
         p_->state.clip ? *p_->state.clip : QRegion(-kReach, -kReach, 2 * kReach, 2 * kReach);
-    p_->state.clip = all.subtracted(QRegion(ToQRect(r)));
+    p_->state.clip = all.subtracted(UnionOf(rects));
     ApplyClip();
 }
 
@@ -208,6 +229,21 @@ void Canvas::ApplyClip()
     // everything drawn after such a region went through it. Dropping the clip avoids that.
     if (!p_->state.clip) {
         p_->painter->setClipRegion(QRegion(), Qt::NoClip);
+        return;
+    }
+    // Qt's raster engine sizes a region clip's table by the device's height times the region's
+    // rectangles, in an int: on a log image many thousand rows tall, with a label box every few
+    // rows, that overflows and the fill writes past the table. The same area as a path is
+    // traced into only the spans it has.
+    const QPaintDevice* device = p_->painter->device();
+    const QRect deviceArea = p_->painter->worldTransform().inverted().mapRect(
+        QRect(0, 0, device->width(), device->height()).adjusted(-1, -1, 1, 1));
+    const QRegion onDevice = *p_->state.clip & deviceArea;
+    constexpr int64_t kMostRegionSpans = int64_t{1} << 24;
+    if (p_->rasterOps && int64_t{device->height()} * onDevice.rectCount() > kMostRegionSpans) {
+        QPainterPath area;
+        area.addRegion(onDevice);
+        p_->painter->setClipPath(area);
         return;
     }
     p_->painter->setClipRegion(*p_->state.clip);

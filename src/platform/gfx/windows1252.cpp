@@ -110,4 +110,9 @@ std::string ToWindows1252(const QString& text)
     return out;
 }
 
+std::string Windows1252OfFileName(std::string_view name)
+{
+    return ToWindows1252(FromShownText(name));
+}
+
 } // namespace gfx

@@ -37,7 +37,7 @@ struct ImageDescriptor {
 };
 
 // The pixel bytes a width x height image of that depth needs at 32 bits while it is drawn.
-int64_t DrawnImageBytes(int32_t width, int32_t height);
+int64_t DrawnImageBytes(int32_t width, int64_t height);
 
 // A blank white image; 1, 8 or 24 bits per pixel.
 int AllocImage(ImageDescriptor& image, int32_t width, int32_t height, int bitsPerPixel);

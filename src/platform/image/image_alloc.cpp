@@ -6,7 +6,7 @@
 
 namespace image {
 
-int64_t DrawnImageBytes(int32_t width, int32_t height)
+int64_t DrawnImageBytes(int32_t width, int64_t height)
 {
     return static_cast<int64_t>(width) * height * 4;
 }

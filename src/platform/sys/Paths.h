@@ -19,4 +19,7 @@ std::string NativePath(std::string_view path);
 std::string FolderOf(std::string_view path);
 std::string NameOf(std::string_view path);
 
+// The first `characters` characters of a name in the system's UTF-8: a cut never splits one.
+std::string FirstNameCharacters(std::string_view name, std::size_t characters);
+
 } // namespace sys

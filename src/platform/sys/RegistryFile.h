@@ -26,6 +26,11 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // What shows that the file is damaged (emptied, cut inside a line, bytes no text holds), in
+    // the words the user is told; "" when it is sound or missing. Lines edited in by hand that
+    // are neither a key nor a value are no damage: they are passed over.
+    std::string Fault() const;
+
     std::optional<std::string> GetString(std::string_view key, std::string_view name) const;
     // Missing, or not a whole decimal number.
     std::optional<std::int64_t> GetInt(std::string_view key, std::string_view name) const;

@@ -1,21 +1,16 @@
 #pragma once
 
+#include "platform/sys/LockFile.h"
+
 #include <string>
 #include <string_view>
 
 namespace sys {
 
-// Tells the first running copy of the program from later ones. The first copy holds an
-// exclusive flock() on a lock file for as long as it runs; the system drops the lock when the
-// process ends in any way, a crash or a kill included, so a dead copy never blocks the next.
-// The lock is not handed to programs the copy starts.
+// Tells the first running copy of the program from later ones: the first copy holds the lock
+// file for as long as it runs (LockFile: a crashed or killed copy never blocks the next).
 class RunningCopiesLock {
 public:
-    RunningCopiesLock() = default;
-    ~RunningCopiesLock();
-    RunningCopiesLock(const RunningCopiesLock&) = delete;
-    RunningCopiesLock& operator=(const RunningCopiesLock&) = delete;
-
     // "running.lock" in the user configuration folder.
     static std::string DefaultPath();
 
@@ -24,14 +19,13 @@ public:
     bool Acquire(std::string_view lockPath = DefaultPath());
 
     // An orderly close lets the lock go before the process ends.
-    void Release();
+    void Release() { lock_.Release(false); }
 
-    bool Held() const { return fd_ >= 0; }
-    const std::string& Error() const { return error_; }
+    bool Held() const { return lock_.Held(); }
+    const std::string& Error() const { return lock_.Error(); }
 
 private:
-    int fd_ = -1;
-    std::string error_;
+    LockFile lock_;
 };
 
 } // namespace sys

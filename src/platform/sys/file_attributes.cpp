@@ -2,6 +2,7 @@
 
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -60,6 +61,8 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
 Result ClearReadOnly(std::string_view path)
 {
     const std::string actual = ActualPath(path);
+    if (Result refused = RefuseWriteToHeldWell(actual); !refused)
+        return refused;
     struct stat st {};
     if (::stat(actual.c_str(), &st) != 0)
         return Result::FromErrno("cannot read the attributes of", actual, errno);
@@ -73,6 +76,8 @@ Result ClearReadOnly(std::string_view path)
 Result MarkReadOnly(std::string_view path)
 {
     const std::string actual = ActualPath(path);
+    if (Result refused = RefuseWriteToHeldWell(actual); !refused)
+        return refused;
     struct stat st {};
     if (::stat(actual.c_str(), &st) != 0)
         return Result::FromErrno("cannot read the attributes of", actual, errno);

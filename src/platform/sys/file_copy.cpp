@@ -3,6 +3,7 @@
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -67,6 +68,9 @@ Result MoveFile(std::string_view from, std::string_view to, bool overwrite)
     std::string target = ActualPath(to);
     if (::access(source.c_str(), F_OK) != 0)
         return Result::FromErrno("cannot move", source, errno);
+    for (const std::string& end : {source, target})
+        if (Result refused = RefuseWriteToHeldWell(end); !refused)
+            return refused;
 
     // Asked for in another case, the target resolves to the source itself: rename to the new
     // spelling.
@@ -90,6 +94,8 @@ Result MoveFile(std::string_view from, std::string_view to, bool overwrite)
 Result DeleteFile(std::string_view path)
 {
     const std::string actual = ActualPath(path);
+    if (Result refused = RefuseWriteToHeldWell(actual); !refused)
+        return refused;
     if (::unlink(actual.c_str()) != 0)
         return Result::FromErrno("cannot delete", actual, errno);
     return Result::Success();

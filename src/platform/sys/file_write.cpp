@@ -3,6 +3,7 @@
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,6 +111,10 @@ Result FlushFolder(const std::string& target)
 
 AtomicWriter::AtomicWriter(std::string_view path) : target_(ActualPath(path))
 {
+    if (Result refused = RefuseWriteToHeldWell(target_); !refused) {
+        state_ = std::move(refused);
+        return;
+    }
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -295,6 +300,8 @@ int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix)
 Result AppendToFile(std::string_view path, const void* data, std::size_t size)
 {
     const std::string target = ActualPath(path);
+    if (Result refused = RefuseWriteToHeldWell(target); !refused)
+        return refused;
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return Result::FromErrno("cannot open", target, errno);

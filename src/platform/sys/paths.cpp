@@ -86,4 +86,18 @@ std::string NameOf(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+std::string FirstNameCharacters(std::string_view name, std::size_t characters)
+{
+    const auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80;
+    };
+    std::size_t end = 0;
+    for (std::size_t counted = 0; end < name.size() && counted < characters; ++counted) {
+        ++end;
+        while (end < name.size() && continues(end))
+            ++end;
+    }
+    return std::string(name.substr(0, end));
+}
+
 } // namespace sys

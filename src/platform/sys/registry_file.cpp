@@ -92,6 +92,24 @@ RegistryFile RegistryFile::User()
     return RegistryFile(JoinPath(FolderPath(Folder::UserConfig), "registry.ini"));
 }
 
+std::string RegistryFile::Fault() const
+{
+    const auto text = ReadWholeFile(path_);
+    if (!text)
+        return {};
+    if (text->empty())
+        return "it is empty";
+    for (const char c : *text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') ||
+            c == '\x7f')
+            return "it holds bytes no text holds";
+    // Every change writes the whole file, ending with a line break: a file cut inside a line
+    // would give its last value only in part.
+    if (text->back() != '\n')
+        return "its last line is cut short";
+    return {};
+}
+
 std::optional<std::string> RegistryFile::GetString(std::string_view key, std::string_view name) const
 {
     const auto text = ReadWholeFile(path_);

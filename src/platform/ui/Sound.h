@@ -13,12 +13,15 @@ public:
     // Starts playing the .wav file `name` of the data folder and returns at once; a sound that
     // cannot be played is silence.
     virtual void Play(std::string_view name) = 0;
+    // Whether a sound played is heard at all: false without a player to play it.
+    virtual bool HasPlayer() const = 0;
 };
 
 // Installs a host (nullptr restores the player host) and returns the one it replaces.
 Sound* SetSoundHost(Sound* host);
 
 void PlaySound(std::string_view name);
+bool SoundHasPlayer();
 
 // The value of the commands key (sys::kCommandsKey) that holds the player command; the sound's
 // path is added as its last argument.

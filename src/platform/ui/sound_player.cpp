@@ -14,11 +14,16 @@ public:
     void Play(std::string_view name) override
     {
         // Without a player the alarm window still shows; a sound is never worth an error box.
-        const auto player = sys::RegistryFile::User().GetString(sys::kCommandsKey, kSoundCommandValue);
-        if (!player || player->find_first_not_of(' ') == std::string::npos)
+        if (!HasPlayer())
             return;
         const std::string path = sys::JoinPath(sys::DataFolder(), name);
         (void)sys::StartProgram(sys::OpenerCommand(path, kSoundCommandValue));
+    }
+
+    bool HasPlayer() const override
+    {
+        const auto player = sys::RegistryFile::User().GetString(sys::kCommandsKey, kSoundCommandValue);
+        return player && player->find_first_not_of(' ') != std::string::npos;
     }
 };
 
@@ -44,6 +49,11 @@ void PlaySound(std::string_view name)
     if (name.empty())
         return;
     (g_host ? *g_host : PlayerHost()).Play(name);
+}
+
+bool SoundHasPlayer()
+{
+    return (g_host ? *g_host : PlayerHost()).HasPlayer();
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "reports/dst/DstFields.h"
 #include "reports/dst/DstResources.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "reports/dst/dstDlg.h"
@@ -114,13 +115,23 @@ std::vector<ControlResource> MakeDstControls()
     return c;
 }
 
+// The dialog ends a margin below its lowest control: no empty band under the comments.
+int HeightFor(const std::vector<ControlResource>& controls)
+{
+    constexpr int kMargin = 8;
+    int bottom = 0;
+    for (const ControlResource& control : controls)
+        bottom = std::max(bottom, control.y + control.h);
+    return bottom + kMargin;
+}
+
 } // namespace
 
 const ui::DialogResource& DstDialog()
 {
     static const std::vector<ControlResource> controls = MakeDstControls();
     static const ui::DialogResource resource = {"DREVANO DST REPORT", "MS Sans Serif", 8, 490,
-                                                400, controls};
+                                                HeightFor(controls), controls};
     return resource;
 }
 

@@ -100,14 +100,14 @@ constexpr ui::ControlResource kControls[] = {
     {D::kMudHorizontalCheck, ControlKind::CheckBox, "Draw On Horizontal", 268, 90, 146, 10},
     {D::kMechanicalTextColourButton, ControlKind::PushButton, "Mech Text Color", 268, 104, 96,
      12},
-    {D::kMechanicalTextColourShown, ControlKind::Edit, "", 368, 104, 46, 12, ui::ReadOnly},
+    {D::kMechanicalTextColourShown, ControlKind::Edit, "", 368, 104, 98, 12, ui::ReadOnly},
     {D::kMudTextColourButton, ControlKind::PushButton, "Mud Text Color", 268, 118, 96, 12},
-    {D::kMudTextColourShown, ControlKind::Edit, "", 368, 118, 46, 12, ui::ReadOnly},
+    {D::kMudTextColourShown, ControlKind::Edit, "", 368, 118, 98, 12, ui::ReadOnly},
     {D::kMechanicalBackgroundButton, ControlKind::PushButton, "Mech Background Color", 268, 132,
      96, 12},
-    {D::kMechanicalBackgroundShown, ControlKind::Edit, "", 368, 132, 46, 12, ui::ReadOnly},
+    {D::kMechanicalBackgroundShown, ControlKind::Edit, "", 368, 132, 98, 12, ui::ReadOnly},
     {D::kMudBackgroundButton, ControlKind::PushButton, "Mud Background Color", 268, 146, 96, 12},
-    {D::kMudBackgroundShown, ControlKind::Edit, "", 368, 146, 46, 12, ui::ReadOnly},
+    {D::kMudBackgroundShown, ControlKind::Edit, "", 368, 146, 98, 12, ui::ReadOnly},
 
     {D::kSaveButton, ControlKind::PushButton, "SAVE", 268, 166, 46, 14},
     {D::kNewButton, ControlKind::PushButton, "NEW", 318, 166, 46, 14},
@@ -117,7 +117,9 @@ constexpr ui::ControlResource kControls[] = {
     {D::kCloseButton, ControlKind::PushButton, "CLOSE", 368, 184, 46, 14},
 };
 
-constexpr ui::DialogResource kDialog = {"DREVANO SHORT REPORT", "Arial Unicode MS", 10, 418, 218,
+// The colour texts beside their buttons are as wide as the whitest colour's "RD=255  GN=255
+// BL=255", so none is cut.
+constexpr ui::DialogResource kDialog = {"DREVANO SHORT REPORT", "Arial Unicode MS", 10, 470, 218,
                                         kControls};
 
 constexpr int kEditLimit = 20;

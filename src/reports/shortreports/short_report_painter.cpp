@@ -129,7 +129,14 @@ void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass
     if (block.framed && n > 0 && page.xOverride == 0 && onPage)
         dc.Rectangle(box);
     dc.SetBrush(brushBefore);
+    // A block without its frame writes its lines on white: the curves drawn before it pass
+    // under them instead of through them.
+    const gfx::BkMode modeBefore =
+        dc.SetBkMode(block.framed ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
+    const gfx::Color bkBefore = dc.SetBkColor(gfx::kWhite);
     DrawLines(dc, page, pass, block);
+    dc.SetBkColor(bkBefore);
+    dc.SetBkMode(modeBefore);
 }
 
 void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)

@@ -199,6 +199,9 @@ void showDlg::SetupWindow()
             gasFactors_[k] = std::isfinite(stored[k]) && stored[k] > 0 ? stored[k] : 1;
     }
     Show(kDeleteButton, w.drillingMode || w.officeEditMode);
+    // The band under the controls is the picture strip's: a well without pictures has none.
+    if (!w.picturesListed)
+        FitHeightToControls();
     if (count_ == 0) {
         NewShow();
         Enable(kDeleteButton, false);

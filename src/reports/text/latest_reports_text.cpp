@@ -44,12 +44,11 @@ void ReportHost::SaveReportsAsText()
 namespace {
 
 template <class Record>
-int WriteMorningText(LogWindow& w, std::string_view pathBase, const Record& report)
+std::string MorningText(LogWindow& w, const Record& report)
 {
     WELLHEADER header;
     (void)w.LoadWellHeader(header);
-    return WriteReportTextFile(std::string(pathBase) + ".txt",
-                               MorningReportText(report, header, w.hotWireTotal), false);
+    return MorningReportText(report, header, w.hotWireTotal);
 }
 
 // The well keeps the record form its profile chooses, unless its file is whole records of one
@@ -67,39 +66,26 @@ bool KeepsNewerReports(LogWindow& w)
     return newer;
 }
 
-// The last morning report of the well as text: whether its text was written, nothing when the
-// well has none.
-std::optional<bool> WriteLastMorningReportText(LogWindow& w, std::string_view pathBase)
+// The text of the well's last morning report; nothing when the well has none.
+std::optional<std::string> LastMorningReportText(LogWindow& w)
 {
     if (KeepsNewerReports(w)) {
         REPORTEX report;
         if (w.ReadLastReportEx(report, w.wellBaseName) != 1)
             return std::nullopt;
-        return WriteMorningText(w, pathBase, report) == 1;
+        return MorningText(w, report);
     }
     REPORT report;
     if (w.ReadLastReport(report, w.wellBaseName) != 1)
         return std::nullopt;
-    return WriteMorningText(w, pathBase, report) == 1;
+    return MorningText(w, report);
 }
 
 } // namespace
 
 int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
 {
-    return WriteMorningText(win(), pathBase, report);
-}
-
-int ReportHost::WriteShowReportText(std::string_view pathBase, const SHOWREPORT& show,
-                                    bool append)
-{
-    return WriteReportTextFile(std::string(pathBase) + ".txt",
-                               ShowReportText(show, win().hotWireTotal), append);
-}
-
-int ReportHost::WriteDstReportText(std::string_view pathBase, const DSTREPORT& dst, bool append)
-{
-    return WriteReportTextFile(std::string(pathBase) + ".txt", DstReportText(dst), append);
+    return WriteReportTextFile(std::string(pathBase) + ".txt", MorningText(win(), report), false);
 }
 
 bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
@@ -110,29 +96,35 @@ bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
     WELLSETTINGS settings;
     const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
 
-    const std::optional<bool> morning = WriteLastMorningReportText(w, pathBase);
-    const bool written = morning.value_or(false);
+    // The texts go into the file in one write, so a file that cannot be written is told once.
+    const std::optional<std::string> morning = LastMorningReportText(w);
     if (!morning)
         ui::MessageBox("No report file found", "File Error ");
+    std::string text = morning.value_or(std::string());
 
-    bool remembered = false;
     SHOWREPORT show;
-    if (w.ReadLastShow(show, w.wellBaseName) == 1 &&
-        show.showNumber > settings.lastShowWrittenAsText &&
-        WriteShowReportText(pathBase, show, true) == 1) {
-        settings.lastShowWrittenAsText = show.showNumber;
-        remembered = true;
-    }
+    const bool showNew = w.ReadLastShow(show, w.wellBaseName) == 1 &&
+                         show.showNumber > settings.lastShowWrittenAsText;
+    if (showNew)
+        text += ShowReportText(show, w.hotWireTotal);
     DSTREPORT dst;
-    if (w.ReadLastDst(dst, w.wellBaseName) == 1) {
-        const int32_t number = TypedInteger(report_text::S(dst.number));
-        if (number > settings.lastDstWrittenAsText && WriteDstReportText(pathBase, dst, true) == 1) {
-            settings.lastDstWrittenAsText = number;
-            remembered = true;
-        }
-    }
+    int32_t dstNumber = 0;
+    if (w.ReadLastDst(dst, w.wellBaseName) == 1)
+        dstNumber = TypedInteger(report_text::S(dst.number));
+    const bool dstNew = dstNumber > settings.lastDstWrittenAsText;
+    if (dstNew)
+        text += DstReportText(dst);
+    if (!morning && !showNew && !dstNew)
+        return false;
+    // Without a morning report the show and DST are added to the file as it stands.
+    if (WriteReportTextFile(std::string(pathBase) + ".txt", text, !morning) != 1)
+        return false;
+    if (showNew)
+        settings.lastShowWrittenAsText = show.showNumber;
+    if (dstNew)
+        settings.lastDstWrittenAsText = dstNumber;
     // A record that could not be read is not written back: that would replace it with zeros.
-    if (remembered && settingsRead)
+    if ((showNew || dstNew) && settingsRead)
         (void)w.SaveWellSettings(settings);
-    return written || remembered;
+    return true;
 }

@@ -1,9 +1,13 @@
 // Update Now of the live update configuration: the well's files into the live-update folder.
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -16,11 +20,12 @@ constexpr const char* kLiveUpdateFiles[] = {".hdr", ".dvw", ".dvx", ".cfg", ".dv
 
 void WellTransfer::UpdateLiveFolderNow(bool withWits)
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
+    const std::string shareSendFolder = Installed().ShareSendFolder();
     // Without the folder nothing reaches the office: saying the files were updated would mislead.
-    if (w.shareSendFolder.empty() || !sys::IsFolder(w.shareSendFolder)) {
-        ui::MessageBox("Files Not Updated: the live update folder\n" + w.shareSendFolder +
-                           "\nis missing",
+    if (shareSendFolder.empty() || !sys::IsFolder(shareSendFolder)) {
+        ui::MessageBox(transfer::FolderMissingText("Files Not Updated", "live update",
+                                                   shareSendFolder),
                        "");
         return;
     }
@@ -32,8 +37,8 @@ void WellTransfer::UpdateLiveFolderNow(bool withWits)
         std::string tag;
         MakeDateTag(tag, false);
         const std::string name = w.wellBaseName + tag + ".wit";
-        const std::string source = sys::JoinPath(w.witsFolder, name);
-        const std::string target = sys::JoinPath(w.shareSendFolder, name);
+        const std::string source = sys::JoinPath(Session().WitsFolder(), name);
+        const std::string target = sys::JoinPath(shareSendFolder, name);
         (void)sys::ClearReadOnly(target);
         if (sys::Exists(source)) {
             if (const sys::Result copied = sys::CopyFile(source, target, true); !copied)
@@ -42,7 +47,7 @@ void WellTransfer::UpdateLiveFolderNow(bool withWits)
     }
     // A full or read-only share folder keeps the office's copy old: that is said, by file.
     if (!failed.empty()) {
-        ui::MessageBox("Files Not Updated: these could not be written to\n" + w.shareSendFolder +
+        ui::MessageBox("Files Not Updated: these could not be written to\n" + shareSendFolder +
                            failed,
                        "");
         return;

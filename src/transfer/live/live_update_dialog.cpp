@@ -24,23 +24,25 @@ constexpr ui::ControlResource kLiveUpdateControls[] = {
     {-1, ui::ControlKind::Static, "Update Interval (FT)", 10, 24, 70, 8},
     {LUCFGDLG::kInterval, ui::ControlKind::Edit, "", 82, 22, 30, 12},
     {-1, ui::ControlKind::Static, "Files To Send (if available)", 10, 42, 110, 8},
-    {LUCFGDLG::kDvx, ui::ControlKind::CheckBox, ".dvx", 10, 54, 40, 10, ui::Hidden},
+    // The two file kinds offered stand in one row; the kinds always sent stay hidden behind
+    // them, so the dialog has no empty rows.
+    {LUCFGDLG::kWits, ui::ControlKind::CheckBox, ".wit", 10, 54, 40, 10},
     {LUCFGDLG::kChart, ui::ControlKind::CheckBox, ".cht", 55, 54, 40, 10},
+    {LUCFGDLG::kDvx, ui::ControlKind::CheckBox, ".dvx", 10, 54, 40, 10, ui::Hidden},
     {LUCFGDLG::kDvc, ui::ControlKind::CheckBox, ".dvc", 100, 54, 40, 10, ui::Hidden},
-    {LUCFGDLG::kTop, ui::ControlKind::CheckBox, ".top", 10, 66, 40, 10, ui::Hidden},
-    {LUCFGDLG::kHor, ui::ControlKind::CheckBox, ".hor", 55, 66, 40, 10, ui::Hidden},
-    {LUCFGDLG::kCfg, ui::ControlKind::CheckBox, ".cfg", 100, 66, 40, 10, ui::Hidden},
-    {LUCFGDLG::kWits, ui::ControlKind::CheckBox, ".wit", 10, 78, 40, 10},
-    {LUCFGDLG::kSch, ui::ControlKind::CheckBox, ".sch", 55, 78, 40, 10, ui::Hidden},
-    {LUCFGDLG::kRpt, ui::ControlKind::CheckBox, ".rpt", 100, 78, 40, 10, ui::Hidden},
-    {LUCFGDLG::kGrdx, ui::ControlKind::CheckBox, ".grdx", 10, 90, 40, 10, ui::Hidden},
-    {LUCFGDLG::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 10, 108, 55, 14},
-    {ui::IDOK, ui::ControlKind::DefPushButton, "Save And Close", 70, 108, 60, 14},
-    {ui::IDCANCEL, ui::ControlKind::PushButton, "Close", 135, 108, 45, 14},
+    {LUCFGDLG::kTop, ui::ControlKind::CheckBox, ".top", 10, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kHor, ui::ControlKind::CheckBox, ".hor", 55, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kCfg, ui::ControlKind::CheckBox, ".cfg", 100, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kSch, ui::ControlKind::CheckBox, ".sch", 55, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kRpt, ui::ControlKind::CheckBox, ".rpt", 100, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kGrdx, ui::ControlKind::CheckBox, ".grdx", 10, 54, 40, 10, ui::Hidden},
+    {LUCFGDLG::kUpdateNow, ui::ControlKind::PushButton, "Update Now", 10, 72, 55, 14},
+    {ui::IDOK, ui::ControlKind::DefPushButton, "Save And Close", 70, 72, 60, 14},
+    {ui::IDCANCEL, ui::ControlKind::PushButton, "Close", 135, 72, 45, 14},
 };
 
 constexpr ui::DialogResource kLiveUpdateDialog = {"Drevano Live Update Configuration",
-                                                  "MS Sans Serif", 8, 190, 130,
+                                                  "MS Sans Serif", 8, 190, 94,
                                                   kLiveUpdateControls};
 
 constexpr const char* kResponsibilityWarning =

@@ -1,10 +1,11 @@
 // Where the profiles of the users who follow live wells are kept, and who those users are.
-#include "app/LogWindow.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
+#include "services/Installation.h"
+#include "transfer/WellTransfer.h"
 #include "wellfile/records/SingleRecordFile.h"
 
 namespace {
@@ -28,25 +29,25 @@ bool NamesAPerson(std::string_view user)
 
 std::string WellTransfer::UserDocumentsFolder(std::string_view user) const
 {
-    const LogWindow& w = win();
-    if (sys::EqualsNoCase(user, w.userName))
-        return w.documentsFolder;
+    const Installation& installed = Installed();
+    if (sys::EqualsNoCase(user, installed.UserName()))
+        return installed.DocumentsFolder();
     const std::string home = sys::HomeFolderOf(user);
     return home.empty() ? std::string() : sys::JoinPath(home, "Documents/Drevano/");
 }
 
 std::string WellTransfer::UserProfilePath(std::string_view user) const
 {
-    const LogWindow& w = win();
+    const Installation& installed = Installed();
     // A name that could leave the folder names no profile.
-    if (!NamesAPerson(user) && !sys::EqualsNoCase(user, w.userName))
+    if (!NamesAPerson(user) && !sys::EqualsNoCase(user, installed.UserName()))
         return {};
     const std::string file = std::string(user) + ".usr";
     if (!liveWells.profilesFolder.empty())
         return sys::JoinPath(liveWells.profilesFolder, file);
-    if (!sys::EqualsNoCase(user, w.userName))
+    if (!sys::EqualsNoCase(user, installed.UserName()))
         return {};
-    return sys::JoinPath(w.documentsFolder, file);
+    return sys::JoinPath(installed.DocumentsFolder(), file);
 }
 
 int WellTransfer::LoadUserProfile(std::string_view user, USERPROFILE& profile) const
@@ -57,12 +58,12 @@ int WellTransfer::LoadUserProfile(std::string_view user, USERPROFILE& profile) c
         return 0;
     if (ReadSingleRecord(path, profile))
         return 1;
-    const LogWindow& w = win();
+    const Installation& installed = Installed();
     // The followed wells of the time before the shared folder are not lost.
-    if (!liveWells.profilesFolder.empty() && sys::EqualsNoCase(user, w.userName) &&
+    if (!liveWells.profilesFolder.empty() && sys::EqualsNoCase(user, installed.UserName()) &&
         !sys::Exists(path))
-        return ReadSingleRecord(sys::JoinPath(w.documentsFolder, std::string(user) + ".usr"),
-                                profile)
+        return ReadSingleRecord(
+                   sys::JoinPath(installed.DocumentsFolder(), std::string(user) + ".usr"), profile)
                    ? 1
                    : 0;
     return 0;
@@ -70,14 +71,13 @@ int WellTransfer::LoadUserProfile(std::string_view user, USERPROFILE& profile) c
 
 std::vector<std::string> WellTransfer::LiveUserNames() const
 {
-    const LogWindow& w = win();
     std::vector<std::string> candidates;
     if (!liveWells.users.empty())
         candidates = liveWells.users;
     else if (!liveWells.profilesFolder.empty())
         candidates = sys::LoginUserNames();
     else
-        candidates = {w.userName};
+        candidates = {Installed().UserName()};
     std::vector<std::string> users;
     for (const std::string& user : candidates)
         if (NamesAPerson(user))

@@ -2,13 +2,14 @@
 // picture copied to a well.
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "platform/sys/AsciiCase.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/HeaderText.h"
 
 std::optional<std::string> WellTransfer::PictureDepthText(std::string_view fileName) const
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     if (const auto at = fileName.find('@'); at != std::string_view::npos) {
         std::string_view text = fileName.substr(at + 1, 9);
         text = text.substr(0, std::min(text.find_first_not_of("0123456789"), text.size()));

@@ -46,6 +46,9 @@ protected:
     bool CanClose() override;
 
 private:
+    // True when the folder typed in `box` is there, or names none; a receive folder may also be
+    // one level below one that is, as OK makes it. Otherwise the folder is named and refused.
+    bool FolderIsThere(int box, const char* role, bool madeAtOneLevel);
     void EvWitsUpdate();
     void CmUpdateNow();
     void CmBrowseDestination();

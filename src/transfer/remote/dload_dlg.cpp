@@ -6,11 +6,13 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "transfer/TransferFolders.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -97,16 +99,16 @@ dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdat
 void dLoadDlg::SetupWindow()
 {
     Check(kStartOnStartup, data_.startOnStartup);
-    SetText(kReceiveFolder, data_.receiveFolder);
+    SetPathText(kReceiveFolder, data_.receiveFolder);
     Check(kCopyToDestination, data_.copyToDestination);
-    SetText(kDestination, data_.destination);
+    SetPathText(kDestination, data_.destination);
     SetText(kInterval, data_.interval);
     SetText(kFeetToSend, data_.feetToSend);
     Check(kWitsUpdateOn, data_.witsUpdateOn);
     Check(kWitsUpdateOff, data_.witsUpdateOff);
 
     if (const std::string_view chosen = FixedText(owner_.wellSettings.copyToFolder); !chosen.empty())
-        SetText(kDestination, chosen);
+        SetPathText(kDestination, chosen);
     if (!webUpdate_ || owner_.siteProfile != kProfileWithWitsUpdate)
         return;
     for (const int id : {kWitsUpdateGroup, kWitsUpdateOn, kWitsUpdateOff})
@@ -124,23 +126,41 @@ bool dLoadDlg::CanClose()
     if (!numbersHold)
         return false;
     // The monitor watches the receive folder: without one it would watch nothing.
-    if (!webUpdate_ && GetText(kReceiveFolder).find_first_not_of(' ') == std::string::npos) {
+    if (!webUpdate_ && GetPathText(kReceiveFolder).find_first_not_of(' ') == std::string::npos) {
         ui::MessageBox("Receive Directory must name a folder", "Invalid Entry");
         SetFocus(kReceiveFolder);
         return false;
     }
+    // A folder that is not there would take packages that never arrive.
+    if (!FolderIsThere(kDestination, "destination", false))
+        return false;
+    if (!webUpdate_ && !FolderIsThere(kReceiveFolder, "receive", true))
+        return false;
     // The web update has no monitor boxes: what the monitor had stays.
     if (!webUpdate_) {
         data_.startOnStartup = IsChecked(kStartOnStartup);
-        data_.receiveFolder = GetText(kReceiveFolder);
+        data_.receiveFolder = GetPathText(kReceiveFolder);
     }
     data_.copyToDestination = IsChecked(kCopyToDestination);
-    data_.destination = GetText(kDestination);
+    data_.destination = GetPathText(kDestination);
     data_.interval = GetText(kInterval);
     data_.feetToSend = GetText(kFeetToSend);
     data_.witsUpdateOn = IsChecked(kWitsUpdateOn);
     data_.witsUpdateOff = IsChecked(kWitsUpdateOff);
     return true;
+}
+
+bool dLoadDlg::FolderIsThere(int box, const char* role, bool madeAtOneLevel)
+{
+    const std::string typed = GetText(box);
+    if (transfer::NamesNoFolder(typed))
+        return true;
+    const std::string folder = transfer::FolderInDataFolder(owner_.dataFolder, typed);
+    if (sys::IsFolder(folder) || (madeAtOneLevel && sys::IsFolder(transfer::EnclosingFolder(folder))))
+        return true;
+    ui::MessageBox(transfer::FolderMissingText("Not Saved", role, folder), "Invalid Entry");
+    SetFocus(box);
+    return false;
 }
 
 void dLoadDlg::EvWitsUpdate()
@@ -158,7 +178,7 @@ void dLoadDlg::EvWitsUpdate()
 void dLoadDlg::CmUpdateNow()
 {
     if (owner_.sendInDrillingMode)
-        (void)owner_.BuildUpdatePackage(1);
+        (void)owner_.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()
@@ -169,7 +189,7 @@ void dLoadDlg::CmBrowseDestination()
     if (!chosen)
         return;
     const std::string folder = sys::FolderOf(*chosen);
-    SetText(kDestination, folder);
+    SetPathText(kDestination, folder);
     SetFixedText(owner_.wellSettings.copyToFolder, folder);
     WELLSETTINGS settings;
     if (!owner_.LoadWellSettings(settings))

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/sys/NoCase.h"
+#include "services/WellSession.h"
 #include "transfer/CtimeText.h"
+#include "transfer/WellTransfer.h"
 #include "transfer/remote/ShiftedTime.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -65,7 +67,7 @@ void WellTransfer::FormatFileTimeText(std::string_view ctimeText)
     std::string day = tokens[2];
 
     // A whole date moves with the hours across midnight; without one only the clock wraps.
-    const int offset = win().sharedWellTimeZone;
+    const int offset = Session().WellTimeZone();
     int hour = ((time.hour + offset) % 24 + 24) % 24;
     if (QDate(time.year, time.month, time.day).isValid()) {
         const sys::SystemTime shifted = transfer::ShiftedByHours(time, offset);
@@ -76,7 +78,7 @@ void WellTransfer::FormatFileTimeText(std::string_view ctimeText)
         hour = shifted.hour;
     }
     std::string clock;
-    (void)win().FormatTimeOfDay(clock, hour, time.minute, 0);
+    (void)Store().FormatTimeOfDay(clock, hour, time.minute, 0);
     fileTimeText = FormatText("%d-%s-%d ", int{time.month}, day.c_str(), int{time.year} - 2000) +
                    clock + transfer::WellTimeLabel(offset);
 }

@@ -5,10 +5,10 @@
 
 #include "app/LogWindow.h"
 #include "app/shell/TimerIds.h"
-#include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/TimerHost.h"
+#include "transfer/DrillingRun.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/remote/dLoadDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -95,10 +95,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
         settings.updateInterval = interval;
         const int32_t feet = SetupNumber(data.feetToSend);
         settings.feetToSend = feet < 2 ? kStoredFeetToSend : feet;
-        if (w.driller) {
-            w.driller->updatePackageIntervalFt = settings.updateInterval;
-            w.driller->packageFeetToSend = settings.feetToSend;
-        }
+        Drilling().SetUpdatePackagePace({settings.updateInterval, settings.feetToSend});
     } else {
         settings.copyToDestination = data.copyToDestination ? 1 : 0;
         const int32_t seconds = SetupNumber(data.interval);
@@ -126,8 +123,7 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
         const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
-        const std::string parent = sys::FolderOf(made.substr(0, made.size() - 1));
-        if (!sys::IsFolder(made) && sys::IsFolder(parent))
+        if (!sys::IsFolder(made) && sys::IsFolder(transfer::EnclosingFolder(made)))
             (void)sys::CreateFolders(made);
     }
 }

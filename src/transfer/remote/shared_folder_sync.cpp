@@ -4,14 +4,16 @@
 #include <cctype>
 #include <utility>
 
-#include "app/LogWindow.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -44,8 +46,9 @@ bool WellTransfer::InSyncedFolder(std::string_view path) const
 
 bool WellTransfer::MayTidySharedFolder() const
 {
-    const LogWindow& w = win();
-    return w.sharedFolderMode && !w.officeInstallation && !w.sharedLiveWellView;
+    const Installation& installed = Installed();
+    return installed.LogsInSharedFolder() && !installed.IsOfficeInstallation() &&
+           !installed.ViewsSharedLiveWell();
 }
 
 int WellTransfer::DeleteConflictedCopies(std::string_view folder)
@@ -64,8 +67,7 @@ int WellTransfer::DeleteConflictedCopies(std::string_view folder)
 
 void WellTransfer::SetRemoteChartFolder()
 {
-    const LogWindow& w = win();
-    std::string folder = sys::NativePath(w.wellFolder);
+    std::string folder = sys::NativePath(Store().wellFolder);
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     if (folder.empty())
@@ -86,9 +88,10 @@ void WellTransfer::SetRemoteChartFolder()
 
 int WellTransfer::ClearOtherWellsInFolder(std::string_view folder)
 {
-    const LogWindow& w = win();
-    if (!w.wellFileOpen || w.wellBaseName.empty() || w.siteProfile == kProfileKeepingSharedWells ||
-        transfer::SameFolder(folder, w.installationFolder) || !MayTidySharedFolder())
+    const WellStore& w = Store();
+    if (!w.wellFileOpen || w.wellBaseName.empty() ||
+        Installed().InstalledSiteProfile() == kProfileKeepingSharedWells ||
+        transfer::SameFolder(folder, Installed().InstallationFolder()) || !MayTidySharedFolder())
         return 0;
     const std::string native = WithClosingSeparator(sys::NativePath(folder));
     const std::vector<std::string> wells = SharedFolderFiles(native + "*.dvw");
@@ -141,9 +144,9 @@ void WellTransfer::SortNamesByWriteTime(std::span<std::string> names, int count,
 
 int WellTransfer::DeleteOtherWellsPictures(std::string_view folder)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     if (!w.wellFileOpen || w.wellBaseName.empty() ||
-        transfer::SameFolder(folder, w.installationFolder) || !MayTidySharedFolder())
+        transfer::SameFolder(folder, Installed().InstallationFolder()) || !MayTidySharedFolder())
         return 0;
     const std::string pictures =
         WithClosingSeparator(sys::NativePath(folder)) + std::string(kPictureFolderName);
@@ -160,9 +163,9 @@ int WellTransfer::DeleteOtherWellsPictures(std::string_view folder)
 
 int WellTransfer::ClearOtherWellsCharts(std::string_view folder)
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     if (!w.wellFileOpen || w.wellBaseName.empty() ||
-        transfer::SameFolder(folder, w.installationFolder) || !MayTidySharedFolder())
+        transfer::SameFolder(folder, Installed().InstallationFolder()) || !MayTidySharedFolder())
         return 0;
     const std::string native = WithClosingSeparator(sys::NativePath(folder));
     const std::vector<std::string> charts = SharedFolderFiles(native + "*.cht");

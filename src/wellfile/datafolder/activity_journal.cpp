@@ -1,5 +1,7 @@
 // The activity journal: one line per user action or notable event, for support and the office.
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileWrite.h"
@@ -28,6 +30,56 @@ std::string_view Entry(const std::array<std::string_view, N>& table, int index)
     return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[0];
 }
 
+// A path names a file on a system whose names tell case apart: one starts at a '/' that opens
+// a word and runs to the extension of its file's name, or to the ": " or ", " that follows it,
+// or to the end of its line.
+bool PathStartsAt(std::string_view line, std::size_t at)
+{
+    return line[at] == '/' && (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\n');
+}
+
+bool IsNameLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::size_t PathEnd(std::string_view line, std::size_t start)
+{
+    std::size_t end = line.size();
+    for (std::string_view stop : {": ", ", ", "\n"})
+        end = std::min(end, line.find(stop, start));
+    // What follows the name's extension on the line ("... x.pdf at 3000") is the line's own.
+    const std::size_t name = line.substr(0, end).rfind('/');
+    for (std::size_t dot = line.find('.', name); dot < end; dot = line.find('.', dot + 1)) {
+        std::size_t after = dot + 1;
+        while (after < end && IsNameLetter(line[after]))
+            ++after;
+        if (after > dot + 1 && (after == end || line[after] == ' '))
+            return after;
+    }
+    return end;
+}
+
+// The drilling journal's capitals, with the paths it names left as they are.
+std::string UpperAsciiOutsidePaths(std::string_view line)
+{
+    std::string upper;
+    upper.reserve(line.size());
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t path = at;
+        while (path < line.size() && !PathStartsAt(line, path))
+            ++path;
+        upper += sys::UpperAscii(line.substr(at, path - at));
+        if (path == line.size())
+            break;
+        const std::size_t end = PathEnd(line, path);
+        upper += line.substr(path, end - path);
+        at = end;
+    }
+    return upper;
+}
+
 } // namespace
 
 void WellStore::AppendJournal(std::string& text, int which)
@@ -54,7 +106,7 @@ void WellStore::WriteJournalLine(std::string_view text, int which)
     // The line is composed apart from the caller's text, whatever its length.
     std::string line(text.size() > kLongestText ? "Invalid data. text string to long" : text);
     if (running_.RunsDrillingMode()) {
-        line = sys::UpperAscii(line);
+        line = UpperAsciiOutsidePaths(line);
         const bool opened = line.find("OPENED") != std::string::npos;
         const RunningFacts::DrillingFigures figures = running_.CurrentDrillingFigures();
         line += FormatText(opened ? "\n%d FPH  %d SPM %s %.2f MGD=%d"

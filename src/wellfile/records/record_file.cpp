@@ -9,6 +9,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ RecordFile RecordFile::Open(const std::string& path, Mode mode)
             return RecordFile(fd, std::move(native));
     }
     std::string actual = sys::ActualPath(path);
+    // A well another copy holds is open read-only here: its files are not opened for writing,
+    // and the caller's report of the failed open says so.
+    if (mode == Mode::Update && !sys::RefuseWriteToHeldWell(actual)) {
+        errno = EROFS;
+        return RecordFile(-1, std::move(actual));
+    }
     // A missing file has no attribute to clear; the open below reports it. A read changes
     // nothing of the file, not even its attribute.
     if (mode == Mode::Update)

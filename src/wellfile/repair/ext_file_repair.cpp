@@ -110,30 +110,64 @@ private:
     int32_t first_ = 0;
 };
 
+// A depth the program writes into a record: a whole number of feet a well can reach.
+bool SoundExtDepth(float depth)
+{
+    const std::optional<int32_t> whole = StoredWhole(depth);
+    return whole && static_cast<float>(*whole) == depth && *whole >= 0 &&
+           *whole <= WellStore::kDeepestRecordDepth;
+}
+
 } // namespace
+
+std::string WellStore::ExtFileFault(std::uint64_t bytes, int32_t span) const
+{
+    // A new well's file is made empty at its first depth.
+    if (bytes == 0)
+        return span > 1 ? "it holds no record" : "";
+    if (bytes % sizeof(extRecord) != 0)
+        return FormatText("it holds %llu bytes, no whole number of %zu-byte records",
+                          static_cast<unsigned long long>(bytes), sizeof(extRecord));
+    const auto held = static_cast<int64_t>(bytes / sizeof(extRecord));
+    if (held < int64_t{span} - 1)
+        return FormatText("it holds %lld records where the well's %d ft want %d",
+                          static_cast<long long>(held), span, span - 1);
+    const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
+    if (!file)
+        return {};
+    std::string fault;
+    (void)ReadInWindows<extRecord>(file, held, [&](std::span<extRecord> window, int64_t at) {
+        for (std::size_t i = 0; i < window.size() && fault.empty(); ++i)
+            if (!SoundExtDepth(window[i].depth))
+                fault = FormatText("record %lld holds the depth %g, no foot of a well",
+                                   static_cast<long long>(at + static_cast<int64_t>(i)) + 1,
+                                   double{window[i].depth});
+    });
+    return fault;
+}
 
 void WellStore::SetAsideDamagedExtFile(int32_t span)
 {
     const std::optional<std::uint64_t> bytes = sys::FileSize(dvxPath);
     if (!bytes || !sys::IsPlainFile(dvxPath))
         return;
-    std::string fault;
-    // A new well's file is made empty at its first depth.
-    if (*bytes == 0 && span > 1)
-        fault = "it holds no record";
-    else if (*bytes % sizeof(extRecord) != 0)
-        fault = FormatText("it holds %llu bytes, no whole number of %zu-byte records",
-                           static_cast<unsigned long long>(*bytes), sizeof(extRecord));
+    const std::string fault = ExtFileFault(*bytes, span);
     if (fault.empty())
         return;
-    const std::string kept = SetAsideDamagedFile(
-        dvxPath, fault, "the records it holds whole go on, the others start blank");
+    const std::string kept =
+        SetAsideDamagedFile(dvxPath, fault,
+                            "the records it holds whole with a sound depth go on, the others "
+                            "start blank");
     if (kept.empty())
         return;
     // Its whole records are the well's; the repair fills in the rest.
-    const std::optional<std::vector<extRecord>> whole = ReadAllRecords<extRecord>(kept);
+    std::optional<std::vector<extRecord>> whole = ReadAllRecords<extRecord>(kept);
     if (!whole || whole->empty())
         return;
+    // What a record of no foot holds is noise through and through.
+    for (extRecord& record : *whole)
+        if (!SoundExtDepth(record.depth))
+            record = extRecord{};
     if (const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(*whole));
         !written)
         ReportWriteFailure(dvxPath, written);

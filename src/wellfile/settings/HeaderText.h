@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Numbers typed into header texts ("3,500 ft", "25'").
@@ -16,10 +17,11 @@ double ElevationTextValue(std::string_view text);
 
 // The one K.B. rule of the header dialogs and the opening: a K.B. under its G.L. is the rig's
 // height above the ground when it lies between 0 and 50 ft (the elevation is their sum) and a
-// mistake when it is higher (0). Gives the elevation the K.B. text is rewritten to, or nothing
-// when it stands as typed: no G.L., a K.B. not under it, or a K.B. below sea level.
-std::optional<double> CorrectedKellyBushing(std::string_view groundLevelText,
-                                            std::string_view kellyBushingText);
+// mistake when it is higher (0). Gives the text the K.B. is rewritten to, in hundredths of a foot
+// ("3520.50", "0.00"), or nothing when it stands as typed: no G.L., a K.B. not under it, a K.B.
+// below sea level, or a sum too long for the header's K.B. text.
+std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLevelText,
+                                                     std::string_view kellyBushingText);
 
 // The leading whole number of the text, as the C library reads it (blanks and a sign first).
 int WholeNumberValue(std::string_view text);

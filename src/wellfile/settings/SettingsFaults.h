@@ -9,9 +9,9 @@ struct WELLHEADER;
 struct WELLSETTINGS;
 
 // The checks a settings or header record of the right size must pass: what every record the
-// program writes holds, texts without control characters (numbers and switches have their own
-// rules where they are used). "" when it passes, else what is wrong, in the words the user is
-// told.
+// program writes holds, texts without control characters and, in the settings, the numbers and
+// switches that shape the log within the ranges the program writes. "" when it passes, else what
+// is wrong, in the words the user is told.
 std::string WellSettingsFault(const WELLSETTINGS& settings);
 std::string WellHeaderFault(const WELLHEADER& header);
 

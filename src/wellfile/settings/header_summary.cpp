@@ -2,8 +2,6 @@
 #include "wellfile/WellStore.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/records/FixedText.h"
-#include "wellfile/records/FormatText.h"
-#include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/HeaderText.h"
 
 namespace {
@@ -52,16 +50,12 @@ void WellStore::LoadHeaderSummary()
         headerDepth = shallowest;
 
     kbElevation = static_cast<float>(SlotValue(header.kellyBushing));
-    const std::optional<double> corrected =
-        CorrectedKellyBushing(FixedText(header.groundLevel), FixedText(header.kellyBushing));
+    const std::optional<std::string> corrected =
+        CorrectedKellyBushingText(FixedText(header.groundLevel), FixedText(header.kellyBushing));
     if (!corrected)
         return;
-    // The header keeps the corrected K.B. from now on, in whole feet; a value its whole-number
-    // text cannot hold is not written back.
-    const std::optional<int32_t> whole = StoredWhole(*corrected);
-    if (!whole)
-        return;
-    kbElevation = static_cast<float>(*corrected);
-    SetFixedText(header.kellyBushing, FormatText("%d", *whole));
+    // The header keeps the corrected K.B. from now on, written as the header dialogs write it.
+    SetFixedText(header.kellyBushing, *corrected);
+    kbElevation = static_cast<float>(ElevationTextValue(*corrected));
     (void)SaveWellHeader(header);
 }

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "wellfile/records/FormatText.h"
+#include "wellfile/settings/WELLHEADER.h"
+
 double DigitsAndPointsValue(std::string_view text)
 {
     std::string kept;
@@ -24,8 +27,8 @@ double ElevationTextValue(std::string_view text)
     return first > 0 && text[first - 1] == '-' ? -value : value;
 }
 
-std::optional<double> CorrectedKellyBushing(std::string_view groundLevelText,
-                                            std::string_view kellyBushingText)
+std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLevelText,
+                                                     std::string_view kellyBushingText)
 {
     if (groundLevelText.empty())
         return std::nullopt;
@@ -33,7 +36,11 @@ std::optional<double> CorrectedKellyBushing(std::string_view groundLevelText,
     const double kellyBushing = ElevationTextValue(kellyBushingText);
     if (kellyBushing <= 0 || kellyBushing >= groundLevel)
         return std::nullopt;
-    return kellyBushing < 50 ? groundLevel + kellyBushing : 0.0;
+    std::string text = FormatText("%.2f", kellyBushing < 50 ? groundLevel + kellyBushing : 0.0);
+    // A cut text would read as another elevation: the K.B. then stays as typed.
+    if (text.size() >= sizeof(WELLHEADER::kellyBushing))
+        return std::nullopt;
+    return text;
 }
 
 // A number beyond an int (29 nines typed into a slot) stops at the int's limit.

@@ -18,7 +18,9 @@ bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::s
 
 void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& failure)
 {
+    AppendJournal("save error " + failure.error, 0);
+    if (running_.OpensWellHeldElsewhere())
+        return;
     // The failure names the file and the system's own reason ("No space left on device").
     ui::MessageBox("save error\n" + failure.error, path, ui::MB_OK | ui::MB_ICONERROR);
-    AppendJournal("save error " + failure.error, 0);
 }

@@ -1,7 +1,10 @@
 // What a settings or header record holds when the program wrote it, checked field by field.
 #include "wellfile/settings/SettingsFaults.h"
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,90 @@ std::string TextFault(std::initializer_list<TextSlot> slots)
     return {};
 }
 
+struct WholeSlot {
+    const char* label;
+    int32_t value;
+    int32_t low;
+    int32_t high;
+};
+
+std::string WholeFault(std::initializer_list<WholeSlot> slots)
+{
+    for (const WholeSlot& slot : slots) {
+        if (slot.value >= slot.low && slot.value <= slot.high)
+            continue;
+        if (slot.high == std::numeric_limits<int32_t>::max())
+            return FormatText("%s holds %d, below %d", slot.label, slot.value, slot.low);
+        return FormatText("%s holds %d, not %d to %d", slot.label, slot.value, slot.low,
+                          slot.high);
+    }
+    return {};
+}
+
+struct SwitchSlot {
+    const char* label;
+    uint8_t value;
+};
+
+std::string SwitchFault(std::initializer_list<SwitchSlot> slots)
+{
+    for (const SwitchSlot& slot : slots)
+        if (slot.value > 1)
+            return FormatText("the switch %s holds %u, not 0 or 1", slot.label,
+                              unsigned{slot.value});
+    return {};
+}
+
+struct MeasureSlot {
+    const char* label;
+    float value;
+};
+
+std::string MeasureFault(std::initializer_list<MeasureSlot> slots)
+{
+    // The largest a setup field takes is some thousands of feet or minutes.
+    constexpr float kLargestMeasure = 1e6f;
+    for (const MeasureSlot& slot : slots)
+        if (!std::isfinite(slot.value) || std::fabs(slot.value) > kLargestMeasure)
+            return FormatText("%s holds %g, no measure", slot.label, double{slot.value});
+    return {};
+}
+
+// The numbers that shape the log and the switches of the setup, in the ranges the program writes
+// them: noise in them would open the well with another layout and no word.
+std::string NumberFault(const WELLSETTINGS& s)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    // A scale mode of 0 comes from records written before the mode was kept, and reads as 1.
+    std::string fault = WholeFault({{"the scale mode", s.scaleMode, 0, 4},
+                                    {"the gas system", s.gasSystem, -1, 15},
+                                    {"the depth switch delay", s.depthSwitchDelay, 0, kLargest},
+                                    {"the live update interval", s.liveUpdateIntervalFt, 0, kLargest},
+                                    {"the site profile", s.siteProfile, 0, kLargest}});
+    if (fault.empty())
+        fault = SwitchFault({{"Drilling Mode", s.drillingModeOn},
+                             {"Hotwire", s.hotwireDisplay},
+                             {"Draw TG as %", s.totalGasAsPercent},
+                             {"Sand and Shale Only", s.sandShaleOnly},
+                             {"Shale On Left", s.shaleOnLeft},
+                             {"Print All", s.printAll},
+                             {"Reverse ROP", s.reverseRop},
+                             {"Hide Short Reports", s.hideShortReports},
+                             {"Unmanned ( Auto Correct Depth)", s.unmannedMode},
+                             {"Reverse Co2 Curve", s.reverseCo2Curve},
+                             {"Very Fast ROP", s.veryFastRop},
+                             {"Draw PPM Scale", s.drawPpmScale},
+                             {"Live Update", s.liveUpdate},
+                             {"Custom LAS", s.customLas},
+                             {"Air Drilling", s.airDrilling},
+                             {"Use Spanish Header", s.spanishHeader}});
+    if (fault.empty())
+        fault = MeasureFault({{"High light rates below (x min/ft)", s.rateHighlightBelow},
+                              {"RT Res Lag ( Ft from Bit)", s.resistivityLagFt},
+                              {"the gamma sensor offset", s.gammaSensorOffsetFt}});
+    return fault;
+}
+
 } // namespace
 
 std::string WellSettingsFault(const WELLSETTINGS& s)
@@ -46,7 +133,7 @@ std::string WellSettingsFault(const WELLSETTINGS& s)
     for (const OFFSETWELLSLOT& slot : s.offsetWells)
         if (fault.empty())
             fault = TextFault({{"an offset well's path", Field(slot.path)}});
-    return fault;
+    return fault.empty() ? NumberFault(s) : fault;
 }
 
 std::string WellHeaderFault(const WELLHEADER& h)

@@ -3,9 +3,8 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
-#include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 #include "wits/analyser/TGAWITS.h"
+#include "wits/tcp/ConnectFailure.h"
 #include "wits/tcp/ServerStart.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"
@@ -35,13 +34,10 @@ void TGAWITS::CloseTcpClient()
 
 void TGAWITS::ConnectFailed()
 {
-    (void)LogTraffic(FormatText("connect failed to port %d ON %d.%d.%d.%d ",
-                                static_cast<int>(tcpPort), tcpAddress[0], tcpAddress[1],
-                                tcpAddress[2], tcpAddress[3]),
-                     false);
+    (void)LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
     tcp = false;
     (void)Close();
-    ui::MessageBox("Client Connect Failed", "TCP Connect Error");
+    TellConnectFailed(tcpAddress, tcpPort);
 }
 
 void TGAWITS::TcpClientTick()

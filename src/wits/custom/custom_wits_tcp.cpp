@@ -1,9 +1,8 @@
 // The custom WITS link over TCP: the client's exchange of each tick on its I/O thread, and the
 // window's start and stop of the link's one-client server.
 #include "app/LogWindow.h"
-#include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
+#include "wits/tcp/ConnectFailure.h"
 #include "wits/tcp/ServerStart.h"
 #include "wits/tcp/TextClient.h"
 #include "wits/tcp/TextServer.h"
@@ -50,13 +49,10 @@ void CUSTWITS::TcpClientTick()
     LogWindow& w = owner_;
     ShowFeed();
     const auto failed = [&] {
-        LogTraffic(FormatText("connect failed to port %d ON %d.%d.%d.%d ",
-                              static_cast<int>(tcpPort), tcpAddress[0], tcpAddress[1],
-                              tcpAddress[2], tcpAddress[3]),
-                   false);
+        LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
         tcp = false;
         (void)Stop();
-        ui::MessageBox("Client Connect Failed", "TCP Connect Error");
+        TellConnectFailed(tcpAddress, tcpPort);
     };
     if (!tcpClient && ConnectTcpClient() != 1) {
         failed();

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "charts/ChartDays.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
 
@@ -64,15 +66,34 @@ void FillSampleGaps(std::span<WITSSAMPLE> batch)
 
 namespace {
 
-// Writes each sample at its slot, a run of samples at consecutive slots in one write. Slot 0
-// marks an empty sample; a slot past the day would grow the file beyond a day. False when a
-// write did not go through whole.
+// An empty sample of the ring has no date; every stamped one, slot 0 of midnight included, is a
+// sample of its day.
+bool Stamped(const WITSSAMPLE& s)
+{
+    return s.day != 0;
+}
+
+bool SameDay(const WITSSAMPLE& a, const WITSSAMPLE& b)
+{
+    return a.day == b.day && a.month == b.month && a.yearSince2000 == b.yearSince2000;
+}
+
+sys::SystemTime DayOf(const WITSSAMPLE& s)
+{
+    sys::SystemTime day{};
+    day.year = static_cast<uint16_t>(2000 + s.yearSince2000);
+    day.month = s.month;
+    day.day = s.day;
+    return day;
+}
+
+// Writes each sample at its slot, a run of samples at consecutive slots in one write; a slot
+// past the day would grow the file beyond a day. False when a write did not go through whole.
 bool WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
 {
     bool written = true;
     auto writable = [](const WITSSAMPLE& s) {
-        const int32_t slot = s.slot;
-        return slot != 0 && slot < wits_day::kSamples;
+        return Stamped(s) && s.slot < wits_day::kSamples;
     };
     std::size_t first = 0;
     while (first < batch.size()) {
@@ -100,9 +121,21 @@ std::string WitsLinks::WitsDayFilePath()
     LogWindow& w = win();
     std::string tag;
     w.MakeDateTag(tag, false);
+    return WitsDayFilePathOf(tag);
+}
+
+std::string WitsLinks::WitsDayFilePathOf(const std::string& dateTag)
+{
     // From the data folder itself: a well opened before the working folders are set up (the
     // start-up's own opening) writes its samples to the same folder as any other.
-    return sys::JoinPath(w.dataFolder, "wits/" + w.wellBaseName + tag + ".wit");
+    return sys::JoinPath(win().dataFolder, "wits/" + win().wellBaseName + dateTag + ".wit");
+}
+
+bool WitsLinks::CreateWitsDay(const std::string& file, const sys::SystemTime& day)
+{
+    const std::vector<WITSSAMPLE> samples = wits_day::PreStampedDay(day);
+    return static_cast<bool>(
+        sys::ReplaceFile(file, samples.data(), samples.size() * sizeof(WITSSAMPLE)));
 }
 
 int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
@@ -111,39 +144,97 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     LogWindow& w = win();
     // Building today's name also takes the local time that a new file is dated with.
     const std::string today = WitsDayFilePath();
+    std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
+    wits_day::FillSampleGaps(batch);
+    if (!create && path.empty())
+        return SaveWitsSamplesByDay(batch, today);
     const std::string file = path.empty() ? today : std::string(path);
-    if (create) {
-        const std::vector<WITSSAMPLE> day = wits_day::PreStampedDay(w.localTime);
-        // Today's file makes its WITS folder when the start-up has not made it yet.
-        if (path.empty())
-            (void)sys::CreateFolders(sys::FolderOf(file));
-        if (!sys::ReplaceFile(file, day.data(), day.size() * sizeof(WITSSAMPLE))) {
-            ui::MessageBox("Wits File Create Failed", "ERROR");
-            return 0;
-        }
+    // Today's file makes its WITS folder when the start-up has not made it yet.
+    if (create && path.empty())
+        (void)sys::CreateFolders(sys::FolderOf(file));
+    if (create && !CreateWitsDay(file, w.localTime)) {
+        ui::MessageBox("Wits File Create Failed", "ERROR");
+        return 0;
     }
-    {
-        const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
-        if (!dayFile) {
-            w.AppendJournal("Wits File Open Failed (In Save Wits Data)", 0);
-            return 0;
+    return WriteWitsDay(file, batch, w.localTime);
+}
+
+int WitsLinks::SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std::string& today)
+{
+    if (batch.empty())
+        return WriteWitsDay(today, batch, win().localTime);
+    // Each sample goes into the file of the day it was stamped on: the last samples of a day
+    // written after midnight, or after the clock was set on, still reach their own day.
+    int written = 1;
+    std::size_t first = 0;
+    while (first < batch.size()) {
+        if (!Stamped(batch[first])) {
+            ++first;
+            continue;
         }
-        if (dayFile.SizeInBytes() != wits_day::kFileBytes) {
-            (void)sys::DeleteFile(file);
-            return 0;
+        std::size_t end = first + 1;
+        while (end < batch.size() && (!Stamped(batch[end]) || SameDay(batch[end], batch[first])))
+            ++end;
+        const sys::SystemTime day = DayOf(batch[first]);
+        const std::string tag = chart_days::DateTag({day.year, day.month, day.day});
+        const std::string file = WitsDayFilePathOf(tag);
+        // A day whose file the link's start or the change of day did not make is made now.
+        const bool present = sys::Exists(file) ||
+                             (sys::CreateFolders(sys::FolderOf(file)) && CreateWitsDay(file, day));
+        if (!present) {
+            TellWitsDayWriteFailure();
+            written = 0;
+        } else if (WriteWitsDay(file, batch.subspan(first, end - first), day) == 0) {
+            written = 0;
         }
-        std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
-        wits_day::FillSampleGaps(batch);
-        if (!WriteAtSlots(dayFile, batch)) {
-            // Every batch of a full disk would fail alike: the journal says it once a run, and
-            // the link goes on with the next batch.
-            if (!witsDayWriteFailed)
-                w.AppendJournal("Wits File Write Failed (In Save Wits Data)", 0);
-            witsDayWriteFailed = true;
-            return 0;
-        }
+        first = end;
+    }
+    return written;
+}
+
+bool WitsLinks::KeepWitsDayWhole(const std::string& file, const sys::SystemTime& day)
+{
+    const std::optional<std::uint64_t> size = sys::FileSize(file);
+    if (!size || *size == static_cast<std::uint64_t>(wits_day::kFileBytes))
+        return true;
+    // Its samples are kept for whoever can use them, and the rest of the day gets a file at once.
+    const std::string fault = FormatText("it holds %llu bytes where a day file holds %lld",
+                                         static_cast<unsigned long long>(*size),
+                                         static_cast<long long>(wits_day::kFileBytes));
+    if (win().SetAsideDamagedFile(file, fault, "A new day file takes its place").empty())
+        return false;
+    if (!CreateWitsDay(file, day)) {
+        TellWitsDayWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+int WitsLinks::WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch,
+                            const sys::SystemTime& day)
+{
+    LogWindow& w = win();
+    if (!KeepWitsDayWhole(file, day))
+        return 0;
+    const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
+    if (!dayFile) {
+        w.AppendJournal("Wits File Open Failed (In Save Wits Data)", 0);
+        return 0;
+    }
+    if (!WriteAtSlots(dayFile, batch)) {
+        TellWitsDayWriteFailure();
+        return 0;
     }
     return 1;
+}
+
+void WitsLinks::TellWitsDayWriteFailure()
+{
+    // Every batch of a full disk would fail alike: the journal says it once a run, and the link
+    // goes on with the next batch.
+    if (!witsDayWriteFailed)
+        win().AppendJournal("Wits File Write Failed (In Save Wits Data)", 0);
+    witsDayWriteFailed = true;
 }
 
 std::string RemoteStagingPath(const LogWindow& w)

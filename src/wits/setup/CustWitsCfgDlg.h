@@ -1,6 +1,11 @@
 // wits/setup: the custom WITS connection settings: their file, dialog 67, its controls and rules.
 #pragma once
 
+#include <QRect>
+
+#include <utility>
+#include <vector>
+
 #include "platform/ui/dialogs/Dialog.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/setup/CustWitsControls.h"
@@ -40,6 +45,7 @@ private:
     // What the user changed (boxes, edits, list choices) into the control states, and back.
     void TakeUserInput();
     void ShowControls();
+    void CloseEmptyRows();
     // The window's switch follows the record whenever the controls were stored.
     void TakeTgaSwitch();
 
@@ -48,4 +54,7 @@ private:
     CUSTWITSCFG& record_;
     CustWitsControls controls_;
     int fullWidth_;
+    // Where the resource places each control: the rows a form leaves empty close up from these.
+    std::vector<std::pair<QWidget*, QRect>> resourcePlaces_;
+    int fullHeight_;
 };

@@ -1,7 +1,10 @@
 // The custom WITS connection dialog: its widgets follow the control states of the rules.
 #include "wits/setup/CustWitsCfgDlg.h"
 
+#include <QFontMetrics>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/DVEdit.h"
@@ -27,8 +30,11 @@ constexpr int kShortEdits[] = {LithIp1, LithIp2, LithIp3, LithIp4, LithPort, Las
 CustWitsCfgDlg::CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int, CustWitsForm form,
                                CUSTWITSCFG& record)
     : ui::Dialog(parent, CustWitsCfgResource()), owner_(owner), form_(form), record_(record),
-      controls_(CustWitsCfgResource().controls), fullWidth_(Window()->width())
+      controls_(CustWitsCfgResource().controls), fullWidth_(Window()->width()),
+      fullHeight_(Window()->height())
 {
+    for (QWidget* control : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        resourcePlaces_.emplace_back(control, control->geometry());
     for (const int id : kLongEdits)
         new DVEdit(*this, id, kLongEditLimit);
     for (const int id : kShortEdits)
@@ -107,7 +113,40 @@ void CustWitsCfgDlg::ShowControls()
         }
     }
     // The TCP form has no use for the serial settings on the right; the window keeps its place.
-    Window()->setFixedSize(fullWidth_ - controls_.narrowerBy, Window()->height());
+    Window()->setFixedSize(fullWidth_ - controls_.narrowerBy, fullHeight_);
+    CloseEmptyRows();
+}
+
+// The TCP settings and options on the left and the serial settings on the right close up on
+// their own: a row whose every control the form hides leaves no empty band in its column, the
+// rows below move up to a line's gap under the row above, and the window ends under its longest
+// column.
+void CustWitsCfgDlg::CloseEmptyRows()
+{
+    QWidget& window = *Window();
+    for (const auto& [control, place] : resourcePlaces_)
+        control->setGeometry(place);
+    const int rightColumn = Control(ModeLabel)->x();
+    const int gap = QFontMetrics(window.font()).height();
+    for (const bool right : {false, true}) {
+        std::vector<std::pair<QWidget*, QRect>> shown;
+        for (const auto& [control, place] : resourcePlaces_) {
+            if (control->isVisibleTo(&window) && (place.left() >= rightColumn) == right)
+                shown.emplace_back(control, place);
+        }
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return a.second.top() < b.second.top();
+        });
+        int reached = 0;
+        int shift = 0;
+        for (const auto& [control, place] : shown) {
+            if (reached > 0 && place.top() > reached + gap)
+                shift += place.top() - reached - gap;
+            reached = std::max(reached, place.bottom() + 1);
+            control->move(place.left(), place.top() - shift);
+        }
+    }
+    FitHeightToControls();
 }
 
 void CustWitsCfgDlg::TakeTgaSwitch()

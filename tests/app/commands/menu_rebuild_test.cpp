@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "support/MenuOrder.h"
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
+#include "app/commands/MainMenuIds.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {
@@ -141,6 +143,63 @@ TEST_F(MenuRebuildTest, RebuildingTwiceGivesTheSameMenu)
         const std::string once = Snapshot();
         window->RefreshMenu();
         EXPECT_EQ(Snapshot(), once) << "drilling " << drilling;
+    }
+}
+
+// Items that come and go (the TVD log with the first survey, the gas monitor with the gas
+// system, the remote monitor) leave the others where they stood.
+TEST_F(MenuRebuildTest, EveryMenuKeepsOneOrderThroughItsRebuilds)
+{
+    for (const int resource : {kStandardMenuId, kOfficeMenuId, kDrillingMenuId}) {
+        SCOPED_TRACE(resource);
+        window->drillingMode = resource == kDrillingMenuId;
+        window->surveys.deviatedWell = true;
+        window->gasSystem = 0;
+        window->LoadMenuResource(resource);
+        MenuOrderCheck order;
+        const auto rebuild = [&](const std::string& when) {
+            window->RefreshMenu();
+            EXPECT_EQ(order.Look(*menu_, when), "");
+        };
+        rebuild("after the first rebuild");
+        rebuild("after a second rebuild");
+        window->remoteMonitorOn = true;
+        rebuild("with the remote monitor on");
+        window->remoteMonitorOn = false;
+        window->gasSystem = 10;
+        rebuild("with the gas from WITS");
+        window->gasSystem = 0;
+        rebuild("with the gas monitor's gas");
+        window->surveys.deviatedWell = false;
+        rebuild("without surveys");
+        window->surveys.deviatedWell = true;
+        rebuild("after the first survey");
+    }
+}
+
+TEST_F(MenuRebuildTest, TheViewAndOptionsItemsStandInTheirTablesOrder)
+{
+    window->surveys.deviatedWell = true;
+    window->LoadMenuResource(kStandardMenuId);
+    for (int rebuilds = 1; rebuilds <= 3; ++rebuilds) {
+        SCOPED_TRACE(rebuilds);
+        window->RefreshMenu();
+        const QMenu* view = menu_->PopupOf(kCmViewTvdLog);
+        ASSERT_NE(view, nullptr);
+        std::vector<int> reports;
+        for (int i = 0; i < menu_->ItemCount(view); ++i) {
+            const int id = menu_->ItemId(view, i);
+            if (id == kCmViewTvdLog || id == kCmBitRecord || id == kCmEndOfWellReport ||
+                id == kCmDowntimeReport)
+                reports.push_back(id);
+        }
+        EXPECT_EQ(reports, (std::vector<int>{kCmViewTvdLog, kCmBitRecord, kCmEndOfWellReport,
+                                             kCmDowntimeReport}));
+        const QMenu* options = menu_->PopupOf(kCmDrilling);
+        ASSERT_NE(options, nullptr);
+        const int count = menu_->ItemCount(options);
+        EXPECT_EQ(menu_->ItemId(options, count - 2), kCmDrilling);
+        EXPECT_EQ(menu_->ItemId(options, count - 1), kCmRemoteMonitor);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -15,8 +16,10 @@
 
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
+#include "entry/session/LogGasInput.h"
 #include "horizontal/TvdDlg.h"
 #include "platform/ui/ScreenMessages.h"
+#include "platform/ui/dialogs/InputText.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/WellOpeningFixture.h"
@@ -26,12 +29,16 @@
 
 namespace {
 
+// The box's Enter key asks the message, as the entry dialogs take a typed value.
+constexpr int kEnterKey = -2;
+
 struct AskingCase {
     const char* dialog;
     int command;
     int box;
     const char* typed;
-    int press; // the button whose check asks the message
+    int press; // the button whose check asks the message, or kEnterKey
+    const char* startDepth = nullptr; // the start prompt's answer before the dialog
 };
 
 const AskingCase kAskingCases[] = {
@@ -40,6 +47,9 @@ const AskingCase kAskingCases[] = {
     {"Survey", kCmSurveyInputs, TvdDlg::kInclination, "abc", TvdDlg::kSave},
     {"Live Update", kCmLiveUpdateSetup, LUCFGDLG::kInterval, "abc", ui::IDOK},
     {"Remote Monitor Setup", kCmRemoteMonitorSetup, dLoadDlg::kInterval, "abc", ui::IDOK},
+    // A start depth outside the well: the prompt stays open beside the refusal.
+    {"Start Depth", kCmEnterRates, ui::InputEditId, "5", ui::IDOK},
+    {"Gas Entry", kCmEnterGas, LogGasInput::kEdit, "abc", kEnterKey, "8500"},
 };
 
 class MessagePlacement : public WellOpeningFixture {
@@ -57,6 +67,12 @@ TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
             ASSERT_EQ(window->OpenWell(path), 1);
             std::vector<QRect> buttons;
             QRect boxFrame;
+            if (c.startDepth) {
+                dialogs_.Script([&](ui::Dialog& d) {
+                    d.SetText(ui::InputEditId, c.startDepth);
+                    d.Press(ui::IDOK);
+                });
+            }
             dialogs_.Script([&](ui::Dialog& d) {
                 d.Window()->setWindowModality(Qt::ApplicationModal);
                 d.Window()->move(120, top);
@@ -76,10 +92,14 @@ TEST_F(MessagePlacement, AMessageAskedFromADialogLeavesItsButtonsInView)
                     d.SetText(InsertDelete::kCountEdit, "3");
                 }
                 d.SetText(c.box, c.typed);
-                if (c.press < 0)
+                if (c.press == kEnterKey) {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(d.Control(c.box), &enter);
+                } else if (c.press < 0) {
                     d.Leave(InsertDelete::kCountEdit);
-                else
+                } else {
                     d.Press(c.press);
+                }
                 d.Press(ui::IDCANCEL);
             });
             window->EvCommand(c.command);

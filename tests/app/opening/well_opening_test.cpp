@@ -7,6 +7,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/MainMenuIds.h"
 #include "platform/ui/ScrollBar.h"
+#include "settings/HeaderFields.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 #include "support/PackedValue.h"
@@ -70,7 +71,11 @@ TEST_P(StoredScaleMode, OutsideOneToFourOpensAtModeOne)
     window->OpenWell(path);
     const int expected = GetParam() >= 1 && GetParam() <= 4 ? GetParam() : 1;
     EXPECT_EQ(window->scaleMode, expected);
-    EXPECT_EQ(Journal().find("Refresh CFG"), std::string::npos);
+    // Records of older versions hold no mode (0); a mode beyond 4 is no record the program
+    // wrote, and is told as damage before the defaults take its place.
+    const bool damaged = GetParam() > 4;
+    EXPECT_EQ(Journal().find("Refresh CFG") != std::string::npos, damaged);
+    EXPECT_EQ(boxes_.Boxes().size(), damaged ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoredScaleMode, ::testing::Values(0, 7, 2, 4));
@@ -244,6 +249,46 @@ TEST_F(WellOpeningTest, SharedLiveWellViewTakesTheTimeZoneFromTheHeader)
     auto second = OpenWindow();
     ASSERT_EQ(second->OpenWell(path), 1);
     EXPECT_EQ(second->sharedWellTimeZone, -2) << "a known state takes the header's time zone";
+}
+
+// The opening's K.B. correction writes the header as the header dialog does: a K.B. typed as the
+// height above the ground keeps its tenths and hundredths once added to the G.L.
+TEST_F(WellOpeningTest, TheOpeningWritesACorrectedKellyBushingAsTheHeaderDialogDoes)
+{
+    struct Case {
+        const char* groundLevel;
+        const char* kellyBushing;
+        const char* stored;
+        float elevation;
+    };
+    constexpr Case kCases[] = {
+        {"1000", "20.5", "1020.50", 1020.5f},
+        {"3,500 ft", "18'", "3518.00", 3518.0f},
+        {"3500", "49.99", "3549.99", 3549.99f},
+        {"3500", "60", "0.00", 0.0f},
+        {"3500", "3520.5", "3520.5", 3520.5f},
+    };
+    const std::string path = MakeWell("kb", 1000, 3000);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.groundLevel) + " / " + c.kellyBushing);
+        WELLHEADER typed;
+        SetFixedText(typed.groundLevel, c.groundLevel);
+        SetFixedText(typed.kellyBushing, c.kellyBushing);
+        temp_.WriteRecords<WELLHEADER>("wells/kb.hdr", std::span<const WELLHEADER>(&typed, 1));
+        auto window = OpenWindow();
+
+        ASSERT_EQ(window->OpenWell(path), 1);
+
+        const std::optional<std::string> bytes = sys::ReadWholeFile(WellPath("kb.hdr"));
+        ASSERT_TRUE(bytes && bytes->size() == sizeof(WELLHEADER));
+        WELLHEADER opened;
+        std::memcpy(&opened, bytes->data(), sizeof opened);
+        EXPECT_EQ(FixedText(opened.kellyBushing), c.stored);
+        EXPECT_FLOAT_EQ(window->kbElevation, c.elevation);
+        ApplyKellyBushingRule(typed);
+        EXPECT_EQ(FixedText(opened.kellyBushing), FixedText(typed.kellyBushing))
+            << "the header dialog writes the same text";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // New Well File and Plug Back: the dialog's checks and the files the two creators leave.
 #include "WellFileCommandsFixture.h"
 
+#include <QLineEdit>
+#include <cstddef>
 #include <cstring>
 
 #include "app/shell/NewFileDlg.h"
@@ -42,6 +44,12 @@ ui::ScriptedDialogHost::Step Create(std::string name, std::string depth)
 }
 
 void Cancel(ui::Dialog& d) { d.Press(ui::IDCANCEL); }
+
+// Types text (UTF-8) into an edit as the user does, letters outside the code page and all.
+void Type(ui::Dialog& d, int id, const std::string& text)
+{
+    qobject_cast<QLineEdit*>(d.Control(id))->setText(QString::fromUtf8(text));
+}
 
 using NewWell = WellFileCommandsFixture;
 
@@ -303,6 +311,60 @@ TEST_F(NewWell, ThePlugBackDialogProposesTheNameAndTheEvenDepth)
     EXPECT_EQ(name, "base-H.dvw");
     EXPECT_EQ(depth, "1100");
     EXPECT_EQ(label, "Kick Off Point");
+}
+
+// A name typed with letters outside ASCII names the well's files in the system's UTF-8, as the
+// file dialogs and zip readers read them; the plug-back proposes it as it is, and the header
+// keeps it in the well file's own letters.
+TEST_F(NewWell, ANameTypedWithAccentsNamesTheFilesInTheSystemsLetters)
+{
+    auto window = WindowWith(MakeWell("previous", 1000, 1100));
+    dialogs_.Script([](ui::Dialog& d) {
+        Type(d, D::kNameEdit, "Pozo \xC3\xB1" "and\xC3\xBA#1");
+        d.SetText(D::kDepthEdit, "1000");
+        d.Press(ui::IDOK);
+    });
+
+    window->CmFileNew();
+
+    const std::string base = "Pozo_\xC3\xB1" "and\xC3\xBA-1";
+    EXPECT_EQ(window->dvwPath, DataFile(base + ".dvw"));
+    EXPECT_EQ(sys::ListMatchingNames(DataFile("*.dvw")),
+              (std::vector<std::string>{base + ".dvw"}));
+
+    temp_.WriteBytes("program/" + base + ".hdr", HeaderFileBytes("header"));
+    QString proposed;
+    dialogs_.Script([&proposed](ui::Dialog& d) {
+        proposed = qobject_cast<QLineEdit*>(d.Control(D::kNameEdit))->text();
+        d.SetText(D::kDepthEdit, "1000");
+        d.Press(ui::IDOK);
+    });
+    window->CmPlugBack();
+
+    EXPECT_EQ(proposed, QString::fromUtf8(base + "-H.dvw"));
+    EXPECT_EQ(window->dvwPath, DataFile(base + "-H.dvw"));
+    ASSERT_TRUE(temp_.Exists("program/" + base + "-H.hdr"));
+    const std::string header = temp_.ReadBytes("program/" + base + "-H.hdr");
+    EXPECT_EQ(std::string(header.data() + offsetof(WELLHEADER, fileName)),
+              "Pozo_\xF1" "and\xFA-1-H.dvw");
+}
+
+// Well names are cut at 50 characters, never inside one.
+TEST_F(NewWell, ALongAccentedNameIsCutAtAWholeLetter)
+{
+    auto window = WindowWith(MakeWell("previous", 1000, 1100));
+    std::string typed;
+    for (int i = 0; i < 30; ++i)
+        typed += "\xC3\xB1";
+    dialogs_.Script([&typed](ui::Dialog& d) {
+        Type(d, D::kNameEdit, typed + typed);
+        d.SetText(D::kDepthEdit, "60");
+        d.Press(ui::IDOK);
+    });
+
+    window->CmFileNew();
+
+    EXPECT_EQ(window->dvwPath, DataFile(typed + typed.substr(0, 40) + ".dvw"));
 }
 
 // A well of 1000..1200 ft with reports, shows, memos and horizontal memos along it, open under

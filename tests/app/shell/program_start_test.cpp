@@ -6,14 +6,17 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QMenuBar>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "app/shell/TimerIds.h"
 #include "app/view/MainFrame.h"
 #include "app/view/ProgramStart.h"
+#include "drilling/Driller.h"
+#include "drilling/status/TOOLBAR.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
@@ -219,6 +224,63 @@ TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
         EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
         program_ = RunningProgram();
     }
+}
+
+// Whether a window's owner was on screen when the window came on screen, by the window's
+// caption, for the first showing of each.
+class OwnersOnScreen final : public QObject {
+public:
+    OwnersOnScreen() { QApplication::instance()->installEventFilter(this); }
+    ~OwnersOnScreen() override { QApplication::instance()->removeEventFilter(this); }
+
+    std::optional<bool> When(const QString& caption) const
+    {
+        const auto found = seen_.find(caption);
+        return found == seen_.end() ? std::nullopt : std::optional<bool>(found->second);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || !widget || !widget->isWindow() ||
+            !widget->parentWidget() || seen_.count(widget->windowTitle()))
+            return false;
+        const QWindow* owner = widget->parentWidget()->window()->windowHandle();
+        seen_[widget->windowTitle()] = owner && owner->isVisible();
+        return false;
+    }
+
+private:
+    std::map<QString, bool> seen_;
+};
+
+// A start that resumes drilling makes the Drilling Status window before the main window is on
+// screen. It comes on screen after the main window and belongs to it, so a window manager keeps
+// it in front, as when drilling is switched on by hand.
+TEST_F(ProgramStart, AfterADrillingStartTheDrillingStatusWindowStandsInFrontOfTheMainWindow)
+{
+    CopyTheDemoWellIn();
+    RememberTheDemoWell();
+    ChangeTheDemoSettings([](WELLSETTINGS& settings) {
+        settings.drillingModeOn = 1;
+        settings.gasMonitorOn = 0;
+    });
+    const OwnersOnScreen owners;
+
+    LogWindow& window = Start();
+
+    ASSERT_TRUE(window.drillingMode);
+    ASSERT_NE(window.driller->toolbar, nullptr);
+    QWidget* status = window.driller->toolbar->Window();
+    QElapsedTimer waited;
+    waited.start();
+    while (!status->isVisible() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(owners.When(QStringLiteral("Drilling Status")), std::optional<bool>(true))
+        << "shown only once the main window was on screen";
+    ASSERT_NE(status->windowHandle(), nullptr);
+    EXPECT_EQ(status->windowHandle()->transientParent(), program_.frame->windowHandle());
 }
 
 // On a machine without a print queue the log prints into the send folder, and the program says

@@ -1,6 +1,7 @@
 // `make run` on a well left drilling with the gas monitor running: the start script chooses the
 // program's arguments, the program starts as main starts it, and a libmodbus RTU slave on a socat
 // line answers as the analog input module on COM3.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -303,7 +304,11 @@ TEST_F(MakeRunWhileDrilling, AStartUpMessageStandsOverTheWindowWhileTheMonitorPo
     LogWindow& window = Start(MakeRun());
 
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, "Chart File Open Failed");
+    EXPECT_THAT(boxes.seen[0].text,
+                testing::AllOf(testing::StartsWith("Chart File Open Failed\n"),
+                               testing::HasSubstr("chart/DEMO@"),
+                               testing::HasSubstr("Not a directory")))
+        << "the box names the day file and the reason";
     EXPECT_TRUE(boxes.seen[0].overTheShownWindow);
     EXPECT_GE(boxes.seen[0].repliesWhileShown, 2) << "the timers ran while the box stood";
     ASSERT_NE(window.gasMonitor, nullptr);

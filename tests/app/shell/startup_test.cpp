@@ -54,6 +54,25 @@ TEST_F(Startup, AFirstStartOpensTheCommandLineWellWithoutAsking)
     EXPECT_FALSE(window->drillingMode);
 }
 
+// A file of another kind named on the command line (a zip a user double-clicked) is refused
+// with the reason File > Open gives, before the sample well stands in.
+TEST_F(Startup, ACommandLineFileThatIsNoWellIsRefusedWithTheReason)
+{
+    const std::string zip = StartFile("Pozo Norte.zip");
+    WriteFile(zip, std::string("PK\x03\x04", 4));
+    ProcessCommandLine().path = zip;
+
+    auto window = SetUpWindow();
+    window->Initialize();
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "This file is not a Drevano file or is corrupted.");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, zip);
+    EXPECT_TRUE(window->wellFileOpen) << "the sample well stands in";
+    EXPECT_NE(window->dvwPath, zip);
+    EXPECT_TRUE(ProcessCommandLine().path.empty());
+}
+
 // A privileged user follows every shared well: the last well gone from its shared folder, the
 // newest well written there opens in its place; anyone else is told the well was not found.
 TEST_F(Startup, APrivilegedUsersLastWellGoneOpensTheNewestWellOfItsFolder)

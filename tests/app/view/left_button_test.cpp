@@ -3,6 +3,8 @@
 // records, the drags that a press starts, the popups and the scrolling and zoom jumps.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -525,9 +527,35 @@ TEST_F(PopupTest, RatesInFeetPerHourForEveryRateAboveZero)
 
     const std::string expected = FormatText("  %d to %d\n  Min/Ft    Ft/Hr\n", r.depth - 2, r.depth) +
                                  "  0.05      1200.00\n  0.00      -\n     2 Ft Avg\n"
-                                 "  2.00      30.00\n Gamma\n   0.0        0.0";
-    EXPECT_EQ(w.popup.text, expected);
-    EXPECT_EQ(w.popup.place.Height(), 100);
+                                 "  2.00      30.00";
+    EXPECT_EQ(w.popup.text, expected) << "no gamma line without a gamma curve";
+    EXPECT_GE(w.popup.place.Height(), 100);
+}
+
+// Every line of a popup shows whole, its last clear of the border: the rows of pixels just
+// above the bottom border are the popup's background.
+TEST_F(PopupTest, ThePopupsLastLineStandsClearOfItsBorder)
+{
+    auto& w = Window(2000);
+    const int32_t y = YForDepth(2040);
+    RECORD& r = RowRecord(y);
+    r.drillRateShallowFoot = 1.5f;
+    r.drillRateDeepFoot = 2.5f;
+    r.drillRateTwoFoot = 2;
+    for (const int32_t x : {w.rateTrackX + 2 * w.charWidth, w.gasTrackX + 3 * w.charWidth}) {
+        Click(x, y);
+        ASSERT_TRUE(w.popupOpen);
+        QLabel* shown = view_->findChild<QLabel*>();
+        ASSERT_NE(shown, nullptr);
+        const QImage image = shown->grab().toImage();
+        const QRgb background = image.pixel(image.width() / 2, shown->frameWidth());
+        const int bottom = image.height() - 1 - shown->frameWidth();
+        for (int row = bottom - 3; row <= bottom; ++row) {
+            for (int x = shown->frameWidth(); x < image.width() - shown->frameWidth(); ++x)
+                ASSERT_EQ(image.pixel(x, row), background) << w.popup.text << " row " << row;
+        }
+        Click(x, y); // the next press hides it
+    }
 }
 
 TEST_F(PopupTest, TheNextPressHidesThePopup)

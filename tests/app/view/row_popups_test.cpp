@@ -64,11 +64,14 @@ std::string HardnessLine(int32_t depth)
     return FormatText("\n Hardness= %d %%", Hardness(depth));
 }
 
+// The well has no gamma curve: the two-foot rate's line ends the text.
 std::string RateTold(int32_t depth)
 {
-    return FormatText("  %d to %d\n  Min/Ft    Ft/Hr\n", depth - 2, depth) +
-           RateLine(FootRate(depth - 1)) + RateLine(FootRate(depth)) + "     2 Ft Avg\n" +
-           RateLine(TwoFootRate(depth)) + " Gamma\n   0.0        0.0";
+    std::string told = FormatText("  %d to %d\n  Min/Ft    Ft/Hr\n", depth - 2, depth) +
+                       RateLine(FootRate(depth - 1)) + RateLine(FootRate(depth)) +
+                       "     2 Ft Avg\n" + RateLine(TwoFootRate(depth));
+    told.pop_back();
+    return told;
 }
 
 std::string LithologyTold(int32_t depth)

@@ -216,6 +216,36 @@ TEST_F(AlarmSetup, TheSoundListHoldsTheDataFolderWavesAndSelectsTheStoredOne)
     EXPECT_EQ(FixedText(SavedSettings().soundFile), "Bell.WAV");
 }
 
+// A test that would be silent says why: no sound files in the data folder, or no command that
+// plays them.
+TEST_F(AlarmSetup, ASilentTestSaysWhyNothingIsHeard)
+{
+    boxes_.Clear();
+    RunSetup([&](ui::Dialog& d) {
+        ASSERT_EQ(d.GetCount(AlarmSetupDlg::kSounds), 0);
+        d.Press(AlarmSetupDlg::kTest);
+        d.Press(ui::IDCANCEL);
+    });
+    WriteFile(DataFile("siren.wav"), std::vector<char>{'R'});
+    sounds_.RemovePlayer();
+    RunSetup([&](ui::Dialog& d) {
+        d.Press(AlarmSetupDlg::kTest);
+        d.Press(ui::IDCANCEL);
+    });
+
+    EXPECT_TRUE(sounds_.Played().empty());
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              "No sound files (.wav) are in the data folder " + DataFile("") +
+                  ": the alarms have no sound to choose.");
+    EXPECT_NE(boxes_.Boxes()[1].text.find("No command plays sounds on this machine, so the alarms "
+                                         "are silent. Name one (for example aplay) as PLAY SOUND "
+                                         "under [SOFTWARE\\DREVANO\\COMMANDS]"),
+              std::string::npos)
+        << boxes_.Boxes()[1].text;
+    EXPECT_EQ(boxes_.Boxes()[1].caption, "Alarm Sounds");
+}
+
 TEST_F(AlarmSetup, PumpRateShowsItsMinimumSpm)
 {
     Alarms().witsAlarms[10].minimumSpm = 40;

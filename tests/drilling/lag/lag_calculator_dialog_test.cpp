@@ -111,6 +111,49 @@ TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
     EXPECT_NE(journal.find("CLOSE LAG CALC AT  5000  "), std::string::npos);
 }
 
+// A measured 40 min against the calculated 26.118 of the example well at 97 SPM: the calculator
+// offers the calculated lag, shows it where the lag time is typed, and only Save puts it in use.
+TEST_F(LagCalculator, TheBoxShowsTheLagTimeSaveWouldUseAndCloseKeepsTheOneInUse)
+{
+    LAGTABLE lag = CalculatorExampleWell();
+    lag.pump1StrokesPerMinute = 97;
+    Drill(lag, 5000, 40);
+    RunCalculator({[this](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(D::kMeasuredLagMinutes), "26.12") << "offered at opening";
+        d.SetText(D::kMeasuredLagMinutes, "40");
+        d.Press(D::kCalculate);
+        EXPECT_EQ(d.GetText(D::kLagMinutes), "26.12");
+        EXPECT_EQ(d.GetText(D::kMeasuredLagMinutes), "26.12") << "the lag time Save would use";
+        EXPECT_EQ(d.GetText(D::kMeasuredLagStrokes), "2522") << "26 min at 97 SPM";
+        EXPECT_FLOAT_EQ(Clock().lagTime, 40) << "not in use before Save";
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_FLOAT_EQ(Clock().lagTime, 40) << "closed without Save";
+
+    RunCalculator({[this](ui::Dialog& d) {
+        d.Press(D::kCalculate);
+        d.Press(D::kSave);
+        EXPECT_EQ(d.GetText(D::kWashout), "0.00")
+            << "the lag shown to two places is not taken for a longer measured one";
+        EXPECT_NEAR(Clock().lagTime, 26.118f, 0.001f);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_NEAR(Clock().lagTime, 26.118f, 0.001f) << "saved";
+}
+
+// A well drilled without a lag time takes the calculated one on Close: the lag-time notice
+// asks the logger for no more than filling in the lag data and pressing Calculate.
+TEST_F(LagCalculator, AWellWithoutALagTimeTakesTheCalculatedOneOnClose)
+{
+    Drill(CalculatorExampleWell(), 5000, 0);
+    RunCalculator({[this](ui::Dialog& d) {
+        EXPECT_EQ(d.GetText(D::kMeasuredLagMinutes), "25.33");
+        EXPECT_EQ(Clock().lagTime, 0);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_NEAR(Clock().lagTime, 25.33f, 0.01f);
+}
+
 TEST_F(LagCalculator, OnlyEnteredDataIsFoundFaultyAtOpening)
 {
     LAGTABLE noPumps = CalculatorExampleWell();
@@ -278,6 +321,7 @@ TEST_F(LagCalculator, AMeasuredLagRaisesTheWashoutUntilItIsReached)
         d.Press(ui::IDOK);
     }});
     EXPECT_TRUE(boxes_.Boxes().empty()) << ::testing::PrintToString(BoxTexts());
+    EXPECT_FLOAT_EQ(Clock().lagTime, 30) << "the measured lag saved is the one in use";
     const LAGTABLE saved = SavedLag();
     LAGTABLE below = saved;
     below.washout -= 0.001f;

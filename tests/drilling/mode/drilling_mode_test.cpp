@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DrillingFixture.h"
+#include "app/commands/CommandIds.h"
 #include "platform/ui/TimerHost.h"
+#include "support/MenuOrder.h"
 #include "support/PackedValue.h"
 #include "wits/analyser/TGAWITS.h"
 
@@ -55,6 +57,38 @@ TEST_F(DrillingMode, SwitchingOnRunsTheTimersTheDrillingMenuAndTheSavedLinks)
     EXPECT_FALSE(Timers().IsRunning(9));
     EXPECT_EQ(Timers().Period(5), 10000);
     EXPECT_EQ(window_->menuResource, 1);
+}
+
+// Loggers work the menus by position: a mode switched on and off again, and the links and
+// surveys that come and go in it, move no item of either menu.
+TEST_F(DrillingMode, EveryMenuKeepsOneOrderWhenTheModeIsSwitchedOnAndOff)
+{
+    Open(MakeWell("well", LinksWereOn()));
+    MenuOrderCheck standard;
+    MenuOrderCheck drilling;
+    const auto look = [this](MenuOrderCheck& order, const std::string& when) {
+        window_->RefreshMenu();
+        EXPECT_EQ(order.Look(*menu_, when), "");
+    };
+    for (const std::string round : {" the first time", " the second time"}) {
+        window_->surveys.deviatedWell = true;
+        look(standard, "before drilling" + round);
+        window_->EvCommand(kCmRemoteMonitor);
+        look(standard, "with the remote monitor on" + round);
+        window_->EvCommand(kCmRemoteMonitor);
+
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        EXPECT_EQ(drilling.Look(*menu_, "as drilling starts" + round), "");
+        window_->gasSystem = 10;
+        look(drilling, "with the gas from WITS" + round);
+        window_->gasSystem = 0;
+        look(drilling, "with the gas monitor's gas" + round);
+
+        window_->CmDrilling();
+        ASSERT_FALSE(window_->drillingMode);
+        EXPECT_EQ(standard.Look(*menu_, "after drilling" + round), "");
+    }
 }
 
 TEST_F(DrillingMode, UnderWitsAndIballInstrumentsTheGasMonitorStaysOffAndIsStoredOff)

@@ -77,6 +77,7 @@ TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
     link.updateInterval = 10;
     link.feetToSend = 50;
     (void)sys::CreateFolders(temp_.File("program/sendfile"));
+    (void)sys::CreateFolders(temp_.File("office"));
     SetFixedText(link.destinationFolder, temp_.File("office/"));
     ASSERT_EQ(window_->SaveTransferSettings(link), 1);
     WELLSETTINGS settings{};

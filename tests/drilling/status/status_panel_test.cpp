@@ -245,6 +245,24 @@ TEST_F(StatusPanel, AfterEachFootTheDepthLineIsRedrawnOnTheWindow)
     window_->surface = nullptr;
 }
 
+// A new well has no lag time yet: the line says so instead of showing a lag of 0.00 minutes.
+TEST_F(StatusPanel, ALagTimeNotSetIsToldAsSuch)
+{
+    PanelSurface surface;
+    window_->surface = &surface;
+    const gfx::Font& font = window_->largeTitleFont;
+    for (const float lagTime : {0.0f, -1.0f}) {
+        Clock().lagTime = lagTime;
+        (void)Drilling().DrawLagStatus(4990);
+        const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
+        ASSERT_FALSE(shown.IsNull());
+        EXPECT_TRUE(Shown(shown, font, kLeftBottom, Drilling().lagTextX, 3 * window_->rowHeight,
+                          "LAGDEPTH:  4990    LAGTIME: NOT SET"))
+            << lagTime;
+    }
+    window_->surface = nullptr;
+}
+
 TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
 {
     // The layout of a 1600 x 1000 window: units and rows of 10 px, the status font 16 px.

@@ -123,4 +123,57 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
     EXPECT_EQ(ChartBytes().size(), kDayBytes);
 }
 
+// A batch of ten samples written after midnight, or after the clock was set on in its middle:
+// every sample lands in the file of its own day at its own slot, and nothing of one day lands in
+// the other's file.
+TEST_F(GasAndChartFiles, EverySampleOfABatchLandsInItsOwnDaysFileAtItsOwnSlot)
+{
+    struct Case {
+        const char* name;
+        sys::SystemTime start;
+        sys::SystemTime sixth; // the clock of the sixth sample
+        int32_t firstSlot;
+        int32_t sixthSlot;
+        const char* secondFile;
+        int32_t blankSlot; // where the second file holds none of the ten
+    };
+    const Case cases[] = {
+        {"midnight", At(23, 59, 50), {2026, 12, 2, 15, 0, 0, 0, 0}, 43195, 0,
+         "well/chart/test@12-15-26.cht", 43195},
+        {"the clock set on", At(10, 0, 0), At(11, 0, 0), 18000, 19800,
+         "well/chart/test@12-14-26.cht", 18005},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoGas monitor(window, 3);
+        clock.Set(c.start);
+        for (int i = 0; i < 10; ++i) {
+            monitor.chartHotWire = static_cast<float>(i + 1);
+            monitor.Poll();
+            if (i == 4)
+                clock.Set(c.sixth);
+            else
+                clock.Advance(2000);
+        }
+        ASSERT_EQ(monitor.chartBatchIndex, 0) << "the batch was written";
+        const auto hotWireAt = [this](const std::string& file, int32_t slot) {
+            CHARTSAMPLE s{};
+            const std::string bytes = temp.ReadBytes(file);
+            const std::size_t at = static_cast<std::size_t>(slot) * sizeof s;
+            if (at + sizeof s <= bytes.size())
+                std::memcpy(&s, bytes.data() + at, sizeof s);
+            return Value(s.hotWire);
+        };
+        const std::string firstFile = "well/chart/test@12-14-26.cht";
+        EXPECT_EQ(temp.ReadBytes(c.secondFile).size(), kDayBytes);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(hotWireAt(firstFile, c.firstSlot + i), static_cast<float>(i + 1)) << i;
+            EXPECT_EQ(hotWireAt(c.secondFile, c.sixthSlot + i), static_cast<float>(i + 6)) << i;
+            EXPECT_EQ(hotWireAt(c.secondFile, c.blankSlot + i), 0.0f) << i;
+        }
+        (void)sys::DeleteFile(temp.File(firstFile));
+        (void)sys::DeleteFile(temp.File(c.secondFile));
+    }
+}
+
 } // namespace

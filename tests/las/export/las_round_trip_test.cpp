@@ -142,4 +142,46 @@ TEST_F(LasRoundTrip, AnImportOfEitherFileGivesEveryRecordItsOwnValues)
     }
 }
 
+// The files give the rates with two decimals. Imported again over the well they came from, a
+// rate the file gives as the well holds it at that precision stays as the well holds it; one
+// the file gives otherwise is the file's.
+TEST_F(LasRoundTrip, AReImportKeepsTheRatesTheFileRepeatsAtItsPrecision)
+{
+    for (RECORD& r : records) {
+        const float d = static_cast<float>(r.depth - kStart);
+        r.drillRateShallowFoot = 2 + d / 7;
+        r.drillRateDeepFoot = 3 + d / 9;
+        r.drillRateTwoFoot = 2.4f + d / 8; // timed over both feet, no mean of the two
+    }
+    WriteWell();
+    const std::vector<std::string> paths = ExportBoth();
+    const FileColumns files[] = {kStandard, kCustom};
+    for (std::size_t f = 0; f < 2; ++f) {
+        const FileColumns& file = files[f];
+        SCOPED_TRACE(file.name);
+        WriteWell();
+        // The file's rate of foot 1070 is no longer the well's.
+        std::vector<RECORD> changed = records;
+        changed[(1070 - kStart) / 2].drillRateDeepFoot = 7.5f;
+        temp.WriteRecords<RECORD>("well/w1.dvw", changed);
+
+        Import(paths[f], file);
+
+        for (int32_t depth = 1052; depth <= 1080; depth += 2) {
+            SCOPED_TRACE(depth);
+            const RECORD stored = Stored(depth);
+            EXPECT_EQ(stored.drillRateShallowFoot, At(depth).drillRateShallowFoot);
+            if (depth == 1070) {
+                EXPECT_NEAR(stored.drillRateDeepFoot, At(depth).drillRateDeepFoot, 0.006);
+                EXPECT_NE(stored.drillRateDeepFoot, At(depth).drillRateDeepFoot);
+                EXPECT_FLOAT_EQ(stored.drillRateTwoFoot,
+                                (stored.drillRateShallowFoot + stored.drillRateDeepFoot) / 2);
+                continue;
+            }
+            EXPECT_EQ(stored.drillRateDeepFoot, At(depth).drillRateDeepFoot);
+            EXPECT_EQ(stored.drillRateTwoFoot, At(depth).drillRateTwoFoot);
+        }
+    }
+}
+
 } // namespace

@@ -156,4 +156,36 @@ TEST_F(MudlogCommandTest, AFileCutOffInsideARowImportsTheWholeRowsAndSaysWhereIt
     EXPECT_EQ(RecordAt(1010).totalGas, 0);
 }
 
+// A file that gives every depth twice (a logging unit that wrote each row again) imports each
+// depth once, into its own record, and says how many rows it left out and why.
+TEST_F(MudlogCommandTest, RowsRepeatingADepthAreLeftOutAndCounted)
+{
+    for (const double step : {2.0, 1.0, 0.0}) {
+        SCOPED_TRACE(step);
+        OpenWell(2000);
+        messages.Clear();
+        std::vector<LasRow> rows;
+        for (const LasRow& row : RowsEvery(1000, 1010, step > 0 ? step : 2, [](double depth) {
+                 return std::vector<double>{depth - 990, depth - 900};
+             })) {
+            rows.push_back(row);
+            rows.push_back({row.depth, {row.cells[0] + 500, row.cells[1]}});
+        }
+        ChooseLas(MudlogLas(1000, 1010, step, {"TOTGAS", "C1"}, rows));
+        PairTheGas(dialogs);
+
+        EXPECT_EQ(window.ImportMudlogLas(), 1);
+
+        const std::vector<std::string> boxes = BoxTexts();
+        ASSERT_EQ(boxes.size(), 2u) << "the rows left out, then what was imported";
+        EXPECT_EQ(boxes[0], lasPath + FormatText("\n%zu rows repeat the depth of the row above "
+                                                 "them.\nOnly the first row of each depth is "
+                                                 "imported; the repeated rows are left out. / "
+                                                 "Import",
+                                                 rows.size() / 2));
+        for (int32_t depth = 1000; depth <= 1010; depth += 2)
+            EXPECT_EQ(RecordAt(depth).totalGas, static_cast<float>(depth - 990)) << depth;
+    }
+}
+
 } // namespace

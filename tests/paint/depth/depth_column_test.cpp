@@ -207,6 +207,9 @@ TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
     renderer.DrawWobScale(dc, y);
     EXPECT_EQ(sheet.Pixel(renderer.depthTrackX - 3, lineY), gfx::kWhite);
     StartPrinting();
+    // Paper measures the scale in its own rows and units: here the screen's.
+    renderer.printRowHeight = renderer.rowHeight;
+    renderer.printWidthUnit = renderer.charWidth;
     renderer.DrawWobScale(dc, y);
     EXPECT_EQ(sheet.Pixel(renderer.printDepthTrackX - 3, lineY), gfx::kBlack);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace gfx {
 namespace {
 
@@ -101,6 +103,42 @@ TEST(CanvasClip, AClipMadeAfterOneWasRestoredAwayStillHoldsEveryDrawing)
             EXPECT_EQ(inside, 0);
             EXPECT_GT(test::CountPixels(*b, kRed), 0);
         }
+    }
+}
+
+// A log image many thousand rows tall with a label box every few rows: the clip around the
+// boxes holds every line drawn through it, whatever the image's height and the boxes' number.
+TEST(CanvasClip, ExcludedBoxesDownAVeryTallImageHoldEveryLine)
+{
+    constexpr int32_t kWidth = 16;
+    constexpr int32_t kHeight = 300000;
+    constexpr int32_t kEvery = 100;
+    Bitmap b(kWidth, kHeight);
+    std::vector<Rect> boxes;
+    for (int32_t top = 10; top + 20 < kHeight; top += kEvery)
+        boxes.push_back(Rect{4, top, 12, top + 20});
+    std::vector<Point> zigzag;
+    for (int32_t y = 0; y <= kHeight; y += 10)
+        zigzag.push_back(Point{y % 20 == 0 ? 0 : kWidth, y});
+    {
+        Canvas canvas(b);
+        canvas.Save();
+        canvas.ExcludeClipRects(boxes);
+        canvas.SetPen(Pen{PenStyle::Solid, 2, kRed});
+        canvas.Polyline(zigzag);
+        canvas.Restore();
+    }
+    const auto redIn = [&b](const Rect& r) {
+        int32_t red = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                red += b.Pixel(x, y) == kRed;
+        return red;
+    };
+    for (const Rect& box : {boxes.front(), boxes[boxes.size() / 2], boxes.back()}) {
+        EXPECT_EQ(redIn(box), 0) << box.top;
+        EXPECT_GT(redIn(Rect{0, box.bottom, kWidth, box.bottom + 30}), 0)
+            << "the line goes on below the box at " << box.top;
     }
 }
 

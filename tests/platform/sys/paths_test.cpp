@@ -40,6 +40,27 @@ TEST(FolderOfAndNameOf, SplitAtTheLastSeparatorOfEitherKind)
     EXPECT_EQ(sys::NameOf("/data/"), "");
 }
 
+TEST(FirstNameCharacters, CutsWholeCharactersOfTheName)
+{
+    struct Case {
+        const char* name;
+        std::size_t characters;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"abcdef", 3, "abc"},
+        {"abc", 10, "abc"},
+        {"", 4, ""},
+        {"abc", 0, ""},
+        {"\xC3\xB1\xC3\xBA\xC3\xA9", 2, "\xC3\xB1\xC3\xBA"},
+        {"a\xE2\x82\xAC\xF0\x9F\x9B\xA2z", 3, "a\xE2\x82\xAC\xF0\x9F\x9B\xA2"},
+        {"Caf\xE9s", 4, "Caf\xE9"}, // a name in single bytes counts one a byte
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sys::FirstNameCharacters(c.name, c.characters), c.kept)
+            << c.name << " " << c.characters;
+}
+
 struct NativeCase {
     const char* stored;
     const char* native;

@@ -91,6 +91,37 @@ TEST_F(Registry, HandEditedFileIsRead)
     EXPECT_FALSE(registry.GetString(kInstall, "ORPHAN"));
 }
 
+// The file the program wrote, one edited by hand, and one missing are sound; an emptied file,
+// one cut inside a line, and bytes no text holds are damage.
+TEST_F(Registry, DamageIsToldFromWhatTheProgramOrAHandWrote)
+{
+    EXPECT_EQ(registry.Fault(), "") << "missing";
+    ASSERT_TRUE(registry.SetString(kInstall, "INSTALL DIR", "/opt/Pozo ñandú"));
+    ASSERT_TRUE(registry.SetInt(kSettings, "SITE PROFILE", 136));
+    const std::string written = temp.Read("registry.ini");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"as written", written, ""},
+        {"by hand", "; edited by hand\r\n[A]\r\n\tX = 1\r\nnot a value line\r\n\r\n", ""},
+        {"one line break", "\n", ""},
+        {"emptied", "", "it is empty"},
+        {"cut inside a line", written.substr(0, written.size() - 3), "its last line is cut short"},
+        {"cut inside a key", written.substr(0, 10), "its last line is cut short"},
+        {"a zero byte", std::string("[A]\nX=1\0\n", 9), "it holds bytes no text holds"},
+        {"a delete", "[A]\nX=\x7f\n", "it holds bytes no text holds"},
+        {"an escape", "[A]\nX=\x1b[0m\n", "it holds bytes no text holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        temp.Write("registry.ini", c.bytes);
+        EXPECT_EQ(registry.Fault(), c.fault);
+    }
+}
+
 TEST(RegistryUser, LivesInTheUserConfigurationFolderWhichIsCreatedOnWrite)
 {
     SysSandbox sandbox;

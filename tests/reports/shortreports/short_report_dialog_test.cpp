@@ -3,6 +3,9 @@
 // mud weights, the horizontal view's memos), paging, NEW, DELETE and the colour buttons.
 #include "ReportFilesFixture.h"
 
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -504,6 +507,31 @@ TEST_F(ShortReportDialogTest, AColourButtonStoresTheChosenColourAndOffersSave)
     });
     EXPECT_EQ(commonDialogs.ColourRequests(), (std::vector<uint32_t>{gfx::Rgb(1, 2, 3), 0}));
     EXPECT_EQ(Value(FileShortReports().at(0).mudTextColour), gfx::Rgb(10, 20, 30));
+}
+
+// The whitest colour's text is the longest a colour box shows: it shows whole, not cut.
+TEST_F(ShortReportDialogTest, EveryColourBoxShowsItsWholeText)
+{
+    QREPORT report = Saved(3000, "a");
+    report.mechanicalTextColour = gfx::kWhite;
+    report.mudTextColour = gfx::kWhite;
+    report.mechanicalBackground = gfx::kWhite;
+    report.mudBackground = gfx::kWhite;
+    WriteShortReports({report});
+    Run([](D& d) {
+        for (const int id : {D::kMechanicalTextColourShown, D::kMudTextColourShown,
+                             D::kMechanicalBackgroundShown, D::kMudBackgroundShown}) {
+            const auto* box = qobject_cast<const QLineEdit*>(d.Control(id));
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->text().toStdString(), "RD=255  GN=255 BL=255");
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            const QRect inside =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), inside.width())
+                << id;
+        }
+    });
 }
 
 TEST_F(ShortReportDialogTest, ARefusedWriteIsShownAndTheTypedReportStays)

@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include <QFontMetrics>
+
 #include "platform/sys/FileOps.h"
 #include "reports/show/newShowDlg.h"
 #include "reports/show/showDlg.h"
+#include "support/EmptyBands.h"
 #include "support/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"
@@ -355,6 +358,28 @@ TEST_F(ShowDialogTest, PagingAndDeletingAShow)
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(FixedText(saved[1].formation), "C");
     EXPECT_EQ(saved[1].showNumber, 2);
+}
+
+// The band under the controls holds the well's pictures: without any the dialog ends under its
+// controls instead of standing over an empty grey block.
+TEST_F(ShowDialogTest, AWellWithoutPicturesHasNoEmptyBandUnderTheControls)
+{
+    WriteShows({Show(1, 2000, "A")});
+    for (const bool pictures : {false, true}) {
+        window.picturesListed = pictures;
+        // The widest empty area four rows of text high.
+        int widest = -1;
+        int whole = 0;
+        Steps([&](S& d) {
+            widest = WidestEmptyArea(*d.Window(), 4 * QFontMetrics(d.Window()->font()).height());
+            whole = d.Window()->width();
+        });
+        window.CmShowReport();
+        if (pictures)
+            EXPECT_EQ(widest, whole) << "the pictures' band";
+        else
+            EXPECT_LT(widest, whole / 2);
+    }
 }
 
 TEST_F(ShowDialogTest, DeletingTheOnlyShowSaysTheFileGoesAndRemovesIt)

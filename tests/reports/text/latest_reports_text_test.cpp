@@ -266,7 +266,7 @@ TEST_F(LatestReportsText, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
     const std::string path = temp.File("data/test.txt");
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 64, [&] {
         window.SaveReportsAsText();
-        // The morning report, the show and the DST each tell theirs, naming the file.
+        // The morning report, the show and the DST go in one write: one box names the file.
         std::string told;
         for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes()) {
             const bool named = box.text.starts_with("Unable to open file\n") &&
@@ -278,7 +278,7 @@ TEST_F(LatestReportsText, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
 
     ASSERT_TRUE(outcome);
     const std::string refused = "named|File Error\n";
-    EXPECT_EQ(*outcome, refused + refused + refused);
+    EXPECT_EQ(*outcome, refused);
     EXPECT_EQ(Written(), "old");
     EXPECT_EQ(Settings().lastShowWrittenAsText, 0) << "a show not written is written next time";
 }

@@ -11,6 +11,7 @@ public:
         return editorOpen || (countMemoDialog && memoDialogOpen);
     }
     bool WindowBusy() const override { return EditorHoldsWindow(true) || dragging || busyEditing; }
+    bool DialogHoldsWell() const override { return busyEditing; }
     void SetBusyEditing(bool busy) override { busyEditing = busy; }
 
     bool editorOpen = false;

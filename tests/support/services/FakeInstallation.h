@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "services/Installation.h"
 
@@ -13,10 +14,26 @@ public:
     bool RunsDrillingMode() const override { return drilling; }
     bool SharesLiveWell() const override { return sharesLiveWell; }
     bool CopiesLiveUpdates() const override { return copiesLiveUpdates; }
+    bool ViewsSharedLiveWell() const override { return viewsSharedLiveWell; }
+    bool LogsInSharedFolder() const override { return logsInSharedFolder; }
+    bool HasMassSpectrometer() const override { return massSpectrometer; }
+    std::string UserName() const override { return userName; }
+    std::string CompanyName() const override { return companyName; }
+    std::string InstallationFolder() const override { return installationFolder; }
+    std::string DocumentsFolder() const override { return documentsFolder; }
+    std::string ShareSendFolder() const override { return shareSendFolder; }
 
     uint16_t siteProfile = 0;
     bool office = false;
     bool drilling = false;
     bool sharesLiveWell = false;
     bool copiesLiveUpdates = false;
+    bool viewsSharedLiveWell = false;
+    bool logsInSharedFolder = false;
+    bool massSpectrometer = false;
+    std::string userName;
+    std::string companyName;
+    std::string installationFolder;
+    std::string documentsFolder;
+    std::string shareSendFolder;
 };

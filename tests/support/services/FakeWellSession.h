@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,13 @@ public:
         copies.emplace_back(extension, folder);
         return copyAnswer;
     }
+    std::string WitsFolder() const override { return witsFolder; }
+    void SetWitsFolder(std::string_view folder) override { witsFolder = folder; }
+    int32_t WellTimeZone() const override { return wellTimeZone; }
 
     StoreUnderTest store;
     std::vector<std::pair<std::string, std::string>> copies;
     int copyAnswer = 1;
+    std::string witsFolder;
+    int32_t wellTimeZone = -1;
 };

@@ -42,6 +42,7 @@ public:
     bool RecordsExtendedChannels() const override { return recordsExtendedData; }
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
+    bool OpensWellHeldElsewhere() const override { return false; }
     bool HasLoadedCurves() const override { return curvesLoaded; }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }

@@ -251,20 +251,105 @@ TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolder
 
 TEST_F(RemoteMonitorSetup, ARigComputerSeesTheFoldersItsSettingsFileHolds)
 {
+    const std::string inbox = temp_.File("rig/inbox/");
+    const std::string office = temp_.File("office/");
+    (void)sys::CreateFolders(inbox);
+    (void)sys::CreateFolders(office);
     REMOTEMONCFG settings;
-    SetFixedText(settings.receiveFolder, "/mnt/rig/inbox/");
-    SetFixedText(settings.destinationFolder, "/mnt/office/");
+    SetFixedText(settings.receiveFolder, inbox);
+    SetFixedText(settings.destinationFolder, office);
     settings.copyToDestination = 1;
     WriteTransferSettings(settings);
     auto window = OpenWindow();
     dialogs_.Script([&](ui::Dialog& d) {
-        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), "/mnt/rig/inbox/");
-        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), "/mnt/office/");
+        EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), inbox);
+        EXPECT_EQ(d.GetText(dLoadDlg::kDestination), office);
         EXPECT_TRUE(d.IsChecked(dLoadDlg::kCopyToDestination));
         d.Press(ui::IDOK);
     });
     window->CmRemoteMonitorSetup();
-    EXPECT_EQ(FixedText(StoredSettings().destinationFolder), "/mnt/office/");
+    EXPECT_EQ(FixedText(StoredSettings().destinationFolder), office);
+}
+
+// A folder that is not there would take packages that never arrive: OK refuses it, names it and
+// keeps the dialog open, in the monitor's set-up and in the web update alike. A receive folder
+// one level below an existing one is made, as before.
+TEST_F(RemoteMonitorSetup, OkRefusesAFolderThatIsNotThere)
+{
+    const std::string missing = temp_.File("nowhere/office");
+    struct Case {
+        bool drilling;
+        int box;
+        const char* role;
+    };
+    for (const Case& c : {Case{false, dLoadDlg::kDestination, "destination"},
+                          Case{true, dLoadDlg::kDestination, "destination"},
+                          Case{false, dLoadDlg::kReceiveFolder, "receive"}}) {
+        SCOPED_TRACE(std::string(c.role) + (c.drilling ? " drilling" : ""));
+        boxes_.Clear();
+        auto window = OpenWindow();
+        window->drillingMode = c.drilling;
+        if (c.drilling)
+            window->driller = std::make_unique<Driller>();
+        bool ended = true;
+        int focused = -1;
+        dialogs_.Script([&](ui::Dialog& d) {
+            d.Check(dLoadDlg::kCopyToDestination);
+            d.SetText(c.box, missing);
+            d.Press(ui::IDOK);
+            ended = d.Ended();
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        });
+        window->CmRemoteMonitorSetup();
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(focused, c.box);
+        EXPECT_EQ(Settings(), "") << "nothing stored";
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, std::string("Not Saved: the ") + c.role + " folder\n" +
+                                              missing + "/\nis missing");
+        EXPECT_FALSE(sys::Exists(temp_.File("nowhere"))) << "nothing made on the way";
+    }
+}
+
+// Update Now, and each package the drilling sends, to a destination that went away: nothing is
+// built, and the logger is told as the live update tells it; the automatic packages tell it once.
+TEST_F(RemoteMonitorSetup, PackagesForAMissingDestinationAreNotBuiltAndThatIsSaid)
+{
+    temp_.WriteRecords<RECORD>("program/w.dvw", WellBuilder(1000, 1200).Records());
+    const std::string office = temp_.File("office/");
+    REMOTEMONCFG settings;
+    settings.sendInDrillingMode = 1;
+    SetFixedText(settings.destinationFolder, office);
+    WriteTransferSettings(settings);
+    auto window = OpenWindow();
+    window->drillingMode = true;
+    window->wellBaseName = "w";
+    window->startDepth = 1000;
+    window->currentDepth = 1200;
+    window->RestoreUpdatePackageSettings();
+    const std::string told = "No Update Sent: the destination folder\n" + office + "\nis missing";
+    for (int press = 1; press <= 2; ++press) {
+        dialogs_.Script([](ui::Dialog& d) {
+            d.Press(dLoadDlg::kUpdateNow);
+            d.Press(ui::IDCANCEL);
+        });
+        window->CmRemoteMonitorSetup();
+        ASSERT_EQ(boxes_.Boxes().size(), static_cast<std::size_t>(press)) << "each press is answered";
+        EXPECT_EQ(boxes_.Boxes().back().text, told);
+    }
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/w.DV_")));
+
+    boxes_.Clear();
+    EXPECT_EQ(window->BuildUpdatePackage(1), 0);
+    EXPECT_EQ(window->BuildUpdatePackage(1), 0);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once while it lasts";
+    EXPECT_EQ(boxes_.Boxes()[0].text, told);
+
+    (void)sys::CreateFolders(office);
+    EXPECT_EQ(window->BuildUpdatePackage(1), 1);
+    window->EndFileCopyThread(0);
+    EXPECT_TRUE(sys::Exists(office + "w.DV_")) << "the folder back: the package arrives";
 }
 
 TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)

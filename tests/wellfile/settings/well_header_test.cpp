@@ -69,10 +69,11 @@ TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
         const char* savedKb;
     };
     const Case cases[] = {
-        {"3500", "25", 3525, "3525"},
+        {"3500", "25", 3525, "3525.00"},
         {"3500", "3525", 3525, "3525"},
         {"3500", "3500", 3500, "3500"},
-        {"3,500 ft", "25.5'", 3525.5f, "3525"},
+        {"3,500 ft", "25.5'", 3525.5f, "3525.50"},
+        {"3500", "20.257", 3520.26f, "3520.26"},
         {"", "25", 25, "25"},
         // Below sea level both keep their signs: a K.B. above its ground level is no height.
         {"-40", "-25", -25, "-25"},
@@ -80,8 +81,10 @@ TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
         {"-10", "-25", -25, "-25"},
         {"3500", "-25", -25, "-25"},
         // The header dialogs' rule: a K.B. of 50 ft and more under the G.L. is a mistake.
-        {"3500", "60", 0, "0"},
+        {"3500", "60", 0, "0.00"},
         {"3500", "0", 0, "0"},
+        // A sum too long for the K.B. text would be cut to another number: it stays as typed.
+        {"99999999999999999999999999", "25", 25, "25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groundLevel) + " / " + c.kellyBushing);

@@ -1,10 +1,12 @@
 // The well settings record: its file rule, the write, and the curve and offset-well updates.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "wellfile/StoreFixtures.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
+#include "support/SettingsInRange.h"
 
 namespace {
 
@@ -16,6 +18,19 @@ protected:
         std::memcpy(&settings, bytes.data(), sizeof settings);
         return settings;
     }
+
+    // A pattern of no control character whose numbers and switches lie in the ranges the program
+    // writes: a record every check passes, with hardly a byte at its default.
+    static std::string SettingsPattern(std::size_t size, int seed = 0)
+    {
+        std::string bytes = PlainPattern(size, seed);
+        if (size < sizeof(WELLSETTINGS))
+            return bytes;
+        WELLSETTINGS settings = FromBytes(bytes);
+        PutSettingsInRange(settings);
+        std::memcpy(bytes.data(), &settings, sizeof settings);
+        return bytes;
+    }
 };
 
 TEST_F(WellSettingsTest, OnlyAFileOfExactly5269BytesIsRead)
@@ -26,17 +41,75 @@ TEST_F(WellSettingsTest, OnlyAFileOfExactly5269BytesIsRead)
     };
     for (const Case c : {Case{5268, 0}, Case{5270, 0}, Case{0, 0}, Case{5269, 1}}) {
         SCOPED_TRACE(c.size);
-        folder.WriteBytes("well.cfg", PlainPattern(c.size));
-        WELLSETTINGS settings = FromBytes(PlainPattern(sizeof(WELLSETTINGS), 7));
+        folder.WriteBytes("well.cfg", SettingsPattern(c.size));
+        WELLSETTINGS settings = FromBytes(SettingsPattern(sizeof(WELLSETTINGS), 7));
         EXPECT_EQ(window.LoadWellSettings(settings), c.result);
-        const std::string expected = c.result ? PlainPattern(5269) : std::string(5269, '\0');
+        const std::string expected = c.result ? SettingsPattern(5269) : std::string(5269, '\0');
         EXPECT_EQ(Bytes(settings), expected);
+    }
+}
+
+// Numbers and switches out of the ranges the program writes make a record of the right size
+// with plain texts no settings record: it is kept aside, journalled, and the read fails.
+TEST_F(WellSettingsTest, NumbersOutOfTheirRangesAreDamage)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(WELLSETTINGS&);
+        const char* fault; // "" when the record passes
+    };
+    const Case cases[] = {
+        {"scale mode 0 of older records", [](WELLSETTINGS& s) { s.scaleMode = 0; }, ""},
+        {"scale mode 4", [](WELLSETTINGS& s) { s.scaleMode = 4; }, ""},
+        {"scale mode 5", [](WELLSETTINGS& s) { s.scaleMode = 5; },
+         "the scale mode holds 5, not 0 to 4"},
+        {"scale mode -1", [](WELLSETTINGS& s) { s.scaleMode = -1; },
+         "the scale mode holds -1, not 0 to 4"},
+        {"huge scale mode", [](WELLSETTINGS& s) { s.scaleMode = 1684300900; },
+         "the scale mode holds 1684300900, not 0 to 4"},
+        {"no gas system", [](WELLSETTINGS& s) { s.gasSystem = -1; }, ""},
+        {"gas system 16", [](WELLSETTINGS& s) { s.gasSystem = 16; },
+         "the gas system holds 16, not -1 to 15"},
+        {"negative delay", [](WELLSETTINGS& s) { s.depthSwitchDelay = -3; },
+         "the depth switch delay holds -3, below 0"},
+        {"negative site profile", [](WELLSETTINGS& s) { s.siteProfile = -25; },
+         "the site profile holds -25, below 0"},
+        {"switch of 2", [](WELLSETTINGS& s) { s.reverseRop = 2; },
+         "the switch Reverse ROP holds 2, not 0 or 1"},
+        {"switch of letters", [](WELLSETTINGS& s) { s.drillingModeOn = 'Y'; },
+         "the switch Drilling Mode holds 89, not 0 or 1"},
+        {"no number", [](WELLSETTINGS& s) { s.rateHighlightBelow = std::nanf(""); },
+         "High light rates below (x min/ft) holds nan, no measure"},
+        {"huge measure", [](WELLSETTINGS& s) { s.resistivityLagFt = -3e9f; },
+         "RT Res Lag ( Ft from Bit) holds -3e+09, no measure"},
+        {"zero measure", [](WELLSETTINGS& s) { s.gammaSensorOffsetFt = 0; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WELLSETTINGS stored = FromBytes(SettingsPattern(5269));
+        c.damage(stored);
+        folder.WriteBytes("well.cfg", Bytes(stored));
+        std::filesystem::remove(folder.File("well-cfg.damaged"));
+
+        WELLSETTINGS read;
+        if (*c.fault == '\0') {
+            EXPECT_EQ(window.LoadWellSettings(read), 1);
+            EXPECT_EQ(Bytes(read), Bytes(stored));
+            continue;
+        }
+        EXPECT_EQ(window.LoadWellSettings(read), 0);
+        EXPECT_EQ(Bytes(read), Bytes(WELLSETTINGS{}));
+        EXPECT_FALSE(folder.Exists("well.cfg"));
+        EXPECT_EQ(folder.ReadBytes("well-cfg.damaged"), Bytes(stored));
+        EXPECT_NE(data.ReadBytes("dvdata.txt").find(std::string(": ") + c.fault + ", kept as "),
+                  std::string::npos)
+            << data.ReadBytes("dvdata.txt");
     }
 }
 
 TEST_F(WellSettingsTest, ReadModifyWriteKeepsEveryByteNotChanged)
 {
-    const std::string original = PlainPattern(5269, 3);
+    const std::string original = SettingsPattern(5269, 3);
     folder.WriteBytes("well.cfg", original);
     WELLSETTINGS settings;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
@@ -54,19 +127,19 @@ TEST_F(WellSettingsTest, ReadModifyWriteKeepsEveryByteNotChanged)
 
 TEST_F(WellSettingsTest, OfficeDefaultIsReadOutsideDrillingWhileWritesStayWithTheWell)
 {
-    folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
-    data.WriteBytes("default.cfg", PlainPattern(5269, 2));
+    folder.WriteBytes("well.cfg", SettingsPattern(5269, 1));
+    data.WriteBytes("default.cfg", SettingsPattern(5269, 2));
 
     WELLSETTINGS settings;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
-    EXPECT_EQ(Bytes(settings), PlainPattern(5269, 2));
+    EXPECT_EQ(Bytes(settings), SettingsPattern(5269, 2));
     ASSERT_EQ(window.LoadWellSettings(settings, "other"), 1);
-    EXPECT_EQ(Bytes(settings), PlainPattern(5269, 2));
+    EXPECT_EQ(Bytes(settings), SettingsPattern(5269, 2));
 
     settings.scaleMode = 3;
     ASSERT_EQ(window.SaveWellSettings(settings), 1);
     EXPECT_EQ(folder.ReadBytes("well.cfg"), Bytes(settings));
-    EXPECT_EQ(data.ReadBytes("default.cfg"), PlainPattern(5269, 2));
+    EXPECT_EQ(data.ReadBytes("default.cfg"), SettingsPattern(5269, 2));
 
     window.drillingMode = true;
     ASSERT_EQ(window.LoadWellSettings(settings), 1);
@@ -99,13 +172,13 @@ TEST_F(WellSettingsTest, SharedLiveWellKeepsItsSettingsInTheDataFolder)
 {
     window.officeInstallation = true;
     window.sharedLiveWellView = true;
-    folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
+    folder.WriteBytes("well.cfg", SettingsPattern(5269, 1));
 
     WELLSETTINGS settings;
     settings.scaleMode = 2;
     ASSERT_EQ(window.SaveWellSettings(settings), 1);
     EXPECT_EQ(data.ReadBytes("well.cfg"), Bytes(settings));
-    EXPECT_EQ(folder.ReadBytes("well.cfg"), PlainPattern(5269, 1));
+    EXPECT_EQ(folder.ReadBytes("well.cfg"), SettingsPattern(5269, 1));
     EXPECT_EQ(window.filesInDataFolder[1], 1);
     SHAREDWELLSTATE state;
     ASSERT_EQ(window.LoadSharedWellState(state), 1);
@@ -129,15 +202,15 @@ TEST_F(WellSettingsTest, WriteAndReadAgreeOnTheFolderInEveryCombination)
         window.sharedLiveWellView = shared;
         window.officeInstallation = office;
         window.filesInDataFolder[1] = markedBefore ? 1 : 0;
-        folder.WriteBytes("well.cfg", PlainPattern(5269, 1));
-        data.WriteBytes("well.cfg", PlainPattern(5269, 2));
+        folder.WriteBytes("well.cfg", SettingsPattern(5269, 1));
+        data.WriteBytes("well.cfg", SettingsPattern(5269, 2));
 
-        WELLSETTINGS settings = FromBytes(PlainPattern(5269, combination + 10));
+        WELLSETTINGS settings = FromBytes(SettingsPattern(5269, combination + 10));
         ASSERT_EQ(window.SaveWellSettings(settings), 1);
         const std::string written = shared ? data.ReadBytes("well.cfg") : folder.ReadBytes("well.cfg");
         const std::string untouched = shared ? folder.ReadBytes("well.cfg") : data.ReadBytes("well.cfg");
         EXPECT_EQ(written, Bytes(settings));
-        EXPECT_EQ(untouched, PlainPattern(5269, shared ? 1 : 2));
+        EXPECT_EQ(untouched, SettingsPattern(5269, shared ? 1 : 2));
         EXPECT_EQ(window.OwnWellSettingsPath(), (shared ? data : folder).File("well.cfg"));
 
         WELLSETTINGS read;

@@ -168,7 +168,8 @@ TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
     EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
     EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
     ASSERT_FALSE(boxes.Boxes().empty());
-    EXPECT_EQ(boxes.Boxes().back().text, "Client Connect Failed");
+    EXPECT_EQ(boxes.Boxes().back().text,
+              "Client Connect Failed: nothing answered at 127.0.0.1 port " + std::to_string(port));
     EXPECT_EQ(boxes.Boxes().back().caption, "TCP Connect Error");
     EXPECT_NE(TrafficLog("tgaWitsData-IN-")
                   .find("connect failed to port " + std::to_string(port) + " ON 127.0.0.1 "),

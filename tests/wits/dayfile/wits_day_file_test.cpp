@@ -133,7 +133,7 @@ TEST_F(WitsDayFile, TheFirstAndLastSamplesOfABatchAreNeverFilled)
     EXPECT_EQ(BytesOf(SlotOfFile(6002)), BytesOf(batch[2]));
 }
 
-TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
+TEST_F(WitsDayFile, TheSampleOfMidnightIsWrittenAndOnePastTheDayIsSkipped)
 {
     ASSERT_EQ(Save({}, true), 1);
     WITSSAMPLE midnight = Sample(0, 0, 3, 5000);
@@ -145,16 +145,38 @@ TEST_F(WitsDayFile, SamplesOfSlotZeroOrPastTheDayAreSkipped)
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
     EXPECT_EQ(BytesOf(SlotOfFile(6000)), BytesOf(batch[0]));
     EXPECT_EQ(BytesOf(SlotOfFile(6002)), BytesOf(batch[2]));
-    EXPECT_EQ(SlotOfFile(0).second, 6);
-    EXPECT_EQ(SlotOfFile(0).holeDepth, 0.0f);
+    EXPECT_EQ(BytesOf(SlotOfFile(0)), BytesOf(midnight));
 }
 
-TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsDeletedOnTheNextWrite)
+// A day file of another size is kept aside with its samples and said once; a new day takes the
+// batch at once, and the next batches follow without a word.
+TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamples)
 {
-    for (const std::size_t size : {std::size_t{0}, kDayBytes - 208, kDayBytes + 1}) {
-        temp.WriteBytes("data/wits/test@3-05-24.wit", std::string(size, '\0'));
-        EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 0) << size;
-        EXPECT_FALSE(temp.Exists("data/wits/test@3-05-24.wit")) << size;
+    window.wellFileOpen = true;
+    struct Case {
+        std::size_t size;
+        const char* kept;
+    };
+    const Case cases[] = {{0, "data/wits/test@3-05-24-wit.damaged"},
+                          {kDayBytes - 208, "data/wits/test@3-05-24-wit-2.damaged"},
+                          {kDayBytes + 1, "data/wits/test@3-05-24-wit-3.damaged"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        boxes.Clear();
+        temp.WriteBytes("data/wits/test@3-05-24.wit", std::string(c.size, 'x'));
+
+        EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
+        EXPECT_EQ(Save({Sample(13, 45, 33, 5001)}, false), 1);
+
+        EXPECT_EQ(temp.ReadBytes(c.kept), std::string(c.size, 'x'));
+        EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
+        EXPECT_EQ(BytesOf(SlotOfFile(8254)), BytesOf(Sample(13, 45, 27, 5000)));
+        EXPECT_EQ(BytesOf(SlotOfFile(8255)), BytesOf(Sample(13, 45, 33, 5001)));
+        EXPECT_EQ(SlotOfFile(8256).second, 42) << "the new day is stamped";
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Damaged File");
+        EXPECT_NE(boxes.Boxes()[0].text.find(temp.File(c.kept)), std::string::npos)
+            << boxes.Boxes()[0].text;
     }
 }
 
@@ -166,11 +188,19 @@ TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)
     EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit"), before);
 }
 
-TEST_F(WitsDayFile, AMissingFileIsJournalledAndNotMade)
+TEST_F(WitsDayFile, TheMissingFileOfASamplesDayIsMadeForIt)
 {
     window.wellFileOpen = true;
+    ASSERT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
+    EXPECT_EQ(BytesOf(SlotOfFile(8254)), BytesOf(Sample(13, 45, 27, 5000)));
+    EXPECT_EQ(DecodeSlots({8253}), (std::vector<std::string>{"2995200", "3/5/24 13:45:24 slot 8253"}));
+}
+
+TEST_F(WitsDayFile, AFileThatCannotBeOpenedIsJournalled)
+{
+    window.wellFileOpen = true;
+    (void)sys::CreateFolders(DayFile());
     EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 0);
-    EXPECT_FALSE(temp.Exists("data/wits/test@3-05-24.wit"));
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Wits File Open Failed (In Save Wits Data)"),
               std::string::npos);
 }

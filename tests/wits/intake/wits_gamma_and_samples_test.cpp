@@ -178,19 +178,56 @@ TEST_F(WitsSampleCompletion, EveryFifthTextWritesTheFiveSamplesAtTheirSlots)
     EXPECT_EQ(Link().samples[0].slot, 0) << "the ring starts empty again";
 }
 
-TEST_F(WitsSampleCompletion, ASampleOfTheFirstSixSecondsOfTheDayIsNotWritten)
+// The last samples of a day written after midnight, and those of a clock set on across it, go
+// into the file of their own day, and the new day's first six seconds are kept.
+TEST_F(WitsSampleCompletion, SamplesAcrossMidnightGoIntoTheFilesOfTheirOwnDays)
 {
+    struct Case {
+        const char* name;
+        std::vector<int> steps;    // seconds to the next text
+        std::vector<int32_t> sampleSlots; // of the five samples
+    };
+    const Case cases[] = {
+        {"the clock running", {6, 6, 6, 6}, {14398, 14399, 0, 1, 2}},
+        {"the clock set on an hour", {6, 3606, 6, 6}, {14398, 14399, 600, 601, 602}},
+    };
     StartDrilling();
-    clock_.Set(sys::SystemTime{2026, 3, 5, 6, 0, 0, 3, 0});
-    ASSERT_EQ(window_->SaveWitsSamples({}, "", true), 1);
-    const std::string before = sys::ReadWholeFile(DayFile()).value_or("");
-    ReceiveDepth("5000.0");
-    EXPECT_EQ(LastSample().slot, 0);
-    EXPECT_FLOAT_EQ(LastSample().holeDepth, 5000);
-    for (int i = 0; i < 4; ++i)
-        ReceiveDepth("5000.0");
-    EXPECT_EQ(Link().sampleIndex, 0);
-    EXPECT_EQ(sys::ReadWholeFile(DayFile()).value_or(""), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.Set(sys::SystemTime{2026, 3, 4, 5, 23, 59, 48, 0});
+        ASSERT_EQ(window_->SaveWitsSamples({}, "", true), 1);
+        const std::string today = DayFile();
+        const std::string tomorrow =
+            sys::JoinPath(window_->dataFolder, "wits/" + window_->wellBaseName + "@3-06-26.wit");
+        (void)sys::DeleteFile(tomorrow);
+        for (int i = 0; i < 5; ++i) {
+            ReceiveDepth(FormatText("%d.0", 5000 + i));
+            if (i < 4)
+                clock_.Advance(c.steps[static_cast<std::size_t>(i)] * 1000);
+        }
+        ASSERT_EQ(Link().sampleIndex, 0) << "the five samples were written";
+
+        const auto sampleOf = [](const std::string& file, int32_t slot) {
+            const std::string bytes = sys::ReadWholeFile(file).value_or("");
+            WITSSAMPLE s{};
+            const std::size_t at = static_cast<std::size_t>(slot) * sizeof(WITSSAMPLE);
+            if (at + sizeof s <= bytes.size())
+                std::memcpy(&s, bytes.data() + at, sizeof s);
+            return s;
+        };
+        EXPECT_EQ(sys::FileSize(tomorrow).value_or(0), 2995200u);
+        for (int i = 0; i < 5; ++i) {
+            const std::string& file = i < 2 ? today : tomorrow;
+            const WITSSAMPLE s = sampleOf(file, c.sampleSlots[static_cast<std::size_t>(i)]);
+            EXPECT_FLOAT_EQ(s.holeDepth, static_cast<float>(5000 + i)) << i;
+            EXPECT_EQ(s.day, i < 2 ? 5 : 6) << i;
+        }
+        // The new day's file holds nothing of the day before at its last slots.
+        for (const int32_t slot : {14398, 14399}) {
+            EXPECT_FLOAT_EQ(sampleOf(tomorrow, slot).holeDepth, 0.0f) << slot;
+            EXPECT_EQ(sampleOf(tomorrow, slot).day, 6) << slot;
+        }
+    }
 }
 
 } // namespace

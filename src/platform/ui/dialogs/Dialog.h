@@ -44,7 +44,8 @@ public:
     // Answers the result it ended with (IDOK, IDCANCEL or what EndDialog was given).
     int Execute();
     // Modeless: SetupWindow, then shown (unless shown is false: the caller places the window
-    // and shows it later); the caller keeps the object.
+    // and shows it later), or when its owner window is not on screen yet, as that shows; the
+    // caller keeps the object.
     void Create(bool shown = true);
     // Deletes the dialog once the event being handled is over, as a window that closed itself
     // cannot go in the middle of its own handler.
@@ -55,6 +56,9 @@ public:
     // Moves the window to (x, y) dialog units from the top left of its parent (of the screen
     // without one), where a resource places a modeless window.
     void PlaceAt(int x, int y);
+    // Ends the window below its lowest shown control by the margin its topmost one has above:
+    // a dialog that leaves out the part below its controls keeps no empty band there.
+    void FitHeightToControls();
 
     // As if the user clicked the control `id`; IDOK and IDCANCEL work without a button too.
     // Disabled buttons do not react.
@@ -79,6 +83,10 @@ public:
     std::string Caption() const;
     void SetText(int id, std::string_view text);
     std::string GetText(int id) const;
+    // An edit holding a file name or a path: the system's UTF-8, as the files on disk are named,
+    // where every other text is Windows-1252. A name still in single bytes shows as before.
+    void SetPathText(int id, std::string_view path);
+    std::string GetPathText(int id) const;
     void Check(int id, bool checked = true);
     bool IsChecked(int id) const;
     void Show(int id, bool visible);

@@ -2,12 +2,53 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/ui/dialogs/DialogHost.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 #include "platform/ui/dialogs/DialogWindow.h"
 
 namespace ui {
+namespace {
+
+// Shows a window once its owner is on screen and active. A window put on screen before the
+// window manager has taken its owner on (a start that resumes drilling makes its status window
+// before the main window shows) is stacked behind the owner, and stays there. Where nothing
+// activates the owner, the window shows a moment after the owner did.
+class ShowWithOwner final : public QObject {
+public:
+    ShowWithOwner(QWidget& window, QWidget& owner) : QObject(&window), window_(&window)
+    {
+        owner.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(kLongestActivationWaitMs, this, [this] { ShowWindow(); });
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { ShowWindow(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLongestActivationWaitMs = 1000;
+
+    void ShowWindow()
+    {
+        if (window_ && !window_->isVisible())
+            window_->show();
+        deleteLater();
+    }
+
+    QPointer<QWidget> window_;
+};
+
+} // namespace
 
 Dialog::Dialog(QWidget* parent, const DialogResource& resource)
     : window_(new DialogWindow(*this, parent))
@@ -45,8 +86,16 @@ void Dialog::Create(bool shown)
     modal_ = false;
     result_ = IDCANCEL;
     SetupWindow();
-    if (shown)
-        window_->show();
+    if (!shown)
+        return;
+    QWidget* owner = window_->isWindow() && window_->parentWidget()
+                         ? window_->parentWidget()->window()
+                         : nullptr;
+    if (owner && !owner->isVisible()) {
+        new ShowWithOwner(*window_, *owner);
+        return;
+    }
+    window_->show();
 }
 
 void Dialog::Press(int id)

@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -165,6 +167,20 @@ void Dialog::PlaceAt(int x, int y)
     if (const QWidget* parent = window_->parentWidget())
         place = parent->mapToGlobal(place);
     window_->move(place);
+}
+
+void Dialog::FitHeightToControls()
+{
+    int top = window_->height();
+    int bottom = 0;
+    for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(window_))
+            continue;
+        top = std::min(top, control->y());
+        bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
+    if (bottom > 0)
+        window_->setFixedHeight(bottom + top);
 }
 
 void Dialog::Connect(const Entry& entry)

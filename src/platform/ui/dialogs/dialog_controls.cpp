@@ -87,6 +87,26 @@ std::string Dialog::GetText(int id) const
     return {};
 }
 
+void Dialog::SetPathText(int id, std::string_view path)
+{
+    QWidget* widget = Control(id);
+    const QString shown = gfx::FromShownText(path);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(shown);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
+        combo->setEditText(shown);
+}
+
+std::string Dialog::GetPathText(int id) const
+{
+    const QWidget* widget = Control(id);
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text().toStdString();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    return {};
+}
+
 void Dialog::Check(int id, bool checked)
 {
     auto* button = qobject_cast<QAbstractButton*>(Control(id));

@@ -17,9 +17,9 @@ constexpr DialogResource kInputDialog = {"", "MS Sans Serif", 8, 190, 58, kInput
 class InputTextDialog final : public Dialog {
 public:
     InputTextDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
-                    const std::string& text, int maxChars)
+                    const std::string& text, int maxChars, const InputCheck& accepts)
         : Dialog(parent, kInputDialog), caption_(caption), prompt_(prompt), text_(text),
-          maxChars_(maxChars)
+          maxChars_(maxChars), accepts_(accepts)
     {
     }
 
@@ -33,19 +33,28 @@ protected:
         SetFocus(InputEditId);
     }
 
+    bool CanClose() override
+    {
+        if (!accepts_ || accepts_(GetText(InputEditId)))
+            return true;
+        SetFocus(InputEditId);
+        return false;
+    }
+
 private:
     std::string caption_;
     std::string prompt_;
     std::string text_;
     int maxChars_;
+    const InputCheck& accepts_;
 };
 
 } // namespace
 
 bool InputText(QWidget* parent, std::string_view caption, std::string_view prompt,
-               std::string& text, int maxChars)
+               std::string& text, int maxChars, const InputCheck& accepts)
 {
-    InputTextDialog dialog(parent, caption, prompt, text, maxChars);
+    InputTextDialog dialog(parent, caption, prompt, text, maxChars, accepts);
     if (dialog.Execute() != IDOK)
         return false;
     text = dialog.GetText(InputEditId);

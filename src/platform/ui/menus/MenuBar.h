@@ -1,6 +1,8 @@
 // platform/ui/menus: the menu bar, menu resources and accelerator tables.
 #pragma once
 
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -41,6 +43,11 @@ public:
     bool Contains(int id) const { return Find(id) != nullptr; }
     QMenu* PopupOf(int id) const; // the popup that holds item `id`
 
+    // Puts the table's item `id` in at its place: above the first entry that follows it in the
+    // table and stands in its popup. `text` replaces the table's when given. An item the bar
+    // holds already is left as it is; nullptr when the loaded table has no place for it.
+    QAction* PutInPlace(int id, std::string_view text = {});
+    // Adds an item below all others of the popup: for the lists that end a popup.
     QAction* Append(QMenu* popup, int id, std::string_view text, std::uint32_t flags = 0);
     void AppendSeparator(QMenu* popup);
     // Puts a new item before item `beforeId`, in that item's popup; nullptr when it is missing.
@@ -59,12 +66,24 @@ public:
     bool Activate(int id);
 
 private:
+    // An entry of the loaded table: the popup it belongs in and, while it stands there, its
+    // action (an item, a separator or a nested popup's own).
+    struct TablePlace {
+        MenuEntryKind kind;
+        int id;
+        const char* text;
+        std::uint32_t flags;
+        QMenu* popup;
+        QPointer<QAction> action;
+    };
+
     QAction* MakeItem(QMenu* popup, int id, std::string_view text, std::uint32_t flags);
     void Triggered(QAction* action);
 
     QMenuBar& bar_;
     std::function<void(int)> onCommand_;
     std::vector<QMenu*> popups_; // every popup made, nested ones too
+    std::vector<TablePlace> places_; // the loaded table's entries inside popups, in its order
 };
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include "platform/ui/DisplayText.h"
 #include "platform/gfx/Windows1252.h"
 
@@ -59,17 +61,19 @@ void MenuBar::Load(std::span<const MenuEntry> table)
     for (QMenu* popup : popups_)
         popup->deleteLater();
     popups_.clear();
+    places_.clear();
 
     std::vector<QMenu*> open; // the popups being filled, innermost last
     for (const MenuEntry& entry : table) {
         QMenu* into = open.empty() ? nullptr : open.back();
+        QAction* made = nullptr;
         switch (entry.kind) {
         case MenuEntryKind::Popup: {
             auto* popup = new QMenu(DisplayText(entry.text), &bar_);
             popup->menuAction()->setEnabled(!(entry.flags & MenuGrayed));
             popups_.push_back(popup);
             if (into)
-                into->addMenu(popup);
+                made = into->addMenu(popup);
             else
                 bar_.addMenu(popup);
             open.push_back(popup);
@@ -81,14 +85,41 @@ void MenuBar::Load(std::span<const MenuEntry> table)
             break;
         case MenuEntryKind::Separator:
             if (into)
-                into->addSeparator();
+                made = into->addSeparator();
             break;
         case MenuEntryKind::Item:
-            if (into)
-                into->addAction(MakeItem(into, entry.id, entry.text, entry.flags));
+            if (into && !(entry.flags & MenuLeftOut)) {
+                made = MakeItem(into, entry.id, entry.text, entry.flags);
+                into->addAction(made);
+            }
             break;
         }
+        if (into && entry.kind != MenuEntryKind::End)
+            places_.push_back({entry.kind, entry.id, entry.text, entry.flags, into, made});
     }
+}
+
+QAction* MenuBar::PutInPlace(int id, std::string_view text)
+{
+    if (QAction* there = Find(id))
+        return there;
+    const auto place = std::find_if(places_.begin(), places_.end(), [id](const TablePlace& p) {
+        return p.kind == MenuEntryKind::Item && p.id == id;
+    });
+    if (place == places_.end())
+        return nullptr;
+    QMenu* popup = place->popup;
+    const QList<QAction*> standing = popup->actions();
+    QAction* below = nullptr;
+    for (auto next = place + 1; next != places_.end() && !below; ++next) {
+        if (next->popup == popup && next->action && standing.contains(next->action.data()))
+            below = next->action;
+    }
+    QAction* action = MakeItem(popup, id, text.empty() ? std::string_view(place->text) : text,
+                               place->flags & ~MenuLeftOut);
+    popup->insertAction(below, action); // no entry below: at the popup's end
+    place->action = action;
+    return action;
 }
 
 QAction* MenuBar::MakeItem(QMenu* popup, int id, std::string_view text, std::uint32_t flags)

@@ -13,6 +13,7 @@
 #include "support/ElogWindows.h"
 #include "support/PackedValue.h"
 #include "support/RefusedWrites.h"
+#include "support/SettingsInRange.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
@@ -55,6 +56,7 @@ protected:
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
         for (std::size_t i = 0; i < sizeof record; ++i)
             bytes[i] = static_cast<unsigned char>(i % 94 + '!');
+        PutSettingsInRange(record);
         record.liveUpdate = 0;
         record.elogLithologyRanges = ELOGLITHSETUP{};
         original.assign(reinterpret_cast<const char*>(&record), sizeof record);

@@ -111,6 +111,23 @@ TEST(DialogControls, TextsCrossAsWindows1252)
     EXPECT_EQ(dialog.Caption(), "Caf\xE9");
 }
 
+// A name that becomes a file crosses in the system's UTF-8: typed letters outside the code page
+// survive, and a name still in the older single bytes shows as its letters.
+TEST(DialogControls, FileNamesCrossAsTheSystemsUtf8)
+{
+    TestDialog dialog;
+    auto* edit = qobject_cast<QLineEdit*>(dialog.Control(kStart));
+    const std::string typed = "Pozo \xC3\xB1" "and\xC3\xBA \xCE\xB1#1";
+    edit->setText(QString::fromUtf8(typed));
+    EXPECT_EQ(dialog.GetPathText(kStart), typed);
+
+    dialog.SetPathText(kStart, "Pozo_\xC3\xB1" "and\xC3\xBA-1-H.dvw");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Pozo_\xC3\xB1" "and\xC3\xBA-1-H.dvw"));
+    dialog.SetPathText(kStart, "Caf\xE9.dvw");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Caf\xC3\xA9.dvw"));
+    EXPECT_EQ(dialog.GetPathText(kStartLabel), "") << "a label names no file";
+}
+
 TEST(DialogControls, MultiLineEditsKeepWindowsLineEnds)
 {
     TestDialog dialog;

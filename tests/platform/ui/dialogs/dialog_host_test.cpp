@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -137,6 +138,28 @@ TEST(ModelessDialog, CreateShowsItAndButtonsEndIt)
     dialog.Press(ui::IDCANCEL);
     EXPECT_FALSE(dialog.Window()->isVisible());
     EXPECT_EQ(dialog.Result(), ui::IDCANCEL);
+}
+
+// A window made before its owner is on screen waits for it: shown first, a window manager
+// would stack it behind the owner. One made over a shown owner shows at once.
+TEST(ModelessDialog, AWindowWhoseOwnerIsNotOnScreenYetFollowsIt)
+{
+    QWidget owner;
+    auto* dialog = new TestDialog(&owner);
+    dialog->Create();
+    EXPECT_EQ(dialog->setups, 1);
+    EXPECT_FALSE(dialog->Window()->isVisible());
+
+    owner.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog->Window()->isVisible() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(dialog->Window()->isVisible());
+
+    auto* second = new TestDialog(&owner);
+    second->Create();
+    EXPECT_TRUE(second->Window()->isVisible());
 }
 
 TEST(ModelessDialog, TheCloseBoxAsksCanClose)

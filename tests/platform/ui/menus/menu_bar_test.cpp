@@ -99,6 +99,56 @@ TEST_F(MenuBarTest, ItemsAreAddedAndRemovedAtRunTime)
     EXPECT_EQ(commands, (std::vector<int>{51928, 51933}));
 }
 
+// Items the program puts in when they apply stand at their table places, whatever order they
+// come and go in.
+TEST(MenuBar, ItemsPutInTakeTheirTablePlaces)
+{
+    constexpr ui::MenuEntry kPlaces[] = {
+        ui::MenuPopup("&Options"),
+            ui::MenuItem(61687, "Offset &ROP"),
+            ui::MenuPlace(51681, "Drilling"),
+            ui::MenuPopup("&Other Options..."),
+                ui::MenuItem(51697, "A&ppend File depth..."),
+            ui::MenuEnd(),
+            ui::MenuSeparator(),
+            ui::MenuPlace(51710, "Enable Remote Monitor"),
+            ui::MenuPlace(51779, "Gas Monitor"),
+        ui::MenuEnd(),
+    };
+    QMainWindow window;
+    ui::MenuBar menu(*window.menuBar(), [](int) {});
+    menu.Load(kPlaces);
+    QMenu* options = menu.Popup(0);
+    const auto ids = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < menu.ItemCount(options); ++i)
+            shown.push_back(menu.ItemId(options, i));
+        return shown;
+    };
+    EXPECT_EQ(ids(), (std::vector<int>{61687, -1, 0}));
+    EXPECT_FALSE(menu.Contains(51681));
+
+    ASSERT_NE(menu.PutInPlace(51779), nullptr);
+    ASSERT_NE(menu.PutInPlace(51710, "Enable Monitor"), nullptr);
+    ASSERT_NE(menu.PutInPlace(51681), nullptr);
+    EXPECT_EQ(ids(), (std::vector<int>{61687, 51681, -1, 0, 51710, 51779}));
+    EXPECT_EQ(menu.Text(51710), "Enable Monitor");
+    EXPECT_EQ(menu.Text(51681), "Drilling");
+
+    EXPECT_TRUE(menu.Remove(51710));
+    EXPECT_TRUE(menu.Remove(51681));
+    EXPECT_EQ(menu.PutInPlace(51779, "Other text"), menu.Find(51779)) << "left as it stands";
+    EXPECT_EQ(menu.Text(51779), "Gas Monitor");
+    ASSERT_NE(menu.PutInPlace(51710), nullptr);
+    ASSERT_NE(menu.PutInPlace(51681), nullptr);
+    EXPECT_EQ(ids(), (std::vector<int>{61687, 51681, -1, 0, 51710, 51779}));
+    EXPECT_EQ(menu.Text(51710), "Enable Remote Monitor") << "the table's text again";
+    EXPECT_EQ(menu.PutInPlace(12345), nullptr) << "no place in the table";
+
+    menu.Load(kPlaces);
+    EXPECT_FALSE(menu.Contains(51710)) << "a reload leaves the places empty again";
+}
+
 TEST(MenuBar, AnItemsCommandMayRemoveThatItem)
 {
     QMainWindow window;

@@ -16,6 +16,9 @@ public:
     RecordingSound& operator=(const RecordingSound&) = delete;
 
     void Play(std::string_view name) override { played_.emplace_back(name); }
+    bool HasPlayer() const override { return hasPlayer_; }
+    // As a machine without a command that plays sounds.
+    void RemovePlayer() { hasPlayer_ = false; }
 
     const std::vector<std::string>& Played() const { return played_; }
     void Clear() { played_.clear(); }
@@ -23,6 +26,7 @@ public:
 private:
     Sound* previous_;
     std::vector<std::string> played_;
+    bool hasPlayer_ = true;
 };
 
 } // namespace ui

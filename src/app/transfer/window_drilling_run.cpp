@@ -1,0 +1,26 @@
+// The window's side of transfer's questions of drilling mode.
+#include "app/transfer/WindowDrillingRun.h"
+
+#include "app/LogWindow.h"
+#include "drilling/Driller.h"
+
+bool WindowDrillingRun::DepthPulsePending() const
+{
+    return window_.driller && window_.driller->depthPulsePending;
+}
+
+std::optional<DrillingRun::PackagePace> WindowDrillingRun::UpdatePackagePace() const
+{
+    if (!window_.driller)
+        return std::nullopt;
+    return PackagePace{window_.driller->updatePackageIntervalFt,
+                       window_.driller->packageFeetToSend};
+}
+
+void WindowDrillingRun::SetUpdatePackagePace(const PackagePace& pace)
+{
+    if (!window_.driller)
+        return;
+    window_.driller->updatePackageIntervalFt = pace.intervalFt;
+    window_.driller->packageFeetToSend = pace.feetToSend;
+}

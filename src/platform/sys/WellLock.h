@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/sys/LockFile.h"
+#include "platform/sys/Result.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// One running copy of the program writes a well at a time, wherever the copies run that reach
+// its folder. The copy that opens a well holds the lock of a hidden file beside it, ".<well
+// file>.lock" (".DEMO.dvw.lock"), which names the copy; a crashed copy holds nothing. A copy that
+// finds the lock held opens the well read-only: until it lets go, every write of this process to
+// the well's files is refused (RefuseWriteToHeldWell), so two copies never overwrite each other.
+// The windows of one process are one copy: they share its lock.
+class WellLock {
+public:
+    WellLock() = default;
+    ~WellLock();
+    WellLock(const WellLock&) = delete;
+    WellLock& operator=(const WellLock&) = delete;
+
+    // Takes the lock of the well (its main file's path), letting go of another well's lock held
+    // before; a lock this object already holds on that well is kept. False when another copy
+    // holds it. A folder where no lock can be made (a read-only medium) leaves the well unlocked,
+    // as nobody can write there anyway.
+    bool Take(std::string_view wellPath);
+    // An orderly close lets the well go: the last window of the process removes the lock file.
+    void Release();
+
+    bool HeldElsewhere() const { return heldElsewhere_; }
+    // The well last taken, as the folder spells it.
+    const std::string& WellPath() const { return wellPath_; }
+    // Who holds the well elsewhere as that copy wrote it ("jane on rig-7 (process 4242)"); "" when
+    // it has not said.
+    const std::string& Holder() const { return holder_; }
+
+    // ".<well file>.lock" beside the well, after its name as the folder spells it.
+    static std::string LockPathOf(std::string_view wellPath);
+
+private:
+    void LeaveReadOnly();
+
+    std::shared_ptr<LockFile> lock_;
+    std::string wellPath_;
+    std::string holder_;
+    bool heldElsewhere_ = false;
+    std::uint64_t fenceId_ = 0;
+};
+
+// A write (replace, append, move, delete) of a file of a well that another copy holds while this
+// process has it open read-only fails here, naming the holder; any other path is written.
+Result RefuseWriteToHeldWell(std::string_view path);
+
+} // namespace sys

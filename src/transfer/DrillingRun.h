@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Drilling mode as transfer meets it while it runs: the foot it may be about to write, and the
+// pace of the update packages it sends to the office. With no drilling state there is no foot
+// and no pace.
+class DrillingRun {
+public:
+    // A completed foot waits to be logged: a copy of the well taken now would miss it.
+    virtual bool DepthPulsePending() const = 0;
+
+    // How often an update package goes (feet between packages) and the feet of records it
+    // carries, as the remote-monitor settings gave them.
+    struct PackagePace {
+        int32_t intervalFt = 0;
+        int32_t feetToSend = 0;
+    };
+    // None while drilling mode holds no state.
+    virtual std::optional<PackagePace> UpdatePackagePace() const = 0;
+    // Ignored while drilling mode holds no state.
+    virtual void SetUpdatePackagePace(const PackagePace& pace) = 0;
+
+protected:
+    ~DrillingRun() = default;
+};

@@ -1,0 +1,188 @@
+// Two copies of the program on one well, as in an office where two people open it from a shared
+// folder: the copy that opens it second is told who has it and writes none of its files.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <sys/wait.h>
+#include <thread>
+
+#include "app/commands/CommandIds.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Process.h"
+#include "platform/sys/User.h"
+#include "platform/sys/WellLock.h"
+#include "platform/ui/menus/MenuBar.h"
+#include "settings/HeaderDlg.h"
+#include "settings/HeaderFields.h"
+#include "support/ChildRun.h"
+#include "support/WellOpeningFixture.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/settings/WELLHEADER.h"
+
+namespace {
+
+class WellOpenElsewhere : public WellOpeningFixture {
+protected:
+    WellOpenElsewhere()
+    {
+        for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+            EXPECT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, WellPath(file.name), true));
+    }
+
+    ~WellOpenElsewhere() override { EndFirstCopy(); }
+
+    // The real program started on the well by someone at another machine (its own settings
+    // and data folders); answers once it holds the well, as its lock file says, and has opened
+    // it, as the recent list its opening ends with says.
+    bool StartFirstCopy()
+    {
+        const std::string home = temp_.File("elsewhere");
+        std::vector<std::string> command{"env",
+                                         "HOME=" + home,
+                                         "XDG_CONFIG_HOME=" + home + "/config",
+                                         "XDG_DATA_HOME=" + home + "/data",
+                                         "QT_QPA_PLATFORM=offscreen",
+                                         DREVANO_PROGRAM,
+                                         well};
+        if (!sys::StartProgram(command, &firstCopy_))
+            return false;
+        const std::string mark = "(process " + std::to_string(firstCopy_) + ")";
+        const std::string recentList = home + "/data/drevano/C/Drevano/recent.lst";
+        for (int i = 0; i < 300; ++i) {
+            if (sys::ReadWholeFile(sys::WellLock::LockPathOf(well)).value_or("").find(mark) !=
+                    std::string::npos &&
+                sys::ReadWholeFile(recentList).value_or("").find(well) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // SIGKILL: the first copy crashes, with no chance to let go of anything.
+    void EndFirstCopy()
+    {
+        if (firstCopy_ <= 0)
+            return;
+        ::kill(firstCopy_, SIGKILL);
+        while (sys::ProgramRunning(firstCopy_))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        firstCopy_ = 0;
+    }
+
+    // The program's start on the well named on its command line.
+    std::unique_ptr<LogWindow> StartSecondCopy()
+    {
+        ProcessCommandLine().path = well;
+        auto window = OpenWindow();
+        window->Initialize();
+        return window;
+    }
+
+    void SaveHeaderWithCompany(LogWindow& window, const std::string& company)
+    {
+        dialogs_.Script([company](ui::Dialog& d) {
+            d.SetText(header_control::kCompany, company);
+            d.Press(HeaderDlg::kSave);
+            if (!d.Ended())
+                d.Press(ui::IDCANCEL);
+        });
+        window.EvCommand(kCmHeader);
+    }
+
+    std::string HeaderCompany() const
+    {
+        const std::string bytes = sys::ReadWholeFile(WellPath("DEMO.hdr")).value_or("");
+        return bytes.size() == sizeof(WELLHEADER) ? std::string(bytes.c_str()) : "";
+    }
+
+    int32_t StoredViewTop() const
+    {
+        const std::string bytes = sys::ReadWholeFile(WellPath("DEMO.cfg")).value_or("");
+        int32_t top = 0;
+        if (bytes.size() >= offsetof(WELLSETTINGS, viewTopDepth) + sizeof top)
+            std::memcpy(&top, bytes.data() + offsetof(WELLSETTINGS, viewTopDepth), sizeof top);
+        return top;
+    }
+
+    const std::string well = WellPath("DEMO.dvw");
+    ui::ScriptedDialogHost dialogs_;
+    pid_t firstCopy_ = 0;
+};
+
+TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    // A save of the first copy under way, older than the second copy's start.
+    temp_.WriteBytes("wells/.DEMO.dvw~Ab12Cd", "the first copy's save");
+    AgeFolder(temp_.File("wells"));
+    const std::string holder = sys::UserName();
+
+    auto second = StartSecondCopy();
+
+    ASSERT_EQ(second->dvwPath, well);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().caption << ": " << boxes_.Boxes().back().text;
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
+    const std::string told = boxes_.Boxes()[0].text;
+    EXPECT_EQ(told.rfind(well + "\nis open in another copy of Drevano (" + holder + " on ", 0), 0u)
+        << told;
+    EXPECT_NE(told.find("(process " + std::to_string(firstCopy_) + "))"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find("read-only"), std::string::npos) << told;
+    EXPECT_TRUE(second->windowTitle.ends_with("  (Read Only)")) << second->windowTitle;
+    EXPECT_TRUE(sys::Exists(WellPath(".DEMO.dvw~Ab12Cd"))) << "the first copy may be saving";
+    // A page drawn lays the custom tracks out from the layout file, which this copy reads only,
+    // and makes the default layout when the first copy has not drawn its log yet.
+    CUSTOMDATA(*second, 1).Refresh();
+    ::unlink(WellPath("DEMO.grdx").c_str());
+    CUSTOMDATA(*second, 1).Refresh();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
+
+    // An edit saved here reaches the user as a refused save naming the file and why.
+    const std::string companyBefore = HeaderCompany();
+    SaveHeaderWithCompany(*second, "Typed In The Second Copy");
+    EXPECT_EQ(HeaderCompany(), companyBefore);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    EXPECT_EQ(boxes_.Boxes()[1].caption, WellPath("DEMO.hdr"));
+    EXPECT_NE(boxes_.Boxes()[1].text.find("is open in another copy of Drevano (" + holder),
+              std::string::npos)
+        << boxes_.Boxes()[1].text;
+
+    // Drilling belongs to the copy that holds the well.
+    EXPECT_FALSE(menu_->IsEnabled(kCmDrilling));
+    second->EvCommand(kCmDrilling);
+    EXPECT_FALSE(second->drillingMode);
+    ASSERT_EQ(boxes_.Boxes().size(), 3u);
+    EXPECT_NE(boxes_.Boxes()[2].text.find("Drilling can only be enabled in that copy."),
+              std::string::npos);
+
+    // Its view is not stored into the well at the close.
+    second->windowTopDepth = 4321;
+    ASSERT_NE(StoredViewTop(), 4321);
+    ASSERT_TRUE(second->CanClose());
+    EXPECT_NE(StoredViewTop(), 4321);
+    EXPECT_EQ(boxes_.Boxes().size(), 3u) << "the close says nothing more";
+}
+
+TEST_F(WellOpenElsewhere, AWellLeftByACrashedCopyOpensForWritingWithoutAWord)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    EndFirstCopy();
+    ASSERT_TRUE(sys::Exists(sys::WellLock::LockPathOf(well))) << "the crash left its lock file";
+
+    auto next = StartSecondCopy();
+
+    EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+    EXPECT_FALSE(next->windowTitle.ends_with("(Read Only)"));
+    SaveHeaderWithCompany(*next, "Saved After The Crash");
+    EXPECT_EQ(HeaderCompany(), "Saved After The Crash");
+    EXPECT_TRUE(menu_->IsEnabled(kCmDrilling));
+
+    ASSERT_TRUE(next->CanClose());
+    EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(well))) << "an orderly close cleans up";
+}
+
+} // namespace

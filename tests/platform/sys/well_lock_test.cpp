@@ -1,0 +1,139 @@
+// One copy of the program writes a well at a time: the lock beside the well, what a copy that
+// finds it held may still write, and a holder that crashes or closes.
+#include "ChildProcess.h"
+#include "TempFolder.h"
+
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/User.h"
+#include "platform/sys/WellLock.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class WellLockTest : public ::testing::Test {
+protected:
+    WellLockTest()
+    {
+        for (const char* name : {"wells/DEMO.dvw", "wells/DEMO.cfg", "wells/DEMO2.dvw",
+                                 "wells/DEMO.1.dvw", "other/DEMO.dvw"})
+            temp.Write(name, "kept");
+    }
+
+    // A copy of the program in another process that opens the well and stays open. A forked
+    // child shares this process's open files, so it takes the lock file as a copy started on
+    // its own does, anew.
+    std::string HeldByAnotherCopy(ChildProcess*& copy, const std::string& well)
+    {
+        copy = new ChildProcess(
+            [well] {
+                static sys::LockFile lock; // held until the process dies
+                const sys::LockFile::Outcome taken =
+                    lock.Take(sys::WellLock::LockPathOf(well), sys::ThisProcessAsHolder());
+                return std::string(taken == sys::LockFile::Outcome::Taken ? "held" : "refused");
+            },
+            ChildProcess::After::StayAlive);
+        return copy->Report();
+    }
+
+    TempFolder temp;
+    const std::string well = temp / "wells/DEMO.dvw";
+};
+
+TEST_F(WellLockTest, ASecondCopyIsToldWhoHoldsTheWellAndWritesNoneOfItsFiles)
+{
+    ChildProcess* first = nullptr;
+    ASSERT_EQ(HeldByAnotherCopy(first, well), "held");
+    const std::unique_ptr<ChildProcess> owned(first);
+
+    sys::WellLock mine;
+    // Named in another letter case, as a well from a Windows machine may be.
+    EXPECT_FALSE(mine.Take(temp / "wells/demo.DVW"));
+    EXPECT_TRUE(mine.HeldElsewhere());
+    EXPECT_EQ(mine.WellPath(), well);
+    EXPECT_EQ(mine.Holder().rfind(sys::UserName() + " on ", 0), 0u) << mine.Holder();
+    EXPECT_NE(mine.Holder().find(" (process "), std::string::npos) << mine.Holder();
+    EXPECT_NE(mine.Holder(), sys::ThisProcessAsHolder()) << "the holder names its own process";
+
+    // Every way of writing a file is refused for the well's files, and names the holder.
+    const std::string reason = "the well is open in another copy of Drevano (" + mine.Holder() + ")";
+    for (const std::string& file :
+         {temp / "wells/DEMO.dvw", temp / "wells/demo.cfg", temp / "wells/DEMO.hdr",
+          temp / "wells/DEMO@12-31-26.wit", temp / "wells/../wells/DEMO.sho"}) {
+        SCOPED_TRACE(file);
+        const sys::Result replaced = sys::ReplaceFile(file, std::string("changed"));
+        EXPECT_FALSE(replaced);
+        EXPECT_NE(replaced.error.find(reason), std::string::npos) << replaced.error;
+        EXPECT_FALSE(sys::AppendToFile(file, std::string("more")));
+        EXPECT_FALSE(sys::CopyFile(temp / "other/DEMO.dvw", file, true));
+        EXPECT_FALSE(sys::DeleteFile(file));
+        EXPECT_FALSE(sys::MoveFile(file, temp / "other/moved", true));
+    }
+    EXPECT_EQ(temp.Read("wells/DEMO.dvw"), "kept");
+    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+    EXPECT_FALSE(sys::Exists(temp / "wells/DEMO.hdr"));
+    // Other wells, and copies elsewhere, stay this copy's to write.
+    for (const char* free : {"wells/DEMO2.dvw", "wells/DEMO.1.dvw", "wells/NORTH.dvw",
+                             "other/DEMO.dvw", "wells/DEMO"})
+        EXPECT_TRUE(sys::ReplaceFile(temp / free, std::string("written"))) << free;
+    EXPECT_TRUE(sys::CopyFile(well, temp / "other/copy.dvw", true)) << "reading is not writing";
+
+    // Letting go of the well opened read-only gives this copy its writes back.
+    mine.Release();
+    EXPECT_FALSE(mine.HeldElsewhere());
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.hdr", std::string("written")));
+}
+
+TEST_F(WellLockTest, ACrashedHolderLeavesTheWellFreeAndAClosedOneLeavesNoLockFile)
+{
+    ChildProcess* first = nullptr;
+    ASSERT_EQ(HeldByAnotherCopy(first, well), "held");
+    first->Kill(); // no chance to clean up, as in a crash
+    delete first;
+    ASSERT_TRUE(sys::Exists(sys::WellLock::LockPathOf(well))) << "the file outlives the crash";
+
+    sys::WellLock mine;
+    EXPECT_TRUE(mine.Take(well)) << "only the lock counts, not the file left behind";
+    EXPECT_FALSE(mine.HeldElsewhere());
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("mine")));
+
+    ChildProcess* second = nullptr;
+    EXPECT_EQ(HeldByAnotherCopy(second, well), "refused");
+    delete second;
+
+    mine.Release();
+    EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(well)));
+    ChildProcess* third = nullptr;
+    EXPECT_EQ(HeldByAnotherCopy(third, well), "held");
+    delete third;
+}
+
+TEST_F(WellLockTest, TheWindowsOfOneProcessShareItsLockAndTheLastLetsGo)
+{
+    sys::WellLock first;
+    sys::WellLock second;
+    ASSERT_TRUE(first.Take(well));
+    EXPECT_TRUE(second.Take(well));
+    first.Release();
+    ChildProcess* other = nullptr;
+    EXPECT_EQ(HeldByAnotherCopy(other, well), "refused") << "the second window still holds it";
+    delete other;
+
+    // Opening another well lets go of the one before.
+    EXPECT_TRUE(second.Take(temp / "wells/DEMO2.dvw"));
+    EXPECT_EQ(HeldByAnotherCopy(other, well), "held");
+    delete other;
+}
+
+TEST_F(WellLockTest, AFolderWhereNoLockCanBeMadeLeavesTheWellUnlocked)
+{
+    temp.Write("blocked", "a file where the well's folder should be");
+    sys::WellLock lock;
+    EXPECT_TRUE(lock.Take(temp / "blocked/DEMO.dvw"));
+    EXPECT_FALSE(lock.HeldElsewhere());
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// The printed log below the well's depth: the rows go on to the page's foot with their grid and
+// depths, but the rate curve ends at TD, as on the screen and in the image.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PrintedDemoPages.h"
+
+namespace {
+
+class PrintedBelowTd : public PrintedDemoPages {};
+
+TEST_F(PrintedBelowTd, TheRateCurveEndsAtTdAtEveryScale)
+{
+    struct Case {
+        int scaleMode;
+        int32_t start;
+    };
+    // Each run asks for more than the demo well's 3000 ft, and its first page reaches past them.
+    for (const Case& c : {Case{1, 2900}, Case{3, 2400}, Case{4, 2600}}) {
+        SCOPED_TRACE(c.scaleMode);
+        const Page& page = Printed({Paper::Letter, 300, c.scaleMode, c.start, 3600});
+        const std::vector<PdfWordBox> td =
+            page.WordsIn({"3000"}, page.rateTrackX, page.gasTrackX);
+        ASSERT_FALSE(td.empty()) << "the depth number of TD";
+
+        // Two inches below TD's number, over the rate track's first cell clear of its edges.
+        const int h = page.rowHeight;
+        const int top = static_cast<int>(td.front().yMax) + 2 * h;
+        const QRect band(page.rateTrackX + 3, top, page.widthUnit - 6, 2 * page.dotsPerInch);
+        const QImage image = page.Part(band);
+        ASSERT_FALSE(image.isNull());
+        int curveColumns = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                inked += image.constScanLine(y)[x] < 128 ? 1 : 0;
+            // The grid's row lines ink a column here and there; a curve inks most of it.
+            curveColumns += inked * 2 > image.height() ? 1 : 0;
+        }
+        EXPECT_EQ(curveColumns, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "PrintedDemoPages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr gfx::Size kLetterPoints{612, 792};
+constexpr gfx::Size kA4Points{595, 842};
+
+// The pages the suite printed, kept until it ends.
+std::map<PrintedDemoPages::Job, PrintedDemoPages::Page>& PrintedPagesKept()
+{
+    static std::map<PrintedDemoPages::Job, PrintedDemoPages::Page> pages;
+    return pages;
+}
+const QTemporaryDir& KeptPdfFolder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
+QImage PrintedDemoPages::Page::Part(const QRect& part) const
+{
+    return PdfPageImage(pdf, 1, dotsPerInch, part).convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::vector<PdfWordBox> PrintedDemoPages::Page::WordsIn(const std::vector<std::string>& texts,
+                                                        double left, double right) const
+{
+    std::vector<PdfWordBox> found;
+    for (const PdfWordBox& word : words)
+        if (word.xMin >= left && word.xMax <= right &&
+            std::find(texts.begin(), texts.end(), word.text) != texts.end())
+            found.push_back(word);
+    return found;
+}
+
+const PrintedDemoPages::Page& PrintedDemoPages::Printed(const Job& job)
+{
+    auto found = PrintedPagesKept().find(job);
+    if (found == PrintedPagesKept().end())
+        found = PrintedPagesKept().emplace(job, PrintPage(job)).first;
+    return found->second;
+}
+
+PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
+{
+    const gfx::Size paper = job.paper == Paper::Letter ? kLetterPoints : kA4Points;
+    Page page;
+    page.dotsPerInch = job.dotsPerInch;
+    page.pdf = KeptPdfFolder()
+                   .filePath(QString("page-%1-%2-%3-%4-%5.pdf")
+                                 .arg(static_cast<int>(job.paper))
+                                 .arg(job.dotsPerInch)
+                                 .arg(job.scaleMode)
+                                 .arg(job.start)
+                                 .arg(job.end))
+                   .toStdString();
+    Redirect({page.pdf, job.dotsPerInch, paper, "Office Laser"});
+    window_ = OpenWindow();
+    EXPECT_EQ(window_->MakeSampleWell(WellPath("DEMO.dvw"), 3000), 1);
+    window_->OpenWell(WellPath("DEMO.dvw"));
+    window_->printEndLimit = window_->currentDepth;
+    window_->trackSwitches[LogPainter::kSwitchWob] = 1;
+    const LogWindow& w = *window_;
+
+    const int32_t end = job.end != 0 ? job.end : w.currentDepth;
+    PRINTOPTIONS options = Options(job.start, end, job.scaleMode, false);
+    const auto printout = PrintLogRange(options, job.start, end);
+    page.rowsPerPage = printout->rowsPerPage;
+    page.rowHeight = w.printRowHeight;
+    page.widthUnit = w.printWidthUnit;
+    page.rateTrackX = w.printRateTrackX;
+    page.depthTrackX = w.printDepthTrackX;
+    page.gasTrackX = w.printGasTrackX;
+    page.gasTrackRight = w.printGasTrackRight;
+    page.logWidth = w.printLogWidth;
+    page.words = PdfPageWords(page.pdf, 1, job.dotsPerInch);
+    return page;
+}
+
+bool LabelInk::LineOnGlyphs() const
+{
+    for (const int row : lineRows)
+        if (row >= glyphTop - 1 && row <= glyphBottom + 1)
+            return true;
+    return false;
+}
+
+double LabelInk::GlyphPoints(int dotsPerInch) const
+{
+    return (glyphBottom - glyphTop + 1) * 72.0 / dotsPerInch;
+}
+
+namespace {
+
+// The ink of the box of an image whose first row is the page's row imageTop.
+LabelInk InkIn(const QImage& image, const QRect& box, int imageTop, int dotsPerInch)
+{
+    const QImage part = image.copy(box);
+    const int top = imageTop + box.top();
+    const auto ink = [&](int x, int y) { return part.constScanLine(y)[x] < 128; };
+    // The reader's box and the printer's text cell may differ by a pixel of the 300-dpi page at
+    // either end: a line stopped at the cell still reaches into the box there.
+    const int margin = std::max(dotsPerInch / 150, 2);
+    const int from = std::min(margin, part.width() / 4);
+    const int to = part.width() - from;
+    // A column inked all the way down is a track edge, not a glyph.
+    std::vector<bool> edge(static_cast<std::size_t>(part.width()), false);
+    for (int x = from; x < to; ++x) {
+        bool all = true;
+        for (int y = 0; y < part.height() && all; ++y)
+            all = ink(x, y);
+        edge[static_cast<std::size_t>(x)] = all;
+    }
+    LabelInk found;
+    for (int y = 0; y < part.height(); ++y) {
+        bool full = true;
+        bool glyph = false;
+        for (int x = from; x < to; ++x) {
+            full = full && ink(x, y);
+            glyph = glyph || (ink(x, y) && !edge[static_cast<std::size_t>(x)]);
+        }
+        if (full) {
+            found.lineRows.push_back(top + y);
+        } else if (glyph) {
+            if (found.glyphTop < 0)
+                found.glyphTop = top + y;
+            found.glyphBottom = top + y;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<LabelInk> InksOf(const PrintedDemoPages::Page& page,
+                             const std::vector<PdfWordBox>& words)
+{
+    if (words.empty())
+        return {};
+    QRect all;
+    const auto boxOf = [](const PdfWordBox& word) {
+        const int left = static_cast<int>(std::floor(word.xMin));
+        const int top = static_cast<int>(std::floor(word.yMin));
+        return QRect(left, top, static_cast<int>(std::ceil(word.xMax)) - left,
+                     static_cast<int>(std::ceil(word.yMax)) - top);
+    };
+    for (const PdfWordBox& word : words)
+        all = all.united(boxOf(word));
+    const QImage image = page.Part(all);
+    std::vector<LabelInk> inks;
+    for (const PdfWordBox& word : words)
+        inks.push_back(image.isNull() ? LabelInk{}
+                                      : InkIn(image, boxOf(word).translated(-all.topLeft()),
+                                              all.top(), page.dotsPerInch));
+    return inks;
+}

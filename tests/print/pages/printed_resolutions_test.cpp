@@ -1,0 +1,162 @@
+// The printed log at every resolution a print queue may default to (300, 600, 1200 and 2400 dpi),
+// on Letter and A4: each page is the 1200-dpi page scaled, read back from the PDF as pixels: the
+// same rows a page, the track edges within a device pixel, and the scale labels readable and
+// clear of the lines drawn beside them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "PrintedDemoPages.h"
+
+namespace {
+
+constexpr int kResolutions[] = {300, 600, 1200, 2400};
+constexpr int kReference = 1200;
+
+// The first page of each scale, started where its WOB scale row falls in the band read back.
+struct ScaleStart {
+    int scaleMode;
+    int32_t start;
+};
+constexpr ScaleStart kScales[] = {{1, 2200}, {3, 2400}, {4, 2200}};
+
+std::string Name(PrintedDemoPages::Paper paper, int dpi, int mode)
+{
+    return std::string(paper == PrintedDemoPages::Paper::Letter ? "Letter" : "A4") + " " +
+           std::to_string(dpi) + " dpi, scale " + std::to_string(mode);
+}
+
+// The WOB scale's words over the rate track: "0", "WOB", "klb" and the full scale, on the row of
+// the first "WOB".
+std::vector<PdfWordBox> WobScaleWords(const PrintedDemoPages::Page& page)
+{
+    const std::vector<PdfWordBox> words =
+        page.WordsIn({"0", "WOB", "klb", "100"}, page.rateTrackX - 1, page.depthTrackX + 1);
+    const auto wob = std::ranges::find(words, std::string("WOB"), &PdfWordBox::text);
+    if (wob == words.end())
+        return {};
+    std::vector<PdfWordBox> row;
+    for (const PdfWordBox& word : words)
+        if (std::abs(word.yMin - wob->yMin) < page.rowHeight / 2.0)
+            row.push_back(word);
+    return row;
+}
+
+// The middles of the runs of adjoining indices that hold, each a printed line.
+std::vector<double> LineMiddles(const std::vector<bool>& inked)
+{
+    std::vector<double> middles;
+    for (std::size_t i = 0; i < inked.size(); ++i) {
+        if (!inked[i])
+            continue;
+        const std::size_t first = i;
+        while (i + 1 < inked.size() && inked[i + 1])
+            ++i;
+        middles.push_back((static_cast<double>(first) + static_cast<double>(i)) / 2);
+    }
+    return middles;
+}
+
+// The lines of half an inch of the page from an inch down: the track edges (columns inked all the
+// way down it) left of the lithology, and the grid lines across the rate track (rows inked over
+// nine tenths of it), in pixels of the page.
+struct PrintedLines {
+    std::vector<double> edges;
+    std::vector<double> gridLines;
+};
+
+PrintedLines LinesOf(const PrintedDemoPages::Page& page)
+{
+    const int dpi = page.dotsPerInch;
+    const QRect part(0, dpi, page.depthTrackX + dpi / 4, dpi / 2);
+    const QImage image = page.Part(part);
+    PrintedLines lines;
+    if (image.isNull())
+        return lines;
+    // The part is grey, a byte a pixel.
+    std::vector<bool> columns(static_cast<std::size_t>(image.width()), true);
+    std::vector<bool> rows(static_cast<std::size_t>(image.height()));
+    const int left = page.rateTrackX;
+    const int right = page.depthTrackX;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool ink = line[x] < 128;
+            if (!ink)
+                columns[static_cast<std::size_t>(x)] = false;
+            if (ink && x >= left && x < right)
+                ++inked;
+        }
+        rows[static_cast<std::size_t>(y)] = inked * 10 >= (right - left) * 9;
+    }
+    lines.edges = LineMiddles(columns);
+    lines.gridLines = LineMiddles(rows);
+    for (double& y : lines.gridLines)
+        y += part.y();
+    return lines;
+}
+
+class PrintedResolutions : public PrintedDemoPages {};
+
+TEST_F(PrintedResolutions, EveryResolutionPrintsThePageOfTwelveHundredDpiScaled)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const ScaleStart& scale : kScales) {
+            const Page& reference = Printed({paper, kReference, scale.scaleMode, scale.start});
+            const PrintedLines referenceLines = LinesOf(reference);
+            for (const int dpi : kResolutions) {
+                SCOPED_TRACE(Name(paper, dpi, scale.scaleMode));
+                const Page& page = Printed({paper, dpi, scale.scaleMode, scale.start});
+                EXPECT_EQ(page.rowsPerPage, reference.rowsPerPage);
+                EXPECT_EQ(page.rowHeight * kReference, reference.rowHeight * dpi);
+                const double ratio = static_cast<double>(dpi) / kReference;
+                const auto near = [&](int32_t here, int32_t there) {
+                    return std::abs(here - there * ratio) <= 1.0;
+                };
+                EXPECT_TRUE(near(page.rateTrackX, reference.rateTrackX)) << page.rateTrackX;
+                EXPECT_TRUE(near(page.depthTrackX, reference.depthTrackX)) << page.depthTrackX;
+                EXPECT_TRUE(near(page.gasTrackX, reference.gasTrackX))
+                    << page.gasTrackX << " against " << reference.gasTrackX;
+                EXPECT_TRUE(near(page.logWidth, reference.logWidth))
+                    << page.logWidth << " against " << reference.logWidth;
+
+                const PrintedLines lines = LinesOf(page);
+                ASSERT_GE(lines.edges.size(), 3u);
+                ASSERT_GE(lines.gridLines.size(), 3u);
+                ASSERT_EQ(lines.edges.size(), referenceLines.edges.size());
+                ASSERT_EQ(lines.gridLines.size(), referenceLines.gridLines.size());
+                for (std::size_t i = 0; i < lines.edges.size(); ++i)
+                    EXPECT_NEAR(lines.edges[i], referenceLines.edges[i] * ratio, 1.0) << i;
+                for (std::size_t i = 0; i < lines.gridLines.size(); ++i)
+                    EXPECT_NEAR(lines.gridLines[i], referenceLines.gridLines[i] * ratio, 1.0) << i;
+            }
+        }
+}
+
+// "0 WOB klb 100" stands over its line at every resolution, its glyphs a readable height.
+TEST_F(PrintedResolutions, TheWobScaleRowStandsClearOfItsLineAtEveryResolution)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const ScaleStart& scale : kScales)
+            for (const int dpi : kResolutions) {
+                SCOPED_TRACE(Name(paper, dpi, scale.scaleMode));
+                const Page& page = Printed({paper, dpi, scale.scaleMode, scale.start});
+                const std::vector<PdfWordBox> words = WobScaleWords(page);
+                ASSERT_EQ(words.size(), 4u);
+                const std::vector<LabelInk> inks = InksOf(page, words);
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    const PdfWordBox& word = words[i];
+                    const LabelInk& ink = inks[i];
+                    ASSERT_TRUE(ink.Found()) << word.text;
+                    EXPECT_FALSE(ink.LineOnGlyphs())
+                        << word.text << " at " << word.yMin << ": glyphs " << ink.glyphTop
+                        << ".." << ink.glyphBottom << ", line at " << ink.lineRows.front();
+                    EXPECT_GE(ink.GlyphPoints(dpi), 4.0) << word.text;
+                }
+            }
+}
+
+
+} // namespace
