@@ -36,6 +36,7 @@ protected:
         for (const auto& file : std::filesystem::directory_iterator(DREVANO_DEMO_WELL))
             (void)sys::CopyFile(file.path().string(),
                                 WellPath(file.path().filename().string()), true);
+        AddToWell();
         window = OpenWindow();
         window->OpenWell(WellPath("DEMO.dvw"));
         ASSERT_TRUE(window->wellFileOpen);
@@ -58,6 +59,9 @@ protected:
         store.LoadHeaderSummary();
     }
 
+    // What a case writes into the well's folder before both open it.
+    virtual void AddToWell() {}
+
     // The window's own paint of its screen.
     gfx::Bitmap WindowPage()
     {
@@ -67,15 +71,33 @@ protected:
         return page;
     }
 
+    // The store's well view with the e-log curves the window loaded: the curves are live, loaded
+    // by the curve subsystem above painting, so a page of the store alone has none.
+    class StoreViewWithCurves final : public paint::StoreWellView {
+    public:
+        StoreViewWithCurves(StoreUnderTest& store, const LogWindow& window)
+            : StoreWellView(store, {.siteProfile = window.siteProfile,
+                                    .officeInstallation = window.officeInstallation,
+                                    .drillingMode = window.drillingMode}),
+              window_(window)
+        {
+        }
+        const ElogCurveFile* ElogCurves() const override
+        {
+            return window_.paintView.ElogCurves();
+        }
+
+    private:
+        const LogWindow& window_;
+    };
+
     // A renderer of its own over the store's well view, set up from the view as an opening sets
     // the window's up, for the screen of the request.
     class StoreRenderer {
     public:
         StoreRenderer(StoreUnderTest& store, const LogWindow& window,
                       const paint::PageRequest& screen)
-            : view(store, {.siteProfile = window.siteProfile,
-                           .officeInstallation = window.officeInstallation,
-                           .drillingMode = window.drillingMode}),
+            : view(store, window),
               screen_(screen), renderer(view, &screen_)
         {
             renderer.TakeDisplaySettings(view.Settings());
@@ -86,7 +108,7 @@ protected:
             (void)renderer.ListPictures();
         }
 
-        paint::StoreWellView view;
+        StoreViewWithCurves view;
 
     private:
         RequestedScreen screen_;
@@ -95,24 +117,27 @@ protected:
         LogRenderer renderer;
     };
 
-    // The page of the request drawn by a store's renderer, with no layers and no overlay; what
-    // the page learned goes to result when given.
+    // The page of the request drawn by a store's renderer with the layers its caller hands it and
+    // no overlay; what the page learned goes to result when given.
     static gfx::Bitmap StorePage(StoreRenderer& store, const paint::PageRequest& request,
-                                 paint::PaintResult* result = nullptr)
+                                 paint::PaintResult* result = nullptr,
+                                 std::span<paint::LogLayer* const> layers = {})
     {
         gfx::Bitmap page(kWidth, kHeight, gfx::kWhite);
         gfx::Canvas dc(page);
-        paint::PaintResult drawn = store.renderer.DrawLogPage(dc, request, {}, nullptr);
+        paint::PaintResult drawn = store.renderer.DrawLogPage(dc, request, layers, nullptr);
         if (result != nullptr)
             *result = std::move(drawn);
         return page;
     }
 
-    // The page of the request drawn from the store alone by a renderer that has drawn nothing.
-    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr)
+    // The page of the request drawn from the store by a renderer that has drawn nothing, with the
+    // layers its caller hands it.
+    gfx::Bitmap StorePage(const paint::PageRequest& request, paint::PaintResult* result = nullptr,
+                          std::span<paint::LogLayer* const> layers = {})
     {
         StoreRenderer store(this->store, *window, request);
-        return StorePage(store, request, result);
+        return StorePage(store, request, result, layers);
     }
 
     // Pixels of two drawings that differ; every pixel of a drawing of another size.
@@ -133,6 +158,15 @@ protected:
         for (int32_t y = 0; y < page.Height(); ++y)
             for (int32_t x = 0; x < page.Width(); ++x)
                 count += page.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        return count;
+    }
+
+    static int64_t PixelsOf(const gfx::Bitmap& page, gfx::Color colour)
+    {
+        int64_t count = 0;
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x)
+                count += page.Pixel(x, y) == colour ? 1 : 0;
         return count;
     }
 

@@ -1,8 +1,15 @@
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "app/painting/StorePageFixture.h"
+#include "curves/elog/Curves.h"
+#include "entry/memos/DVMEMO.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
+#include "reports/QREPORT.h"
+#include "wellfile/records/FixedText.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace paint {
 
@@ -21,20 +28,74 @@ struct PageCase {
     int32_t top;
 };
 
+constexpr gfx::Color kMemoFill = gfx::Rgb(255, 200, 255);
+constexpr gfx::Color kReportFill = gfx::Rgb(255, 255, 128);
+// The tops of the pages the cases draw; a memo and a short report stand a little below each.
+constexpr std::array<int32_t, 4> kPageTops{1000, 1200, 1500, 2000};
+
 // The demo well opened under one site profile, each with its own layout class, depth column and
-// tracks, and its page drawn at one scale by a window that has drawn nothing yet: the lithology
-// column's first row compares with whatever row was drawn last.
+// tracks, with its own e-log curves, boxed memos shown on every scale and framed short reports below each page's top,
+// and its page drawn at one scale by a window that has drawn nothing yet: the lithology column's
+// first row compares with whatever row was drawn last.
 class StorePageTest : public StorePageFixture, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override
     {
         SetInstallation("SITE PROFILE", GetParam().profile);
         StorePageFixture::SetUp();
+        ASSERT_NE(window->curves, nullptr);
+        std::vector<DVMEMO> memos;
+        std::vector<QREPORT> reports;
+        for (const int32_t top : kPageTops) {
+            DVMEMO memo;
+            memo.depth = top + 10;
+            SetFixedText(memo.text, "Top of salt\r\nhard streak");
+            memo.slot = 10;
+            memo.visible = 1;
+            memo.oneInch = 1;
+            memo.rectangle = 1;
+            memo.backColor = kMemoFill;
+            memo.fontSize = 2;
+            memos.push_back(memo);
+            QREPORT report;
+            report.depth = top + 30;
+            report.mechanicalSlot = 2;
+            report.mudSlot = 12;
+            report.mechanicalFramed = 1;
+            report.mudFramed = 1;
+            report.mechanicalOnCoarseLogs = 1;
+            report.mudOnCoarseLogs = 1;
+            report.mechanicalBackground = kReportFill;
+            report.mudBackground = kReportFill;
+            SetFixedText(report.weightOnBit, "25");
+            SetFixedText(report.rotarySpeed, "120");
+            SetFixedText(report.mudWeightOut, "10.2 ppg");
+            SetFixedText(report.viscosity, "48");
+            reports.push_back(report);
+        }
+        ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.mem"), std::span<const DVMEMO>(memos)));
+        ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.qpt"), std::span<const QREPORT>(reports)));
+        window->LoadMemos();
+        window->LoadShortReports();
+        ASSERT_EQ(window->memoCount, 4);
+        ASSERT_EQ(window->shortReportCount, 4);
+    }
+
+    // The well's own curve file: a gamma ray that swings every 50 ft down to 3000 ft.
+    void AddToWell() override
+    {
+        std::vector<CURVERECORD> records(3000);
+        for (std::size_t depth = 0; depth < records.size(); ++depth) {
+            records[depth].values[0] = static_cast<float>(depth);
+            records[depth].values[curve_value::kGamma] = static_cast<float>(20 + depth % 50 * 2);
+        }
+        ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.dvc"), std::span<const CURVERECORD>(records)));
     }
 };
 
-// The seam between painting and the window: a page drawn from the store alone, through its well
-// view and a request, is the window's own page of the same request, pixel for pixel.
+// The seam between painting and the window: a page drawn from the store, through its well view, a
+// request and the layers the window's subsystems draw, is the window's own page of the same
+// request, pixel for pixel.
 TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
 {
     const PageCase& c = GetParam();
@@ -45,7 +106,10 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
     const gfx::Bitmap windowPage = WindowPage();
     // A page of the grid, the tracks and the heading: no blank page passes for an equal one.
     ASSERT_GT(InkedPixels(windowPage), kWidth * kHeight / 10);
-    EXPECT_EQ(DifferingPixels(StorePage(request), windowPage), 0);
+    // The memos and the short reports are on the page: a page without its layers differs.
+    ASSERT_GT(PixelsOf(windowPage, kMemoFill), 100);
+    ASSERT_GT(PixelsOf(windowPage, kReportFill), 100);
+    EXPECT_EQ(DifferingPixels(StorePage(request, nullptr, window->CurrentLayers()), windowPage), 0);
 }
 
 // Profile 1 is the standard layout; 8 and 16 have depth columns of their own, 25 the e-log gas
