@@ -64,7 +64,7 @@ TEST_P(DamagedFiles, AreToldOnceKeptAsideAndReplaced)
         const std::vector<extRecord> rebuilt = temp_.ReadRecords<extRecord>("wells/w.dvx");
         EXPECT_GE(rebuilt.size(), 301u);
         for (std::size_t i = 0; i < rebuilt.size(); ++i)
-            ASSERT_EQ(rebuilt[i].depth, 1000.0f + static_cast<float>(i)) << i;
+            ASSERT_EQ(float{rebuilt[i].depth}, 1000.0f + static_cast<float>(i)) << i;
         const bool noise = std::string(damage.fault).starts_with("record ");
         const std::size_t whole = noise ? 0 : bytes.size() / sizeof(extRecord) * sizeof(extRecord);
         EXPECT_TRUE(temp_.ReadBytes("wells/w.dvx").substr(0, whole) == bytes.substr(0, whole));
