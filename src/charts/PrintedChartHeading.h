@@ -5,8 +5,8 @@
 
 #include "platform/gfx/Font.h"
 
-class LogWindow;
 class PrintedChartScale;
+class WellStore;
 namespace gfx {
 class Canvas;
 }
@@ -19,7 +19,7 @@ inline const gfx::Font kPrintedChartLabelFont{"Arial", -34, 0, 0, 400};
 inline constexpr int kPrintedChartHeadingHeight = 90;
 
 // "WELL: <name>    FILE: <WELL>.DVW", without the name when the well has none.
-std::string PrintedChartWell(const LogWindow& w);
+std::string PrintedChartWell(const WellStore& well);
 // The two lines, from top (in layout units) down, at the page's left edge plus left.
 void DrawPrintedChartHeading(gfx::Canvas& dc, const PrintedChartScale& at300,
                              const std::array<std::string, 2>& lines, double left = 0,

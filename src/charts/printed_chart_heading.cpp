@@ -1,17 +1,17 @@
 // The heading of the chart printouts: which chart of which well, and the day and hours printed.
 #include "charts/PrintedChartHeading.h"
 
-#include "app/LogWindow.h"
 #include "charts/PrintedChartScale.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/AsciiCase.h"
+#include "wellfile/WellStore.h"
 
-std::string PrintedChartWell(const LogWindow& w)
+std::string PrintedChartWell(const WellStore& well)
 {
-    std::string well = "FILE: " + sys::UpperAscii(w.wellBaseName) + ".DVW";
-    if (!w.captionText.empty())
-        well = "WELL: " + w.captionText + "    " + well;
-    return well;
+    std::string text = "FILE: " + sys::UpperAscii(well.wellBaseName) + ".DVW";
+    if (!well.captionText.empty())
+        text = "WELL: " + well.captionText + "    " + text;
+    return text;
 }
 
 void DrawPrintedChartHeading(gfx::Canvas& dc, const PrintedChartScale& at300,
