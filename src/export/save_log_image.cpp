@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
 #include "export/LogImageRender.h"
@@ -53,8 +54,9 @@ void PrintHost::CmSaveAsImage()
     int32_t tabFlag = 0;
     // The range dialog's PPM box means nothing for an image: it stays hidden.
     int32_t ppmFlag = -1;
-    RangeDlg interval(w, fromText, toText, "From", "", "To", "Enter Interval", w.startDepth,
-                      w.currentDepth, &las3Flag, &tabFlag, &ppmFlag);
+    RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "", "To",
+                      "Enter Interval", w.startDepth, w.currentDepth, &las3Flag, &tabFlag,
+                      &ppmFlag);
     if (interval.Execute() != ui::IDOK) {
         w.image300Dpi = false;
         return;
