@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/depths/DepthShift.h"
+#include "app/export/WindowLogImageScreen.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -28,6 +29,7 @@
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
 #include "entry/DataEntry.h"
+#include "export/LogImageExport.h"
 #include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
@@ -143,6 +145,10 @@ public:
     WindowWellView paintView{*this};
     WindowOverlay paintOverlay{*this};
     WindowLayers paintLayers{*this};
+    // Save As Image: the image is drawn by the renderer the window is, for its screen's request.
+    WindowLogImageScreen logImageScreen{*this};
+    LogImageExport logImageExport{windowServices, windowServices, logImageScreen};
+    void CmSaveAsImage() { logImageExport.CmSaveAsImage(); }
     // What the last page drew where: the mouse code reads it, and a drag moves its entries until
     // the next page.
     paint::PageHits pageHits;
