@@ -2,8 +2,6 @@
 // step.
 #include "export/LogImageExport.h"
 
-#include <algorithm>
-
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "export/ImageDlg.h"
