@@ -32,7 +32,8 @@ struct CustomTrackRoom {
 // on the rows (memos, short reports, e-log curves, custom tracks) comes in as LogLayers their
 // owners implement; the screen's extras come as one optional ScreenOverlay; what the page
 // learned goes back in a PaintResult. StoreWellView reads a WellStore alone; the window's view
-// adds what is live (an entry dialog's unsaved records, the loaded curves, drilling).
+// adds what is live (an entry dialog's unsaved records, the loaded curves and custom track
+// layout, drilling).
 class WellView {
 public:
     // ---- The well's span and identity.
