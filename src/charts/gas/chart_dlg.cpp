@@ -12,7 +12,7 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "app/dialogs/DVEdit.h"
+#include "platform/ui/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "common/DialogParent.h"
 #include "charts/wits/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
