@@ -7,7 +7,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 // A window object alone with its well "test" in the data folder "data/" of a temporary folder,
 // its WITS day files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message

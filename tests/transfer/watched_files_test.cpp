@@ -9,7 +9,7 @@
 #include "charts/WitsChartFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

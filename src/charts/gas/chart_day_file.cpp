@@ -10,7 +10,7 @@
 #include "app/LogWindow.h"
 #include "charts/ChartDays.h"
 #include "charts/gas/CHARTSAMPLE.h"
-#include "gasmon/analysis/RecordFileReads.h"
+#include "wellfile/records/RecordFileReads.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"

@@ -13,7 +13,7 @@
 #include "platform/gfx/Pen.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class LogWindow;
 namespace gfx {

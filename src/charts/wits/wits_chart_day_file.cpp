@@ -3,7 +3,7 @@
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int32_t& count)
 {

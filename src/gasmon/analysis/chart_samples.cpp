@@ -9,7 +9,7 @@
 #include "charts/gas/ChartDlg.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/analysis/RecordFileReads.h"
+#include "wellfile/records/RecordFileReads.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
