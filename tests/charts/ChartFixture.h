@@ -74,7 +74,7 @@ protected:
     }
 
     // A whole day file of that date with every slot stamped.
-    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(window.CreateChartDayFile(DayFile(date)), 1); }
+    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(window.charts.CreateChartDayFile(DayFile(date)), 1); }
 
     std::vector<CHARTSAMPLE> ReadDay(const chart_days::Date& date) const
     {
@@ -88,7 +88,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given client size.
     std::unique_ptr<ChartDlg> OpenChart(int width = 1100, int height = 1000)
     {
-        auto chart = std::make_unique<ChartDlg>(window, 49);
+        auto chart = std::make_unique<ChartDlg>(window.charts, 49);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();

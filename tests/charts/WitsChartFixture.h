@@ -81,7 +81,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given size.
     std::unique_ptr<WitsChartDlg> OpenChart(int width = 1100, int height = 900)
     {
-        auto chart = std::make_unique<WitsChartDlg>(window, 52);
+        auto chart = std::make_unique<WitsChartDlg>(window.charts, 52);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();

@@ -63,15 +63,15 @@ TEST_F(ChartWindow, TheToggleCommandOpensASavedChartOnScreenAndClosesItAgain)
     temp.WriteRecords<DVCHARTCFG>("data/DVCHART.cfg", std::span<const DVCHARTCFG>(&saved, 1));
 
     window.CmGasChart();
-    ASSERT_NE(window.gasChart, nullptr);
-    EXPECT_EQ(window.gasChart->Window()->geometry().top(), 100) << "a top below the screen comes back";
-    EXPECT_EQ(window.gasChart->scaleIndex, 4);
-    EXPECT_EQ(window.gasChart->Caption(), DayFile(kToday));
+    ASSERT_NE(window.charts.gasChart, nullptr);
+    EXPECT_EQ(window.charts.gasChart->Window()->geometry().top(), 100) << "a top below the screen comes back";
+    EXPECT_EQ(window.charts.gasChart->scaleIndex, 4);
+    EXPECT_EQ(window.charts.gasChart->Caption(), DayFile(kToday));
     EXPECT_TRUE(menuBar.IsChecked(kCmGasChart));
 
     window.drillingMode = true;
     window.CmGasChart();
-    EXPECT_EQ(window.gasChart, nullptr);
+    EXPECT_EQ(window.charts.gasChart, nullptr);
     EXPECT_FALSE(menuBar.IsChecked(kCmGasChart));
     const std::vector<DVCHARTCFG> written = temp.ReadRecords<DVCHARTCFG>("data/DVCHART.cfg");
     ASSERT_EQ(written.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(ChartWindow, ADayThatCannotBeMadeIsReportedOnceByItsPathAndNoWindowStays)
 
     window.CmGasChart();
 
-    EXPECT_EQ(window.gasChart, nullptr);
+    EXPECT_EQ(window.charts.gasChart, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, missingDay);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Chart File Read Error In");

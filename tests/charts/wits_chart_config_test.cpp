@@ -149,12 +149,12 @@ protected:
     WitsCfgDialog()
     {
         chart = OpenChart();
-        window.witsChart = nullptr;
+        window.charts.witsChart = nullptr;
     }
     ~WitsCfgDialog() override
     {
-        if (window.witsChart)
-            window.witsChart.release();
+        if (window.charts.witsChart)
+            window.charts.witsChart.release();
         if (chart)
             chart->CloseChart();
     }
@@ -275,7 +275,7 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
     }
     temp.WriteRecords<WITSCHARTCFG>("data/views/Tripping.wfg", std::span<const WITSCHARTCFG>(&view, 1));
     temp.WriteRecords<WITSCHARTCFG>("data/VIEWS/b-drilling.wfg", std::span<const WITSCHARTCFG>(&view, 1));
-    window.witsChart.reset(chart.get());
+    window.charts.witsChart.reset(chart.get());
 
     fileDialogs.AnswerFile("mine.wfg");
     dialogs.Script([](ui::Dialog& d) {
@@ -287,7 +287,7 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
         ChooseEntry(d, WitsCfgDlg::kSelectView, 2);
     });
     RightClickOnChart(0);
-    window.witsChart.release();
+    window.charts.witsChart.release();
 
     ASSERT_EQ(fileDialogs.SaveRequests().size(), 1u);
     EXPECT_EQ(fileDialogs.SaveRequests()[0].folder, temp.File("data/VIEWS/"));

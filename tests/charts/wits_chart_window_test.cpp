@@ -59,19 +59,19 @@ TEST_F(WitsChartWindow, TheToggleCommandPlacesTheWindowOverTheMainWindowAndClose
     WriteDay(kToday, StampedDay(kToday));
 
     window.EvCommand(kCmWitsChart);
-    ASSERT_NE(window.witsChart, nullptr);
-    const QRect place = window.witsChart->Window()->geometry();
+    ASSERT_NE(window.charts.witsChart, nullptr);
+    const QRect place = window.charts.witsChart->Window()->geometry();
     EXPECT_EQ(place.left(), 80);
     EXPECT_EQ(place.top(), 40 + ui::CaptionHeight() + 25);
     EXPECT_EQ(place.width(), 1100);
     EXPECT_EQ(place.height(), 800);
     EXPECT_TRUE(menuBar.IsChecked(kCmWitsChart));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(kToday));
-    EXPECT_EQ(window.witsChart->GetText(WitsChartDlg::kPrintTo), "11");
-    EXPECT_FALSE(window.witsChart->IsEnabled(WitsChartDlg::kNextDay));
+    EXPECT_EQ(window.charts.witsChartWatchedFile, DayFile(kToday));
+    EXPECT_EQ(window.charts.witsChart->GetText(WitsChartDlg::kPrintTo), "11");
+    EXPECT_FALSE(window.charts.witsChart->IsEnabled(WitsChartDlg::kNextDay));
 
     window.EvCommand(kCmWitsChart);
-    EXPECT_EQ(window.witsChart, nullptr);
+    EXPECT_EQ(window.charts.witsChart, nullptr);
     EXPECT_FALSE(menuBar.IsChecked(kCmWitsChart));
     const std::vector<WITSCHARTCFG> kept = temp.ReadRecords<WITSCHARTCFG>("data/test.wfg");
     ASSERT_EQ(kept.size(), 1u);
@@ -84,15 +84,15 @@ TEST_F(WitsChartWindow, AWholeDayIsReadAndAShortOneIsRefusedAndLeftAsItWas)
 {
     WriteDay(kToday, StampedDay(kToday));
     int32_t count = 0;
-    const std::vector<WITSSAMPLE> day = window.ReadWitsDayFile(DayFile(kToday), count);
+    const std::vector<WITSSAMPLE> day = window.charts.ReadWitsDayFile(DayFile(kToday), count);
     EXPECT_EQ(count, 14400);
     EXPECT_EQ(day.size(), 14401u) << "one spare record";
-    EXPECT_EQ(window.ReadWitsDayFile("", count).size(), 14401u) << "today's file by default";
+    EXPECT_EQ(window.charts.ReadWitsDayFile("", count).size(), 14401u) << "today's file by default";
 
     std::string shortDay = temp.ReadBytes(DayName(kToday));
     shortDay.pop_back();
     temp.WriteBytes(DayName(kToday), shortDay);
-    EXPECT_TRUE(window.ReadWitsDayFile(DayFile(kToday), count).empty());
+    EXPECT_TRUE(window.charts.ReadWitsDayFile(DayFile(kToday), count).empty());
     EXPECT_EQ(count, 0);
 
     auto chart = OpenChart();
@@ -284,7 +284,7 @@ TEST_F(WitsChartWindow, DaysStepByTheCalendarAndAMissingDayLeavesTheView)
     chart->CmPrevDay();
     EXPECT_EQ(chart->shown, kLeapDay);
     EXPECT_EQ(chart->dayFilePath, DayFile(kLeapDay));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(kLeapDay));
+    EXPECT_EQ(window.charts.witsChartWatchedFile, DayFile(kLeapDay));
     EXPECT_TRUE(chart->IsEnabled(WitsChartDlg::kNextDay));
 
     chart->CmPrevDay();
@@ -313,7 +313,7 @@ TEST_F(WitsChartWindow, AfterMidnightTheTimerTakesTheNewDayOnlyInDrillingMode)
     chart->EvTimer(WitsChartDlg::kUpdateTimer);
     EXPECT_EQ(chart->shown, nextDay);
     EXPECT_EQ(chart->dayFilePath, DayFile(nextDay));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(nextDay));
+    EXPECT_EQ(window.charts.witsChartWatchedFile, DayFile(nextDay));
     EXPECT_EQ(window.sharedWellTimeZone, 0) << "drilling runs on the rig's own clock";
     EXPECT_EQ(chart->currentSlot, 0) << "two minutes in: 20 slots - 100, at least 0";
     EXPECT_EQ(chart->todaySeen, 2);
