@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "TransferFixture.h"
-#include "charts/WitsChartFixture.h"
+#include "app/charts/WindowWitsChartFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
@@ -111,7 +111,7 @@ TEST_F(WatchedFiles, RecentSamplesOfAMissingFileAreNone)
     EXPECT_EQ(bytes, 0);
 }
 
-class ChartReload : public WitsChartFixture {};
+class ChartReload : public WindowWitsChartFixture {};
 
 TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
 {
