@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/charts/WindowChartPeers.h"
 #include "app/depths/DepthShift.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
@@ -81,7 +82,6 @@ class LogWindow final : public RunningFacts,
                         public WitsLinks,
                         public GasMonitorHost,
                         public DrillingHost,
-                        public ChartHost,
                         public ReportHost,
                         public PrintHost,
                         public LasHost,
@@ -111,6 +111,13 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The gas chart and WITS chart windows and their day files, and the window's answers to what
+    // they ask of it and of the parts it still holds.
+    WindowChartPeers chartPeers{*this};
+    ChartHost charts{windowServices, windowServices, windowServices, windowServices,
+                     windowServices, chartPeers,     chartPeers,     chartPeers};
+    // The WITS Chart command: the charts' own toggle.
+    void CmWitsChart() { charts.CmWitsChart(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.
