@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/depths/DepthShift.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -44,6 +43,7 @@
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/DepthShift.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;

@@ -12,7 +12,7 @@
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/companions/SHOWREPORT.h"
-#include "app/depths/DepthShift.h"
+#include "wellfile/records/DepthShift.h"
 
 class LogWindow;
 class ReportDlgEx;

@@ -8,9 +8,9 @@
 #include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/RecordFile.h"
 
-std::string ShortReportPath(const LogWindow& w)
+std::string ShortReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt");
 }
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "app/LogWindow.h"
 #include "common/RemoveLineBreaks.h"
-#include "app/shell/ShellOpenFile.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "reports/text/EndOfWellParts.h"
@@ -21,19 +21,20 @@ using report_text::S;
 
 namespace end_of_well {
 
-std::string ReportPath(const LogWindow& w)
+std::string ReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + "-EOW.txt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + "-EOW.txt");
 }
 
-UnclearedRecords<RECORD> WellRecords(LogWindow& w)
+UnclearedRecords<RECORD> WellRecords(WellStore& store)
 {
-    return ReadRecordsFromStart(w, (w.currentDepth - w.startDepth) / kRecordSpacing + 1);
+    return ReadRecordsFromStart(store,
+                                (store.currentDepth - store.startDepth) / kRecordSpacing + 1);
 }
 
-std::optional<std::vector<TOPSEX>> ReadTops(const LogWindow& w)
+std::optional<std::vector<TOPSEX>> ReadTops(const WellStore& store)
 {
-    return ReadAllRecords<TOPSEX>(w.TopsPath());
+    return ReadAllRecords<TOPSEX>(store.TopsPath());
 }
 
 bool WriteReport(const std::string& path, const std::string& text)
@@ -45,13 +46,13 @@ bool WriteReport(const std::string& path, const std::string& text)
     return true;
 }
 
-void PublishReport(LogWindow& w, const std::string& path, const std::string& text)
+void PublishReport(const std::string& path, const std::string& text)
 {
     if (!WriteReport(path, text))
         return;
     // The desktop's opener may show nothing; the user still learns where the report lies.
     ui::MessageBox("End of well report written to\n" + path, "End Of Well Report");
-    (void)ShellOpenFile(w, path);
+    (void)sys::OpenDocument(path);
 }
 
 std::string DateText(const sys::SystemTime& day)
@@ -263,5 +264,5 @@ void ReportHost::WriteEndOfWellReport()
         t += TopsLines(*tops);
     t += SurveyLines(records);
 
-    end_of_well::PublishReport(w, path, t);
+    end_of_well::PublishReport(path, t);
 }

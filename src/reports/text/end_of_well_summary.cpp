@@ -103,5 +103,5 @@ void ReportHost::WriteEndOfWellSummary()
         t += MarkedMemos(w.MemosInUse());
 
     const std::string path = end_of_well::ReportPath(w);
-    end_of_well::PublishReport(w, path, t);
+    end_of_well::PublishReport(path, t);
 }
