@@ -82,7 +82,6 @@ class LogWindow final : public RunningFacts,
                         public GasMonitorHost,
                         public DrillingHost,
                         public ChartHost,
-                        public ReportHost,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
@@ -111,6 +110,16 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The morning, show, DST, short and text reports, and the short reports drawn on the log.
+    ReportHost reports{*this};
+    // The reports' commands of the message table.
+    void OpenMorningReport() { reports.OpenMorningReport(); }
+    void OpenDstReport() { reports.OpenDstReport(); }
+    void CmShowReport() { reports.CmShowReport(); }
+    void CmShortReport() { reports.CmShortReport(); }
+    void SaveReportsAsText() { reports.SaveReportsAsText(); }
+    void EndOfWellReport() { reports.EndOfWellReport(); }
+    void DowntimeReport() { reports.DowntimeReport(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

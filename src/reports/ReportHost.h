@@ -27,8 +27,13 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    LogWindow& win();
-    const LogWindow& win() const;
+    explicit ReportHost(LogWindow& window) : window_(window) {}
+    ReportHost(const ReportHost&) = delete;
+    ReportHost& operator=(const ReportHost&) = delete;
+
+    // What of the window the reports still reach for themselves.
+    LogWindow& win() { return window_; }
+    const LogWindow& win() const { return window_; }
 
     // ---- Commands of the message table.
     // The newest morning report: edited in drilling or office-edit mode, else previewed.
@@ -149,4 +154,7 @@ public:
     int32_t cutMechanicalLine = -1;
     int32_t cutMudReport = -1;
     int32_t cutMudLine = -1;
+
+private:
+    LogWindow& window_;
 };

@@ -245,7 +245,7 @@ void ReportHost::WriteEndOfWellReport()
     t += "DRILLING FLUID.............. : \n";
     t += FormatText("MUD WT IN %.1f  OUT %.1f AT TD:\n", static_cast<double>(w.currentMudWeightIn),
                     static_cast<double>(w.currentMudWeightOut));
-    t += MudPropertiesLine(w.ShortReportsInUse(), w.currentDepth);
+    t += MudPropertiesLine(ShortReportsInUse(), w.currentDepth);
     t += FormatText("Mud Type: %s\n", "Manual Entry");
     t += "\n";
     t += FormatText("CASING: %s\n", "Manual Entry");
