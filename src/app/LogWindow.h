@@ -111,7 +111,7 @@ public:
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
-    ReportHost reports{*this};
+    ReportHost reports{*this, windowServices, windowServices};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

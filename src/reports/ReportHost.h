@@ -14,8 +14,10 @@
 #include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/DepthShift.h"
 
+class Installation;
 class LogWindow;
 class ReportDlgEx;
+class WellSession;
 struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
@@ -27,7 +29,10 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    explicit ReportHost(LogWindow& window) : window_(window) {}
+    ReportHost(LogWindow& window, WellSession& well, const Installation& installation)
+        : window_(window), well_(well), installation_(installation)
+    {
+    }
     ReportHost(const ReportHost&) = delete;
     ReportHost& operator=(const ReportHost&) = delete;
 
@@ -157,4 +162,6 @@ public:
 
 private:
     LogWindow& window_;
+    WellSession& well_;
+    const Installation& installation_;
 };
