@@ -17,6 +17,7 @@
 #include "app/painting/WindowLayers.h"
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
+#include "app/reports/WindowEndOfWellSources.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
@@ -111,7 +112,10 @@ public:
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
-    ReportHost reports{*this, windowServices, windowServices};
+    // What the end-of-well report reads of the entries and the opened settings.
+    WindowEndOfWellSources endOfWellSources{*this};
+    ReportHost reports{*this,          windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

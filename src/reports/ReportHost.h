@@ -14,7 +14,11 @@
 #include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/DepthShift.h"
 
+class EditState;
+class EndOfWellSources;
 class Installation;
+class LocalClock;
+class LogPainter;
 class LogWindow;
 class ReportDlgEx;
 class WellSession;
@@ -29,8 +33,14 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    ReportHost(LogWindow& window, WellSession& well, const Installation& installation)
-        : window_(window), well_(well), installation_(installation)
+    // The reports read the well, the installation and the renderer's display settings, hold
+    // the window while they write, date their texts by the clock and read the entries the
+    // end-of-well report lists.
+    ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
+               EditState& edits, const LocalClock& clock, const LogPainter& renderer,
+               EndOfWellSources& endOfWell)
+        : window_(window), well_(well), installation_(installation), edits_(edits),
+          clock_(clock), renderer_(renderer), endOfWell_(endOfWell)
     {
     }
     ReportHost(const ReportHost&) = delete;
@@ -164,4 +174,8 @@ private:
     LogWindow& window_;
     WellSession& well_;
     const Installation& installation_;
+    EditState& edits_;
+    const LocalClock& clock_;
+    const LogPainter& renderer_;
+    EndOfWellSources& endOfWell_;
 };

@@ -2,20 +2,26 @@
 // lag and background gas at total depth, bits, shows, tops and surveys.
 #include <span>
 
-#include "app/LogWindow.h"
 #include "common/RemoveLineBreaks.h"
-#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "reports/text/EndOfWellParts.h"
+#include "reports/text/EndOfWellSources.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "reports/text/WellRecords.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/settings/HeaderText.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 using report_text::S;
 
@@ -168,7 +174,7 @@ std::string MudPropertiesLine(std::span<const QREPORT> reports, int32_t currentD
 
 void ReportHost::EndOfWellReport()
 {
-    if (ProfileHas(win().siteProfile, ProfileTrait::EndOfWellSummary))
+    if (ProfileHas(installation_.InstalledSiteProfile(), ProfileTrait::EndOfWellSummary))
         WriteEndOfWellSummary();
     else
         WriteEndOfWellReport();
@@ -176,25 +182,25 @@ void ReportHost::EndOfWellReport()
 
 void ReportHost::WriteEndOfWellReport()
 {
-    LogWindow& w = win();
-    const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(w);
+    WellStore& store = well_.Store();
+    const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(store);
     const std::span<const RECORD> records = stored.All();
     int64_t showBytes = 0;
-    const std::vector<SHOWREPORT> shows = w.LoadShows(showBytes);
-    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(w);
-    const std::string path = end_of_well::ReportPath(w);
+    const std::vector<SHOWREPORT> shows = store.LoadShows(showBytes);
+    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(store);
+    const std::string path = end_of_well::ReportPath(store);
 
     // The report reads the header as it is: the stamp of the end depth and date would rewrite it.
-    w.openedSettings.headerStampOption = 0;
+    endOfWell_.TurnOffHeaderStamp();
     WELLHEADER h;
-    if (w.LoadWellHeader(h) != 1) {
+    if (store.LoadWellHeader(h) != 1) {
         if (end_of_well::WriteReport(path, {}))
             ui::MessageBox("Header must be filled out beforte creating this report", "");
         return;
     }
 
-    w.localTime = sys::LocalTime();
-    const std::string today = end_of_well::DateText(w.localTime);
+    store.localTime = clock_.Now();
+    const std::string today = end_of_well::DateText(store.localTime);
     const std::string endDate = S(h.endDate).size() < 4 ? today : S(h.endDate);
     const int totalDays = DaysBetweenDates(S(h.spudDate), endDate);
 
@@ -218,7 +224,7 @@ void ReportHost::WriteEndOfWellReport()
     t += FormatText("Total Days: %d\n", totalDays);
     t += FormatText("Logging Days: %d\n", DaysBetweenDates(S(h.startDate), endDate));
     if (totalDays > 0)
-        t += FormatText("Avg FT/DAY: %.1f\n", static_cast<double>(w.currentDepth / totalDays));
+        t += FormatText("Avg FT/DAY: %.1f\n", static_cast<double>(store.currentDepth / totalDays));
     t += "\n";
     t += "PERSONNEL......................:\n";
     t += FormatText("Loggers: %s\n", S(h.loggers).c_str());
@@ -232,8 +238,8 @@ void ReportHost::WriteEndOfWellReport()
     const RECORD last = records.empty() ? RECORD{} : records.back();
     t += "DRILLING & MUDLOG DATA.......:\n";
     t += FormatText("Start Depth: %s\n", S(h.startDepth).c_str());
-    if (LogWindow::ParseHeaderNumber(S(h.endDepth)) < LogWindow::ParseHeaderNumber(S(h.startDepth)))
-        t += FormatText("End Depth: %d\n", w.currentDepth);
+    if (ParseHeaderNumber(S(h.endDepth)) < ParseHeaderNumber(S(h.startDepth)))
+        t += FormatText("End Depth: %d\n", store.currentDepth);
     else
         t += FormatText("End Depth: %s\n", S(h.endDepth).c_str());
     t += FormatText("Lagtime At TD: %.1f Minutes\n", static_cast<double>(last.carriedDrillValue));
@@ -243,9 +249,9 @@ void ReportHost::WriteEndOfWellReport()
     t += FormatText("Lithology at TD: %s\n", S(last.lithology).c_str());
     t += "\n";
     t += "DRILLING FLUID.............. : \n";
-    t += FormatText("MUD WT IN %.1f  OUT %.1f AT TD:\n", static_cast<double>(w.currentMudWeightIn),
-                    static_cast<double>(w.currentMudWeightOut));
-    t += MudPropertiesLine(ShortReportsInUse(), w.currentDepth);
+    t += FormatText("MUD WT IN %.1f  OUT %.1f AT TD:\n", static_cast<double>(endOfWell_.MudWeightIn()),
+                    static_cast<double>(endOfWell_.MudWeightOut()));
+    t += MudPropertiesLine(ShortReportsInUse(), store.currentDepth);
     t += FormatText("Mud Type: %s\n", "Manual Entry");
     t += "\n";
     t += FormatText("CASING: %s\n", "Manual Entry");
@@ -255,7 +261,7 @@ void ReportHost::WriteEndOfWellReport()
     t += "BIT NO    BRAND/TYPE        DIAM      JETS                           INFO              "
          "                             CONDITION/COMMENTS\n";
     int bitCount = 0;
-    const std::vector<BITRECORD> bits = w.LoadBitRecords(bitCount);
+    const std::vector<BITRECORD> bits = store.LoadBitRecords(bitCount);
     t += BitLines(std::span<const BITRECORD>(bits.data(), static_cast<std::size_t>(bitCount)));
     t += "\n";
     t += ShowLines(shows);

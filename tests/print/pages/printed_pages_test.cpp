@@ -13,8 +13,8 @@
 #include "support/PackedValue.h"
 #include "PagesPrintout.h"
 #include "header/HeaderFixture.h"
-#include "entry/memos/DVMEMO.h"
-#include "entry/memos/StoredFont.h"
+#include "wellfile/companions/DVMEMO.h"
+#include "wellfile/companions/StoredFont.h"
 #include "reports/QREPORT.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -5,7 +5,7 @@
 
 #include "TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "support/RecordingOpener.h"

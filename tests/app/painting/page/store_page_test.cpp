@@ -4,7 +4,7 @@
 
 #include "app/painting/StorePageFixture.h"
 #include "curves/elog/Curves.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
 #include "reports/QREPORT.h"
