@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/charts/WindowChartPeers.h"
-#include "app/depths/DepthShift.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -45,6 +44,7 @@
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/DepthShift.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;
@@ -82,7 +82,6 @@ class LogWindow final : public RunningFacts,
                         public WitsLinks,
                         public GasMonitorHost,
                         public DrillingHost,
-                        public ReportHost,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
@@ -118,6 +117,16 @@ public:
                      windowServices, chartPeers,     chartPeers,     chartPeers};
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
+    // The morning, show, DST, short and text reports, and the short reports drawn on the log.
+    ReportHost reports{*this, windowServices, windowServices};
+    // The reports' commands of the message table.
+    void OpenMorningReport() { reports.OpenMorningReport(); }
+    void OpenDstReport() { reports.OpenDstReport(); }
+    void CmShowReport() { reports.CmShowReport(); }
+    void CmShortReport() { reports.CmShortReport(); }
+    void SaveReportsAsText() { reports.SaveReportsAsText(); }
+    void EndOfWellReport() { reports.EndOfWellReport(); }
+    void DowntimeReport() { reports.DowntimeReport(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

@@ -203,7 +203,7 @@ void SetupDlg::CmExportMsData()
 {
     LogWindow& w = owner_;
     if (w.siteProfile == 19) {
-        w.ExportTenFootLithology();
+        w.reports.ExportTenFootLithology();
         return;
     }
     if (!w.features.massSpectrometer)

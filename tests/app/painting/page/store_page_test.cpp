@@ -6,7 +6,7 @@
 #include "app/painting/StorePageFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/elog/Curves.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
 #include "reports/QREPORT.h"
@@ -95,9 +95,9 @@ protected:
         ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.mem"), std::span<const DVMEMO>(memos)));
         ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.qpt"), std::span<const QREPORT>(reports)));
         window->LoadMemos();
-        window->LoadShortReports();
+        window->reports.LoadShortReports();
         ASSERT_EQ(window->memoCount, 4);
-        ASSERT_EQ(window->shortReportCount, 4);
+        ASSERT_EQ(window->reports.shortReportCount, 4);
     }
 
     // The well's own curve file: a gamma ray that swings every 50 ft down to 3000 ft; the custom
