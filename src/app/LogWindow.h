@@ -18,6 +18,7 @@
 #include "app/painting/WindowLayers.h"
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
+#include "app/reports/WindowEndOfWellSources.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
@@ -118,7 +119,10 @@ public:
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
-    ReportHost reports{*this, windowServices, windowServices};
+    // What the end-of-well report reads of the entries and the opened settings.
+    WindowEndOfWellSources endOfWellSources{*this};
+    ReportHost reports{*this,          windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }
