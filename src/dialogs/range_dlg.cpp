@@ -2,8 +2,8 @@
 #include "dialogs/RangeDlg.h"
 
 #include "common/TypedNumbers.h"
-#include "dialogs/DVEdit.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/dialogs/DVEdit.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "las/catalogue/LasSelectionFile.h"
 #include "platform/sys/FileOps.h"
