@@ -39,15 +39,11 @@ public:
     // ---- What the charts ask of the running program.
     WellSession& Session() { return session_; }
     WellStore& Store();
-    const WellStore& Store() const;
     const Installation& Installed() const { return installed_; }
     Notices& Told() { return told_; }
     RedrawRequests& Redraws() { return redraws_; }
-    const LocalClock& Clock() const { return clock_; }
     ChartFrame& Frame() { return frame_; }
-    const ChartFrame& Frame() const { return frame_; }
     ChartAcquisition& Instruments() { return instruments_; }
-    const ChartAcquisition& Instruments() const { return instruments_; }
     ChartDayWatch& DayWatch() { return dayWatch_; }
 
     ui::DialogOwner<ChartDlg> gasChart;

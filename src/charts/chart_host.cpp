@@ -30,11 +30,6 @@ WellStore& ChartHost::Store()
     return session_.Store();
 }
 
-const WellStore& ChartHost::Store() const
-{
-    return session_.Store();
-}
-
 void ChartHost::CmWitsChart()
 {
     if (witsChart) {

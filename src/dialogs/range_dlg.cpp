@@ -3,7 +3,7 @@
 
 #include "common/TypedNumbers.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"

@@ -27,7 +27,6 @@ struct RECORD;
 // gas, components, CO2, thermal conductivity, depth pulses and injections.
 class AutoGas {
 public:
-    // The samples go to chartSink: the chart day files and the open gas chart.
     AutoGas(LogWindow& owner, int32_t instrumentType);
     ~AutoGas();
     AutoGas(const AutoGas&) = delete;
@@ -124,6 +123,7 @@ public:
 
     // ---- Instrument and connection.
     LogWindow& owner;
+    // Where the samples go: the chart day files and the open gas chart.
     GasChartSink& chartSink;
     int32_t instrumentType;
     ui::DialogOwner<GasDisplayDlg> readout;

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "charts/gas/CHARTSAMPLE.h"
-#include "FakeChartPeers.h"
+#include "ChartsUnderTest.h"
 #include "charts/ChartDays.h"
-#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -21,23 +20,18 @@
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/services/FakeInstallation.h"
-#include "support/services/FakeLocalClock.h"
-#include "support/services/FakeNotices.h"
-#include "support/services/FakeRedraws.h"
-#include "support/services/FakeWellSession.h"
 
 // The charts of a well "test" in the data folder "data/" of a temporary folder, its chart day
 // files in "data/chart/", the clock stopped at a chosen moment and message boxes recorded; the
-// charts are handed the services' fakes and the window's stand-in, as a window with no frame.
-class ChartFixture : public ::testing::Test {
+// charts are handed the services' fakes and the window's stand-in (ChartsUnderTest).
+class ChartFixture : public ::testing::Test, protected ChartsUnderTest {
 protected:
     static constexpr gfx::Color kHotWireColour = gfx::Rgb(255, 0, 0);
     // The fixture's clock stands on this day unless a test moves it.
     static constexpr chart_days::Date kToday{2024, 3, 1};
     static constexpr chart_days::Date kYesterday{2024, 2, 29};
 
-    ChartFixture() : clock(At(kToday, 10, 0, 0)), localClock(At(kToday, 10, 0, 0))
+    ChartFixture() : ChartsUnderTest(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/chart"));
         well.wellFolder = temp.File("data/");
@@ -53,13 +47,6 @@ protected:
     {
         return {static_cast<uint16_t>(date.year), static_cast<uint16_t>(date.month), 0,
                 static_cast<uint16_t>(date.day), hour, minute, second, 0};
-    }
-
-    // The program's clock and the charts' clock both move to the time.
-    void SetClock(const sys::SystemTime& time)
-    {
-        clock.Set(time);
-        localClock.now = time;
     }
 
     // What a command line prints, as the shell would show it.
@@ -112,13 +99,4 @@ protected:
     TempWellFolder temp;
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;
-    sys::FakeClock clock;
-    FakeWellSession session;
-    WellStore& well = session.store;
-    FakeInstallation installed;
-    FakeNotices told;
-    FakeRedraws redraws;
-    FakeLocalClock localClock;
-    FakeChartPeers peers;
-    ChartHost charts{session, installed, told, redraws, localClock, peers, peers, peers};
 };

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeChartPeers.h"
+#include "ChartsUnderTest.h"
 #include "charts/ChartDays.h"
-#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -19,23 +18,18 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/services/FakeInstallation.h"
-#include "support/services/FakeLocalClock.h"
-#include "support/services/FakeNotices.h"
-#include "support/services/FakeRedraws.h"
-#include "support/services/FakeWellSession.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 
 // The charts of a well "test" in the data folder "data/" of a temporary folder, its WITS day
 // files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message boxes,
 // dialogs and file dialogs scripted; the charts are handed the services' fakes and the window's
-// stand-in, as a window with no frame.
-class WitsChartFixture : public ::testing::Test {
+// stand-in (ChartsUnderTest).
+class WitsChartFixture : public ::testing::Test, protected ChartsUnderTest {
 protected:
     static constexpr chart_days::Date kToday{2016, 3, 1};
     static constexpr chart_days::Date kLeapDay{2016, 2, 29};
 
-    WitsChartFixture() : clock(At(kToday, 10, 0, 0)), localClock(At(kToday, 10, 0, 0))
+    WitsChartFixture() : ChartsUnderTest(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/wits"));
         well.wellFolder = temp.File("data/");
@@ -56,13 +50,6 @@ protected:
     {
         return {static_cast<uint16_t>(date.year), static_cast<uint16_t>(date.month), 0,
                 static_cast<uint16_t>(date.day), hour, minute, second, 0};
-    }
-
-    // The program's clock and the charts' clock both move to the time.
-    void SetClock(const sys::SystemTime& time)
-    {
-        clock.Set(time);
-        localClock.now = time;
     }
 
     static std::string DayName(const chart_days::Date& date)
@@ -108,13 +95,4 @@ protected:
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;
     ui::ScriptedDialogHost dialogs;
-    sys::FakeClock clock;
-    FakeWellSession session;
-    WellStore& well = session.store;
-    FakeInstallation installed;
-    FakeNotices told;
-    FakeRedraws redraws;
-    FakeLocalClock localClock;
-    FakeChartPeers peers;
-    ChartHost charts{session, installed, told, redraws, localClock, peers, peers, peers};
 };

@@ -22,7 +22,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
-#include "platform/ui/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "services/Installation.h"
 #include "services/Notices.h"
 #include "services/RedrawRequests.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/LogWindow.h"
-#include "platform/ui/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"

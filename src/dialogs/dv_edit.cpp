@@ -1,4 +1,4 @@
-#include "platform/ui/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
