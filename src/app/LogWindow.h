@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/charts/WindowChartPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -82,7 +83,6 @@ class LogWindow final : public RunningFacts,
                         public WitsLinks,
                         public GasMonitorHost,
                         public DrillingHost,
-                        public ChartHost,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
@@ -111,6 +111,13 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The gas chart and WITS chart windows and their day files, and the window's answers to what
+    // they ask of it and of the parts it still holds.
+    WindowChartPeers chartPeers{*this};
+    ChartHost charts{windowServices, windowServices, windowServices, windowServices,
+                     windowServices, chartPeers,     chartPeers,     chartPeers};
+    // The WITS Chart command: the charts' own toggle.
+    void CmWitsChart() { charts.CmWitsChart(); }
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
     // What the end-of-well report reads of the entries and the opened settings.
     WindowEndOfWellSources endOfWellSources{*this};

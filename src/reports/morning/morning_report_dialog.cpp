@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "platform/ui/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
