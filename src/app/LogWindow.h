@@ -347,6 +347,7 @@ public:
     // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
     // read-only well.
     std::string OpenElsewhereText() const;
+    static std::string OpenElsewhereText(const sys::WellLock& lock);
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
