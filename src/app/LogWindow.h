@@ -373,6 +373,7 @@ public:
     // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
     // read-only well.
     std::string OpenElsewhereText() const;
+    static std::string OpenElsewhereText(const sys::WellLock& lock);
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
@@ -688,6 +689,10 @@ public:
     void SendLiveRecordFile();
     int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
     int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    // The record file ends at the last even-spaced record at or above the current depth: a current
+    // depth one foot past it (the foot not yet recorded) lives only in the well settings.
+    void StoreCurrentDepth();
+    void TakeUnrecordedFoot(const WELLSETTINGS& record);
     // Writes the record file as head, added and tail (the depths from depth on moved by feet),
     // then moves the per-foot files and the companions with them.
     int ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,

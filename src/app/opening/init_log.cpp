@@ -114,6 +114,7 @@ int LogWindow::InitLog()
         }
         SaveWellSettings(record);
     }
+    TakeUnrecordedFoot(record);
     if (TakeWellSettings(record))
         SaveWellSettings(record);
     InitColourTable(0);
