@@ -244,6 +244,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
                                  int32_t u, int32_t y0)
 {
     columnTexts.clear();
+    columnLabelBoxes.clear();
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (View().SiteProfile() == 8) {
