@@ -524,6 +524,9 @@ public:
     // The boxes of the texts the depth column wrote last (scale labels, the WOB scale, depth
     // numbers, survey stations): the curves drawn after it are clipped around them.
     std::vector<gfx::Rect> columnTexts;
+    // The white boxes the depth column wrote last behind its scale labels: curves run over them,
+    // and a row redrawn between paints gives back what they covered.
+    std::vector<gfx::Rect> columnLabelBoxes;
     // The rows the window's page gave its depth column, for a row redrawn over that page.
     int32_t pageColumnRows = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb

@@ -259,6 +259,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     const bool screen = form == RowForm::Screen;
     // The curves keep clear of this page's depth column only.
     columnTexts.clear();
+    columnLabelBoxes.clear();
     const int32_t topExtIndex = std::max(top - View().StartDepth(), 0);
     const Run run{.page = page,
                   .rules = screen ? kScreenRules : kImageRules,
