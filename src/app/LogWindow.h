@@ -12,12 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/depths/DepthShift.h"
+#include "app/charts/WindowChartPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
+#include "app/reports/WindowEndOfWellSources.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
@@ -44,6 +45,7 @@
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/DepthShift.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;
@@ -81,8 +83,6 @@ class LogWindow final : public RunningFacts,
                         public WitsLinks,
                         public GasMonitorHost,
                         public DrillingHost,
-                        public ChartHost,
-                        public ReportHost,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
@@ -111,6 +111,26 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The gas chart and WITS chart windows and their day files, and the window's answers to what
+    // they ask of it and of the parts it still holds.
+    WindowChartPeers chartPeers{*this};
+    ChartHost charts{windowServices, windowServices, windowServices, windowServices,
+                     windowServices, chartPeers,     chartPeers,     chartPeers};
+    // The WITS Chart command: the charts' own toggle.
+    void CmWitsChart() { charts.CmWitsChart(); }
+    // The morning, show, DST, short and text reports, and the short reports drawn on the log.
+    // What the end-of-well report reads of the entries and the opened settings.
+    WindowEndOfWellSources endOfWellSources{*this};
+    ReportHost reports{*this,          windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources};
+    // The reports' commands of the message table.
+    void OpenMorningReport() { reports.OpenMorningReport(); }
+    void OpenDstReport() { reports.OpenDstReport(); }
+    void CmShowReport() { reports.CmShowReport(); }
+    void CmShortReport() { reports.CmShortReport(); }
+    void SaveReportsAsText() { reports.SaveReportsAsText(); }
+    void EndOfWellReport() { reports.EndOfWellReport(); }
+    void DowntimeReport() { reports.DowntimeReport(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

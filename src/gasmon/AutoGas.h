@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "charts/GasChartSink.h"
 #include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
@@ -26,6 +27,7 @@ struct RECORD;
 // gas, components, CO2, thermal conductivity, depth pulses and injections.
 class AutoGas {
 public:
+    // The samples go to chartSink: the chart day files and the open gas chart.
     AutoGas(LogWindow& owner, int32_t instrumentType);
     ~AutoGas();
     AutoGas(const AutoGas&) = delete;
@@ -122,6 +124,7 @@ public:
 
     // ---- Instrument and connection.
     LogWindow& owner;
+    GasChartSink& chartSink;
     int32_t instrumentType;
     ui::DialogOwner<GasDisplayDlg> readout;
     MODBUSMSG request{};

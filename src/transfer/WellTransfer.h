@@ -14,7 +14,7 @@
 #include "wellfile/companions/REPORT.h"
 #include "transfer/live/LiveWellSettings.h"
 #include "wellfile/datafolder/USERPROFILE.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class DayFiles;
 class DrillingRun;

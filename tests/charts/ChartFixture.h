@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "charts/gas/CHARTSAMPLE.h"
+#include "FakeChartPeers.h"
 #include "charts/ChartDays.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -20,10 +21,15 @@
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/services/FakeInstallation.h"
+#include "support/services/FakeLocalClock.h"
+#include "support/services/FakeNotices.h"
+#include "support/services/FakeRedraws.h"
+#include "support/services/FakeWellSession.h"
 
-// A window object alone with its well "test" in the data folder "data/" of a temporary folder,
-// its chart day files in "data/chart/", the clock stopped at a chosen moment and message boxes
-// recorded.
+// The charts of a well "test" in the data folder "data/" of a temporary folder, its chart day
+// files in "data/chart/", the clock stopped at a chosen moment and message boxes recorded; the
+// charts are handed the services' fakes and the window's stand-in, as a window with no frame.
 class ChartFixture : public ::testing::Test {
 protected:
     static constexpr gfx::Color kHotWireColour = gfx::Rgb(255, 0, 0);
@@ -31,14 +37,13 @@ protected:
     static constexpr chart_days::Date kToday{2024, 3, 1};
     static constexpr chart_days::Date kYesterday{2024, 2, 29};
 
-    ChartFixture()
-        : clock(At(kToday, 10, 0, 0)), window(ui::MessageQueue::Delivery::Manual)
+    ChartFixture() : clock(At(kToday, 10, 0, 0)), localClock(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/chart"));
-        window.wellFolder = temp.File("data/");
-        window.dataFolder = temp.File("data/");
-        window.wellBaseName = "test";
-        window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kHotWireColour};
+        well.wellFolder = temp.File("data/");
+        well.dataFolder = temp.File("data/");
+        well.wellBaseName = "test";
+        peers.pens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kHotWireColour};
     }
     // Browse leaves the program in the well's folder, which goes with the fixture.
     ~ChartFixture() override { (void)sys::ChangeCurrentFolder(startFolder_); }
@@ -48,6 +53,13 @@ protected:
     {
         return {static_cast<uint16_t>(date.year), static_cast<uint16_t>(date.month), 0,
                 static_cast<uint16_t>(date.day), hour, minute, second, 0};
+    }
+
+    // The program's clock and the charts' clock both move to the time.
+    void SetClock(const sys::SystemTime& time)
+    {
+        clock.Set(time);
+        localClock.now = time;
     }
 
     // What a command line prints, as the shell would show it.
@@ -74,7 +86,7 @@ protected:
     }
 
     // A whole day file of that date with every slot stamped.
-    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(window.CreateChartDayFile(DayFile(date)), 1); }
+    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(charts.CreateChartDayFile(DayFile(date)), 1); }
 
     std::vector<CHARTSAMPLE> ReadDay(const chart_days::Date& date) const
     {
@@ -88,7 +100,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given client size.
     std::unique_ptr<ChartDlg> OpenChart(int width = 1100, int height = 1000)
     {
-        auto chart = std::make_unique<ChartDlg>(window, 49);
+        auto chart = std::make_unique<ChartDlg>(charts, 49);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();
@@ -101,5 +113,12 @@ protected:
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;
     sys::FakeClock clock;
-    LogWindow window;
+    FakeWellSession session;
+    WellStore& well = session.store;
+    FakeInstallation installed;
+    FakeNotices told;
+    FakeRedraws redraws;
+    FakeLocalClock localClock;
+    FakeChartPeers peers;
+    ChartHost charts{session, installed, told, redraws, localClock, peers, peers, peers};
 };

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "FakeChartPeers.h"
 #include "charts/ChartDays.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -18,28 +19,34 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "support/services/FakeInstallation.h"
+#include "support/services/FakeLocalClock.h"
+#include "support/services/FakeNotices.h"
+#include "support/services/FakeRedraws.h"
+#include "support/services/FakeWellSession.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
-// A window object alone with its well "test" in the data folder "data/" of a temporary folder,
-// its WITS day files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message
-// boxes, dialogs and file dialogs scripted.
+// The charts of a well "test" in the data folder "data/" of a temporary folder, its WITS day
+// files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message boxes,
+// dialogs and file dialogs scripted; the charts are handed the services' fakes and the window's
+// stand-in, as a window with no frame.
 class WitsChartFixture : public ::testing::Test {
 protected:
     static constexpr chart_days::Date kToday{2016, 3, 1};
     static constexpr chart_days::Date kLeapDay{2016, 2, 29};
 
-    WitsChartFixture() : clock(At(kToday, 10, 0, 0)), window(ui::MessageQueue::Delivery::Manual)
+    WitsChartFixture() : clock(At(kToday, 10, 0, 0)), localClock(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/wits"));
-        window.wellFolder = temp.File("data/");
-        window.dataFolder = temp.File("data/");
-        window.witsFolder = temp.File("data/wits/");
-        window.wellBaseName = "test";
-        window.rowHeight = 10;
-        window.charWidth = 10;
-        window.clientSize = {1200, 900};
-        window.startDepth = 0;
-        window.currentDepth = 20000;
+        well.wellFolder = temp.File("data/");
+        well.dataFolder = temp.File("data/");
+        session.witsFolder = temp.File("data/wits/");
+        well.wellBaseName = "test";
+        peers.rowHeight = 10;
+        peers.charWidth = 10;
+        peers.clientSize = {1200, 900};
+        well.startDepth = 0;
+        well.currentDepth = 20000;
     }
     // Browse leaves the program in the data folder, which goes with the fixture.
     ~WitsChartFixture() override { (void)sys::ChangeCurrentFolder(startFolder_); }
@@ -49,6 +56,13 @@ protected:
     {
         return {static_cast<uint16_t>(date.year), static_cast<uint16_t>(date.month), 0,
                 static_cast<uint16_t>(date.day), hour, minute, second, 0};
+    }
+
+    // The program's clock and the charts' clock both move to the time.
+    void SetClock(const sys::SystemTime& time)
+    {
+        clock.Set(time);
+        localClock.now = time;
     }
 
     static std::string DayName(const chart_days::Date& date)
@@ -81,7 +95,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given size.
     std::unique_ptr<WitsChartDlg> OpenChart(int width = 1100, int height = 900)
     {
-        auto chart = std::make_unique<WitsChartDlg>(window, 52);
+        auto chart = std::make_unique<WitsChartDlg>(charts, 52);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();
@@ -95,5 +109,12 @@ protected:
     ui::ScriptedCommonDialogs fileDialogs;
     ui::ScriptedDialogHost dialogs;
     sys::FakeClock clock;
-    LogWindow window;
+    FakeWellSession session;
+    WellStore& well = session.store;
+    FakeInstallation installed;
+    FakeNotices told;
+    FakeRedraws redraws;
+    FakeLocalClock localClock;
+    FakeChartPeers peers;
+    ChartHost charts{session, installed, told, redraws, localClock, peers, peers, peers};
 };

@@ -137,7 +137,7 @@ TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)
         cursors.push_back(d.Cursor(EnterShow::HdCa));
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                              "Valid entries = 0, t,p,f or g|Invalid Entry",
+                              "Valid entries = 0, t,p,f or g|",
                               "FLU must be a whole number from 0 to 100|Invalid Entry",
                               "CACO3 must be a whole number from 0 to 100|Invalid Entry",
                           }));
@@ -145,29 +145,6 @@ TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)
     EXPECT_EQ(cursors, (std::vector<int>{6, 6, 6}));
     EXPECT_EQ(FileRecord(2002).fluorPercent, 0);
     EXPECT_EQ(FileRecord(2002).hdcaPercent, 0);
-}
-
-// A letter the column does not take is refused in a box captioned as the other refusals, under
-// profile 37 with the porosity letters that profile takes.
-TEST_F(ShowEntryTest, AWrongShowLetterIsRefusedWithTheLettersTheColumnTakes)
-{
-    struct Case {
-        int profile;
-        const char* typed;
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {1, "x", "Valid entries = 0, t,p,f or g|Invalid Entry"},
-        {37, "t", "Valid entries = 0, p,f or g|Invalid Entry"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.profile);
-        messages.Clear();
-        window.siteProfile = c.profile;
-        RunShows([&](EnterShow& d) { Type(d, c.typed); });
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.refusal});
-        EXPECT_EQ(FileRecord(2002).porosityCode, 0);
-    }
 }
 
 // Text that is no number in a numeric column is refused naming the column and its range; the

@@ -1,7 +1,7 @@
 // The depth-interval dialog: its resource, set-up and the range test on OK.
 #include "app/dialogs/RangeDlg.h"
 
-#include "app/dialogs/DVEdit.h"
+#include "platform/ui/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"

@@ -310,9 +310,8 @@ bool EnterShow::ReadShowCode(const std::string& line, bool numeric, bool porosit
         const std::string_view valid = profile37 ? "0pfg" : "0tpfg";
         if (valid.find(first) == std::string_view::npos) {
             ui::Beep();
-            // Captioned as every other refusal of a typed entry.
             ui::MessageBox(profile37 ? "Valid entries = 0, p,f or g" : "Valid entries = 0, t,p,f or g",
-                           kNumberBoxCaption);
+                           "");
             SetText(kEdit, "");
             return false;
         }

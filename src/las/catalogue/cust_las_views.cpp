@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"

@@ -423,7 +423,7 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, const DepthColumnGeometry& c
         layout.coarseX = Trunc(printRateTrackX + 0.5 * printWidthUnit);
     if (headerShortLabels || profile == 141)
         layout.coarseX = Trunc(printGasTrackX + 8.0 * h);
-    if (descriptionsInCustomTrack && !kNumbersRightOfLithology.Contains(profile))
+    if (DescriptionsInCustomTrack() && !kNumbersRightOfLithology.Contains(profile))
         layout.coarseX = printDescriptionX;
     layout.coarseRoom = StationRoom(*this, layout.coarseX, column);
     return layout;

@@ -276,7 +276,7 @@ bool LogPainter::DescriptionTextDrawn() const
 {
     const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
                             ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
-    return switchedOn && !descriptionLineInRows && !gasAsPercent && !descriptionsInCustomTrack;
+    return switchedOn && !descriptionLineInRows && !gasAsPercent && !DescriptionsInCustomTrack();
 }
 
 bool LogPainter::DescriptionColumnShown() const
@@ -284,7 +284,7 @@ bool LogPainter::DescriptionColumnShown() const
     const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
                             ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
     return switchedOn && !descriptionLineInRows && !InPlaceEditorOpen() && !gasAsPercent &&
-           !descriptionsInCustomTrack;
+           !DescriptionsInCustomTrack();
 }
 
 void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)

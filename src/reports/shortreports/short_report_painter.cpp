@@ -143,8 +143,8 @@ void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 {
     paint::PageHits& hits = w.hits;
     Pass pass{hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
-              hits.mechanicalReportCount, w.cutMechanicalReport, w.cutMechanicalLine, 2, 0};
-    const std::span<QREPORT> reports = w.ShortReportsInUse();
+              hits.mechanicalReportCount, w.reports.cutMechanicalReport, w.reports.cutMechanicalLine, 2, 0};
+    const std::span<QREPORT> reports = w.reports.ShortReportsInUse();
     for (std::size_t i = 0; i < reports.size(); ++i) {
         QREPORT& report = reports[i];
         dc.SetTextColor(gfx::kBlack);
@@ -177,10 +177,10 @@ void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
 {
     paint::PageHits& hits = w.hits;
-    Pass pass{hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, w.cutMudReport,
-              w.cutMudLine, 1, kMudCutBelowBottomRows};
+    Pass pass{hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, w.reports.cutMudReport,
+              w.reports.cutMudLine, 1, kMudCutBelowBottomRows};
     const int32_t h = page.h;
-    const std::span<QREPORT> reports = w.ShortReportsInUse();
+    const std::span<QREPORT> reports = w.reports.ShortReportsInUse();
     for (std::size_t i = 0; i < reports.size(); ++i) {
         QREPORT& report = reports[i];
         const int32_t type = report.blockType;

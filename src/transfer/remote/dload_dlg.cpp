@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "platform/ui/dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"

@@ -63,7 +63,7 @@ protected:
     {
         Choose(kCmGasChart);
         QApplication::processEvents();
-        ChartDlg* chart = W().gasChart.get();
+        ChartDlg* chart = W().charts.gasChart.get();
         EXPECT_NE(chart, nullptr);
         EXPECT_TRUE(chart->Window()->isVisible());
         AutoGas& gas = *W().gasMonitor;
@@ -130,7 +130,7 @@ TEST_F(QuickViewBarAfterGasChart, TheBarTakesClicksAfterEveryWayTheChartCloses)
         c.close(OpenChartAndFeedIt());
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        EXPECT_FALSE(w.gasChart) << "closed";
+        EXPECT_FALSE(w.charts.gasChart) << "closed";
         ExpectTheBarTakesClicks();
     }
 }
@@ -149,7 +149,7 @@ TEST_F(QuickViewBarAfterGasChart, KeysTypedAfterTheChartNeverReachTheBar)
     ChartDlg& chart = OpenChartAndFeedIt();
     QTest::keyClick(chart.Window()->windowHandle(), Qt::Key_Escape);
     QApplication::processEvents();
-    ASSERT_FALSE(w.gasChart);
+    ASSERT_FALSE(w.charts.gasChart);
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space})
         Type(key);
 

@@ -464,14 +464,15 @@ void SetGases(RECORD& r, float c1, float c2, float c3)
     r.c3 = c3;
 }
 
-TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
+TEST_F(CustomDrawing, RatioTagsStandAtTheFootOfTheirDepthEndingInTen)
 {
     for (RECORD& r : records)
         SetGases(r, 80, 10, 10); // wetness 20, balance 9
     WriteLayout(CustomLayout({RatioTrack(10, 10, false)}));
     CUSTOMDATA& state = ScreenState();
-    // From the record of 5008: points 1 and 2 belong to 5010, and only point 2 is even; the
-    // next depth ending in 10 of a hundred, 5110, lies past the band.
+    // From the record of 5008: points 1 and 2 belong to 5010, point 1 at its own foot and point 2
+    // at the odd foot below it; the next depth ending in 10 of a hundred, 5110, lies past the
+    // band.
     DrawBand(state, kStart + 8, 40);
     const auto tagRows = [&](int32_t x0, int32_t x1) {
         std::vector<int32_t> rows;
@@ -483,17 +484,17 @@ TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
                 }
         return rows;
     };
-    // Point 2 lies 15 px down; its tags stand 3 px above it, WRAT right of the wetness
+    // Point 1 lies 10 px down; its tags stand 3 px above it, WRAT right of the wetness
     // (x 620) and BRAT three rows left of the balance (x 609).
     for (const auto& [name, rows] : {std::pair{"WRAT", tagRows(621, 700)},
                                      std::pair{"BRAT", tagRows(570, 609)}}) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(rows.empty());
-        // The glyphs start within the font's leading below the text top (point 1 would put it
-        // 5 px higher).
-        EXPECT_GE(rows.front(), kLogTop + 12);
-        EXPECT_LT(rows.front(), kLogTop + 12 + 4);
-        EXPECT_LT(rows.back(), kLogTop + 12 + 20);
+        // The glyphs start within the font's leading below the text top (point 2 would put it
+        // 5 px lower).
+        EXPECT_GE(rows.front(), kLogTop + 7);
+        EXPECT_LT(rows.front(), kLogTop + 7 + 4);
+        EXPECT_LT(rows.back(), kLogTop + 7 + 20);
     }
 }
 

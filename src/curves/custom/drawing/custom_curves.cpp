@@ -24,7 +24,7 @@ constexpr gfx::Color kCrossoverRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kRatioGreen = gfx::Rgb(176, 255, 176);
 constexpr gfx::Color kRatioCyan = gfx::Rgb(168, 255, 255);
 constexpr gfx::Color kRatioTagColour = gfx::Rgb(255, 0, 0);
-constexpr int32_t kRatioTagDepth = 10; // the tags stand at depths ending in 10 of each 100 ft
+constexpr int32_t kRatioTagDepth = 10; // the tags name the depths ending in 10 of each 100 ft
 
 bool HaworthBar(uint16_t id)
 {
@@ -268,7 +268,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                             dc.SetPen(pen);
                         }
                     }
-                    const bool tagRow = record->depth % 100 == kRatioTagDepth && r % 2 == 0;
+                    // The record's own foot is the odd point of the two it covers; the even one
+                    // is the odd foot below it.
+                    const bool tagRow = record->depth % 100 == kRatioTagDepth && r % 2 != 0;
                     if (tagRow && px > t.xLeft &&
                         (id == custom_id::kWetnessRatio || id == custom_id::kBalanceRatio)) {
                         dc.Save();
