@@ -68,7 +68,7 @@ void HorzSetupDlg::FillViewList()
     }
     ClearList(kSelectView);
     for (const std::string& name : viewList)
-        AddString(kSelectView, name);
+        AddPathString(kSelectView, name);
     SetSelIndex(kSelectView, 0);
 }
 
