@@ -129,6 +129,24 @@ TEST_F(CustomDrawing, TotalGasFollowsTheRecordsFullScale)
     EXPECT_EQ(state.drawTrack[0].Max[0], 500);
 }
 
+TEST_F(CustomDrawing, TheTotalGasOfAnOddFootIsReadOnTheScaleOfTheRecordCoveringIt)
+{
+    // 260 on alternate full scales of 500 and 1000: 52 % and 26 % across the track.
+    for (RECORD& r : records) {
+        r.totalGas = 260;
+        r.totalGasFullScale = r.depth % 4 == 0 ? 500 : 1000;
+    }
+    CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+    ASSERT_EQ(DrawBand(state, kStart + 10, 40), 1);
+    // Foot f stands at kLogTop + 5 (f - 5010); record D covers feet D - 1 and D, so the curve
+    // runs straight down between those two feet (foot 5011, next to the band top, is left out).
+    for (int32_t recordDepth = 5014; recordDepth <= 5040; recordDepth += 2) {
+        const int32_t between = kLogTop + 5 * (recordDepth - 1 - 5010) + 2;
+        const int32_t x = kCustomX + (recordDepth % 4 == 0 ? 52 : 26);
+        EXPECT_EQ(RedAt(between), std::vector<int32_t>{x}) << recordDepth;
+    }
+}
+
 TEST_F(CustomDrawing, AThirtySixPixelCoarseRowTakesTenFeet)
 {
     window.scaleMode = 3;

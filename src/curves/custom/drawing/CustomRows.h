@@ -39,6 +39,18 @@ inline int32_t RowRecords(int scaleMode, const RECORD& cursor)
     return RecordsInRow(scaleMode, cursor);
 }
 
+// The record that covers a curve point's foot, from the records of the band's top: point 2k is
+// the foot at record k's depth, point 2k + 1 the odd foot below it, which the next record covers.
+// The odd foot below the last record (or above a gap) has none.
+inline const RECORD* CoveringRecord(const RECORD* records, int32_t point)
+{
+    const RECORD& above = records[point / 2];
+    if (point % 2 == 0)
+        return &above;
+    const RECORD& below = records[point / 2 + 1];
+    return int64_t{below.depth} == int64_t{above.depth} + kRecordSpacing ? &below : nullptr;
+}
+
 // Heavy and medium row-line intervals in feet.
 struct RowWeights {
     int32_t heavy = 50;

@@ -96,7 +96,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     if (rows < 1)
         return;
     const int32_t evaluated = rows + 2;
-    const auto passPoint = [](int32_t r) { return static_cast<std::size_t>(r == 0 ? 0 : r + 1); };
+    const auto passPoint = [](int32_t r) { return r == 0 ? 0 : r + 1; };
 
     // Mass-spectrometer and XRF cursors at the band's top foot.
     const FITRECORD* fit = nullptr;
@@ -204,12 +204,14 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
             int32_t footY = y;
             int32_t stopped = rows + 1;
             for (int32_t r = 0; r <= rows; ++r) {
-                if (record->totalGasFullScale > 0 && id == custom_id::kTotalGas) {
-                    t.Max[c] = record->totalGasFullScale;
+                // The total gas is read on the full scale of the record that covers the foot.
+                const RECORD* covering = custom_rows::CoveringRecord(records, passPoint(r));
+                if (covering && covering->totalGasFullScale > 0 && id == custom_id::kTotalGas) {
+                    t.Max[c] = covering->totalGasFullScale;
                     t.Min[c] = 0;
                     t.sf[c] = static_cast<float>(t.xRight - t.xLeft) / (t.Max[c] - t.Min[c]);
                 }
-                double v = list[passPoint(r)];
+                double v = list[static_cast<std::size_t>(passPoint(r))];
                 if (r == 0 && t.isLog && !(v > 0))
                     v = kLogFirstValueFloor;
                 double x = 0;
@@ -259,7 +261,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                     if (pixler) {
                         const int32_t zone =
                             classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)]
-                                   [passPoint(r)];
+                                   [static_cast<std::size_t>(passPoint(r))];
                         if (zone > 0 && zone < static_cast<int32_t>(bandColor.size())) {
                             const gfx::Color colour = bandColor[static_cast<std::size_t>(zone)];
                             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});
