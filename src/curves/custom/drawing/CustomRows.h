@@ -24,8 +24,10 @@ inline double FootShare(int scaleMode)
     return 0.5;
 }
 
-// The y below the last foot of a band of `feet` feet from y.
-inline int32_t BandEndY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
+// The y of the foot `feet` below the one at y, as the log's rows place it: measured from y each
+// time, so a row of any height holds its feet without a rounded step adding up down the band.
+// Also the y below the last foot of a band of `feet` feet.
+inline int32_t FootY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
 {
     return y + Trunc(feet * static_cast<double>(rowHeight) * FootShare(scaleMode));
 }
