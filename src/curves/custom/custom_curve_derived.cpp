@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CurveEvaluation.h"
+#include "curves/custom/drawing/CustomRows.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/PackedField.h"
 #include "wellfile/records/StoredNumber.h"
@@ -115,11 +116,7 @@ bool CurveEvaluation::PastEndOfLog(const RECORD& next) const
 
 const RECORD* CurveEvaluation::RecordOfPoint(int32_t i) const
 {
-    const RECORD& above = in_.records[i / 2];
-    if (i % 2 == 0)
-        return &above;
-    const RECORD& below = in_.records[i / 2 + 1];
-    return int64_t{below.depth} == int64_t{above.depth} + kRecordSpacing ? &below : nullptr;
+    return custom_rows::CoveringRecord(in_.records, i);
 }
 
 std::optional<CurveEvaluation::FootRate> CurveEvaluation::RateOfPoint(int32_t i) const

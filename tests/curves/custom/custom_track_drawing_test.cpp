@@ -3,6 +3,8 @@
 // and minimised cases, and the survey station text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -129,21 +131,55 @@ TEST_F(CustomDrawing, TotalGasFollowsTheRecordsFullScale)
     EXPECT_EQ(state.drawTrack[0].Max[0], 500);
 }
 
-TEST_F(CustomDrawing, AThirtySixPixelCoarseRowTakesTenFeet)
+TEST_F(CustomDrawing, TheTotalGasOfAnOddFootIsReadOnTheScaleOfTheRecordCoveringIt)
 {
-    window.scaleMode = 3;
+    // 260 on alternate full scales of 500 and 1000: 52 % and 26 % across the track.
+    for (RECORD& r : records) {
+        r.totalGas = 260;
+        r.totalGasFullScale = r.depth % 4 == 0 ? 500 : 1000;
+    }
     CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
-    state.drawMode = 0;
-    for (int32_t r = 0; r < 40; r += 7) {
-        int32_t a = 0;
-        int32_t b = 0;
-        window.rowHeight = 36;
-        // The y a point reaches is the sum of the advances before it.
-        for (int32_t k = 0; k <= r; ++k)
-            a += state.FootAdvance(k, 36, false);
-        for (int32_t k = 0; k <= r + 10; ++k)
-            b += state.FootAdvance(k, 36, false);
-        EXPECT_EQ(b - a, 36) << r;
+    ASSERT_EQ(DrawBand(state, kStart + 10, 40), 1);
+    // Foot f stands at kLogTop + 5 (f - 5010); record D covers feet D - 1 and D, so the curve
+    // runs straight down between those two feet (foot 5011, next to the band top, is left out).
+    for (int32_t recordDepth = 5014; recordDepth <= 5040; recordDepth += 2) {
+        const int32_t between = kLogTop + 5 * (recordDepth - 1 - 5010) + 2;
+        const int32_t x = kCustomX + (recordDepth % 4 == 0 ? 52 : 26);
+        EXPECT_EQ(RedAt(between), std::vector<int32_t>{x}) << recordDepth;
+    }
+}
+
+TEST_F(CustomDrawing, EachFootStandsOnTheLogsRowOfItsDepthAtEveryScaleAndRowHeight)
+{
+    // 15 everywhere but one record at 55, which covers its own foot and the odd one above: the
+    // curve reaches x + 55 last at the record's foot, where the log puts the line under one of
+    // its rows from the band's top at 5010. The peaks keep off the blue row lines, which would
+    // blacken the red.
+    struct Scale {
+        int mode;
+        int32_t peak;
+        int32_t rowsToPeak;
+    };
+    for (const Scale scale : {Scale{1, 5050, 20}, Scale{4, 5060, 10}, Scale{3, 5050, 4}}) {
+        for (const int32_t h : {5, 7, 10, 36}) {
+            SCOPED_TRACE("scale mode " + std::to_string(scale.mode) + ", rows of " +
+                         std::to_string(h) + " px");
+            for (RECORD& r : records)
+                r.totalGas = r.depth == scale.peak ? 55 : 15;
+            window.scaleMode = scale.mode;
+            window.rowHeight = h;
+            window.logRect.bottom = 2000;
+            image = gfx::Bitmap(1000, 2000, gfx::kWhite);
+            CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+            ASSERT_EQ(DrawBand(state, kStart + 10, 60), 1);
+            int32_t lastAtPeak = -1;
+            for (int32_t y = kLogTop; y < 2000; ++y) {
+                const std::vector<int32_t> xs = RedAt(y);
+                if (std::find(xs.begin(), xs.end(), kCustomX + 55) != xs.end())
+                    lastAtPeak = y;
+            }
+            EXPECT_EQ(lastAtPeak, kLogTop + scale.rowsToPeak * h);
+        }
     }
 }
 
