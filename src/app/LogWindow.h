@@ -86,8 +86,7 @@ class LogWindow final : public RunningFacts,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
-                        public SettingsHost,
-                        public WellTransfer {
+                        public SettingsHost {
 public:
     // Device messages are delivered by the event loop in the program; tests drain them by hand.
     explicit LogWindow(ui::MessageQueue::Delivery delivery = ui::MessageQueue::Delivery::Queued);
@@ -111,6 +110,16 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // Backups, archives, packages and file transfer, asking the services above.
+    WellTransfer transfer{
+        *this,          windowServices, windowServices,   windowServices,      windowServices,
+        windowServices, windowServices, transferDayFiles, transferDrillingRun, transferReopening};
+    // Transfer's commands, forwarded while the message table names the window's handlers.
+    void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
+    void CmSendFile() { transfer.CmSendFile(); }
+    void CmArchiveAll() { transfer.CmArchiveAll(); }
+    void CmRestore() { transfer.CmRestore(); }
+    void CmLiveUpdateSetup() { transfer.CmLiveUpdateSetup(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.

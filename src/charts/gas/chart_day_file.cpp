@@ -75,7 +75,7 @@ std::string ChartHost::ChartDayFilePath()
 {
     LogWindow& w = win();
     std::string tag;
-    w.MakeDateTag(tag, false);
+    w.transfer.MakeDateTag(tag, false);
     return w.wellFolder + "chart/" + w.wellBaseName + tag + ".cht";
 }
 

@@ -107,7 +107,7 @@ void ChartDlg::CmBrowse()
     int month = 0;
     int dayOfMonth = 0;
     int year = 0;
-    shownYear = LogWindow::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1
+    shownYear = WellTransfer::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1
                     ? 2000 + year
                     : sys::LocalTime().year;
     Redraw();

@@ -61,6 +61,6 @@ void ChartDlg::EvTimer(int id)
         CmCurrentView();
         return;
     }
-    if (!w.drillingMode && live && w.HasWatchedFileChanged(dayFilePath) == 1)
+    if (!w.drillingMode && live && w.transfer.HasWatchedFileChanged(dayFilePath) == 1)
         CmCurrentView();
 }

@@ -11,7 +11,7 @@ std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int3
     std::string file = path;
     if (file.empty()) {
         std::string tag;
-        w.MakeDateTag(tag, false);
+        w.transfer.MakeDateTag(tag, false);
         file = w.witsFolder + w.wellBaseName + tag + ".wit";
     }
     count = 0;

@@ -89,7 +89,7 @@ void WitsChartDlg::CmBrowse()
     int month = 0;
     int dayOfMonth = 0;
     int year = 0;
-    if (LogWindow::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1)
+    if (WellTransfer::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1)
         shown = {2000 + year, month, dayOfMonth};
     ShowValuesNow();
     DrawChartImage();

@@ -226,7 +226,7 @@ void WitsChartDlg::EvTimer(int id)
         return;
     if (sys::LocalTime().day != todaySeen)
         CmCurrentView();
-    w.ReloadChartFileIfChanged();
+    w.transfer.ReloadChartFileIfChanged();
 }
 
 void WitsChartDlg::EvRButtonDown(const gfx::Point& point)

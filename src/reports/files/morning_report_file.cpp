@@ -55,7 +55,7 @@ void ReportHost::FinishMorningReportSave()
 {
     LogWindow& w = win();
     if (w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".rpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".rpt", "");
     w.CopyToBackupDrive(".rpt");
     w.LoadReportDepths();
 }

@@ -72,7 +72,7 @@ bool ReportHost::SaveShortReports()
         return false;
     }
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     return true;
 }
 

@@ -177,8 +177,8 @@ void dLoadDlg::EvWitsUpdate()
 
 void dLoadDlg::CmUpdateNow()
 {
-    if (owner_.sendInDrillingMode)
-        (void)owner_.BuildUpdatePackage(0);
+    if (owner_.transfer.sendInDrillingMode)
+        (void)owner_.transfer.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()
