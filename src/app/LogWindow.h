@@ -23,6 +23,8 @@
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
 #include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowPackageCopies.h"
+#include "app/transfer/WindowRemoteMonitor.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -110,10 +112,22 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The remote monitor's switch and the package copies, as transfer asks them.
+    WindowRemoteMonitor transferRemoteMonitor{*this};
+    WindowPackageCopies transferPackageCopies{*this};
     // Backups, archives, packages and file transfer, asking the services above.
-    WellTransfer transfer{
-        *this,          windowServices, windowServices,   windowServices,      windowServices,
-        windowServices, windowServices, transferDayFiles, transferDrillingRun, transferReopening};
+    WellTransfer transfer{*this,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          transferDayFiles,
+                          transferDrillingRun,
+                          transferReopening,
+                          transferRemoteMonitor,
+                          transferPackageCopies};
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }

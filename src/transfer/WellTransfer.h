@@ -24,7 +24,9 @@ class Installation;
 class LocalClock;
 class LogWindow;
 class Notices;
+class PackageCopies;
 class RedrawRequests;
+class RemoteMonitorSwitch;
 class WellReopening;
 class WellStore;
 struct REMOTEMONCFG;
@@ -43,10 +45,11 @@ public:
     WellTransfer(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
                  EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
-                 WellReopening& reopening)
+                 WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
+                 PackageCopies& copies)
         : window_(window), session_(session), installation_(installation), notices_(notices),
           redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
-          reopening_(reopening)
+          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies)
     {
     }
     WellTransfer(const WellTransfer&) = delete;
@@ -70,6 +73,10 @@ public:
     DrillingRun& Drilling() { return drilling_; }
     // The window's opening of a well whose files transfer replaced.
     WellReopening& Reopening() { return reopening_; }
+    // The window's remote monitor switch and timer.
+    RemoteMonitorSwitch& RemoteMonitor() { return remoteMonitor_; }
+    // The copy threads that carry packages away.
+    PackageCopies& Copies() { return copies_; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -504,4 +511,6 @@ private:
     DayFiles& dayFiles_;
     DrillingRun& drilling_;
     WellReopening& reopening_;
+    RemoteMonitorSwitch& remoteMonitor_;
+    PackageCopies& copies_;
 };
