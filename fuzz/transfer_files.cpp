@@ -13,7 +13,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

@@ -170,8 +170,8 @@ void SetupDlg::CmResetDialogs()
         MoveSetupFloatingWindow(w.customWits->feedWindow.get(), rateLeft, logBottom - 200);
         MoveSetupFloatingWindow(w.customWits->gasWindow.get(), gasLeft, logBottom - 200);
     }
-    MoveSetupFloatingWindow(w.gasChart.get(), 600, 100, 600, 800);
-    MoveSetupFloatingWindow(w.witsChart.get(), w.windowLeft + w.logRect.left + 20,
+    MoveSetupFloatingWindow(w.charts.gasChart.get(), 600, 100, 600, 800);
+    MoveSetupFloatingWindow(w.charts.witsChart.get(), w.windowLeft + w.logRect.left + 20,
                        w.windowTop + w.logRect.bottom - 450, 1050, 480);
 }
 
@@ -203,7 +203,7 @@ void SetupDlg::CmExportMsData()
 {
     LogWindow& w = owner_;
     if (w.siteProfile == 19) {
-        w.ExportTenFootLithology();
+        w.reports.ExportTenFootLithology();
         return;
     }
     if (!w.features.massSpectrometer)

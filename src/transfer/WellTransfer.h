@@ -15,7 +15,7 @@
 #include "transfer/live/LiveWellSettings.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/datafolder/USERPROFILE.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class DayFiles;
 class DrillingRun;

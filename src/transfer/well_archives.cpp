@@ -101,7 +101,7 @@ void WellTransfer::CmArchiveAll()
                        ui::MB_OKCANCEL) == ui::IDCANCEL)
         return;
     if (w.drillingMode) {
-        if (w.gasChart)
+        if (w.charts.gasChart)
             w.CmGasChart();
         if (w.gasMonitor)
             w.CmGasMonitor();

@@ -5,7 +5,7 @@
 #include "TransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

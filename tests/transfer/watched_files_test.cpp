@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "TransferFixture.h"
-#include "charts/WitsChartFixture.h"
+#include "app/charts/WindowWitsChartFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -51,19 +51,19 @@ TEST_F(WatchedFiles, TheRecordAndCurveFilesChangeWithinOneSecondAndOtherPathsNev
 
 TEST_F(WatchedFiles, TheGasChartsFileIsOnlyRememberedWhileItsFirstLookIsDue)
 {
-    window.gasChartWatchedFile = temp.File("data/chart/test@3-01-26.cht");
+    window.charts.gasChartWatchedFile = temp.File("data/chart/test@3-01-26.cht");
     temp.WriteBytes("data/chart/test@3-01-26.cht", "day");
-    StampWithin(window.gasChartWatchedFile, 1);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.gasChartWatchedFile), 0);
-    StampWithin(window.gasChartWatchedFile, 2);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.gasChartWatchedFile), 1);
+    StampWithin(window.charts.gasChartWatchedFile, 1);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
+    StampWithin(window.charts.gasChartWatchedFile, 2);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
 
     window.transfer.watchedChartFirstLook = true; // a chart opened anew
-    StampWithin(window.gasChartWatchedFile, 3);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.gasChartWatchedFile), 0);
+    StampWithin(window.charts.gasChartWatchedFile, 3);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
     EXPECT_FALSE(window.transfer.watchedChartFirstLook);
-    StampWithin(window.gasChartWatchedFile, 4);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.gasChartWatchedFile), 1);
+    StampWithin(window.charts.gasChartWatchedFile, 4);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
     EXPECT_EQ(window.transfer.HasWatchedFileChanged(temp.File("data/chart/test@3-02-26.cht")), 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(WatchedFiles, RecentSamplesOfAMissingFileAreNone)
     EXPECT_EQ(bytes, 0);
 }
 
-class ChartReload : public WitsChartFixture {};
+class ChartReload : public WindowWitsChartFixture {};
 
 TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
 {
@@ -122,9 +122,9 @@ TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
     std::vector<WITSSAMPLE> records = StampedDay(kToday);
     WriteDay(kToday, records);
     StampWithin(DayFile(kToday), 10);
-    window.witsChart = OpenChart();
-    WitsChartDlg* chart = window.witsChart.get();
-    ASSERT_EQ(window.witsChartWatchedFile, DayFile(kToday));
+    window.charts.witsChart = OpenChart();
+    WitsChartDlg* chart = window.charts.witsChart.get();
+    ASSERT_EQ(window.charts.witsChartWatchedFile, DayFile(kToday));
 
     window.transfer.ReloadChartFileIfChanged();
     records[5999].weightOnBit = 44; // 09:59:54, the last slot before the clock's 10:00

@@ -40,8 +40,8 @@ void LogWindow::ReleaseOpenWellObjects()
         quickViewBar.reset();
     }
     tops.clear();
-    shortReports.clear();
-    shortReportCount = 0;
+    reports.shortReports.clear();
+    reports.shortReportCount = 0;
     zoomImage.reset();
     // The horizontal view keeps its stamps and sections in the well's files before it goes.
     if (horizontalView) {

@@ -1,7 +1,7 @@
 // The Insert Delete dialog: its resource, the entry flow and the Continue button.
 #include "app/dialogs/InsertDelete.h"
 
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"

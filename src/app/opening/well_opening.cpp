@@ -252,8 +252,13 @@ void LogWindow::TakeWellLock(const std::string& path)
 
 std::string LogWindow::OpenElsewhereText() const
 {
-    const std::string& holder = wellLock.Holder();
-    return wellLock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
+    return OpenElsewhereText(wellLock);
+}
+
+std::string LogWindow::OpenElsewhereText(const sys::WellLock& lock)
+{
+    const std::string& holder = lock.Holder();
+    return lock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
 }
 
 void LogWindow::ChooseMenuAtOpening()

@@ -34,6 +34,11 @@ int32_t WindowServices::WellTimeZone() const
     return window_.sharedWellTimeZone;
 }
 
+void WindowServices::SetWellTimeZone(int32_t hours)
+{
+    window_.sharedWellTimeZone = hours;
+}
+
 uint16_t WindowServices::InstalledSiteProfile() const
 {
     return window_.InstalledSiteProfile();

@@ -15,6 +15,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/RecordFile.h"
@@ -68,6 +69,15 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
         records = BuildNewWellRecords(params, templ, TraitsOf(*this));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("winrecord alloc failed", "File error");
+        return 0;
+    }
+    // A well another copy holds is that copy's to write: its files are not replaced. The lock
+    // taken here stays this process's until the opening below shares it.
+    sys::WellLock newWellLock;
+    if (sys::Exists(params.path) && !newWellLock.Take(params.path)) {
+        ui::MessageBox(OpenElsewhereText(newWellLock) +
+                           ".\n\nA new well can not be made over it: choose another name.",
+                       "Well Open Elsewhere");
         return 0;
     }
     // The new well exists whole before anything of the previous one moves.

@@ -226,7 +226,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     }
 
     if (sys::Exists(sys::JoinPath(wellFolder, wellBaseName + ".qpt")))
-        TruncateShortReports(currentDepth);
+        reports.TruncateShortReports(currentDepth);
     const std::string curveFile = sys::JoinPath(wellFolder, wellBaseName + ".dvc");
     if (sys::Exists(curveFile)) {
         Curves::TruncateFile(curveFile, kickOff);

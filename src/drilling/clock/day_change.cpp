@@ -34,7 +34,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
     const std::string chart =
         sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"), w.wellBaseName + tag + ".cht");
     if (w.gasMonitor && !sys::Exists(chart))
-        w.WriteChartSamples(nullptr, chart, 0);
+        w.charts.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
                                LogWindow::JournalDateText().c_str()),
                     0);

@@ -4,7 +4,6 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/MainMenuIds.h"
-#include "charts/gas/ChartDlg.h"
 #include "drilling/mode/BackupButton.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
@@ -245,10 +244,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     (void)BackupGasMonitorSettings();
     if (drilling)
         drilling->toolbar.reset();
-    if (w.gasChart) {
-        w.gasChart->CloseChart();
-        w.gasChart.reset();
-    }
+    w.charts.CloseGasChart();
     if (w.witsLink && drilling) {
         const WITSSAMPLE& wits = drilling->witsRecord;
         const float pumps =

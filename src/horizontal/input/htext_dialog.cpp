@@ -14,7 +14,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "common/TypedNumbers.h"

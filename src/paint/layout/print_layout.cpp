@@ -185,7 +185,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             }
         }
         if (group->printsCustomTrackWidth && customTracksOn)
-            printCustomTrackWidth = px(0.1 * z * customTracksWidth);
+            printCustomTrackWidth = px(0.1 * z * View().CustomTracks().width);
 
         const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
         const PrintChainInput input{*this,
@@ -197,7 +197,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
                                     alternateFormat,
                                     altSurveyPosition,
                                     customTracksOn,
-                                    customDepthFlag,
+                                    View().CustomTracks().depthColumn,
                                     pdfPrinter,
                                     grain};
         PlacePrintTracks(group->chain, *this, input);

@@ -30,10 +30,10 @@ void ReportDlgEx::SaveReport()
     if (!FieldsHoldNumbers())
         return;
     TakeControls();
-    if (!w.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
+    if (!w.reports.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
                                                      static_cast<std::size_t>(count_))))
         return;
-    w.FinishMorningReportSave();
+    w.reports.FinishMorningReportSave();
     if (w.LoadWellSettings(settings_) == 1) {
         settings_.morningReportOptions[0] = 0;
         settings_.morningReportOptions[1] = IsChecked(kPrintSurveysCheck) ? 1 : 0;

@@ -89,7 +89,7 @@ bool reportDlg::WriteReportFile()
         return false;
     }
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
-    if (w.drillingMode && !(SendsParts(w.wholeReportSwitchA) && !w.wholeReportSwitchB))
+    if (w.drillingMode && !(SendsParts(w.reports.wholeReportSwitchA) && !w.reports.wholeReportSwitchB))
         (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".rpt"),
                             true);
     return true;
@@ -125,11 +125,11 @@ void reportDlg::SaveReport()
         if (!sys::ReplaceFile(path, WithTextModeLineEnds(text)))
             ui::MessageBox("write open fail", "");
     }
-    w.FinishMorningReportSave();
+    w.reports.FinishMorningReportSave();
     const REPORT& r = Current();
     report_saving::StoreMudWeights(w, r.depth, FixedText(r.mudWeightIn),
                                    FixedText(r.mudWeightOut));
-    if (SendsParts(w.wholeReportSwitchB))
+    if (SendsParts(w.reports.wholeReportSwitchB))
         WriteReportPart();
     Journal("Save Morning Report at %d  %s", false);
     newReport_ = false;
@@ -188,7 +188,7 @@ void reportDlg::SaveShortReport()
     if (!appended)
         return;
     const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-    if (w.drillingMode && !w.wholeReportSwitchB)
+    if (w.drillingMode && !w.reports.wholeReportSwitchB)
         (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".qpt"),
                             true);
     if (w.siteProfile == kOlderLiveWellProfile && w.drillingMode && w.liveUpdateOn)
@@ -199,7 +199,7 @@ void reportDlg::SaveShortReport()
 void reportDlg::SaveAsText()
 {
     LogWindow& w = owner_;
-    (void)w.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
+    (void)w.reports.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
 }
 
 void reportDlg::PrinterSetup()

@@ -184,7 +184,7 @@ void QREPORTDLG::CmSave()
         }
     current_ = std::clamp(current_, 0, count_ - 1);
     ShowReport();
-    w.LoadShortReports();
+    w.reports.LoadShortReports();
     if (copyMechanical || copyMud)
         CopyToHorizontalMemos(copyMechanical, copyMud);
 

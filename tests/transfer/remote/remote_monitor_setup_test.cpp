@@ -371,24 +371,45 @@ TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
     EXPECT_EQ(FixedText(stored[0].copyToFolder), temp_.File("office/"));
 }
 
-TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOn)
+// Update Now builds a package only with sending saved on; without it, it says so, also when the
+// box was checked but not yet saved with OK.
+TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOnAndSaysWhenItIsOff)
 {
+    struct Case {
+        const char* name;
+        bool saved;
+        bool checkedInTheDialog;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"off", false, false, "Update Now"},
+        {"checked, not saved", false, true, "Update Now"},
+        {"on", true, true, "File not Found  3"},
+    };
     auto window = OpenWindow();
     window->drillingMode = true;
     window->wellBaseName = "absent";
-    for (const bool sending : {false, true}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes_.Clear();
         REMOTEMONCFG settings;
-        settings.sendInDrillingMode = sending ? 1 : 0;
+        settings.sendInDrillingMode = c.saved ? 1 : 0;
         WriteTransferSettings(settings);
-        dialogs_.Script([](ui::Dialog& d) {
+        dialogs_.Script([&](ui::Dialog& d) {
+            d.Check(dLoadDlg::kCopyToDestination, c.checkedInTheDialog);
             d.Press(dLoadDlg::kUpdateNow);
             d.Press(ui::IDCANCEL);
         });
         window->CmRemoteMonitorSetup();
+        // With sending on the package builder runs, and tells that the well has no record file.
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].caption, c.caption);
+        if (!c.saved)
+            EXPECT_EQ(boxes_.Boxes()[0].text,
+                      "No Update Sent: Copy Files To Destination is off\nCheck it and save the "
+                      "setup with OK to send updates");
     }
-    // The package builder ran once, and told that the well has no record file here.
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "File not Found  3");
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/absent.DV_")));
 }
 
 TEST_F(RemoteMonitorSetup, TheWitsUpdateRadiosWriteTheWellSettingsAtOnce)
