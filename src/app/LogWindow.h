@@ -25,6 +25,8 @@
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
 #include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowPackageCopies.h"
+#include "app/transfer/WindowRemoteMonitor.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -88,8 +90,7 @@ class LogWindow final : public RunningFacts,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
-                        public SettingsHost,
-                        public WellTransfer {
+                        public SettingsHost {
 public:
     // Device messages are delivered by the event loop in the program; tests drain them by hand.
     explicit LogWindow(ui::MessageQueue::Delivery delivery = ui::MessageQueue::Delivery::Queued);
@@ -113,6 +114,28 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The remote monitor's switch and the package copies, as transfer asks them.
+    WindowRemoteMonitor transferRemoteMonitor{*this};
+    WindowPackageCopies transferPackageCopies{*this};
+    // Backups, archives, packages and file transfer, asking the services above.
+    WellTransfer transfer{*this,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          transferDayFiles,
+                          transferDrillingRun,
+                          transferReopening,
+                          transferRemoteMonitor,
+                          transferPackageCopies};
+    // Transfer's commands, forwarded while the message table names the window's handlers.
+    void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
+    void CmSendFile() { transfer.CmSendFile(); }
+    void CmArchiveAll() { transfer.CmArchiveAll(); }
+    void CmRestore() { transfer.CmRestore(); }
+    void CmLiveUpdateSetup() { transfer.CmLiveUpdateSetup(); }
     // The gas chart and WITS chart windows and their day files, and the window's answers to what
     // they ask of it and of the parts it still holds.
     WindowChartPeers chartPeers{*this};

@@ -139,8 +139,8 @@ void SetupDlg::CmConfigureLas()
 void SetupDlg::CmPictureInterval()
 {
     LogWindow& w = owner_;
-    w.pictureRangeFrom = w.startDepth;
-    w.pictureRangeTo = w.currentDepth;
+    w.transfer.pictureRangeFrom = w.startDepth;
+    w.transfer.pictureRangeTo = w.currentDepth;
     const int32_t lowest = w.startDepth + kSetupPictureRangeBelowStart;
     std::string fromText = std::to_string(lowest);
     std::string toText = std::to_string(w.currentDepth);
@@ -150,8 +150,8 @@ void SetupDlg::CmPictureInterval()
         SetFocus(kPictureInterval);
         return;
     }
-    w.pictureRangeFrom = TypedInteger(fromText);
-    w.pictureRangeTo = TypedInteger(toText);
+    w.transfer.pictureRangeFrom = TypedInteger(fromText);
+    w.transfer.pictureRangeTo = TypedInteger(toText);
 }
 
 void SetupDlg::CmResetDialogs()

@@ -126,16 +126,16 @@ TEST_F(SetupCommandTest, PictureIntervalTakesTheEnteredDepthsOrKeepsTheWholeWell
                   d.Press(ui::IDOK);
               },
               Interval("1060", "1090")});
-    EXPECT_EQ(window->pictureRangeFrom, 1060);
-    EXPECT_EQ(window->pictureRangeTo, 1090);
+    EXPECT_EQ(window->transfer.pictureRangeFrom, 1060);
+    EXPECT_EQ(window->transfer.pictureRangeTo, 1090);
 
     RunSetup({[](ui::Dialog& d) {
                   d.Press(SU::kPictureInterval);
                   d.Press(ui::IDOK);
               },
               Press(ui::IDCANCEL)});
-    EXPECT_EQ(window->pictureRangeFrom, 1000);
-    EXPECT_EQ(window->pictureRangeTo, 1100);
+    EXPECT_EQ(window->transfer.pictureRangeFrom, 1000);
+    EXPECT_EQ(window->transfer.pictureRangeTo, 1100);
 }
 
 TEST_F(SetupCommandTest, UnderProfile19TheExportButtonWritesTheTenFootLithology)

@@ -55,7 +55,7 @@ protected:
 TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
 {
     ASSERT_TRUE(window->sharedLiveWellView);
-    EXPECT_TRUE(window->remoteWellView) << "the rig's well is only viewed here";
+    EXPECT_TRUE(window->transfer.remoteWellView) << "the rig's well is only viewed here";
     ASSERT_FALSE(window->liveWellsBar);
     window->RunAfterPaint();
     ASSERT_TRUE(window->liveWellsBar);

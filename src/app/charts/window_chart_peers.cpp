@@ -79,10 +79,10 @@ std::optional<float> WindowChartPeers::RigClockLagMinutes() const
 
 bool WindowChartPeers::GasDayWrittenSince(const std::string& path)
 {
-    return window_.HasWatchedFileChanged(path) == 1;
+    return window_.transfer.HasWatchedFileChanged(path) == 1;
 }
 
 void WindowChartPeers::ShowWitsDayIfWritten()
 {
-    window_.ReloadChartFileIfChanged();
+    window_.transfer.ReloadChartFileIfChanged();
 }

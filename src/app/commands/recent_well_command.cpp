@@ -17,8 +17,8 @@ void LogWindow::CmOpenRecent(int commandId)
         return;
     // The records viewer would only go on showing the well being left: it gives way.
     CloseDataTextWindows();
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     HideTooltip();
     if (gasAsPercent)
         CmGasAsPercent();

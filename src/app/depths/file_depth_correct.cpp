@@ -192,7 +192,7 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
         newDepth = w.currentDepth + correction;
     }
     if (newDepth < w.currentDepth - 10)
-        w.AutoBackupWellFiles("Depth Correction", false);
+        w.transfer.AutoBackupWellFiles("Depth Correction", false);
     if (correction < 0)
         return CutFileDepth(newDepth, correction, unattended);
     if (correction == 1 && w.drillingMode && w.driller) {

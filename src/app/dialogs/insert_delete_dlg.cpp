@@ -65,7 +65,7 @@ void InsertDelete::SetupWindow()
     operation_ = Operation::Check;
     EnableEntries(false);
     if (owner_.drillingMode)
-        owner_.AutoBackupWellFiles("Insert", false);
+        owner_.transfer.AutoBackupWellFiles("Insert", false);
 }
 
 void InsertDelete::EnableEntries(bool enabled)

@@ -79,7 +79,7 @@ int LogWindow::InitLog()
             SaveSharedWellState(state);
         }
         TakeDataFolderFlags(state);
-        CopyLayoutFilesToDataDir(0);
+        transfer.CopyLayoutFilesToDataDir(0);
     } else if (KeepsOwnCopies()) {
         // A rig station's choice of its own settings or the field's outlives the well's closing.
         SHAREDWELLSTATE state;

@@ -97,15 +97,15 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     (void)sys::CreateFolders(deleted);
     CopyWellFiles(previousBasePath, deleted, false);
     CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     for (const char* extension : kLayoutExtensions) {
         if (sys::Exists(previousBasePath + extension))
             (void)sys::CopyFile(previousBasePath + extension, newFolder + newBase + extension, true);
     }
     ShowStatus(*this, "Archiving Files", "This could take a few minutes");
     if (siteProfile != kNoArchiveProfile)
-        ArchiveWell();
+        transfer.ArchiveWell();
     ResetGasMonCfgForNewWell();
 
     if (drillingMode)
@@ -115,7 +115,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     if (siteProfile != kNoArchiveProfile)
         (void)sys::CreateFolders(archives);
     (void)sys::ChangeCurrentFolder(dataFolder);
-    ClearTransferFolders(1);
+    transfer.ClearTransferFolders(1);
     const std::string backup = dataFolder + "backup/";
     for (const char* pattern : {"*.mem", "*.hxt"}) {
         for (const std::string& name : sys::ListMatchingNames(backup + pattern)) {
@@ -123,7 +123,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
             (void)sys::DeleteFile(backup + name);
         }
     }
-    ClearWellFilesInFolder(backup, false);
+    transfer.ClearWellFilesInFolder(backup, false);
 
     WELLSETTINGS settings = templ;
     ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
@@ -140,11 +140,11 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
 
     if (siteProfile == kNoArchiveProfile) {
         if (!params.keepCopy)
-            DeleteWellFileSet(previousBasePath, true);
+            transfer.DeleteWellFileSet(previousBasePath, true);
         std::string templateFile;
         if (FirstMatchingFile(templateFile, sys::JoinPath(sys::CurrentFolder(), "*.tpl")))
             (void)sys::CopyFile(sys::JoinPath(sys::CurrentFolder(), templateFile),
-                                sys::JoinPath(secondCopyFolder, templateFile), true);
+                                sys::JoinPath(transfer.secondCopyFolder, templateFile), true);
     } else {
         CopyWellFiles(previousBasePath, archives, !params.keepCopy);
         CopyWellFiles(TvdBaseOf(previousFolder, previousBase), archives, !params.keepCopy);

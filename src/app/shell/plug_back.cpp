@@ -148,13 +148,13 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
             (void)SaveWellSettings(settings);
         }
     }
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     const bool wasDrilling = drillingMode;
     if (drillingMode)
         CmDrilling();
     if (siteProfile != kNoArchiveProfile)
-        ArchiveWell();
+        transfer.ArchiveWell();
 
     const std::string previousWell = dvwPath;
     const int32_t previousDepth = currentDepth;

@@ -75,8 +75,8 @@ void LogWindow::CmFileOpen()
         ui::Beep();
         return;
     }
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     JournalWellFileCommand(*this, "File Open", dvwPath);
 
     (void)sys::ChangeCurrentFolder(dataFolder);

@@ -29,7 +29,7 @@ void LogWindow::CreateFolders()
         return;
     witsFolder = sharedLiveWellView ? wellFolder : dataFolder + "wits/";
 
-    const std::string shareRoot = dataFolder + syncMarker + "/";
+    const std::string shareRoot = dataFolder + transfer.syncMarker + "/";
     shareSendFolder = Numbered(shareRoot + "remote", installationNumber, "%u") + "/";
     shareBackupFolder = shareSendFolder + "Backup/";
     shareChartFolder = Numbered(shareRoot + "chart", installationNumber, "%u") + "/";

@@ -78,7 +78,7 @@ void CurveHost::SmoothMassSpecData(const std::string& path)
         ui::MessageBox("SMOOTHING FAILED, FILE NOT FOUND", "");
         return;
     }
-    (void)w.AutoBackupWellFiles("SMOOTH MAS SPEC", false);
+    (void)w.transfer.AutoBackupWellFiles("SMOOTH MAS SPEC", false);
     const std::optional<Interval> interval = AskInterval(w);
     if (!interval)
         return;

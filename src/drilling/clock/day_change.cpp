@@ -25,7 +25,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
         return;
 
     std::string tag;
-    w.MakeDateTag(tag, false);
+    w.transfer.MakeDateTag(tag, false);
     const std::string wits = w.WitsDayFilePath();
     if (!sys::Exists(wits) && w.driller) {
         const WITSSAMPLE sample = w.driller->witsRecord;

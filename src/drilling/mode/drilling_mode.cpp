@@ -176,7 +176,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
     (void)w.driller->Init(settings);
     w.drillingMode = true;
     fieldMode = true;
-    w.RestoreUpdatePackageSettings();
+    w.transfer.RestoreUpdatePackageSettings();
 
     RestoreDrillingSettings(w, settings);
     StartDeviceLinks(settings);
@@ -266,8 +266,8 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     }
     StopDeviceLinks(settings);
     // The mail program mails the drilling alarms: it is told to close with the mode.
-    if (w.mailHelperRunning)
-        w.CloseMailHelper();
+    if (w.transfer.mailHelperRunning)
+        w.transfer.CloseMailHelper();
 
     w.driller.reset();
     w.drillingMode = false;

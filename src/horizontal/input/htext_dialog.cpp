@@ -262,7 +262,7 @@ bool HTEXTDLG::WriteMemoFile()
     Enable(kSaveButton, false);
     Journal("Save Horz Memo at %d memo depth %d %s ");
     if (owner_.sharedFolderMode && owner_.liveUpdateOn)
-        (void)owner_.CopyWellFileToFolder(".hxt", {});
+        (void)owner_.transfer.CopyWellFileToFolder(".hxt", {});
     return true;
 }
 

@@ -40,7 +40,7 @@ int LasHost::ImportMudlogLas()
     }
     (void)sys::ChangeCurrentFolder(w.dataFolder);
     if (w.drillingMode && w.siteProfile != kNoImportBackupProfile)
-        (void)w.AutoBackupWellFiles("Import_Mudlog", true);
+        (void)w.transfer.AutoBackupWellFiles("Import_Mudlog", true);
     JournalLasImport("Open Mudlog Import  at %d  %s %s", " ");
 
     const std::optional<std::string> lasPath =

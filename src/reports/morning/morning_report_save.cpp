@@ -58,7 +58,8 @@ void ReportDlgEx::DeleteReport()
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"), {}, false);
+        (void)w.transfer.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"), {},
+                                     false);
         w.reportDepths.fill(0);
         w.InvalidateWindow(true);
         EndDialog(ui::IDCANCEL);
@@ -98,6 +99,6 @@ void ReportDlgEx::SaveShortReport()
     if (!appended)
         return;
     if (w.siteProfile == kLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     w.CopyToBackupDrive(".qpt");
 }

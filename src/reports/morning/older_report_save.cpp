@@ -102,7 +102,7 @@ void reportDlg::WriteReportPart()
     (void)sys::CreateFolders(folder);
     // Only this well's earlier part and copy leave the folder; other wells' parts wait there.
     for (const char* tail : {".rpt", ".0??", ".1??", ".2??"})
-        (void)w.DeleteFiles("", folder + w.wellBaseName + tail, false);
+        (void)w.transfer.DeleteFiles("", folder + w.wellBaseName + tail, false);
     const REPORT& r = Current();
     const std::string part = folder + w.wellBaseName + FormatText(".%03d", r.reportNumber);
     if (const sys::Result saved = ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)); !saved)
@@ -144,7 +144,7 @@ void reportDlg::DeleteReport()
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.DeleteFiles(older_report_save::ReportPath(w), {}, false);
+        (void)w.transfer.DeleteFiles(older_report_save::ReportPath(w), {}, false);
         reports_.clear();
         count_ = 0;
         w.reportDepths.fill(0);
@@ -192,7 +192,7 @@ void reportDlg::SaveShortReport()
         (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".qpt"),
                             true);
     if (w.siteProfile == kOlderLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     w.CopyToBackupDrive(".qpt");
 }
 

@@ -182,11 +182,11 @@ void dLoadDlg::EvWitsUpdate()
 
 void dLoadDlg::CmUpdateNow()
 {
-    if (!owner_.sendInDrillingMode) {
+    if (!owner_.transfer.sendInDrillingMode) {
         ui::MessageBox(kSendingOffText, "Update Now");
         return;
     }
-    (void)owner_.BuildUpdatePackage(0);
+    (void)owner_.transfer.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()

@@ -70,7 +70,7 @@ std::string WitsLinks::WitsDayFilePath()
 {
     LogWindow& w = win();
     std::string tag;
-    w.MakeDateTag(tag, false);
+    w.transfer.MakeDateTag(tag, false);
     return WitsDayFilePathOf(tag);
 }
 

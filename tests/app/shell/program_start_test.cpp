@@ -166,12 +166,12 @@ TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
 
         LogWindow& window = Start();
         ASSERT_TRUE(window.drillingMode);
-        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.transfer.remoteMonitorOn, c.running);
         EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
 
         Choose(kCmDrilling);
         ASSERT_FALSE(window.drillingMode);
-        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.transfer.remoteMonitorOn, c.running);
         EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
         EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
         program_ = RunningProgram();

@@ -160,7 +160,7 @@ TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Print");
     // The file is where the message said when the user goes to look, after the ticks that
     // hand the data folder's files on.
-    (void)window.TransferTimerTick();
+    (void)window.transfer.TransferTimerTick();
     EXPECT_TRUE(sys::Exists(pdf)) << pdf;
 
     boxes.Clear();
