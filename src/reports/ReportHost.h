@@ -21,6 +21,7 @@ class LocalClock;
 class LogPainter;
 class LogWindow;
 class ReportDlgEx;
+class ReportPrinter;
 class RunningFacts;
 class WellSession;
 struct DSTREPORT;
@@ -37,12 +38,13 @@ public:
     // The reports read the well, the installation and the scale the window works in, hold the
     // window while they write, date their texts by the clock, read the entries the end-of-well
     // report lists, and draw the short reports with the renderer, where they leave their boxes
-    // for the mouse.
+    // for the mouse; their pages print on the program's printer.
     ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
                const RunningFacts& running, EditState& edits, const LocalClock& clock,
-               LogPainter& renderer, EndOfWellSources& endOfWell)
+               LogPainter& renderer, EndOfWellSources& endOfWell, ReportPrinter& printer)
         : window_(window), well_(well), installation_(installation), running_(running),
-          edits_(edits), clock_(clock), renderer_(renderer), endOfWell_(endOfWell)
+          edits_(edits), clock_(clock), renderer_(renderer), endOfWell_(endOfWell),
+          printer_(printer)
     {
     }
     ReportHost(const ReportHost&) = delete;
@@ -51,6 +53,9 @@ public:
     // What of the window the reports still reach for themselves.
     LogWindow& win() { return window_; }
     const LogWindow& win() const { return window_; }
+
+    // The printer the report dialogs print their pages on.
+    ReportPrinter& Printer() { return printer_; }
 
     // ---- Commands of the message table.
     // The newest morning report: edited in drilling or office-edit mode, else previewed.
@@ -181,4 +186,5 @@ private:
     const LocalClock& clock_;
     LogPainter& renderer_;
     EndOfWellSources& endOfWell_;
+    ReportPrinter& printer_;
 };

@@ -79,8 +79,6 @@ dstDlg::dstDlg(LogWindow& owner, int32_t wanted)
     : ui::Dialog(DialogParent(owner.surface), dst_resources::DstDialog()),
       owner_(owner), wanted_(wanted)
 {
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const dst_fields::DstField& field : dst_fields::kDstFields)
         SetTextLimit(field.id, static_cast<int>(field.width) - 1);
     On(kPreviousButton, ui::Notify::Clicked, [this] { PreviousDst(); });

@@ -9,6 +9,8 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/morning/DailyReportPage.h"
@@ -66,30 +68,25 @@ void dstDlg::PrintDst()
     if (!FieldsHoldNumbers())
         return;
     TransferDst(false);
-    (void)w.ProbePrinter();
+    ReportPrinter& reportPrinter = w.reports.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     std::string title = "Drevano DST Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
+    if (writesPdf) {
         title = FormatText("%s-DST_No%d@%s", w.wellBaseName.c_str(), current_ + 1,
                            dst_page::FileNameSafe(FixedText(record_.fromDepth)).c_str());
         pdfFile = ReportPdfName(w.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
     DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void dstDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(owner_.reports.Printer());
 }
 
 void dstDlg::PaintPage(gfx::Canvas& dc)

@@ -111,8 +111,6 @@ ReportDlgEx::ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber)
       editable_(editable), requestedNumber_(reportNumber)
 {
     using namespace morning_report_dialog;
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const FieldControl& c : morning_report_controls::FieldControls()) {
         if (c.id == kCommentEdits[3] || c.id == kCommentEdits[4])
             continue; // plain edits: Enter does not move on

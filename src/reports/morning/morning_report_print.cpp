@@ -12,6 +12,8 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "wellfile/datafolder/PdfNames.h"
@@ -36,11 +38,12 @@ int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
 {
     using namespace morning_report_print;
     LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    ReportPrinter& reportPrinter = w.reports.Printer();
+    const print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return 0;
-    }
-    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
+    const bool modelPrinter = IsModelPrinterName(printer->DeviceName());
+    reportPrinter.SetModelPrinter(modelPrinter);
     if (editable_)
         printSurveys_ = IsChecked(kPrintSurveysCheck);
 
@@ -54,11 +57,11 @@ int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
         current_ > 0 ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
                      : FileStartPlus50();
     page.printing = printing;
-    page.modelPrinter = w.printerModelFlag;
+    page.modelPrinter = modelPrinter;
     page.siteProfile = w.siteProfile;
     page.wideScreen = w.screenWidth >= 1025;
     page.client = {dc.Width(), dc.Height()};
-    page.u = printing ? daily_report_page::PrintUnit(w.printer->DotsPerInch())
+    page.u = printing ? daily_report_page::PrintUnit(printer->DotsPerInch())
                       : daily_report_page::PreviewUnit(w.rowHeight, w.screenHeight);
     pageUnit_ = page.u;
     daily_report_page::PaintPage(dc, page);
@@ -87,34 +90,33 @@ void ReportDlgEx::PrintReport()
     if (editable_ && !FieldsHoldNumbers())
         return;
     LogWindow& w = owner_;
-    (void)w.ProbePrinter();
+    ReportPrinter& reportPrinter = w.reports.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     if (editable_)
         TakeControls();
     const REPORTEX& r = Current();
     std::string title = "Drevano Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
+    if (writesPdf) {
         title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
                                              w.prefixedNamesPreset);
         pdfFile = ReportPdfName(w.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
     RptPrintoutEx printout(
         title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void ReportDlgEx::PrinterSetup()
 {
     using namespace morning_report_print;
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    ReportPrinter& reportPrinter = owner_.reports.Printer();
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
-    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
-    (void)print::RunPrintDialog(*w.printer);
+    reportPrinter.SetModelPrinter(IsModelPrinterName(printer->DeviceName()));
+    (void)print::RunPrintDialog(*printer);
 }

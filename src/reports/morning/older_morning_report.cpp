@@ -135,8 +135,6 @@ reportDlg::reportDlg(LogWindow& owner, int32_t wanted)
     : ui::Dialog(DialogParent(owner.surface), older_report_resource::Resource()), owner_(owner),
       wanted_(wanted)
 {
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const OldReportControl& c : kOldReportControls)
         if (c.limit > 0)
             SetTextLimit(c.id, c.id == kLagEdit ? 19 : c.limit);

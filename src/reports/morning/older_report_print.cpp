@@ -2,6 +2,8 @@
 #include "app/LogWindow.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
@@ -14,29 +16,29 @@ using RptPrintout = ReportPrintout;
 void reportDlg::PrintReport()
 {
     LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    ReportPrinter& reportPrinter = w.reports.Printer();
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
     if (!FieldsHoldNumbers())
         return;
-    (void)w.ProbePrinter();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     ReadControls();
     const REPORT& r = Current();
     std::string title = "Drevano Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
+    if (writesPdf) {
         title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, r.depth,
                                              w.prefixedNamesPreset);
         pdfFile = ReportPdfName(w.dataFolder, title);
     }
     RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void reportDlg::PaintReportPage(gfx::Canvas& dc)
 {
-    const LogWindow& w = owner_;
+    LogWindow& w = owner_;
     older_report_page::Page page;
     page.report = &Current();
     page.company = company_;
@@ -54,6 +56,6 @@ void reportDlg::PaintReportPage(gfx::Canvas& dc)
     page.combinedButanes = w.wellSettings.combineIc4Nc4 != 0;
     page.percent = PercentMode();
     page.gasFactors = gasFactors_;
-    page.u = w.printer ? w.printer->DotsPerInch() / 10 : 30;
+    page.u = w.reports.Printer().SharedPrinter().DotsPerInch() / 10;
     older_report_page::PaintPage(dc, page);
 }

@@ -12,6 +12,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
+#include "reports/ReportPrinting.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
 #include "wellfile/records/FixedText.h"
@@ -204,10 +205,5 @@ void reportDlg::SaveAsText()
 
 void reportDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(owner_.reports.Printer());
 }

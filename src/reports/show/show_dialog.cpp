@@ -131,8 +131,6 @@ showDlg::showDlg(LogWindow& owner, int32_t showNumber)
       wanted_(showNumber)
 {
     using namespace show_dialog;
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const ShowTextField& field : kShowTextFields)
         SetTextLimit(field.id, static_cast<int>(field.width) - 1);
     SetTextLimit(kNumberEdit, 9);

@@ -9,6 +9,8 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/show/showDlg.h"
@@ -51,32 +53,27 @@ void showDlg::PrintShow()
     if (!FieldsHoldNumbers())
         return;
     StoreControls();
-    (void)w.ProbePrinter();
+    ReportPrinter& reportPrinter = w.reports.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     std::string title = "Drevano Show Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
+    if (writesPdf) {
         int32_t bottom = 0;
         const int32_t top = w.ParseShowInterval(Current(), bottom);
         title = FormatText("%s-SHOW_No%d@%d", w.wellBaseName.c_str(), current_ + 1, top);
         pdfFile = ReportPdfName(w.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
-    printUnit_ = std::max(w.printer->DotsPerInch() / 10, 1);
+    printUnit_ = std::max(printer->DotsPerInch() / 10, 1);
     ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void showDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(owner_.reports.Printer());
 }
 
 void showDlg::PaintShowPage(gfx::Canvas& dc)
