@@ -8,8 +8,8 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
+#include "dialogs/RecordPaging.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "wellfile/settings/ProfileTraits.h"

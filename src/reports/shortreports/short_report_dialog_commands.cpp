@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
+#include "dialogs/RecordPaging.h"
+#include "platform/ui/KeyboardState.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "horizontal/HorzDlg.h"
 #include "reports/shortreports/QREPORTDLG.h"
 #include "support/PackedValue.h"
