@@ -110,7 +110,7 @@ void ReportDlgEx::NewReport()
                               ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
                               : FileStartPlus50();
     if (start < w.currentDepth - 10 && start >= FileStartPlus50())
-        interval_summary::SummarizeInterval(w, r, start);
+        interval_summary::SummarizeInterval(w.reports, r, start);
     if (editable_)
         ShowReport();
     newMade_ = true;

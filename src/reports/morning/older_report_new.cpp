@@ -91,7 +91,7 @@ void reportDlg::NewReport()
     const int32_t from =
         current_ > 0 ? reports_[static_cast<std::size_t>(current_ - 1)].depth : FileStartPlus50();
     if (from < w.currentDepth - 10 && from >= FileStartPlus50())
-        summary_ = older_interval_summary::SummarizeInterval(w, r, from);
+        summary_ = older_interval_summary::SummarizeInterval(w.reports, r, from);
     if (summary_.unfitGas > 0)
         ui::MessageBox(FormatText("Gas of %.0f units is more than this report form can hold:\n"
                                   "its boxes show 65535+ in its place.",

@@ -44,7 +44,7 @@ protected:
     {
         temp.WriteRecords<RECORD>("well/test.dvw", records);
         REPORTEX report;
-        interval_summary::SummarizeInterval(window, report, from);
+        interval_summary::SummarizeInterval(window.reports, report, from);
         return report;
     }
     void AddMemo(int32_t depth, const char* text)

@@ -45,7 +45,7 @@ protected:
     Results Summarize(REPORT& report)
     {
         temp.WriteRecords<RECORD>("well/test.dvw", records);
-        return SummarizeInterval(window, report, kStart + 50);
+        return SummarizeInterval(window.reports, report, kStart + 50);
     }
     void AddMemo(int32_t depth, const char* text)
     {
