@@ -26,7 +26,7 @@ int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
     }
     morningReportPreview.reset();
     if (!MorningReportEditable()) {
-        morningReportPreview.reset(new ReportDlgEx(w, false, reportNumber));
+        morningReportPreview.reset(new ReportDlgEx(*this, false, reportNumber));
         morningReportPreview->Create();
         if (morningReportPreview->Ended()) {
             morningReportPreview.reset();
@@ -36,7 +36,7 @@ int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
     }
     const bool wasBusy = w.busyEditing;
     w.busyEditing = true;
-    ReportDlgEx dialog(w, true, reportNumber);
+    ReportDlgEx dialog(*this, true, reportNumber);
     const int result = dialog.Execute();
     w.busyEditing = wasBusy;
     return result;

@@ -7,15 +7,19 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -37,11 +41,11 @@ bool IsModelPrinterName(std::string name)
 int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
 {
     using namespace morning_report_print;
-    LogWindow& w = owner_;
-    ReportPrinter& reportPrinter = w.reports.Printer();
+    ReportPrinter& reportPrinter = host_.Printer();
     const print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
         return 0;
+    const ReportFrame& frame = host_.Frame();
     const bool modelPrinter = IsModelPrinterName(printer->DeviceName());
     reportPrinter.SetModelPrinter(modelPrinter);
     if (editable_)
@@ -51,18 +55,20 @@ int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
     page.report = &Current();
     page.header = &header_;
     page.bit = PageBitRun();
-    page.printSurveys = printSurveys_ && w.wellHasSurveys && w.surveys.firstStationTvd >= 1;
+    page.printSurveys =
+        printSurveys_ && frame.WellHasSurveys() && frame.FirstSurveyStationTvd() >= 1;
     page.surveys = surveyRecords_;
     page.previousReportDepth =
         current_ > 0 ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
                      : FileStartPlus50();
     page.printing = printing;
     page.modelPrinter = modelPrinter;
-    page.siteProfile = w.siteProfile;
-    page.wideScreen = w.screenWidth >= 1025;
+    page.siteProfile = host_.Installed().InstalledSiteProfile();
+    page.wideScreen = frame.ScreenSize().cx >= 1025;
     page.client = {dc.Width(), dc.Height()};
     page.u = printing ? daily_report_page::PrintUnit(printer->DotsPerInch())
-                      : daily_report_page::PreviewUnit(w.rowHeight, w.screenHeight);
+                      : daily_report_page::PreviewUnit(host_.Renderer().rowHeight,
+                                                       frame.ScreenSize().cy);
     pageUnit_ = page.u;
     daily_report_page::PaintPage(dc, page);
     return 1;
@@ -89,8 +95,8 @@ void ReportDlgEx::PrintReport()
     using namespace morning_report_print;
     if (editable_ && !FieldsHoldNumbers())
         return;
-    LogWindow& w = owner_;
-    ReportPrinter& reportPrinter = w.reports.Printer();
+    WellStore& store = host_.Store();
+    ReportPrinter& reportPrinter = host_.Printer();
     const bool writesPdf = reportPrinter.ProbeWritesPdf();
     if (editable_)
         TakeControls();
@@ -98,9 +104,9 @@ void ReportDlgEx::PrintReport()
     std::string title = "Drevano Report";
     std::string pdfFile;
     if (writesPdf) {
-        title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
-                                             w.prefixedNamesPreset);
-        pdfFile = ReportPdfName(w.dataFolder, title);
+        title = morning_report::PrintoutName(store.wellBaseName, current_ + 1, Whole(r.depth),
+                                             store.prefixedNamesPreset);
+        pdfFile = ReportPdfName(store.dataFolder, title);
     }
     print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
@@ -113,7 +119,7 @@ void ReportDlgEx::PrintReport()
 void ReportDlgEx::PrinterSetup()
 {
     using namespace morning_report_print;
-    ReportPrinter& reportPrinter = owner_.reports.Printer();
+    ReportPrinter& reportPrinter = host_.Printer();
     print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
         return;

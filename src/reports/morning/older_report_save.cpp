@@ -128,7 +128,7 @@ void reportDlg::SaveReport()
     }
     w.reports.FinishMorningReportSave();
     const REPORT& r = Current();
-    report_saving::StoreMudWeights(w, r.depth, FixedText(r.mudWeightIn),
+    report_saving::StoreMudWeights(w.reports, r.depth, FixedText(r.mudWeightIn),
                                    FixedText(r.mudWeightOut));
     if (SendsParts(w.reports.wholeReportSwitchB))
         WriteReportPart();
@@ -181,7 +181,7 @@ void reportDlg::SaveShortReport()
         return;
     ReadControls();
     const REPORT& r = Current();
-    const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
+    const bool appended = report_saving::AppendShortReport(w.reports, [&](QREPORT& q) {
         q.depth = r.depth;
         q.blockType = 0;
         report_saving::CopyDrillingAndMudValues(q, r);
