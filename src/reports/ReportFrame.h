@@ -10,8 +10,8 @@ class QWidget;
 
 // What the report dialogs ask of the main window they stand over and of the log it shows: the
 // widget they are placed over and the screen's size, the depth at the top of the log and its note
-// ruler, the horizontal view and the well's surveys, the lithology put in words, and the backup
-// and received copies of the well's report files.
+// ruler, the horizontal view and the well's surveys, the lithology put in words, and the backup,
+// received and sent copies of the well's report files.
 class ReportFrame {
 public:
     // The widget the report dialogs stand over; none when the window object runs alone.
@@ -34,6 +34,9 @@ public:
     virtual void BackupFileIfGrown(std::string_view extension, int64_t minimumSize) = 0;
     // Merges the older morning report parts received for the well into its report file.
     virtual void MergeReceivedReportParts() = 0;
+    // Deletes the files the pattern (a folder and a wildcard name) matches, as transfer tidies
+    // the folders it sends from.
+    virtual void DeleteMatchingFiles(std::string_view pattern) = 0;
 
 protected:
     ~ReportFrame() = default;

@@ -20,7 +20,7 @@ int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
     if (!extended) {
         const bool wasBusy = w.busyEditing;
         w.busyEditing = true;
-        const int result = RunOlderMorningReport(w, reportNumber);
+        const int result = RunOlderMorningReport(*this, reportNumber);
         w.busyEditing = wasBusy;
         return result;
     }

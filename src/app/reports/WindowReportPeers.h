@@ -25,6 +25,7 @@ public:
     std::string DescribeLithology(std::string_view text, bool brief) const override;
     void BackupFileIfGrown(std::string_view extension, int64_t minimumSize) override;
     void MergeReceivedReportParts() override;
+    void DeleteMatchingFiles(std::string_view pattern) override;
     // ReportDrilling
     float RateFeetPerHour() const override;
     int32_t LagDepth() const override;

@@ -57,6 +57,11 @@ void WindowReportPeers::MergeReceivedReportParts()
     (void)window_.transfer.MergeReceivedReportParts(window_.wellBaseName);
 }
 
+void WindowReportPeers::DeleteMatchingFiles(std::string_view pattern)
+{
+    (void)window_.transfer.DeleteFiles({}, pattern, false);
+}
+
 float WindowReportPeers::RateFeetPerHour() const
 {
     return window_.driller ? window_.driller->rateFeetPerHour : 0;
