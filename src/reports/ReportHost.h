@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,7 +21,6 @@ class EndOfWellSources;
 class Installation;
 class LocalClock;
 class LogPainter;
-class LogWindow;
 class RedrawRequests;
 class ReportDlgEx;
 class ReportDrilling;
@@ -43,21 +43,17 @@ public:
     // a change, read the entries the end-of-well report lists, and draw the short reports with
     // the renderer, where they leave their boxes for the mouse; their dialogs stand over the
     // frame, read drilling mode and print on the program's printer.
-    ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
+    ReportHost(WellSession& well, const Installation& installation,
                const RunningFacts& running, EditState& edits, const LocalClock& clock,
                RedrawRequests& redraws, LogPainter& renderer, EndOfWellSources& endOfWell,
                ReportFrame& frame, ReportDrilling& drilling, ReportPrinter& printer)
-        : window_(window), well_(well), installation_(installation), running_(running),
+        : well_(well), installation_(installation), running_(running),
           edits_(edits), clock_(clock), redraws_(redraws), renderer_(renderer),
           endOfWell_(endOfWell), frame_(frame), drilling_(drilling), printer_(printer)
     {
     }
     ReportHost(const ReportHost&) = delete;
     ReportHost& operator=(const ReportHost&) = delete;
-
-    // What of the window the reports still reach for themselves.
-    LogWindow& win() { return window_; }
-    const LogWindow& win() const { return window_; }
 
     // ---- What the report dialogs ask of the running program.
     WellSession& Session() { return well_; }
@@ -193,7 +189,9 @@ public:
     int32_t cutMudLine = -1;
 
 private:
-    LogWindow& window_;
+    // Runs a report dialog modally with the well held by it, then gives the hold back as it was.
+    int HoldingWell(const std::function<int()>& runDialog);
+
     WellSession& well_;
     const Installation& installation_;
     const RunningFacts& running_;

@@ -67,12 +67,10 @@ void ReportHost::OpenDstReport()
 
 int ReportHost::OpenDstDialog(int32_t dstNumber)
 {
-    const bool wasBusy = edits_.DialogHoldsWell();
-    edits_.SetBusyEditing(true);
-    dstDlg dialog(*this, dstNumber);
-    const int result = dialog.Execute();
-    edits_.SetBusyEditing(wasBusy);
-    return result;
+    return HoldingWell([&] {
+        dstDlg dialog(*this, dstNumber);
+        return dialog.Execute();
+    });
 }
 
 dstDlg::dstDlg(ReportHost& host, int32_t wanted)

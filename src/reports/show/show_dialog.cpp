@@ -121,12 +121,10 @@ void ReportHost::CmShowReport()
 
 int ReportHost::OpenShowDialog(int32_t showNumber)
 {
-    const bool wasBusy = edits_.DialogHoldsWell();
-    edits_.SetBusyEditing(true);
-    showDlg dialog(*this, showNumber);
-    const int result = dialog.Execute();
-    edits_.SetBusyEditing(wasBusy);
-    return result;
+    return HoldingWell([&] {
+        showDlg dialog(*this, showNumber);
+        return dialog.Execute();
+    });
 }
 
 showDlg::showDlg(ReportHost& host, int32_t showNumber)
