@@ -238,7 +238,8 @@ QREPORT& QREPORTDLG::Current()
 QREPORTDLG::Copy QREPORTDLG::LoadCopy()
 {
     using namespace short_report_dialog;
-    const RecordFile file = RecordFile::Open(ShortReportPath(host_.Store()), RecordFile::Mode::Read);
+    const RecordFile file =
+        RecordFile::Open(ShortReportPath(host_.Store()), RecordFile::Mode::Read);
     const int64_t whole = file ? file.WholeRecords<QREPORT>() : 0;
     if (whole > 0) {
         try {
