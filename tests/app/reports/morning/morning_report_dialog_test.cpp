@@ -1,7 +1,7 @@
 // The morning report dialog run by script through its command and its report markers: the first
 // report of a well while drilling, Save and what it writes, paging and Save Short Report.
 #include "support/PackedValue.h"
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

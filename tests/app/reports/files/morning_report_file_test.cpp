@@ -1,4 +1,4 @@
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gmock/gmock.h>
 

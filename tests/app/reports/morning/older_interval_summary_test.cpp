@@ -1,6 +1,6 @@
 // The older morning report's interval summary over a real depth file: the marker windows of the
 // memos and notes, the gas average, the butane columns, and the 24-hour statistics file.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

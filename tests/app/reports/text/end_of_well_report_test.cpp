@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TextReportsFixture.h"
+#include "app/reports/text/TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
