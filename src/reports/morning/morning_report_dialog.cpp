@@ -22,6 +22,7 @@
 #include "reports/morning/MorningReportTexts.h"
 #include "services/EditState.h"
 #include "services/Installation.h"
+#include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -255,7 +256,7 @@ int32_t ReportDlgEx::DaysSince(std::string_view headerDate) const
         reports_.empty() ? std::string_view{}
                          : FixedText(reports_[static_cast<std::size_t>(current_)].date);
     return morning_report::CountDays(morning_report::ParseReportDate(headerDate),
-                                     morning_report::ReferenceDate(shown, sys::LocalTime()));
+                                     morning_report::ReferenceDate(shown, host_.Clock().Now()));
 }
 
 int32_t ReportDlgEx::DaysSinceSpud() const

@@ -11,6 +11,7 @@
 #include "reports/morning/IntervalSummary.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "services/Installation.h"
+#include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -70,7 +71,7 @@ void CarryForward(REPORTEX& to, const REPORTEX& from)
 void ReportDlgEx::NewReport()
 {
     WellStore& store = host_.Store();
-    store.localTime = sys::LocalTime();
+    store.localTime = host_.Clock().Now();
     if (count_ == 0) {
         current_ = 0;
         REPORTEX& r = reports_[0];

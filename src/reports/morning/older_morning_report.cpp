@@ -25,6 +25,7 @@
 #include "reports/morning/reportDlg.h"
 #include "services/EditState.h"
 #include "services/Installation.h"
+#include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
@@ -283,7 +284,7 @@ void reportDlg::ShowGasTitles()
 void reportDlg::Journal(const char* format, bool seconds)
 {
     WellStore& store = host_.Store();
-    const sys::SystemTime now = sys::LocalTime();
+    const sys::SystemTime now = host_.Clock().Now();
     std::string time;
     store.FormatTimeOfDay(time, now.hour, now.minute, seconds ? std::max<int>(now.second, 1) : 0);
     store.AppendJournal(FormatText(format, store.currentDepth, time.c_str()), 0);

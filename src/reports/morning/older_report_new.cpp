@@ -11,6 +11,7 @@
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/reportDlg.h"
 #include "services/Installation.h"
+#include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -81,7 +82,7 @@ void reportDlg::NewReport()
     // The first report takes the lag the screen shows as well.
     if (const std::optional<float> lag = host_.Drilling().RigClockLag())
         r.lag = *lag;
-    const sys::SystemTime now = sys::LocalTime();
+    const sys::SystemTime now = host_.Clock().Now();
     SetFixedText(r.time, morning_report::ReportTimeText(now));
     SetFixedText(r.date, morning_report::ReportDateText(now));
     const float tenFootRate = host_.Drilling().RateFeetPerHour();

@@ -23,6 +23,7 @@
 #include "reports/show/ShowResources.h"
 #include "services/EditState.h"
 #include "services/Installation.h"
+#include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -113,7 +114,7 @@ void ReportHost::CmShowReport()
     (void)OpenShowDialog(0);
     WellStore& store = well_.Store();
     std::string time;
-    const sys::SystemTime now = sys::LocalTime();
+    const sys::SystemTime now = clock_.Now();
     store.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
     store.AppendJournal(FormatText("Close Show Dialog %d  %s  ", store.currentDepth, time.c_str()),
                         0);
@@ -162,7 +163,7 @@ bool showDlg::PercentGases() const
 void showDlg::Journal(const char* format)
 {
     WellStore& store = host_.Store();
-    const sys::SystemTime now = sys::LocalTime();
+    const sys::SystemTime now = host_.Clock().Now();
     std::string time;
     store.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
     store.AppendJournal(FormatText(format, store.currentDepth, time.c_str()), 0);
