@@ -27,6 +27,7 @@
 #include "app/transfer/WindowDrillingRun.h"
 #include "app/transfer/WindowPackageCopies.h"
 #include "app/transfer/WindowRemoteMonitor.h"
+#include "app/transfer/WindowTransferLog.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -117,6 +118,8 @@ public:
     // The remote monitor's switch and the package copies, as transfer asks them.
     WindowRemoteMonitor transferRemoteMonitor{*this};
     WindowPackageCopies transferPackageCopies{*this};
+    // The log, its curves and pictures, as transfer keeps them in step with the well's files.
+    WindowTransferLog transferLog{*this};
     // Backups, archives, packages and file transfer, asking the services above.
     WellTransfer transfer{*this,
                           windowServices,
@@ -129,7 +132,10 @@ public:
                           transferDrillingRun,
                           transferReopening,
                           transferRemoteMonitor,
-                          transferPackageCopies};
+                          transferPackageCopies,
+                          transferLog,
+                          transferLog,
+                          transferLog};
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }

@@ -22,6 +22,13 @@ public:
     // first. 1 when written.
     virtual int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
                                 bool create) = 0;
+    // The day files the gas chart and the WITS chart watch for writes of other computers; ""
+    // while none is watched.
+    virtual std::string GasChartWatchedFile() = 0;
+    virtual std::string WitsChartWatchedFile() = 0;
+    // The WITS chart is open, and shows the latest samples (count of them read).
+    virtual bool WitsChartOpen() = 0;
+    virtual void ShowInWitsChart(const std::vector<WITSSAMPLE>& samples, int32_t count) = 0;
 
 protected:
     ~DayFiles() = default;

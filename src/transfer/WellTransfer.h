@@ -20,13 +20,16 @@
 class DayFiles;
 class DrillingRun;
 class EditState;
+class FollowedLog;
 class Installation;
 class LocalClock;
+class LogPictures;
 class LogWindow;
 class Notices;
 class PackageCopies;
 class RedrawRequests;
 class RemoteMonitorSwitch;
+class WellCurves;
 class WellReopening;
 class WellStore;
 struct REMOTEMONCFG;
@@ -46,10 +49,12 @@ public:
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
                  EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
                  WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
-                 PackageCopies& copies)
+                 PackageCopies& copies, FollowedLog& log, WellCurves& curves,
+                 LogPictures& pictures)
         : window_(window), session_(session), installation_(installation), notices_(notices),
           redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
-          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies)
+          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies), log_(log),
+          curves_(curves), pictures_(pictures)
     {
     }
     WellTransfer(const WellTransfer&) = delete;
@@ -77,6 +82,13 @@ public:
     RemoteMonitorSwitch& RemoteMonitor() { return remoteMonitor_; }
     // The copy threads that carry packages away.
     PackageCopies& Copies() { return copies_; }
+    // The log kept in step with well files other computers write or packages replaced.
+    FollowedLog& Log() { return log_; }
+    // The open well's e-log curve file.
+    WellCurves& Curves() { return curves_; }
+    // The cuttings pictures the log lists.
+    LogPictures& Pictures() { return pictures_; }
+    const LogPictures& Pictures() const { return pictures_; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -513,4 +525,7 @@ private:
     WellReopening& reopening_;
     RemoteMonitorSwitch& remoteMonitor_;
     PackageCopies& copies_;
+    FollowedLog& log_;
+    WellCurves& curves_;
+    LogPictures& pictures_;
 };

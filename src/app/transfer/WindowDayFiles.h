@@ -16,6 +16,10 @@ public:
     std::vector<WITSSAMPLE> ReadWitsDayFile(const std::string& path, int32_t& count) override;
     int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
                         bool create) override;
+    std::string GasChartWatchedFile() override;
+    std::string WitsChartWatchedFile() override;
+    bool WitsChartOpen() override;
+    void ShowInWitsChart(const std::vector<WITSSAMPLE>& samples, int32_t count) override;
 
 private:
     LogWindow& window_;

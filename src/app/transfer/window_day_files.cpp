@@ -2,6 +2,7 @@
 #include "app/transfer/WindowDayFiles.h"
 
 #include "app/LogWindow.h"
+#include "charts/wits/WitsChartDlg.h"
 
 std::string WindowDayFiles::WitsDayFilePath()
 {
@@ -22,4 +23,24 @@ int WindowDayFiles::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::st
                                     bool create)
 {
     return window_.SaveWitsSamples(samples, path, create);
+}
+
+std::string WindowDayFiles::GasChartWatchedFile()
+{
+    return window_.charts.gasChartWatchedFile;
+}
+
+std::string WindowDayFiles::WitsChartWatchedFile()
+{
+    return window_.charts.witsChartWatchedFile;
+}
+
+bool WindowDayFiles::WitsChartOpen()
+{
+    return static_cast<bool>(window_.charts.witsChart);
+}
+
+void WindowDayFiles::ShowInWitsChart(const std::vector<WITSSAMPLE>& samples, int32_t count)
+{
+    (void)window_.charts.witsChart->ShowSlotValues(samples, count, false);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wellfile/records/extRecord.h"
+
+// The log as transfer keeps it in step with well files that other computers write or that
+// packages replaced: its caption, its view of the well's end and the rows it reads again. The
+// window keeps that state; transfer asks it here.
+class FollowedLog {
+public:
+    // The log has not been painted yet: a box or a redraw now would stand before an empty screen.
+    virtual bool BeforeFirstPaint() const = 0;
+    // A paint runs: the view is not moved under it.
+    virtual bool Painting() const = 0;
+    // The view shows the well's last feet, and follows them as the well grows.
+    virtual bool ShowsWellEnd() const = 0;
+    virtual void ScrollToWellEnd() = 0;
+    // The text of the well's last update, which the log shows, and the main window's caption.
+    virtual void SetLastUpdateText(const std::string& text) = 0;
+    virtual void ShowCaption(const std::string& caption) = 0;
+    // The extended records the log draws from, read once per well, and the depth at which the
+    // buffer was last grown.
+    virtual std::vector<extRecord>& ExtRecordBuffer() = 0;
+    virtual int32_t& ExtBufferGrownAtDepth() = 0;
+    // The memos the log shows, read again from the well's memo file.
+    virtual void ReloadMemos() = 0;
+    // The rows read again are drawn at once, not when the user next scrolls past them.
+    virtual void RedrawReadRows() = 0;
+
+protected:
+    ~FollowedLog() = default;
+};
