@@ -118,7 +118,8 @@ public:
     // The remote monitor's switch and the package copies, as transfer asks them.
     WindowRemoteMonitor transferRemoteMonitor{*this};
     WindowPackageCopies transferPackageCopies{*this};
-    // The log, its curves and pictures, as transfer keeps them in step with the well's files.
+    // The log, its curves and pictures, as transfer keeps them in step with the well's files,
+    // and the LAS file and header stamp Send File asks for.
     WindowTransferLog transferLog{*this};
     // Backups, archives, packages and file transfer, asking the services above.
     WellTransfer transfer{*this,
@@ -133,6 +134,7 @@ public:
                           transferReopening,
                           transferRemoteMonitor,
                           transferPackageCopies,
+                          transferLog,
                           transferLog,
                           transferLog,
                           transferLog};

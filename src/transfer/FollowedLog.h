@@ -6,13 +6,21 @@
 
 #include "wellfile/records/extRecord.h"
 
+class QWidget;
+
 // The log as transfer keeps it in step with well files that other computers write or that
 // packages replaced: its caption, its view of the well's end and the rows it reads again. The
 // window keeps that state; transfer asks it here.
 class FollowedLog {
 public:
+    // The widget transfer's dialogs stand over; none when the window object runs alone.
+    virtual QWidget* DialogParent() const = 0;
     // The log has not been painted yet: a box or a redraw now would stand before an empty screen.
     virtual bool BeforeFirstPaint() const = 0;
+    // The mouse drags something on the log: files under it are left alone.
+    virtual bool MouseDragOnLog() const = 0;
+    // A page image of the log is being drawn.
+    virtual bool DrawingImage() const = 0;
     // A paint runs: the view is not moved under it.
     virtual bool Painting() const = 0;
     // The view shows the well's last feet, and follows them as the well grows.

@@ -29,6 +29,7 @@ class Notices;
 class PackageCopies;
 class RedrawRequests;
 class RemoteMonitorSwitch;
+class SendFileParts;
 class WellCurves;
 class WellReopening;
 class WellStore;
@@ -50,11 +51,11 @@ public:
                  EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
                  WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
                  PackageCopies& copies, FollowedLog& log, WellCurves& curves,
-                 LogPictures& pictures)
+                 LogPictures& pictures, SendFileParts& sendParts)
         : window_(window), session_(session), installation_(installation), notices_(notices),
           redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
           reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies), log_(log),
-          curves_(curves), pictures_(pictures)
+          curves_(curves), pictures_(pictures), sendParts_(sendParts)
     {
     }
     WellTransfer(const WellTransfer&) = delete;
@@ -89,6 +90,8 @@ public:
     // The cuttings pictures the log lists.
     LogPictures& Pictures() { return pictures_; }
     const LogPictures& Pictures() const { return pictures_; }
+    // The LAS file and header stamp Send File asks of the parts that write them.
+    SendFileParts& SendParts() { return sendParts_; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -528,4 +531,5 @@ private:
     FollowedLog& log_;
     WellCurves& curves_;
     LogPictures& pictures_;
+    SendFileParts& sendParts_;
 };

@@ -19,6 +19,7 @@
 #include "services/RedrawRequests.h"
 #include "transfer/PackageRule.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 

@@ -15,6 +15,7 @@
 #include "transfer/PackageCopies.h"
 #include "transfer/PackageArchive.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/FixedText.h"

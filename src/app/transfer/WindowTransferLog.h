@@ -6,19 +6,27 @@
 
 #include "transfer/FollowedLog.h"
 #include "transfer/LogPictures.h"
+#include "transfer/SendFileParts.h"
 #include "transfer/WellCurves.h"
 
 class LogWindow;
 
 // The window's answer to what transfer asks of the log it keeps in step with the well's files:
-// the view and caption, the e-log curves' file and the cuttings pictures.
-class WindowTransferLog final : public FollowedLog, public WellCurves, public LogPictures {
+// the view and caption, the e-log curves' file, the cuttings pictures, and the files Send File
+// asks of the LAS export and the header.
+class WindowTransferLog final : public FollowedLog,
+                                public WellCurves,
+                                public LogPictures,
+                                public SendFileParts {
 public:
     explicit WindowTransferLog(LogWindow& window) : window_(window) {}
     WindowTransferLog(const WindowTransferLog&) = delete;
     WindowTransferLog& operator=(const WindowTransferLog&) = delete;
 
     // FollowedLog
+    QWidget* DialogParent() const override;
+    bool MouseDragOnLog() const override;
+    bool DrawingImage() const override;
     bool BeforeFirstPaint() const override;
     bool Painting() const override;
     bool ShowsWellEnd() const override;
@@ -40,6 +48,10 @@ public:
     void SetPictureFolder(const std::string& folder) override;
     bool PicturesListed() const override;
     void ListPictures() override;
+    // SendFileParts
+    void WriteLasFile() override;
+    void KeepHeaderStampOption(uint8_t option) override;
+    void StampHeaderDepthAndDate() override;
 
 private:
     LogWindow& window_;

@@ -1,8 +1,26 @@
-// The window's side of the log, curves and pictures transfer keeps in step with the well's files.
+// The window's side of the log, curves and pictures transfer keeps in step with the well's files,
+// and of the files Send File asks for.
 #include "app/transfer/WindowTransferLog.h"
 
 #include "app/LogWindow.h"
+#include "common/DialogParent.h"
 #include "common/WindowSurface.h"
+#include "entry/EditorRefusals.h"
+
+QWidget* WindowTransferLog::DialogParent() const
+{
+    return ::DialogParent(window_.surface);
+}
+
+bool WindowTransferLog::MouseDragOnLog() const
+{
+    return ::MouseDragOnLog(window_);
+}
+
+bool WindowTransferLog::DrawingImage() const
+{
+    return window_.Request().ForImage();
+}
 
 bool WindowTransferLog::BeforeFirstPaint() const
 {
@@ -101,4 +119,19 @@ bool WindowTransferLog::PicturesListed() const
 void WindowTransferLog::ListPictures()
 {
     (void)window_.ListPictures();
+}
+
+void WindowTransferLog::WriteLasFile()
+{
+    window_.CreateLasFile(true);
+}
+
+void WindowTransferLog::KeepHeaderStampOption(uint8_t option)
+{
+    window_.openedSettings.headerStampOption = option;
+}
+
+void WindowTransferLog::StampHeaderDepthAndDate()
+{
+    window_.StampHeaderDepthAndDate();
 }
