@@ -115,15 +115,15 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
-    // The remote monitor's switch and the package copies, as transfer asks them.
+    // The remote monitor's and live updates' switches and the package copies, as transfer asks
+    // them.
     WindowRemoteMonitor transferRemoteMonitor{*this};
     WindowPackageCopies transferPackageCopies{*this};
     // The log, its curves and pictures, as transfer keeps them in step with the well's files,
     // and the LAS file and header stamp Send File asks for.
     WindowTransferLog transferLog{*this};
     // Backups, archives, packages and file transfer, asking the services above.
-    WellTransfer transfer{*this,
-                          windowServices,
+    WellTransfer transfer{windowServices,
                           windowServices,
                           windowServices,
                           windowServices,
@@ -137,7 +137,8 @@ public:
                           transferLog,
                           transferLog,
                           transferLog,
-                          transferLog};
+                          transferLog,
+                          transferRemoteMonitor};
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }

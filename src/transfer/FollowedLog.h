@@ -17,8 +17,20 @@ public:
     virtual QWidget* DialogParent() const = 0;
     // The log has not been painted yet: a box or a redraw now would stand before an empty screen.
     virtual bool BeforeFirstPaint() const = 0;
+    // The log's text sizes and widths, as its layout for the screen found them.
+    struct LogMetrics {
+        int32_t rowHeight = 0;
+        int32_t charWidth = 0;
+        int32_t screenWidth = 0;
+        int32_t logWidth = 0;
+    };
+    virtual LogMetrics Metrics() const = 0;
     // The mouse drags something on the log: files under it are left alone.
     virtual bool MouseDragOnLog() const = 0;
+    // A LAS import writes the well: its files are left alone.
+    virtual bool LasImportRunning() const = 0;
+    // The live wells bar, when shown, looks into the shared folders again.
+    virtual void RescanLiveWells() = 0;
     // A page image of the log is being drawn.
     virtual bool DrawingImage() const = 0;
     // A paint runs: the view is not moved under it.

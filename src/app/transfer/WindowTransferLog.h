@@ -25,7 +25,10 @@ public:
 
     // FollowedLog
     QWidget* DialogParent() const override;
+    LogMetrics Metrics() const override;
     bool MouseDragOnLog() const override;
+    bool LasImportRunning() const override;
+    void RescanLiveWells() override;
     bool DrawingImage() const override;
     bool BeforeFirstPaint() const override;
     bool Painting() const override;

@@ -6,15 +6,32 @@
 #include "common/DialogParent.h"
 #include "common/WindowSurface.h"
 #include "entry/EditorRefusals.h"
+#include "transfer/live/DV_LIVEDLG.h"
 
 QWidget* WindowTransferLog::DialogParent() const
 {
     return ::DialogParent(window_.surface);
 }
 
+FollowedLog::LogMetrics WindowTransferLog::Metrics() const
+{
+    return {window_.rowHeight, window_.charWidth, window_.screenWidth, window_.logWidth};
+}
+
 bool WindowTransferLog::MouseDragOnLog() const
 {
     return ::MouseDragOnLog(window_);
+}
+
+bool WindowTransferLog::LasImportRunning() const
+{
+    return window_.lasImportRunning;
+}
+
+void WindowTransferLog::RescanLiveWells()
+{
+    if (window_.liveWellsBar)
+        window_.liveWellsBar->RescanSharedFolders();
 }
 
 bool WindowTransferLog::DrawingImage() const
