@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "TransferFixture.h"
+#include "WindowTransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
@@ -22,7 +22,7 @@ void LiveStamp(const std::string& path, int64_t seconds)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-class LiveWellsBar : public TransferFixture {
+class LiveWellsBar : public WindowTransferFixture {
 protected:
     LiveWellsBar()
     {
