@@ -88,7 +88,6 @@ class LogWindow final : public RunningFacts,
                         public GasMonitorHost,
                         public DrillingHost,
                         public PrintHost,
-                        public LasHost,
                         public HorizontalHost,
                         public SettingsHost {
 public:
@@ -143,6 +142,13 @@ public:
                      windowServices, chartPeers,     chartPeers,     chartPeers};
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
+    // LAS export and import, the offset well and curve file choices, the data as text.
+    LasHost las{*this};
+    // The LAS commands of the message table.
+    void CmCreateLasFile() { las.CmCreateLasFile(); }
+    void CmImportElogData() { las.CmImportElogData(); }
+    void ChooseOffsetWell() { las.ChooseOffsetWell(); }
+    void CmChooseCurveFile() { las.CmChooseCurveFile(); }
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
     // What the end-of-well report reads of the entries and the opened settings.
     WindowEndOfWellSources endOfWellSources{*this};

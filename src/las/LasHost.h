@@ -34,11 +34,14 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    LasHost();
+    // window is the part of the window not yet reached through narrow interfaces.
+    explicit LasHost(LogWindow& window);
     ~LasHost();
+    LasHost(const LasHost&) = delete;
+    LasHost& operator=(const LasHost&) = delete;
 
-    LogWindow& win();
-    const LogWindow& win() const;
+    LogWindow& win() { return window_; }
+    const LogWindow& win() const { return window_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -148,4 +151,7 @@ public:
     // ---- Services the well opening calls.
     // The kelly-bushing elevation of the well of a main record file; 0 when unknown.
     float ReadKbElevation(const std::string& path);
+
+private:
+    LogWindow& window_;
 };

@@ -4,7 +4,7 @@
 #include "drilling/Driller.h"
 #include "las/TextDlg.h"
 
-LasHost::LasHost() = default;
+LasHost::LasHost(LogWindow& window) : window_(window) {}
 LasHost::~LasHost() = default;
 
 void LasHost::JournalLasImport(const char* format, std::string_view between)

@@ -146,7 +146,7 @@ int WellTransfer::BuildSendPackage()
     }
     // Every send carries the well's LAS file: its data-folder copy joins the well's set.
     (void)DeleteFiles({}, w.dataFolder + "*.las", false);
-    w.CreateLasFile(true);
+    w.las.CreateLasFile(true);
     if (settings.sendPictures) {
         (void)CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
         pictureRangeFrom = w.startDepth + kPictureRangeBelowStart;

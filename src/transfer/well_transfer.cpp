@@ -36,7 +36,7 @@ int WellTransfer::TransferTimerTick()
             (void)ClearOtherWellsInFolder(w.wellFolder);
     }
     // While drilling the program writes the well itself.
-    if (w.lasImportRunning || w.drillingMode)
+    if (w.las.lasImportRunning || w.drillingMode)
         return 0;
     HandOffPrintedPdfs();
     if (applyingPackages || w.Request().ForImage())

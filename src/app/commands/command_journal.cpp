@@ -21,7 +21,7 @@ std::string LogWindow::JournalDateText()
 
 bool LogWindow::EditorHoldsWindow(bool countMemoDialog) const
 {
-    const bool editorOpen = dataTextWindow || elogTextWindow || noteDialog || entryDialogOpen ||
+    const bool editorOpen = las.dataTextWindow || las.elogTextWindow || noteDialog || entryDialogOpen ||
                             inPlaceEditorOpen || descriptionEditorOpen || multiLineNoteEditor ||
                             memoEditBoxOpen;
     return editorOpen || (countMemoDialog && rightMemoEditOpen);

@@ -53,9 +53,9 @@ void LasHost::CmImportElogData()
         ui::Beep();
         return;
     }
-    w.JournalLasImport("Open Elog Import at %d  %s %s", "  ");
+    JournalLasImport("Open Elog Import at %d  %s %s", "  ");
     ImportElogLas();
-    w.JournalLasImport("Close Elog Import  at %d  %s %s", " ");
+    JournalLasImport("Close Elog Import  at %d  %s %s", " ");
 }
 
 void LasHost::ImportElogLas()
@@ -116,9 +116,9 @@ void LasHost::ImportElogLas()
                      ImportDlg::Mode::Elog);
     if (dialog.Execute() == ui::IDOK) {
         w.InvalidateWindow(true);
-        w.lasImportRunning = true;
+        lasImportRunning = true;
         const std::string target = w.curvePath;
-        const int imported = w.importOptions.replaceCurveFile || !w.FileExists(target)
+        const int imported = importOptions.replaceCurveFile || !w.FileExists(target)
                                  ? ImportLasToCurveFile(*lasPath, target, header, columnMap)
                                  : AppendLasToCurveFile(*lasPath, target, header, columnMap);
         // The import's own messages tell a failure; a success is told here, with the values
@@ -135,7 +135,7 @@ void LasHost::ImportElogLas()
         // What was imported is drawn now, as the well's next opening would draw it.
         if (w.curves && w.curvePath == target)
             w.SwitchOnSchemeGammaRay();
-        w.lasImportRunning = false;
+        lasImportRunning = false;
     } else {
         w.curves.reset();
         w.curvePath = remembered;

@@ -17,7 +17,7 @@ constexpr uint16_t kLiveEasternProfile = 19;
 int WellTransfer::OpenLiveWell(const std::string& path)
 {
     LogWindow& w = win();
-    if (w.noteDialog || w.dataTextWindow) {
+    if (w.noteDialog || w.las.dataTextWindow) {
         ui::Beep();
         return 0;
     }

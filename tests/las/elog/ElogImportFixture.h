@@ -76,13 +76,13 @@ protected:
     int ImportNew(std::string_view text, const ElogColumnMap& map)
     {
         const LASHEADER header = WriteAndRead(text);
-        return window.ImportLasToCurveFile(lasPath, CurvePath(), header, map);
+        return window.las.ImportLasToCurveFile(lasPath, CurvePath(), header, map);
     }
 
     int Update(std::string_view text, const ElogColumnMap& map)
     {
         const LASHEADER header = WriteAndRead(text);
-        return window.AppendLasToCurveFile(lasPath, CurvePath(), header, map);
+        return window.las.AppendLasToCurveFile(lasPath, CurvePath(), header, map);
     }
 
     // Records of depths 0 to count - 1, every channel of record d holding d / 10 + the channel,

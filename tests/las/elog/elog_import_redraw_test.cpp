@@ -52,7 +52,7 @@ TEST_F(ElogImportRedraw, AnImportedGammaIsDrawnAtOnceAsTheNextOpeningDrawsIt)
         d.Press(ImportDlg::kAdd);
         d.Press(ui::IDOK);
     });
-    window.CmImportElogData();
+    window.las.CmImportElogData();
     ASSERT_TRUE(window.curves);
     const std::vector<gfx::Color> imported = Rows();
 

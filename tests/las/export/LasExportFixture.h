@@ -150,7 +150,7 @@ protected:
             d.Check(110, ppm);
             d.Press(ui::IDOK);
         });
-        window.CreateLasFile(false);
+        window.las.CreateLasFile(false);
         return temp.ReadBytes("data/mudloglas/w1.las");
     }
 

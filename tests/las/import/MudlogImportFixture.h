@@ -104,7 +104,7 @@ protected:
         EXPECT_EQ(ReadLasHeader(header, lasPath, bitSize), 1);
         if (dialog)
             dialog(header);
-        return window.ImportLasToDepthRecords(lasPath, header, map);
+        return window.las.ImportLasToDepthRecords(lasPath, header, map);
     }
 
     RECORD RecordAt(int32_t depth) const

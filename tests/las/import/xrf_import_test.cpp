@@ -24,7 +24,7 @@ protected:
         LASHEADER header;
         float bitSize = 0;
         EXPECT_EQ(ReadLasHeader(header, lasPath, bitSize), 1);
-        return window.ImportLasToXrfFile(lasPath, header, MapOf(destinations));
+        return window.las.ImportLasToXrfFile(lasPath, header, MapOf(destinations));
     }
 };
 
