@@ -37,6 +37,7 @@
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
+#include "curves/elog/LoadedCurves.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/WellLock.h"
@@ -142,8 +143,10 @@ public:
                      windowServices, chartPeers,     chartPeers,     chartPeers};
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
+    // The e-log curves loaded from the well's curve file, handed to the parts that use them.
+    LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
-    LasHost las{*this};
+    LasHost las{*this, windowServices, windowServices, curves};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }
@@ -755,7 +758,7 @@ public:
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
     bool OpensWellHeldElsewhere() const override { return openingWell && wellLock.HeldElsewhere(); }
-    bool HasLoadedCurves() const override { return curves != nullptr; }
+    bool HasLoadedCurves() const override { return static_cast<bool>(curves); }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }
     DrillingFigures CurrentDrillingFigures() const override;
@@ -821,8 +824,6 @@ public:
     bool sharedLiveWellView = false;      // an office views the well from a shared folder
     bool sharedFolderMode = false;        // a rig keeps the well in a synchronised shared folder
     int32_t sharedWellTimeZone = -1;      // hours from the header's state; -1 when unknown
-    // The e-log curve store while curves are loaded (shared_ptr: Curves is incomplete here).
-    std::shared_ptr<class Curves> curves;
     std::string curvePath;
     // The main window's placement as the main frame last reported it.
     int32_t windowLeft = 10;

@@ -10,8 +10,11 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
+#include "services/WellSession.h"
 #include "wellfile/records/RECORD.h"
 
+class Installation;
+class LoadedCurves;
 class LogWindow;
 class TextDlg;
 struct IMPORTMAP;
@@ -34,14 +37,25 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // window is the part of the window not yet reached through narrow interfaces.
-    explicit LasHost(LogWindow& window);
+    // Las is handed the services it asks and the loaded e-log curves; window is the part of the
+    // window not yet reached through them.
+    LasHost(LogWindow& window, WellSession& session, const Installation& installation,
+            LoadedCurves& curves);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
 
     LogWindow& win() { return window_; }
     const LogWindow& win() const { return window_; }
+
+    // ---- What las asks of the running program: the narrow services, never the window.
+    WellSession& Session() { return session_; }
+    WellStore& Store() { return session_.Store(); }
+    const WellStore& Store() const { return session_.Store(); }
+    const Installation& Installed() const { return installation_; }
+    // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
+    LoadedCurves& ElogCurves() { return curves_; }
+    const LoadedCurves& ElogCurves() const { return curves_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -154,4 +168,7 @@ public:
 
 private:
     LogWindow& window_;
+    WellSession& session_;
+    const Installation& installation_;
+    LoadedCurves& curves_;
 };

@@ -4,7 +4,11 @@
 #include "drilling/Driller.h"
 #include "las/TextDlg.h"
 
-LasHost::LasHost(LogWindow& window) : window_(window) {}
+LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
+                 LoadedCurves& curves)
+    : window_(window), session_(session), installation_(installation), curves_(curves)
+{
+}
 LasHost::~LasHost() = default;
 
 void LasHost::JournalLasImport(const char* format, std::string_view between)

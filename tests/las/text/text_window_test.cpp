@@ -166,7 +166,7 @@ protected:
         }
         curves->firstDepth = 1050;
         curves->lastDepth = 1090;
-        window.curves = curves;
+        window.curves.Hold(curves);
         window.curveOption = 4;
     }
 };
