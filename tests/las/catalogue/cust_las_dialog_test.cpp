@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "export/LasExportFixture.h"
+#include "fixtures/LasExportFixture.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
 #include "support/ComboChoice.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/export/LasFileSink.h"
 #include "wellfile/records/LithologyText.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
 #include "support/FootRates.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/MudlogImport.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/export/LasFileSink.h"
 #include "support/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"

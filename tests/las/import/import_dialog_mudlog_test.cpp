@@ -2,7 +2,7 @@
 // stored configuration's Auto Import, and the start depth it keeps in the well settings.
 #include <cstring>
 
-#include "ImportDialogFixture.h"
+#include "fixtures/ImportDialogFixture.h"
 #include "las/import/ImportDestinations.h"
 #include "support/PackedValue.h"
 #include "wellfile/settings/WELLSETTINGS.h"

@@ -5,7 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-#include "ImportDialogFixture.h"
+#include "fixtures/ImportDialogFixture.h"
 #include "platform/sys/Folders.h"
 #include "support/WellBuilder.h"
 

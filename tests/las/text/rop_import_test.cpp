@@ -1,6 +1,6 @@
 // The drilling-rate import from a text file: the rates the depth records hold afterwards, the
 // interval the user is offered and the boxes on the way.
-#include "TextImportFixture.h"
+#include "fixtures/TextImportFixture.h"
 
 #include "dialogs/RangeDlg.h"
 

@@ -1,5 +1,5 @@
 // The horizontal target import: the target file's bytes for the lines of a text file.
-#include "TextImportFixture.h"
+#include "fixtures/TextImportFixture.h"
 
 #include <cstring>
 
