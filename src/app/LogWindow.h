@@ -14,6 +14,7 @@
 
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
+#include "app/las/WindowLasFrame.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -146,7 +147,9 @@ public:
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
     LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
-    LasHost las{*this, windowServices, windowServices, curves};
+    // The window's frame and gas system, as las asks them.
+    WindowLasFrame lasFrame{*this};
+    LasHost las{*this, windowServices, windowServices, windowServices, curves, lasFrame};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

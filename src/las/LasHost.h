@@ -14,8 +14,10 @@
 #include "wellfile/records/RECORD.h"
 
 class Installation;
+class LasFrame;
 class LoadedCurves;
 class LogWindow;
+class RedrawRequests;
 class TextDlg;
 struct IMPORTMAP;
 struct LASHEADER;
@@ -40,7 +42,7 @@ public:
     // Las is handed the services it asks and the loaded e-log curves; window is the part of the
     // window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-            LoadedCurves& curves);
+            RedrawRequests& redraws, LoadedCurves& curves, LasFrame& frame);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -53,6 +55,9 @@ public:
     WellStore& Store() { return session_.Store(); }
     const WellStore& Store() const { return session_.Store(); }
     const Installation& Installed() const { return installation_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    // The window las stands in: its dialogs' surface and the log's gas system.
+    const LasFrame& Frame() const { return frame_; }
     // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
     LoadedCurves& ElogCurves() { return curves_; }
     const LoadedCurves& ElogCurves() const { return curves_; }
@@ -170,5 +175,7 @@ private:
     LogWindow& window_;
     WellSession& session_;
     const Installation& installation_;
+    RedrawRequests& redraws_;
     LoadedCurves& curves_;
+    LasFrame& frame_;
 };

@@ -5,8 +5,13 @@
 #include "las/TextDlg.h"
 
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-                 LoadedCurves& curves)
-    : window_(window), session_(session), installation_(installation), curves_(curves)
+                 RedrawRequests& redraws, LoadedCurves& curves, LasFrame& frame)
+    : window_(window),
+      session_(session),
+      installation_(installation),
+      redraws_(redraws),
+      curves_(curves),
+      frame_(frame)
 {
 }
 LasHost::~LasHost() = default;
