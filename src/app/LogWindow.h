@@ -149,7 +149,8 @@ public:
     // LAS export and import, the offset well and curve file choices, the data as text.
     // The window's frame and gas system, as las asks them.
     WindowLasFrame lasFrame{*this};
-    LasHost las{*this, windowServices, windowServices, windowServices, curves, lasFrame};
+    LasHost las{*this,          windowServices, windowServices, windowServices,
+                windowServices, windowServices, curves,         lasFrame};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

@@ -15,6 +15,8 @@
 
 class Installation;
 class LasFrame;
+class LocalClock;
+class Notices;
 class LoadedCurves;
 class LogWindow;
 class RedrawRequests;
@@ -42,7 +44,8 @@ public:
     // Las is handed the services it asks and the loaded e-log curves; window is the part of the
     // window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-            RedrawRequests& redraws, LoadedCurves& curves, LasFrame& frame);
+            Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
+            LoadedCurves& curves, LasFrame& frame);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -55,7 +58,9 @@ public:
     WellStore& Store() { return session_.Store(); }
     const WellStore& Store() const { return session_.Store(); }
     const Installation& Installed() const { return installation_; }
+    Notices& Told() { return notices_; }
     RedrawRequests& Redraws() { return redraws_; }
+    const LocalClock& Clock() const { return clock_; }
     // The window las stands in: its dialogs' surface and the log's gas system.
     const LasFrame& Frame() const { return frame_; }
     // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
@@ -175,7 +180,9 @@ private:
     LogWindow& window_;
     WellSession& session_;
     const Installation& installation_;
+    Notices& notices_;
     RedrawRequests& redraws_;
+    const LocalClock& clock_;
     LoadedCurves& curves_;
     LasFrame& frame_;
 };

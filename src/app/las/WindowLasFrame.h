@@ -4,7 +4,8 @@
 
 class LogWindow;
 
-// The window's answer to las: its frame's surface and the gas system its log shows.
+// The window's answer to las: its frame's surface, the gas system its log shows and the rig
+// state drilling mode reports.
 class WindowLasFrame final : public LasFrame {
 public:
     explicit WindowLasFrame(LogWindow& window) : window_(window) {}
@@ -13,6 +14,7 @@ public:
 
     WindowSurface* Surface() const override;
     int GasSystem() const override;
+    std::optional<std::string> DrillingRigState() const override;
 
 private:
     LogWindow& window_;
