@@ -156,6 +156,12 @@ TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState
     EXPECT_NE(journal.find("OPEN ELOG IMPORT AT 1200  "), std::string::npos) << journal;
     EXPECT_NE(journal.find(" " + expected), std::string::npos) << journal;
     EXPECT_NE(journal.find("CLOSE ELOG IMPORT  AT 1200  "), std::string::npos) << journal;
+
+    // Out of drilling mode the import leaves the journal as it was.
+    ChooseLas();
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    window->las.CmImportElogData();
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or(""), journal);
 }
 
 // What holds the window, and whether each command then beeps; none of them runs.
