@@ -1,27 +1,9 @@
 // The printer probe: what the chosen device tells the printed log about its resolution, colour,
 // model and page.
-#include <array>
-#include <string_view>
-
 #include "app/LogWindow.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/print/Printer.h"
 #include "print/PrinterTraits.h"
-
-namespace {
-
-// The printers that letter their labels and narrow text in their own way, by the device name
-// as the system spells it.
-bool IsModelPrinter(std::string_view deviceName)
-{
-    constexpr std::array<std::string_view, 4> kMarks = {"V305", "v305", "LEX", "Lex"};
-    for (const std::string_view mark : kMarks)
-        if (deviceName.find(mark) != std::string_view::npos)
-            return true;
-    return false;
-}
-
-} // namespace
 
 int PrintHost::ProbePrinter()
 {
@@ -36,7 +18,7 @@ int PrintHost::ProbePrinter()
     if (!colourPrinter)
         printInColour = false;
     const std::string deviceName = printer->DeviceName();
-    printerModelFlag = IsModelPrinter(deviceName);
+    printerModelFlag = print::IsModelPrinterName(deviceName);
     w.pdfPrinter = print::IsPdfDeviceName(deviceName);
     // The printout sets the flag again from its page when it begins; until then the print
     // setup's recommended width reads it.

@@ -35,6 +35,10 @@ void RedirectPrintersToPdf(std::optional<PdfTarget> target);
 // A printer whose device name holds "PDF" or "pdf" writes PDF files (the spelling as written).
 bool IsPdfDeviceName(std::string_view deviceName);
 
+// The printers that letter their labels and narrow text in their own way: a device name holding
+// "V305", "v305", "LEX" or "Lex" (the spelling as written).
+bool IsModelPrinterName(std::string_view deviceName);
+
 // The device that print queues stand for when the system has none: pages go to a PDF file.
 inline constexpr const char* kFileDeviceName = "Print to File (PDF)";
 

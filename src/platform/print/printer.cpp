@@ -8,6 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/gfx/Canvas.h"
 #include "platform/print/AbortDialog.h"
 #include "platform/print/PrintQueue.h"
@@ -55,6 +58,14 @@ bool IsPdfDeviceName(std::string_view deviceName)
 {
     return deviceName.find("PDF") != std::string_view::npos ||
            deviceName.find("pdf") != std::string_view::npos;
+}
+
+bool IsModelPrinterName(std::string_view deviceName)
+{
+    constexpr std::array<std::string_view, 4> kMarks = {"V305", "v305", "LEX", "Lex"};
+    return std::any_of(kMarks.begin(), kMarks.end(), [&](std::string_view mark) {
+        return deviceName.find(mark) != std::string_view::npos;
+    });
 }
 
 Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 class ReportHost;
 struct DVMEMO;
@@ -15,15 +14,6 @@ namespace interval_summary {
 std::span<const DVMEMO> MemosTakingPart(ReportHost& host);
 // The feet the background gas is averaged over, narrower while drilling slowly.
 int32_t BackgroundWindow(float rateFeetPerHour);
-
-// The gas markers of a record at depth, from the memos near it and its note (and the note of the
-// record before): connection-like gas (1), a trap or calibration gas (2), none (0).
-int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                      std::string_view previousNote);
-bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                   std::string_view previousNote);
-bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                  std::string_view previousNote);
 
 // Fills the report's gas rows, hours on bottom, average gas, lithology and survey lines from the
 // well's depth records between start and the current depth. Nothing changes when the record

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
 
 class ReportHost;
-struct DVMEMO;
 struct REPORT;
 struct RECORD;
 
@@ -24,14 +21,6 @@ struct Results {
     double unfitGas = 0;
 };
 
-// The gas markers of a record at depth, from the memos near it, its note and the note of the
-// record before: connection-like gas (1), a trap or calibration gas (2), none (0).
-int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                      std::string_view previousNote);
-bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                   std::string_view previousNote);
-bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                  std::string_view previousNote);
 // C1 to IC5 of the record, or its total gas when they add to nothing.
 int32_t ChromatographSum(const RECORD& record);
 

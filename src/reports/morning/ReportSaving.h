@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "reports/QREPORT.h"
@@ -16,6 +17,10 @@ namespace report_saving {
 // The mud weights typed on a report go into the depth record of the report depth: a weight whose
 // text starts with a number (digits and points) replaces the record's, any other leaves it. WT IN
 // always counts, WT OUT while drilling; the first records of the well are never written.
+// The weight a report's text starts with ("10.2 ppg" is 10.2); none when it starts with no digit
+// or point. A weight no mud has (above 20 pounds per gallon) is 0, as the depth record keeps it.
+std::optional<float> TypedMudWeight(std::string_view text);
+
 void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view weightIn,
                      std::string_view weightOut);
 

@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "paint/LogPainter.h"
+#include "platform/sys/AsciiCase.h"
 #include "reports/ReportDrilling.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
+#include "reports/morning/GasMarkers.h"
 #include "reports/text/EndOfWellSources.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
@@ -26,7 +27,6 @@
 namespace interval_summary {
 namespace {
 
-constexpr std::size_t kMemoTextLooked = 10;
 constexpr int32_t kRecordsPerRead = 500;
 constexpr int32_t kConnectionReach = 4;
 constexpr int32_t kTripReach = 6;
@@ -34,67 +34,6 @@ constexpr int kTotal = 0;
 // The site whose reports carry the day's average background gas in their first comment line.
 constexpr uint16_t kAverageGasProfile = 110;
 enum Row { kBackground = 0, kFormation = 1, kConnection = 2, kTrip = 3 };
-
-std::string Upper(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-bool Holds(std::string_view text, std::string_view word)
-{
-    return text.find(word) != std::string_view::npos;
-}
-
-std::string MemoHead(const DVMEMO& memo)
-{
-    const std::string_view text = FixedText(memo.text);
-    return Upper(text.substr(0, std::min(kMemoTextLooked, text.size())));
-}
-
-// The memos from the first one at least two feet above the depth on.
-std::span<const DVMEMO> MemosFrom(std::span<const DVMEMO> memos, int32_t depth)
-{
-    const auto first = std::find_if(memos.begin(), memos.end(),
-                                    [&](const DVMEMO& m) { return m.depth >= depth - 2; });
-    return memos.subspan(static_cast<std::size_t>(first - memos.begin()));
-}
-
-// The first memo near the depth (up to firstReach below it) or one following it within two feet.
-template <class Test>
-bool NearMemoHolds(std::span<const DVMEMO> memos, int32_t depth, int32_t firstReach, Test test)
-{
-    const std::span<const DVMEMO> near = MemosFrom(memos, depth);
-    if (near.empty())
-        return false;
-    if (near[0].depth <= depth + firstReach && test(MemoHead(near[0])))
-        return true;
-    for (const DVMEMO& memo : near.subspan(1)) {
-        if (memo.depth > depth + 2)
-            break;
-        if (test(MemoHead(memo)))
-            return true;
-    }
-    return false;
-}
-
-template <class Test>
-bool NotesHold(std::string_view note, std::string_view previousNote, Test test)
-{
-    return test(Upper(note)) || (!previousNote.empty() && test(Upper(previousNote)));
-}
-
-bool ConnectionWord(std::string_view t)
-{
-    return Holds(t, "CG") || Holds(t, "SVY") || Holds(t, "DTG") || Holds(t, "SG");
-}
-
-bool TrapWord(std::string_view t)
-{
-    return Holds(t, "TT") || Holds(t, "TRAP") || Holds(t, "CAL");
-}
 
 std::array<float, 8> GasValues(const RECORD& r)
 {
@@ -119,41 +58,6 @@ std::span<const DVMEMO> MemosTakingPart(ReportHost& host)
     if (!shown)
         return {};
     return host.Entries().MemosInUse();
-}
-
-int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                      std::string_view previousNote)
-{
-    for (const DVMEMO& memo : MemosFrom(memos, depth)) {
-        if (memo.depth > depth + 4)
-            break;
-        const std::string head = MemoHead(memo);
-        if (ConnectionWord(head))
-            return 1;
-        if (TrapWord(head))
-            return 2;
-    }
-    const std::string upperNote = Upper(note);
-    const std::string upperPrevious = Upper(previousNote);
-    if (ConnectionWord(upperNote) || (!previousNote.empty() && ConnectionWord(upperPrevious)))
-        return 1;
-    if (TrapWord(upperNote) || (!previousNote.empty() && TrapWord(upperPrevious)))
-        return 2;
-    return 0;
-}
-
-bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                   std::string_view previousNote)
-{
-    const auto trip = [](std::string_view t) { return t.starts_with("TG") || Holds(t, "TRIP"); };
-    return NearMemoHolds(memos, depth, kTripReach, trip) || NotesHold(note, previousNote, trip);
-}
-
-bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                  std::string_view previousNote)
-{
-    const auto clt = [](std::string_view t) { return Holds(t, "CLT"); };
-    return NearMemoHolds(memos, depth, 4, clt) || NotesHold(note, previousNote, clt);
 }
 
 void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
@@ -195,7 +99,7 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
             const std::string_view note = FixedText(r.note);
 
             bool marker = false;
-            const int v = ClassifyGasMarker(memos, depth, note, previousNote);
+            const int v = gas_markers::ClassifyGasMarker(gas_markers::kMorningReport, memos, depth, note, previousNote);
             if (v > 0 || r.rigEvent != 0) {
                 marker = true;
                 if ((v == 1 || r.rigEvent == 1) && tg > report.gasRows[kConnection][kTotal]) {
@@ -204,7 +108,7 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
                     lastConnection = depth;
                 }
             }
-            if (HasTripMarker(memos, depth, note, previousNote)) {
+            if (gas_markers::HasTripMarker(gas_markers::kMorningReport, memos, depth, note, previousNote)) {
                 marker = true;
                 if (tg > report.gasRows[kTrip][kTotal]) {
                     for (std::size_t k = 0; k < gas.size(); ++k)
@@ -212,7 +116,7 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
                     lastTrip = depth;
                 }
             }
-            if (HasCltMarker(memos, depth, note, previousNote))
+            if (gas_markers::HasCltMarker(gas_markers::kMorningReport, memos, depth, note, previousNote))
                 marker = true;
             if ((lastConnection > 0 && std::abs(depth - lastConnection) <= kConnectionReach) ||
                 (lastTrip > 0 && std::abs(depth - lastTrip) <= kTripReach))
@@ -234,7 +138,7 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
                 }
                 const std::string_view lithology = FixedText(r.lithology);
                 if (lagDepth > fileStartPlus50 && lagDepth >= depth &&
-                    Upper(lithology) != "100BL") {
+                    sys::UpperAscii(lithology) != "100BL") {
                     const std::string words = host.Frame().DescribeLithology(lithology, false);
                     const std::string line = FormatText("%s at %d ", words.c_str(), lagDepth);
                     SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));

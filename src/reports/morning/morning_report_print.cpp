@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
-#include <cctype>
 
 #include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
@@ -25,28 +24,14 @@
 
 using RptPrintoutEx = ReportPrintout;
 
-namespace morning_report_print {
-namespace {
-
-// The printers that need the plainer face for the report pages.
-bool IsModelPrinterName(std::string name)
-{
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name.find("V305") != std::string::npos || name.find("LEXMARK") != std::string::npos;
-}
-} // namespace
-} // namespace morning_report_print
-
 int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
 {
-    using namespace morning_report_print;
     ReportPrinter& reportPrinter = host_.Printer();
     const print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
         return 0;
     const ReportFrame& frame = host_.Frame();
-    const bool modelPrinter = IsModelPrinterName(printer->DeviceName());
+    const bool modelPrinter = print::IsModelPrinterName(printer->DeviceName());
     reportPrinter.SetModelPrinter(modelPrinter);
     if (editable_)
         printSurveys_ = IsChecked(kPrintSurveysCheck);
@@ -92,7 +77,6 @@ bool ReportDlgEx::WindowEvent(QEvent& event)
 
 void ReportDlgEx::PrintReport()
 {
-    using namespace morning_report_print;
     if (editable_ && !FieldsHoldNumbers())
         return;
     WellStore& store = host_.Store();
@@ -118,11 +102,10 @@ void ReportDlgEx::PrintReport()
 
 void ReportDlgEx::PrinterSetup()
 {
-    using namespace morning_report_print;
     ReportPrinter& reportPrinter = host_.Printer();
     print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
         return;
-    reportPrinter.SetModelPrinter(IsModelPrinterName(printer->DeviceName()));
+    reportPrinter.SetModelPrinter(print::IsModelPrinterName(printer->DeviceName()));
     (void)print::RunPrintDialog(*printer);
 }

@@ -20,6 +20,7 @@
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/REPORT.h"
 #include "reports/morning/FullGasCell.h"
+#include "reports/morning/GasMarkers.h"
 #include "reports/morning/IntervalSummary.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -30,55 +31,11 @@
 namespace older_interval_summary {
 namespace {
 
-constexpr std::size_t kOlderMemoTextLooked = 10;
 constexpr int32_t kOlderRecordsPerRead = 500;
 constexpr int32_t kNearMaximum = 4;
 enum OlderRow { kOlderBackground = 0, kOlderFormation = 1, kOlderConnection = 2, kOlderTrip = 3 };
 // The sites whose total gas row is the sum of the chromatographs when the hot wire is off.
 constexpr uint16_t kSummedTotalProfiles[] = {1, 12};
-
-bool Contains(std::string_view text, std::string_view word)
-{
-    return text.find(word) != std::string_view::npos;
-}
-
-std::string OlderMemoHead(const DVMEMO& memo)
-{
-    const std::string_view text = FixedText(memo.text);
-    return sys::UpperAscii(text.substr(0, std::min(kOlderMemoTextLooked, text.size())));
-}
-
-std::span<const DVMEMO> MemosFromDepth(std::span<const DVMEMO> memos, int32_t from)
-{
-    const auto first = std::find_if(memos.begin(), memos.end(),
-                                    [&](const DVMEMO& m) { return m.depth >= from; });
-    return memos.subspan(static_cast<std::size_t>(first - memos.begin()));
-}
-
-// The memos from two feet above the depth down to reach below it, the walk ending after a memo
-// whose successor lies more than two feet below the depth.
-template <class Test>
-bool MemoRunHolds(std::span<const DVMEMO> memos, int32_t depth, int32_t reach, Test test)
-{
-    const std::span<const DVMEMO> near = MemosFromDepth(memos, depth - 2);
-    for (std::size_t i = 0; i < near.size() && near[i].depth <= depth + reach; ++i) {
-        if (test(OlderMemoHead(near[i])))
-            return true;
-        if (i + 1 < near.size() && near[i + 1].depth > depth + 2)
-            break;
-    }
-    return false;
-}
-
-bool ConnectionGasWord(std::string_view t)
-{
-    return Contains(t, "CG") || Contains(t, "SVY") || Contains(t, "DTG") || Contains(t, "SG");
-}
-
-bool TrapGasWord(std::string_view t)
-{
-    return Contains(t, "TT") || Contains(t, "TRAP");
-}
 
 uint16_t Cell(double value)
 {
@@ -111,46 +68,6 @@ std::string ClockText(int32_t seconds)
 }
 
 } // namespace
-
-int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                      std::string_view previousNote)
-{
-    for (const DVMEMO& memo : MemosFromDepth(memos, depth)) {
-        if (memo.depth > depth + 4)
-            break;
-        const std::string head = OlderMemoHead(memo);
-        if (ConnectionGasWord(head) || TrapGasWord(head) || Contains(head, "CAL"))
-            return 1;
-    }
-    const std::string upperNote = sys::UpperAscii(note);
-    const std::string upperPrevious = sys::UpperAscii(previousNote);
-    const bool previous = !previousNote.empty();
-    if (ConnectionGasWord(upperNote) || (previous && ConnectionGasWord(upperPrevious)))
-        return 1;
-    if (TrapGasWord(upperNote) || (previous && TrapGasWord(upperPrevious)))
-        return 2;
-    return 0;
-}
-
-bool HasTripMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                   std::string_view previousNote)
-{
-    const auto memoTrip = [](std::string_view t) {
-        return t.starts_with("TG") || Contains(t, "TRIP");
-    };
-    // A note counts only as the word itself: "trip gas" is a description, not a trip.
-    const auto noteTrip = [](std::string_view t) { return t.starts_with("TG") || t == "TRIP"; };
-    return MemoRunHolds(memos, depth, 10, memoTrip) || noteTrip(sys::UpperAscii(note)) ||
-           (!previousNote.empty() && noteTrip(sys::UpperAscii(previousNote)));
-}
-
-bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
-                  std::string_view previousNote)
-{
-    const auto clt = [](std::string_view t) { return Contains(t, "CLT"); };
-    return MemoRunHolds(memos, depth, 6, clt) || clt(sys::UpperAscii(note)) ||
-           clt(sys::UpperAscii(previousNote));
-}
 
 int32_t ChromatographSum(const RECORD& r)
 {
@@ -202,7 +119,7 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
             const std::string_view note = FixedText(r.note);
 
             bool marker = false;
-            const int v = ClassifyGasMarker(memos, d, note, previousNote);
+            const int v = gas_markers::ClassifyGasMarker(gas_markers::kOlderReport, memos, d, note, previousNote);
             if (v == 1 || v == 2 || r.rigEvent == 1) {
                 marker = true;
                 if (report.gasRows[kOlderConnection][0] < total) {
@@ -211,7 +128,7 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
                     report.connectionGasDepth = Cell(d);
                 }
             }
-            if (HasTripMarker(memos, d, note, previousNote)) {
+            if (gas_markers::HasTripMarker(gas_markers::kOlderReport, memos, d, note, previousNote)) {
                 marker = true;
                 if (report.gasRows[kOlderTrip][0] < total) {
                     NoteUnfitGases(results.unfitGas, r);
@@ -219,7 +136,7 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
                     report.tripGasDepth = Cell(d);
                 }
             }
-            if (HasCltMarker(memos, d, note, previousNote))
+            if (gas_markers::HasCltMarker(gas_markers::kOlderReport, memos, d, note, previousNote))
                 marker = true;
             for (const uint16_t near : {report.connectionGasDepth, report.tripGasDepth})
                 if (near != 0 && std::abs(d - near) <= kNearMaximum)

@@ -1,12 +1,13 @@
 // The mud weights and the short report a saved morning report leaves in the well's other files.
 #include "reports/morning/ReportSaving.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/TypedNumbers.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
@@ -21,19 +22,21 @@ namespace {
 
 constexpr int32_t kFirstMudWeightRecord = 25;
 
-// The weight the text starts with; none when it does not start with digits and points.
-std::optional<float> LeadingWeight(std::string_view text)
-{
-    std::size_t length = 0;
-    while (length < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[length])) || text[length] == '.'))
-        ++length;
-    if (length < 1 || length > 19)
-        return std::nullopt;
-    return std::strtof(std::string(text.substr(0, length)).c_str(), nullptr);
-}
+constexpr float kHeaviestMudWeight = 20;
 
 } // namespace
+
+std::optional<float> TypedMudWeight(std::string_view text)
+{
+    const auto end = std::find_if(text.begin(), text.end(), [](char c) {
+        return !((c >= '0' && c <= '9') || c == '.');
+    });
+    const std::string_view run = text.substr(0, static_cast<std::size_t>(end - text.begin()));
+    if (run.empty())
+        return std::nullopt;
+    const float weight = TypedFloat(run);
+    return weight > kHeaviestMudWeight ? 0.0f : weight;
+}
 
 void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view weightIn,
                      std::string_view weightOut)
@@ -46,9 +49,9 @@ void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view wei
     std::array<RECORD, 2> record{};
     if (store.ReadDepthRecords(record, store.dvwPath, index, 1) != 1)
         return;
-    if (const auto out = LeadingWeight(weightOut))
+    if (const auto out = TypedMudWeight(weightOut))
         record[0].mudWeightOut = *out;
-    if (const auto in = LeadingWeight(weightIn))
+    if (const auto in = TypedMudWeight(weightIn))
         record[0].mudWeightIn = *in;
     if (record[0].mudWeightOut > 0 || record[0].mudWeightIn > 0)
         (void)store.WriteDepthRecords(std::span<const RECORD>(record.data(), 1), store.dvwPath,

@@ -16,6 +16,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
+#include "reports/morning/ReportSaving.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "services/Installation.h"
 #include "services/RedrawRequests.h"
@@ -28,7 +29,6 @@ namespace short_report_dialog_save {
 namespace {
 
 constexpr int32_t kFirstRecordWithMudWeight = 26;
-constexpr float kHeaviestMudWeight = 20;
 constexpr int64_t kSmallestBackedUpFile = sizeof(QREPORT);
 constexpr std::size_t kMemoTextRoom = 500;
 
@@ -46,20 +46,6 @@ bool SameReport(QREPORT a, QREPORT b)
     a.reportNumber = 0;
     b.reportNumber = 0;
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// The weight the text starts with ("10.2 ppg" is 10.2); none when it starts with no digit or
-// point. A weight no mud has is 0.
-std::optional<float> LeadingMudWeight(std::string_view text)
-{
-    const auto end = std::find_if(text.begin(), text.end(), [](char c) {
-        return !((c >= '0' && c <= '9') || c == '.');
-    });
-    const std::string_view run = text.substr(0, static_cast<std::size_t>(end - text.begin()));
-    if (run.empty())
-        return std::nullopt;
-    const float weight = TypedFloat(run);
-    return weight < 0 || weight > kHeaviestMudWeight ? 0.0f : weight;
 }
 
 // "\r\n" + each custom line longer than two characters while it fits in the memo's room; the
@@ -215,9 +201,9 @@ void QREPORTDLG::StoreMudWeights(const QREPORT& report)
     if (store.ReadDepthRecords(records, store.dvwPath, index, 1) < 1)
         return;
     RECORD& record = records[0];
-    if (const std::optional<float> weight = LeadingMudWeight(out))
+    if (const std::optional<float> weight = report_saving::TypedMudWeight(out))
         record.mudWeightOut = *weight;
-    if (const std::optional<float> weight = LeadingMudWeight(in))
+    if (const std::optional<float> weight = report_saving::TypedMudWeight(in))
         record.mudWeightIn = *weight;
     if (record.mudWeightOut > 0 || record.mudWeightIn > 0)
         (void)store.WriteDepthRecords(std::span<const RECORD>(records).first(1), store.dvwPath,

@@ -172,6 +172,32 @@ TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Printer Error");
 }
 
+// The report asks the same model-printer rule as the print probe: the spelling as written, so a
+// "Lex" printer counts and one spelled "lexmark" does not.
+TEST_F(MorningReportPrintTest, PrintingSetsTheModelPrinterFlagAsTheProbeDoes)
+{
+    ui::ScriptedMessageHost boxes;
+    struct Case {
+        const char* device;
+        bool model;
+    };
+    const Case cases[] = {
+        {"PDF", false},         {"V305 Series PDF", true}, {"v305 pdf", true},
+        {"LEX E260 PDF", true}, {"Lex Optra PDF", true},   {"LEXMARK PDF", true},
+        {"lexmark pdf", false}, {"Office Laser PDF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), kDotsPerInch,
+                                                      {612, 792}, c.device});
+        window.printer.reset();
+        window.printerModelFlag = !c.model;
+        (void)PrintThirdReport();
+        EXPECT_EQ(window.printerModelFlag, c.model);
+        EXPECT_EQ(print::IsModelPrinterName(c.device), c.model);
+    }
+}
+
 TEST_F(MorningReportPrintTest, TitleAndFirstLabelStandWhereThePageUnitPutsThem)
 {
     if (!pdf_tools::Installed())

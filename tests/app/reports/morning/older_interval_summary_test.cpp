@@ -59,42 +59,6 @@ protected:
     std::vector<RECORD> records;
 };
 
-struct MemoCase {
-    int32_t memoDepth;
-    const char* text;
-    int expected;
-};
-
-TEST(OlderMarkers, AConnectionMemoCountsUpToFourFeetBelowTheRecord)
-{
-    const MemoCase cases[] = {{6003, "CG", 1}, {6005, "CG", 0}, {5999, "cg 40u", 0},
-                              {6000, "survey svy", 1}, {6004, "CAL", 1}};
-    for (const MemoCase& c : cases) {
-        DVMEMO memo;
-        memo.depth = c.memoDepth;
-        SetFixedText(memo.text, c.text);
-        EXPECT_EQ(ClassifyGasMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""), c.expected)
-            << c.text << " at " << c.memoDepth;
-    }
-    // Notes: the record's own or the one before; a trap gas is told apart.
-    EXPECT_EQ(ClassifyGasMarker({}, 6000, "", "cg"), 1);
-    EXPECT_EQ(ClassifyGasMarker({}, 6000, "trap", ""), 2);
-}
-
-TEST(OlderMarkers, ATripNoteIsTheWordAloneWhileATripMemoNeedsOnlyTheWord)
-{
-    EXPECT_TRUE(HasTripMarker({}, 6000, "trip", ""));
-    EXPECT_TRUE(HasTripMarker({}, 6000, "TRIP", ""));
-    EXPECT_FALSE(HasTripMarker({}, 6000, "trip gas", ""));
-    EXPECT_TRUE(HasTripMarker({}, 6000, "", "tg 300"));
-    DVMEMO memo;
-    memo.depth = 6008;
-    SetFixedText(memo.text, "trip gas");
-    EXPECT_TRUE(HasTripMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""));
-    memo.depth = 6012;
-    EXPECT_FALSE(HasTripMarker(std::span<const DVMEMO>(&memo, 1), 6000, "", ""));
-}
-
 TEST_F(OlderSummaryTest, MarkersStayOutOfTheFormationTheBackgroundAndTheAverage)
 {
     At(6000).totalGas = 500;
