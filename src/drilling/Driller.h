@@ -62,7 +62,6 @@ public:
     // Work records: [0] the last record of the file, the previous row of the custom tracks;
     // [1] a copy of each completed even-depth record before it is drawn.
     std::array<RECORD, 2> workRecords{};
-    const extRecord* extCursor = nullptr; // the custom tracks' first extended record
     // The record pair: the even-foot record built foot by foot and appended at even depths, and
     // its companion, which keeps the depth at drilling start.
     RECORD companionRecord{};

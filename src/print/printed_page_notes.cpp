@@ -44,7 +44,9 @@ void DrawCustomTracks(LogWindow& w, gfx::Canvas& dc, const RECORD* first, const 
     // As on the screen: the five-inch rows hand the custom tracks the record above their first
     // row, the compressed rows their first row's.
     const RECORD* records = w.Request().Coarse() ? first : first - 1;
-    (void)w.printCustomData->Draw(dc, records, top, topY, feet, w.printRowHeight, bottomDepth, 0);
+    // `top` lies in the window's buffer: the tracks read from it to the buffer's end.
+    const std::span<const extRecord> extRecords(top, w.extRecordBuffer.data() + w.extRecordBuffer.size());
+    (void)w.printCustomData->Draw(dc, records, extRecords, topY, feet, w.printRowHeight, bottomDepth, 0);
 }
 
 void DrawWob(LogWindow& w, gfx::Canvas& dc, const extRecord* top, int32_t topY, int32_t feet)

@@ -61,19 +61,19 @@ public:
     // the hole in the lag table, each at its efficiency).
     float MotorRpm(float revsPerGallon, int32_t strokesPerMinute, float barrelsPerStroke);
     // ---- Drawing. records: the depth record that starts the band, in a window that holds two
-    // records before it and the band's records after it; extRecords: the extended record of
-    // the band's first foot; rows: the band's feet (twice its record rows); rowHeight: one
+    // records before it and the band's records after it; extRecords: the extended records from
+    // the band's first foot to the end of the buffer they are read from; rows: the band's feet (twice its record rows); rowHeight: one
     // record row's pixels; bottomDepth: the last depth drawn.
     // Draws every custom track over the page (mode 0) or over the newly arrived row (mode 2): the
     // grids and columns, then the curves, fills and scale labels, then the headings. 1 when the
     // curves were drawn; 0 for a minimised window or a well of 50 ft or less.
-    int Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords, int32_t y,
+    int Draw(gfx::Canvas& dc, const RECORD* records, std::span<const extRecord> extRecords, int32_t y,
              int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode);
     // Draws the custom tracks over one newly arrived row (mode 2, two feet) from a record window
     // of its own around the row before and the row, so that no painter reads a record the
-    // caller does not hold. extRecords: the extended record of the band's first foot.
+    // caller does not hold. extRecords: the extended records from the band's first foot on.
     int DrawNewRow(gfx::Canvas& dc, const RECORD& before, const RECORD& row,
-                   const extRecord* extRecords, int32_t y, int32_t rowHeight,
+                   std::span<const extRecord> extRecords, int32_t y, int32_t rowHeight,
                    int32_t bottomDepth);
     // The grids and special columns of every drawn track, then the survey and mud-weight pass. 1.
     int DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
@@ -98,7 +98,7 @@ public:
     int DrawShowColumn(gfx::Canvas& dc, const RECORD* records, int32_t y, int32_t rows,
                        int32_t rowHeight, int32_t bottomDepth, int track);
     // The curves of every drawn track over their grids, their fills and the scale labels.
-    void DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+    void DrawCurves(gfx::Canvas& dc, const RECORD* records, std::span<const extRecord> extRecords,
                     int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth);
     // One line of scale labels of every labelled curve from y down; the y below the last. 1.
     int DrawScaleLabels(gfx::Canvas& dc, const RECORD* record, int32_t y, int32_t bandEnd,

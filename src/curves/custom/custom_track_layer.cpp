@@ -20,7 +20,7 @@ void CustomTrackLayer::Draw(gfx::Canvas& dc, const paint::LayerRows& rows)
     CUSTOMDATA* state = host_.screenCustomData.get();
     if (state == nullptr)
         return;
-    state->Draw(dc, rows.records, rows.topExtRecord, rows.y, rows.count, rows.rowHeight,
+    state->Draw(dc, rows.records, rows.extRecords, rows.y, rows.count, rows.rowHeight,
                 rows.lastDrawnDepth, 0);
 }
 

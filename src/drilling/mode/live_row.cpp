@@ -39,8 +39,9 @@ bool Driller::DrawLiveRow(int32_t depth)
         dc.Save();
         w.DrawLoggedRow(dc, depth);
         if (customTracksDrawn) {
-            extCursor = &w.extRecordBuffer[static_cast<std::size_t>(recordIndex - 2)];
-            w.screenCustomData->DrawNewRow(dc, workRecords[0], workRecords[1], extCursor, y, h,
+            const auto rowExtRecords = std::span<const extRecord>(w.extRecordBuffer)
+                                           .subspan(static_cast<std::size_t>(recordIndex - 2));
+            w.screenCustomData->DrawNewRow(dc, workRecords[0], workRecords[1], rowExtRecords, y, h,
                                            depth);
         }
         if (companionRecord.slideFlag == 1) {

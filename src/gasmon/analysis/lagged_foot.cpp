@@ -229,7 +229,8 @@ void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
         if (w.SwitchOn(LogPainter::kSwitchCo2))
             w.DrawCo2Curve(dc, &record, 1, h, y, 1);
         if (customTracks)
-            w.screenCustomData->DrawNewRow(dc, before, record, &w.extRecordBuffer[footIndex - 2],
+            w.screenCustomData->DrawNewRow(dc, before, record,
+                                           std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2),
                                            y, h, depth);
     });
 }

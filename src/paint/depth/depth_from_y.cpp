@@ -1,6 +1,6 @@
 #include "paint/LogRenderer.h"
 #include "paint/LogPainter.h"
-#include "paint/layout/FeetPerRow.h"
+#include "paint/page/CoarseRows.h"
 
 namespace {
 
@@ -14,13 +14,15 @@ int32_t LogPainter::DepthFromY(int32_t y) const
     if (y < logTopY || y > visibleBottomY || rowHeight <= 0)
         return EvenAtOrBelow(View().CurrentDepth());
 
-    const int32_t rows = (y - logTopY) / rowHeight;
-    int32_t depth =
-        static_cast<int32_t>(static_cast<double>(Request().topDepth) +
-                             static_cast<double>(rows) * FeetPerRow(Request().scaleMode));
-    // The lower half of a row reads as the deeper foot; the remainder is of y itself.
-    if (y % rowHeight > rowHeight / 2.0)
-        depth += 1;
+    // The foot under the pointer as the rows place the feet, the 2-inch rows' 4- and 6-ft groups
+    // too. Inside a row the remainder is of y itself, and a point on a foot's line reads the foot
+    // above it: at five inches the lower half of a row is the deeper foot.
+    const int scaleMode = Request().scaleMode;
+    const int64_t rows = (y - logTopY) / rowHeight;
+    const int64_t inRow = y % rowHeight;
+    const int64_t withinRow = inRow > 0 ? (inRow * 60 - 1) / rowHeight : 0;
+    int32_t depth = DepthAtRowSixtieths(
+        scaleMode, RowSixtieths(scaleMode, Request().topDepth) + rows * 60 + withinRow);
     if (depth > View().CurrentDepth())
         depth = View().CurrentDepth();
     if (depth < View().StartDepth() + 12)

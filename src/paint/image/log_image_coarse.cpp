@@ -87,7 +87,7 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
             // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
             if (!Request().image300Dpi && customTracksOn && extRecordLoaded) {
                 paint::LayerRows custom = rows;
-                custom.topExtRecord = &extRecordBuffer[fromIndex];
+                custom.extRecords = std::span<const extRecord>(extRecordBuffer).subspan(fromIndex);
                 custom.count = footPoints;
                 DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
             }

@@ -48,6 +48,19 @@ inline int64_t RowSixtieths(int scaleMode, int32_t depth)
     return tens * 120 + (rest <= 4 ? rest * 15 : 60 + (rest - 4) * 10);
 }
 
+// The depth whose place on the log's rows is at or above `sixtieths` (RowSixtieths' inverse): the
+// foot a point on the rows falls in.
+inline int32_t DepthAtRowSixtieths(int scaleMode, int64_t sixtieths)
+{
+    if (scaleMode == 3)
+        return static_cast<int32_t>(sixtieths / 6);
+    if (scaleMode != 4)
+        return static_cast<int32_t>(sixtieths / 30);
+    const int64_t tens = sixtieths / 120;
+    const int64_t rest = sixtieths % 120;
+    return static_cast<int32_t>(tens * 10 + (rest < 60 ? rest / 15 : 4 + (rest - 60) / 10));
+}
+
 // The y of depth `to` on the rows whose y is y at depth `from`: each foot placed from its depth,
 // so a row of any height holds its feet without a rounded step adding up down the page.
 inline int32_t FootY(int scaleMode, int32_t y, int32_t from, int32_t to, int32_t rowHeight)

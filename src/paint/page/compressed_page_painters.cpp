@@ -82,7 +82,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
         case CoarseTrack::CustomTracks:
             if (customTracksOn && topExtRecord) {
                 paint::LayerRows custom = rows;
-                custom.topExtRecord = &extRecordBuffer[topIndex];
+                custom.extRecords = std::span<const extRecord>(extRecordBuffer).subspan(topIndex);
                 custom.count = footPoints;
                 DrawLayers(dc, paint::LayerSlot::CustomTracks, custom);
             }

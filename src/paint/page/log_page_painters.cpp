@@ -221,7 +221,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
                  2 * (r.rules.customPointsFromBudget ? r.page.rowBudget : r.rows);
              paint::LayerRows rows = r.RowsForLayer(p, r.y0, points);
              rows.records = r.page.first - 1;
-             rows.topExtRecord = &p.extRecordBuffer[topIndex];
+             rows.extRecords = std::span<const extRecord>(p.extRecordBuffer).subspan(topIndex);
              p.DrawLayers(dc, paint::LayerSlot::CustomTracks, rows);
          }, true, true},
         {memos, true, false},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "paint/view/PageRequest.h"
 #include "wellfile/records/RECORD.h"
@@ -27,7 +28,8 @@ struct LayerRows {
     // The record the layer starts from: the custom tracks take the record before the first row
     // on the five-inch scales, the others the first row's.
     const RECORD* records = nullptr;
-    const extRecord* topExtRecord = nullptr; // the extended record at the top depth, if read
+    // The extended records from the top depth to the end of the page's buffer; none if not read.
+    std::span<const extRecord> extRecords;
     int32_t topDepth = 0;
     int32_t lastDrawnDepth = 0;
     int32_t rowHeight = 0;

@@ -60,7 +60,8 @@ void RedrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record
             w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
         }
         if (customTracks)
-            w.screenCustomData->DrawNewRow(dc, before, record, &w.extRecordBuffer[footIndex - 2],
+            w.screenCustomData->DrawNewRow(dc, before, record,
+                                           std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2),
                                            y, h, depth);
     });
 }

@@ -298,3 +298,46 @@ TEST_F(CustomOwnFeet, AScaleLabelStandsOnTheRowOfTheDepthItMarks)
 }
 
 } // namespace
+
+namespace {
+
+// A band drawn from extended records held apart from the window's, as a renderer of its own
+// holds them, whose last foot is 2970 ft: the curves end there, reading nothing past the last
+// record handed in (the peak at 2974 beyond it stays undrawn), while the same band handed the
+// well's feet to 3000 ft reaches the peak.
+TEST_F(CustomOwnFeet, ACurveEndsAtTheLastExtendedRecordItIsHanded)
+{
+    LogWindow& w = Window(kOwnFeetPeak);
+    constexpr int32_t kLastFoot = 2970;
+    std::vector<RECORD> records;
+    for (int32_t depth = kOwnFeetTop - 4; depth <= kEnd; depth += 2) {
+        RECORD& r = records.emplace_back();
+        r.depth = depth;
+        r.totalGas = kOwnFeetBase;
+    }
+    records.emplace_back(); // a blank record ends the window
+    const auto feetFrom = [&](int32_t last) {
+        std::vector<extRecord> feet = Feet<extRecord>(kOwnFeetTop, last - kOwnFeetTop + 1);
+        for (extRecord& x : feet)
+            x.wob = WobOfFoot(static_cast<int32_t>(x.depth));
+        return feet;
+    };
+    const auto draw = [&](const std::vector<extRecord>& feet) {
+        gfx::Bitmap page(1600, 900, gfx::kWhite);
+        gfx::Canvas dc(page);
+        (void)w.screenCustomData->Draw(dc, &records[2], feet, w.logTopY, 2 * (kEnd - kOwnFeetTop),
+                                       w.rowHeight, kEnd, 0);
+        return page;
+    };
+    const int32_t y1 = FootY(kWobFoot + 20);
+    EXPECT_EQ(PeakRows(draw(feetFrom(kEnd)), 2, FootY(kOwnFeetTop + 10), y1),
+              std::vector<int32_t>{FootY(kWobFoot)});
+    const gfx::Bitmap cut = draw(feetFrom(kLastFoot));
+    EXPECT_TRUE(PeakRows(cut, 2, FootY(kOwnFeetTop + 10), y1).empty());
+    const CUSTOMTRACKENTRY& track = w.screenCustomData->screenTrack[2];
+    EXPECT_FALSE(RedCurveSpan(cut, track.xLeft, track.xRight, FootY(kLastFoot) - 10,
+                              FootY(kLastFoot) - 6).Empty());
+    EXPECT_TRUE(RedCurveSpan(cut, track.xLeft, track.xRight, FootY(kLastFoot) + 6, y1).Empty());
+}
+
+} // namespace

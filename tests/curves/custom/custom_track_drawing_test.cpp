@@ -63,7 +63,8 @@ protected:
         const int32_t firstRowLead = window.scaleMode == 3 ? 1 : 0;
         const auto at = static_cast<std::size_t>((depth - kStart) / 2 + firstRowLead);
         return state.Draw(dc, &records[at],
-                          &window.extRecordBuffer[static_cast<std::size_t>(depth - kStart)],
+                          std::span<const extRecord>(window.extRecordBuffer)
+                              .subspan(static_cast<std::size_t>(depth - kStart)),
                           kLogTop, feet, window.rowHeight, kCurrent, mode);
     }
 
@@ -251,7 +252,7 @@ TEST_F(CustomDrawing, ANewRowChangesOnlyItsOwnRow)
     const int32_t rowY = kLogTop + 100;
     gfx::Canvas dc(image);
     const auto at = static_cast<std::size_t>((kStart + 58 - kStart) / 2);
-    state.Draw(dc, &records[at], &window.extRecordBuffer[58], rowY, 2, window.rowHeight,
+    state.Draw(dc, &records[at], std::span<const extRecord>(window.extRecordBuffer).subspan(58), rowY, 2, window.rowHeight,
                kStart + 60, 2);
     for (int32_t y = 0; y < image.Height(); ++y)
         for (int32_t x = 0; x < image.Width(); ++x)
@@ -405,7 +406,7 @@ TEST_F(CustomDrawing, AnInterpretedLithologyTrackLeavesTheLogsOwnColumnAsItWas)
         SCOPED_TRACE(bottom);
         image = gfx::Bitmap(1000, 800, gfx::kWhite);
         gfx::Canvas dc(image);
-        state.Draw(dc, &records[5], &window.extRecordBuffer[11], kLogTop, 40, window.rowHeight,
+        state.Draw(dc, &records[5], std::span<const extRecord>(window.extRecordBuffer).subspan(11), kLogTop, 40, window.rowHeight,
                    bottom, 0);
         // The track's first row holds the lithology inside the track, none left of it.
         EXPECT_GT(Ink(kCustomX + 2, kCustomX + 100, kLogTop + 1, kLogTop + 9), 0);

@@ -33,6 +33,20 @@ TEST_F(DepthFromYTest, RowsCountFeetOfTheScale)
     EXPECT_EQ(renderer.DepthFromY(200), 520);
 }
 
+// At two inches the rows hold the 4 ft below each 10-ft mark and the 6 ft after them: a point
+// reads the foot the rows draw there, not an even 5 ft a row.
+TEST_F(DepthFromYTest, AtTwoInchesAPointReadsTheFootOfTheRowsFourAndSixFeetGroups)
+{
+    request.scaleMode = 4;
+    const struct {
+        int32_t y;
+        int32_t depth;
+    } cases[] = {{160, 500}, {163, 501}, {169, 503}, {170, 504}, {176, 507}, {179, 509},
+                 {180, 510}, {190, 514}, {199, 519}, {200, 520}, {330, 584}, {340, 590}};
+    for (const auto& c : cases)
+        EXPECT_EQ(renderer.DepthFromY(c.y), c.depth) << "y " << c.y;
+}
+
 TEST_F(DepthFromYTest, TheLowerHalfOfARowReadsOneFootDeeper)
 {
     EXPECT_EQ(renderer.DepthFromY(205), 508);

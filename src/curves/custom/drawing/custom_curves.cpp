@@ -60,11 +60,12 @@ struct CurveEdge {
 
 } // namespace
 
-void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
+                            std::span<const extRecord> extRecords,
                             int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth)
 {
     LogWindow& w = owner_;
-    if (records == nullptr || extRecords == nullptr)
+    if (records == nullptr || extRecords.empty())
         return;
     const int scaleMode = w.Request().scaleMode;
     // The curves read from the record of the band's top foot, as the extended records do.
@@ -76,13 +77,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     };
     // The points are worked out in one pass over the feet from the band's top, the foot of the
     // record before its first, each foot from the record that covers it and its own extended
-    // record: never past the well's. Point 0 is drawn at the top, the band's points from the
-    // foot two below it on; the foot between is left out.
-    const extRecord* extBegin = w.extRecordBuffer.data();
-    const extRecord* extEnd = extBegin + w.extRecordBuffer.size();
-    const bool extInBuffer = extRecords >= extBegin && extRecords < extEnd;
-    if (extInBuffer)
-        rows = std::min<int32_t>(rows, static_cast<int32_t>(extEnd - extRecords) - 2);
+    // record: never past the last extended record read. Point 0 is drawn at the top, the
+    // band's points from the foot two below it on; the foot between is left out.
+    rows = static_cast<int32_t>(std::min<int64_t>(rows, static_cast<int64_t>(extRecords.size()) - 2));
     if (rows < 1)
         return;
     const int32_t evaluated = rows + 2;
@@ -148,7 +145,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
         for (int c = 0; c < CUSTOMTRACKENTRY::kCurves; ++c) {
             if (t.Max[c] == 0 || t.Id[c] == 0)
                 continue;
-            ComputeCurvePoints(valuesOf(i, c), static_cast<int32_t>(i), c, records, extRecords,
+            ComputeCurvePoints(valuesOf(i, c), static_cast<int32_t>(i), c, records, extRecords.data(),
                                fit, xrf, evaluated);
         }
     }

@@ -51,7 +51,7 @@ void CUSTOMDATA::MakeGridPens(int32_t rowHeight)
     }
 }
 
-int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
+int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, std::span<const extRecord> extRecords,
                      int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth, int mode)
 {
     LogWindow& w = owner_;
@@ -94,7 +94,7 @@ int CUSTOMDATA::Draw(gfx::Canvas& dc, const RECORD* records, const extRecord* ex
 }
 
 int CUSTOMDATA::DrawNewRow(gfx::Canvas& dc, const RECORD& before, const RECORD& row,
-                           const extRecord* extRecords, int32_t y, int32_t rowHeight,
+                           std::span<const extRecord> extRecords, int32_t y, int32_t rowHeight,
                            int32_t bottomDepth)
 {
     // The rows above were drawn when they arrived: copies of the row before stand for them, so
