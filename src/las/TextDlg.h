@@ -11,7 +11,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/RECORD.h"
 
-class LogWindow;
+class LasHost;
 
 class TextDlg final : public ui::Dialog {
 public:
@@ -20,9 +20,10 @@ public:
     static constexpr int kCurveRecords = 1; // 96-byte e-log curve records
     static constexpr int kDepthRecords = 2; // 416-byte depth records
 
-    // The window for the owner from dialog resourceId, of kind kCurveRecords or kDepthRecords.
-    // The depth-record kind lists `records` when it is made; the owner fills the curve kind.
-    TextDlg(LogWindow& owner, int resourceId, int kind);
+    // The window of the owner's las from dialog resourceId, of kind kCurveRecords or
+    // kDepthRecords. The depth-record kind lists `records` when it is made; the owner fills the
+    // curve kind.
+    TextDlg(LasHost& owner, int resourceId, int kind);
     ~TextDlg() override;
 
     // Lists count records from rows (null lists none) as lines of the kind's form, and gives the
@@ -56,7 +57,7 @@ private:
     int32_t DepthRowsAvailable(const RECORD* rows, int32_t count) const;
     std::string DepthLine(const RECORD& record) const;
 
-    LogWindow& owner_;
+    LasHost& owner_;
     const void* rows_ = nullptr;
     int32_t count_ = 0;
     int kind_;

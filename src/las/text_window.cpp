@@ -5,8 +5,10 @@
 
 #include <memory>
 
-#include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "las/LasFrame.h"
+#include "las/LasHost.h"
+#include "services/Notices.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ int32_t DepthRecordsBeforeEnd(const std::vector<RECORD>& records)
 
 } // namespace
 
-TextDlg::TextDlg(LogWindow& owner, int /*resourceId*/, int kind)
-    : ui::Dialog(DialogParent(owner.surface), kDataTextDialog), owner_(owner), kind_(kind)
+TextDlg::TextDlg(LasHost& owner, int /*resourceId*/, int kind)
+    : ui::Dialog(DialogParent(owner.Frame().Surface()), kDataTextDialog), owner_(owner), kind_(kind)
 {
     // A caption bar and no system menu: CLOSE is the way out.
     Window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -50,7 +52,7 @@ void TextDlg::SetupWindow()
         count_ = DepthRecordsBeforeEnd(records);
     }
     FillRows(rows_, count_, kind_);
-    owner_.JournalCommand(kind_ == kCurveRecords ? "Open View Elog Data As Text at  %d  %s  "
+    owner_.Told().JournalCommand(kind_ == kCurveRecords ? "Open View Elog Data As Text at  %d  %s  "
                                                  : "Open View Data As Text at  %d  %s  ");
 }
 
@@ -64,13 +66,13 @@ bool TextDlg::CanClose()
 
 void TextDlg::CmClose()
 {
-    LogWindow& w = owner_;
-    if (w.las.dataTextWindow.get() != this && w.las.elogTextWindow.get() != this)
+    LasHost& las = owner_;
+    if (las.dataTextWindow.get() != this && las.elogTextWindow.get() != this)
         return; // closed already, its deletion pending
-    w.JournalCommand(kind_ == kCurveRecords ? "Close View Elog Data As Text at  %d  %s  "
+    las.Told().JournalCommand(kind_ == kCurveRecords ? "Close View Elog Data As Text at  %d  %s  "
                                             : "Close View Data As Text at  %d  %s  ");
     // Both slots go, whichever holds this window; the window itself goes once its click is over.
-    for (std::unique_ptr<TextDlg>* slot : {&w.las.dataTextWindow, &w.las.elogTextWindow}) {
+    for (std::unique_ptr<TextDlg>* slot : {&las.dataTextWindow, &las.elogTextWindow}) {
         if (!*slot)
             continue;
         TextDlg* window = slot->release();

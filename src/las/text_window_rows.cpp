@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "common/OneOf.h"
 #include "common/WindowSurface.h"
-#include "curves/elog/Curves.h"
-#include "gasmon/AutoGas.h"
+#include "curves/elog/LoadedCurves.h"
+#include "las/LasFrame.h"
+#include "las/LasHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -94,8 +96,8 @@ void TextDlg::FillRows(const void* rows, int32_t count, int kind)
         FillCurveRows(rows, count);
     else
         FillDepthRows(static_cast<const RECORD*>(rows), count);
-    if (owner_.surface)
-        owner_.surface->Widget().setFocus();
+    if (WindowSurface* surface = owner_.Frame().Surface())
+        surface->Widget().setFocus();
 }
 
 // Every paint refills the list; the caption bar is redrawn only when the kind changes.
@@ -108,9 +110,9 @@ void TextDlg::ShowCaption(std::string_view caption)
 int32_t TextDlg::CurveRowsAvailable(const void* rows, int32_t count) const
 {
     // Only the loaded curve set holds curve records; a pointer elsewhere lists nothing.
-    if (!rows || !owner_.curves)
+    if (!rows || !owner_.ElogCurves())
         return 0;
-    return std::min(count, TextRowsFrom(rows, owner_.curves->records));
+    return std::min(count, TextRowsFrom(rows, owner_.ElogCurves()->records));
 }
 
 int32_t TextDlg::DepthRowsAvailable(const RECORD* rows, int32_t count) const
@@ -129,11 +131,11 @@ void TextDlg::FillCurveRows(const void* rows, int32_t count)
     int32_t listed = 0;
     while (listed < available) {
         const int32_t depth = StoredWholeOr(curves[listed++].values[0], 0);
-        if (depth == owner_.curves->LastDepth() || depth >= owner_.currentDepth)
+        if (depth == owner_.ElogCurves()->LastDepth() || depth >= owner_.Store().currentDepth)
             break;
     }
     listedCurves_.assign(curves, curves + listed);
-    listedCurveShift_ = static_cast<float>(owner_.curveOption);
+    listedCurveShift_ = static_cast<float>(owner_.Store().curveOption);
     SetRows(kRowList, listed + 1, [this](int line) -> std::string {
         if (line == 0)
             return kElogTextHeader;
@@ -143,11 +145,11 @@ void TextDlg::FillCurveRows(const void* rows, int32_t count)
 
 void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
 {
-    const LogWindow& w = owner_;
+    const WellStore& store = owner_.Store();
     ShowCaption("Mudlog data ");
     int32_t left = DepthRowsAvailable(rows, count);
     // The first ten feet of the well are never listed.
-    while (left > 0 && rows->depth <= w.startDepth + 10) {
+    while (left > 0 && rows->depth <= store.startDepth + 10) {
         ++rows;
         --left;
     }
@@ -155,16 +157,15 @@ void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
     int32_t listed = 0;
     while (listed < left) {
         const int32_t depth = rows[listed++].depth;
-        if (depth == w.currentDepth || depth < w.startDepth)
+        if (depth == store.currentDepth || depth < store.startDepth)
             break;
     }
     listedRecords_.assign(rows, rows + listed);
-    const int profile = w.siteProfile;
+    const int profile = owner_.Installed().InstalledSiteProfile();
     depthRowForm_.percentLayout = DataTextInPercentLayout(profile);
     depthRowForm_.integratorForm =
-        depthRowForm_.percentLayout ||
-        (w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport));
-    depthRowForm_.feetPerHour = w.rateFeetPerHour;
+        depthRowForm_.percentLayout || owner_.Frame().GasMonitorIntegrates();
+    depthRowForm_.feetPerHour = owner_.Frame().RatesInFeetPerHour();
     depthRowForm_.joinedPentanes = DataTextJoinsPentanes(profile);
     SetRows(kRowList, listed + 1, [this](int line) -> std::string {
         if (line == 0)

@@ -40,7 +40,7 @@ void LogWindow::CmDataAsText()
 
 void LogWindow::OpenDataTextWindow()
 {
-    auto window = std::make_unique<TextDlg>(*this, kTextWindowDialog, kDepthRecordsMode);
+    auto window = std::make_unique<TextDlg>(las, kTextWindowDialog, kDepthRecordsMode);
     window->records.assign(kTextWindowRows + 1, RECORD{});
     const int32_t first = (windowTopDepth - startDepth) / depthStep;
     ReadDepthRecords(window->records, dvwPath, first, kTextWindowRows);
@@ -89,7 +89,7 @@ void LogWindow::CmElogDataAsText()
         ui::MessageBox("Data not available at this depth", "Error");
         return;
     }
-    auto window = std::make_unique<TextDlg>(*this, kTextWindowDialog, kCurveRecordsMode);
+    auto window = std::make_unique<TextDlg>(las, kTextWindowDialog, kCurveRecordsMode);
     window->Create();
     window->FillRows(curves->RecordsFromDepth(from), kTextWindowRows, kCurveRecordsMode);
     if (!window->Ended())

@@ -4,8 +4,8 @@
 
 class LogWindow;
 
-// The window's answer to las: its frame's surface, the gas system its log shows and the rig
-// state drilling mode reports.
+// The window's answer to las: its frame's surface, the gas system and rate units its log shows,
+// its gas monitor's row form and the rig state drilling mode reports.
 class WindowLasFrame final : public LasFrame {
 public:
     explicit WindowLasFrame(LogWindow& window) : window_(window) {}
@@ -15,6 +15,8 @@ public:
     WindowSurface* Surface() const override;
     int GasSystem() const override;
     std::optional<std::string> DrillingRigState() const override;
+    bool RatesInFeetPerHour() const override;
+    bool GasMonitorIntegrates() const override;
 
 private:
     LogWindow& window_;

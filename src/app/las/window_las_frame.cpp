@@ -2,6 +2,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "gasmon/AutoGas.h"
 
 WindowSurface* WindowLasFrame::Surface() const { return window_.surface; }
 
@@ -13,4 +14,12 @@ std::optional<std::string> WindowLasFrame::DrillingRigState() const
     if (w.firstPaintPending || !w.drillingMode || !w.driller || !w.driller->rigClock)
         return std::nullopt;
     return w.driller->RigStateText();
+}
+
+bool WindowLasFrame::RatesInFeetPerHour() const { return window_.rateFeetPerHour; }
+
+bool WindowLasFrame::GasMonitorIntegrates() const
+{
+    const LogWindow& w = window_;
+    return w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport);
 }
