@@ -31,6 +31,7 @@
 #include "app/transfer/WindowPackageCopies.h"
 #include "app/transfer/WindowRemoteMonitor.h"
 #include "app/transfer/WindowTransferLog.h"
+#include "app/transfer/WindowTransferPeers.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -126,22 +127,7 @@ public:
     // and the LAS file and header stamp Send File asks for.
     WindowTransferLog transferLog{*this};
     // Backups, archives, packages and file transfer, asking the services above.
-    WellTransfer transfer{windowServices,
-                          windowServices,
-                          windowServices,
-                          windowServices,
-                          windowServices,
-                          windowServices,
-                          transferDayFiles,
-                          transferDrillingRun,
-                          transferReopening,
-                          transferRemoteMonitor,
-                          transferPackageCopies,
-                          transferLog,
-                          transferLog,
-                          transferLog,
-                          transferLog,
-                          transferRemoteMonitor};
+    WellTransfer transfer{WindowTransferPeers(*this)};
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }

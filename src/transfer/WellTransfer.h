@@ -12,26 +12,12 @@
 
 #include "platform/sys/FileOps.h"
 #include "services/WellSession.h"
+#include "transfer/TransferPeers.h"
 #include "transfer/live/LiveWellSettings.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"
 
-class DayFiles;
-class DrillingRun;
-class EditState;
-class FollowedLog;
-class Installation;
-class LiveUpdateSwitch;
-class LocalClock;
-class LogPictures;
-class Notices;
-class PackageCopies;
-class RedrawRequests;
-class RemoteMonitorSwitch;
-class SendFileParts;
-class WellCurves;
-class WellReopening;
 class WellStore;
 struct REMOTEMONCFG;
 struct RemoteMonitorSetupData;
@@ -44,55 +30,42 @@ struct RemoteMonitorSetupData;
 // is taken inside the data folder.
 class WellTransfer {
 public:
-    // Transfer is handed the services it asks and the interfaces it declares for what it needs
-    // of the other parts, which the window answers.
-    WellTransfer(WellSession& session, const Installation& installation,
-                 Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
-                 WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
-                 PackageCopies& copies, FollowedLog& log, WellCurves& curves,
-                 LogPictures& pictures, SendFileParts& sendParts, LiveUpdateSwitch& liveUpdates)
-        : session_(session), installation_(installation), notices_(notices),
-          redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
-          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies), log_(log),
-          curves_(curves), pictures_(pictures), sendParts_(sendParts), liveUpdates_(liveUpdates)
-    {
-    }
+    explicit WellTransfer(const TransferPeers& peers) : peers_(peers) {}
     WellTransfer(const WellTransfer&) = delete;
     WellTransfer& operator=(const WellTransfer&) = delete;
 
     // ---- What transfer asks of the running program: the narrow services, never the window.
-    WellSession& Session() { return session_; }
-    const WellSession& Session() const { return session_; }
-    WellStore& Store() { return session_.Store(); }
-    const WellStore& Store() const { return session_.Store(); }
-    const Installation& Installed() const { return installation_; }
-    Notices& Told() { return notices_; }
-    RedrawRequests& Redraws() { return redraws_; }
-    const LocalClock& Clock() const { return clock_; }
-    EditState& Edits() { return edits_; }
+    WellSession& Session() { return peers_.session; }
+    const WellSession& Session() const { return peers_.session; }
+    WellStore& Store() { return peers_.session.Store(); }
+    const WellStore& Store() const { return peers_.session.Store(); }
+    const Installation& Installed() const { return peers_.installation; }
+    Notices& Told() { return peers_.notices; }
+    RedrawRequests& Redraws() { return peers_.redraws; }
+    const LocalClock& Clock() const { return peers_.clock; }
+    EditState& Edits() { return peers_.edits; }
     // The WITS link's and the gas chart's day files.
-    DayFiles& DayFileOwners() { return dayFiles_; }
+    DayFiles& DayFileOwners() { return peers_.dayFiles; }
     // Drilling mode's foot and package pace while it runs.
-    DrillingRun& Drilling() { return drilling_; }
+    DrillingRun& Drilling() { return peers_.drilling; }
     // The window's opening of a well whose files transfer replaced.
-    WellReopening& Reopening() { return reopening_; }
+    WellReopening& Reopening() { return peers_.reopening; }
     // The window's remote monitor switch and timer.
-    RemoteMonitorSwitch& RemoteMonitor() { return remoteMonitor_; }
+    RemoteMonitorSwitch& RemoteMonitor() { return peers_.remoteMonitor; }
     // The copy threads that carry packages away.
-    PackageCopies& Copies() { return copies_; }
+    PackageCopies& Copies() { return peers_.copies; }
     // The log kept in step with well files other computers write or packages replaced.
-    FollowedLog& Log() { return log_; }
-    const FollowedLog& Log() const { return log_; }
+    FollowedLog& Log() { return peers_.log; }
+    const FollowedLog& Log() const { return peers_.log; }
     // The open well's e-log curve file.
-    WellCurves& Curves() { return curves_; }
+    WellCurves& Curves() { return peers_.curves; }
     // The cuttings pictures the log lists.
-    LogPictures& Pictures() { return pictures_; }
-    const LogPictures& Pictures() const { return pictures_; }
+    LogPictures& Pictures() { return peers_.pictures; }
+    const LogPictures& Pictures() const { return peers_.pictures; }
     // The LAS file and header stamp Send File asks of the parts that write them.
-    SendFileParts& SendParts() { return sendParts_; }
+    SendFileParts& SendParts() { return peers_.sendParts; }
     // The window's switch of the live updates.
-    LiveUpdateSwitch& LiveUpdates() { return liveUpdates_; }
+    LiveUpdateSwitch& LiveUpdates() { return peers_.liveUpdates; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -517,20 +490,5 @@ public:
     void RestoreUpdatePackageSettings();
 
 private:
-    WellSession& session_;
-    const Installation& installation_;
-    Notices& notices_;
-    RedrawRequests& redraws_;
-    const LocalClock& clock_;
-    EditState& edits_;
-    DayFiles& dayFiles_;
-    DrillingRun& drilling_;
-    WellReopening& reopening_;
-    RemoteMonitorSwitch& remoteMonitor_;
-    PackageCopies& copies_;
-    FollowedLog& log_;
-    WellCurves& curves_;
-    LogPictures& pictures_;
-    SendFileParts& sendParts_;
-    LiveUpdateSwitch& liveUpdates_;
+    TransferPeers peers_;
 };

@@ -62,9 +62,22 @@ struct TransferParts {
     PlatformClock clock;
     FakeEditState edits;
     FakeTransferPeers peers{installation};
-    WellTransfer transfer{session, installation, notices, redraws, clock, edits,
-                          peers,   peers,        peers,   peers,   peers, peers,
-                          peers,   peers,        peers,   peers};
+    WellTransfer transfer{TransferPeers{.session = session,
+                                        .installation = installation,
+                                        .notices = notices,
+                                        .redraws = redraws,
+                                        .clock = clock,
+                                        .edits = edits,
+                                        .dayFiles = peers,
+                                        .drilling = peers,
+                                        .reopening = peers,
+                                        .remoteMonitor = peers,
+                                        .liveUpdates = peers,
+                                        .copies = peers,
+                                        .log = peers,
+                                        .curves = peers,
+                                        .pictures = peers,
+                                        .sendParts = peers}};
 
     // Drilling mode as both the installation and the store's own facts answer it.
     void SetDrillingMode(bool on)

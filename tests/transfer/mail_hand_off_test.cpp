@@ -1,44 +1,17 @@
 // The mail hand-off: the two files an outside mail program reads, started and closed as a real
 // process.
-#include <csignal>
-
 #include "TransferFixture.h"
-#include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
-#include "platform/sys/RegistryFile.h"
+#include "support/MailProgramFixture.h"
 #include "support/RefusedWrites.h"
 
 namespace {
 
-class MailHandOff : public TransferFixture {
+class MailHandOff : public TransferFixture, protected MailProgramFixture {
 protected:
-    MailHandOff()
-    {
-        (void)sys::CreateFolders(temp.File("config"));
-        sys::OverrideFolder(sys::Folder::UserConfig, temp.File("config"));
-        store.wellBaseName = "W";
-    }
-    ~MailHandOff() override
-    {
-        // Only the programs this test started end here, each by its own id.
-        for (const pid_t pid : started_)
-            ::kill(pid, SIGKILL);
-        sys::OverrideFolder(sys::Folder::UserConfig, "");
-    }
+    MailHandOff() : MailProgramFixture(temp) { store.wellBaseName = "W"; }
 
-    // A mail program that runs until it is ended: a shell that becomes "sleep".
-    void ConfigureMailProgram()
-    {
-        ASSERT_TRUE(sys::RegistryFile::User().SetString(sys::kCommandsKey, "MAIL PROGRAM",
-                                                        "/bin/sh -c \"exec sleep 30\""));
-    }
-    void Started(pid_t pid) { started_.push_back(pid); }
-
-    std::string Message() const { return temp.ReadBytes("data/mailmsg.txt"); }
     std::string Command() const { return temp.ReadBytes("data/mailcmd.txt"); }
-
-private:
-    std::vector<pid_t> started_;
 };
 
 TEST_F(MailHandOff, TheFilesHoldTheTextsWithTheirLineEndsAsTheMailProgramReadsThem)

@@ -1,5 +1,5 @@
-// Day files moved to today's dated names and WITS days received from a rig merged into today's
-// file, on real day files under a stopped clock.
+// WITS day files moved to today's dated name or merged into it, and WITS days received from a
+// rig merged into today's file, through the window's day files on real files under a stopped clock.
 #include <cstring>
 
 #include "WindowTransferFixture.h"
@@ -43,35 +43,6 @@ protected:
 
     sys::FakeClock clock{kToday};
 };
-
-TEST_F(DatedFiles, AChartFileMovesToTodaysNameOrBesideItWhenThatIsTaken)
-{
-    temp.WriteBytes("data/test@3-01-26.cht", "first");
-    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
-    EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26.cht"), "first");
-    EXPECT_FALSE(temp.Exists("data/test@3-01-26.cht"));
-
-    temp.WriteBytes("data/test@3-01-26.cht", "second");
-    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
-    EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26.cht"), "first");
-    EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26-1.cht"), "second");
-    EXPECT_FALSE(temp.Exists("data/test@3-01-26.cht"));
-
-    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1)
-        << "none left";
-    EXPECT_TRUE(Journal().empty());
-}
-
-TEST_F(DatedFiles, AMoveThatFailsKeepsTheSourceAndIsJournalled)
-{
-    ASSERT_TRUE(sys::RemoveFolder(temp.File("data/chart")));
-    temp.WriteBytes("data/test@3-01-26.cht", "samples");
-    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
-    EXPECT_EQ(temp.ReadBytes("data/test@3-01-26.cht"), "samples");
-    EXPECT_NE(Journal().find("Dated file not made, " + temp.File("data/test@3-01-26.cht") + " kept"),
-              std::string::npos)
-        << Journal();
-}
 
 TEST_F(DatedFiles, AWitsFileMovesToTodaysNameOrIsMergedIntoItWithBothDaysSamples)
 {

@@ -1,0 +1,24 @@
+#include "app/transfer/WindowTransferPeers.h"
+
+#include "app/LogWindow.h"
+
+TransferPeers WindowTransferPeers(LogWindow& window)
+{
+    WindowServices& services = window.windowServices;
+    return TransferPeers{.session = services,
+                         .installation = services,
+                         .notices = services,
+                         .redraws = services,
+                         .clock = services,
+                         .edits = services,
+                         .dayFiles = window.transferDayFiles,
+                         .drilling = window.transferDrillingRun,
+                         .reopening = window.transferReopening,
+                         .remoteMonitor = window.transferRemoteMonitor,
+                         .liveUpdates = window.transferRemoteMonitor,
+                         .copies = window.transferPackageCopies,
+                         .log = window.transferLog,
+                         .curves = window.transferLog,
+                         .pictures = window.transferLog,
+                         .sendParts = window.transferLog};
+}
