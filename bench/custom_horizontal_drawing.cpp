@@ -139,7 +139,7 @@ void BM_VerticalCustomTracksSameFeet(benchmark::State& state)
     gfx::Bitmap image(2000, 1000, gfx::kWhite);
     for (auto _ : state) {
         gfx::Canvas dc(image);
-        if (tracks.Draw(dc, well.records.data(), well.ext.data(), 0, kBandLateralFeet,
+        if (tracks.Draw(dc, well.records.data(), well.ext, 0, kBandLateralFeet,
                         well.window.rowHeight, kBandLateralTop + kBandLateralFeet, 0) != 1)
             std::abort();
     }

@@ -138,7 +138,7 @@ void BM_CustomTrackNewRows(benchmark::State& state)
             const RECORD& row = well.records[k + 1];
             const auto foot = static_cast<std::size_t>(row.depth - w.startDepth);
             const int32_t y = w.logTopY + (n % 60) * w.rowHeight;
-            tracks.DrawNewRow(dc, well.records[k], row, &w.extRecordBuffer[foot - 2], y,
+            tracks.DrawNewRow(dc, well.records[k], row, std::span<const extRecord>(w.extRecordBuffer).subspan(foot - 2), y,
                               w.rowHeight, row.depth);
         }
     }

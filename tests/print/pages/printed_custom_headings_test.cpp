@@ -67,7 +67,7 @@ protected:
     {
         LogWindow& win = w();
         const RECORD* first = &records_[(1100 - 1000) / 2];
-        const extRecord* ext = &win.extRecordBuffer[static_cast<std::size_t>(first->depth - 2 - 1000)];
+        const auto ext = std::span<const extRecord>(win.extRecordBuffer).subspan(static_cast<std::size_t>(first->depth - 2 - 1000));
         const PrinterDrawing printer(win);
         (void)win.printCustomData->Draw(dc, first - 1, ext, kHeadedBandY, 40, win.printRowHeight,
                                         3000, 0);
