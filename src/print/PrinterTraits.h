@@ -6,6 +6,10 @@
 
 // The numbers the printed log is built from, as the printer's device gives them.
 
+// The printed log is laid out at this resolution whatever the device's: the printer scales the
+// page to its own, so every resolution a print queue may print at prints the same page.
+inline constexpr int kPrintedLogDotsPerInch = 1200;
+
 // The print width unit: a tenth of the printer's dots per inch.
 inline int32_t PrintWidthUnitOf(int dotsPerInch)
 {

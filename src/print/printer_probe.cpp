@@ -28,10 +28,9 @@ int PrintHost::ProbePrinter()
     LogWindow& w = win();
     if (!printer)
         printer = std::make_unique<print::Printer>();
-    const int dotsPerInch = printer->DotsPerInch();
-    w.printDotsPerInch = dotsPerInch;
-    w.printWidthUnit = PrintWidthUnitOf(dotsPerInch);
-    w.printRowHeight = PrintRowUnitOf(dotsPerInch);
+    w.printDotsPerInch = kPrintedLogDotsPerInch;
+    w.printWidthUnit = PrintWidthUnitOf(kPrintedLogDotsPerInch);
+    w.printRowHeight = PrintRowUnitOf(kPrintedLogDotsPerInch);
     colourPrinter = printer->PrintsInColour();
     if (!colourPrinter)
         printInColour = false;

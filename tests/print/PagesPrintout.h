@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/print/Printout.h"
+#include "print/PrinterTraits.h"
 
 // A printout of several pages, each drawing what a test asks on the printer's canvas.
 class PagesPrintout final : public print::Printout {
@@ -12,6 +13,8 @@ public:
     explicit PagesPrintout(std::vector<Drawing> pages)
         : print::Printout("DREVANO"), pages_(std::move(pages))
     {
+        // The pages draw what the log printout draws, at its resolution.
+        LayOutAt(kPrintedLogDotsPerInch);
     }
     bool HasPage(int page) const override { return page <= static_cast<int>(pages_.size()); }
     void PrintPage(int page, gfx::Canvas& dc) override

@@ -30,10 +30,13 @@ struct Canvas::Painting {
     };
 
     void UseMode(QPainter::CompositionMode mode);
+    // The pen widened to a device pixel where the scale would draw it thinner.
+    QPen OnDevice(QPen pen) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;
     bool rasterOps = false;
+    double deviceScale = 1.0;             // device pixels to one of the canvas's
     State state;
     std::vector<State> saved;
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cstdint>
 
@@ -105,6 +106,33 @@ Point Canvas::CurrentPosition() const
     return p_->state.position;
 }
 
+void Canvas::ScaleToDevice(double scale)
+{
+    if (!IsOpen() || scale <= 0)
+        return;
+    p_->deviceScale = scale;
+    p_->painter->setWorldTransform(QTransform::fromScale(scale, scale));
+}
+
+QPen Canvas::Painting::OnDevice(QPen pen) const
+{
+    const qreal least = 1.0 / deviceScale;
+    if (pen.style() == Qt::NoPen || pen.widthF() >= least)
+        return pen;
+    // A dash pattern counts in pen widths: it keeps its length in the canvas's pixels.
+    const qreal shrink = pen.widthF() / least;
+    if (pen.style() == Qt::CustomDashLine) {
+        QList<qreal> dashes = pen.dashPattern();
+        for (qreal& d : dashes)
+            d *= shrink;
+        const qreal offset = pen.dashOffset() * shrink;
+        pen.setDashPattern(dashes);
+        pen.setDashOffset(offset);
+    }
+    pen.setWidthF(least);
+    return pen;
+}
+
 bool Canvas::IsOpen() const
 {
     return p_->painter && p_->painter->isActive();
@@ -112,22 +140,22 @@ bool Canvas::IsOpen() const
 
 int32_t Canvas::Width() const
 {
-    return IsOpen() ? p_->painter->device()->width() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->width() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::Height() const
 {
-    return IsOpen() ? p_->painter->device()->height() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->height() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::DpiX() const
 {
-    return IsOpen() ? p_->painter->device()->logicalDpiX() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->logicalDpiX() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::DpiY() const
 {
-    return IsOpen() ? p_->painter->device()->logicalDpiY() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->logicalDpiY() / p_->deviceScale) : 0;
 }
 
 Pen Canvas::SetPen(const Pen& pen)

@@ -17,6 +17,7 @@
 #include "platform/print/Printout.h"
 #include "platform/sys/RegistryFile.h"
 #include "print/header/PrintedHeader.h"
+#include "print/PrinterTraits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -45,7 +46,11 @@ inline std::vector<PlacedWord> PlacedWords(const std::string& pdf)
 class OnePagePrintout final : public print::Printout {
 public:
     using Drawing = std::function<void(gfx::Canvas& dc, gfx::Size sheet)>;
-    explicit OnePagePrintout(Drawing draw) : print::Printout("DREVANO"), draw_(std::move(draw)) {}
+    // The page draws what the log printout draws, at its resolution.
+    explicit OnePagePrintout(Drawing draw) : print::Printout("DREVANO"), draw_(std::move(draw))
+    {
+        LayOutAt(kPrintedLogDotsPerInch);
+    }
 
     bool HasPage(int) const override { return !printed_; }
     void PrintPage(int, gfx::Canvas& dc) override

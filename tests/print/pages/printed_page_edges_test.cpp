@@ -1,5 +1,5 @@
-// The printed log's lines stay on the sheet at a resolution that lays the log out near the
-// paper's edge: read back from the PDF at the printer's own resolution, a strip at the sheet's right.
+// The printed log's lines stay on the sheet at a resolution that lays the log out to the paper's
+// edge: read back from the PDF at the printer's own resolution, a strip at the sheet's right.
 #include <QImage>
 
 #include <optional>
@@ -53,10 +53,8 @@ TEST_F(PrintedPageEdges, TheRowsRightBorderStaysOnTheSheetUnderTheHeadersFrame)
         const auto printout = PrintLogRange(options, 1200, 2400);
         LogWindow& w = *window_;
         ASSERT_TRUE(w.pdfPrinter);
-        // The log is narrowed to the sheet, in the steps of the 300-dpi page: it fills nine
-        // tenths of it, and a border drawn past its right would pass the edge.
-        ASSERT_GT(w.printLogWidth, kSheetWidth * 9 / 10);
-        ASSERT_LE(w.printLogWidth, kSheetWidth);
+        // The log fills the sheet: a border more than half a unit right of it would pass the edge.
+        ASSERT_GT(w.printLogWidth + w.printWidthUnit / 2, kSheetWidth - w.printWidthUnit / 2);
 
         const std::string pdf = printout->PdfFile();
         const std::optional<int32_t> frame = RightMostLine(pdf, 2 * w.printRowHeight, 400);
