@@ -92,6 +92,7 @@ struct PageLayout {
 // rows drawn when the records ran out), the y below the last row and that row's record.
 struct RowsDrawn {
     int32_t n = 0;
+    int32_t rows = 0;                     // rows drawn: one more than n when the well ended them
     int32_t y = 0;
     const RECORD* last = nullptr;
 };

@@ -244,12 +244,15 @@ RowsDrawn DrawFiveInchRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& re
         drawn.last = record;
         DrawRow(w, dc, options, page, Row{*record, record[-1], drawn.y, drawn.n}, inlineText);
         const RECORD& next = record[1];
-        if (next.depth < 1 || next.depth > w.printEndLimit)
+        if (next.depth < 1 || next.depth > w.printEndLimit) {
+            drawn.rows = drawn.n + 1;
             break;
+        }
         w.printPage.lastPrintedDepth = next.depth;
         ++request.printRow;
         drawn.y += r;
         ++drawn.n;
+        drawn.rows = drawn.n;
         if (drawn.n >= page.rows)
             break;
     }

@@ -60,8 +60,9 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
 
     w.printPage.dstStartY = drawn.y + 2 * r;
     w.printPage.previousPageDescription = std::string(FixedText(drawn.last->description));
-    // The curves come after the depth column, clipped around its texts.
-    (void)w.PaintDepthColumn(dc, first, n, r, u, top);
+    // The curves come after the depth column, clipped around its texts. The column numbers
+    // every row drawn, the well's last one too.
+    (void)w.PaintDepthColumn(dc, first, drawn.rows, r, u, top);
     {
         const ClippedAround clear(dc, w.columnTexts);
         if (w.SwitchOn(LogPainter::kSwitchRop))

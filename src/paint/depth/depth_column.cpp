@@ -98,12 +98,6 @@ gfx::Rect Moved(gfx::Rect r, int32_t dy)
     return {r.left, r.top + dy, r.right, r.bottom + dy};
 }
 
-gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 // Where a station's line and its box go: the text's reference point and alignment, and the box
 // drawn round it with the survey-box option.
 struct StationPlace {

@@ -12,6 +12,9 @@
 // True when the two boxes share at least one pixel.
 bool BoxesMeet(const gfx::Rect& a, const gfx::Rect& b);
 
+// The smallest box holding both.
+gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b);
+
 // The box moved left past every taken box it meets until it meets none; a box that would have to
 // pass leftLimit stops there, the clearest place left.
 gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t leftLimit);
@@ -19,6 +22,10 @@ gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, in
 // The box moved down past every taken box it meets until it meets none; a box that would have
 // to pass bottomLimit stays where it was.
 gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit);
+
+// The box moved up past every taken box it meets until it meets none; a box that would have to
+// pass topLimit stays where it was.
+gfx::Rect ShiftedUpClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t topLimit);
 
 // The left edge of a text `width` wide that wants to start at x: moved left so that it ends by
 // `right`, but never left of `left`.

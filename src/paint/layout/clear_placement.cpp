@@ -26,21 +26,45 @@ gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, in
     return box;
 }
 
-gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit)
+namespace {
+
+// The box moved past every taken box it meets, down or up, until it meets none; one that would
+// have to pass the limit stays where it was.
+gfx::Rect ShiftedUpOrDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, bool down,
+                                 int32_t limit)
 {
     const gfx::Rect wanted = box;
     const int32_t height = box.Height();
+    // Each pass moves the box past one box it meets; it can pass each taken box once at most.
     for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
         const auto met = std::find_if(taken.begin(), taken.end(),
                                       [&box](const gfx::Rect& t) { return BoxesMeet(box, t); });
         if (met == taken.end())
             return box;
-        box.top = met->bottom + 1;
+        box.top = down ? met->bottom + 1 : met->top - 1 - height;
         box.bottom = box.top + height;
-        if (box.bottom > bottomLimit)
+        if (down ? box.bottom > limit : box.top < limit)
             return wanted;
     }
     return box;
+}
+
+} // namespace
+
+gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit)
+{
+    return ShiftedUpOrDownClearOf(box, taken, true, bottomLimit);
+}
+
+gfx::Rect ShiftedUpClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t topLimit)
+{
+    return ShiftedUpOrDownClearOf(box, taken, false, topLimit);
 }
 
 int32_t StartInside(int32_t x, int32_t width, int32_t left, int32_t right)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Geometry.h"
 
 struct TOPSEX;
 
@@ -27,3 +29,13 @@ inline int32_t TopLineY(int scaleMode, int32_t topDepth, int32_t firstDepth, int
 // the slots left and right of the curves only.
 void FrameTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t x, gfx::Size extent,
                    bool secondLine, int32_t lineY, int32_t h, bool printing);
+
+// The box of those frames for the label line at lineY, whether or not the top asks for them.
+gfx::Rect TopFrameBox(int32_t x, gfx::Size extent, bool secondLine, int32_t lineY, int32_t h,
+                      bool printing);
+
+// How far a top's label, standing in `box`, moves so that it covers none of the texts taken
+// (the depth column's numbers, scale labels and WOB scale): up past them, or down where the
+// rows' top at topLimit leaves no room above.
+int32_t TopLabelShiftClearOf(const gfx::Rect& box, std::span<const gfx::Rect> taken,
+                             int32_t topLimit);

@@ -5,6 +5,7 @@
 
 #include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
@@ -41,14 +42,23 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
     else if (slot >= 2)
         x = base + Trunc((slot + 1) * 5 * q);
     const gfx::Size extent = dc.TextExtent(label.line);
+    const bool secondLine = !label.second.empty();
+    const auto secondAt = [&](int32_t y) {
+        return Printing() ? gfx::Point{Trunc(x + 0.2 * h), Trunc(y + 0.25 * h)}
+                          : gfx::Point{x + 1, Trunc(y + 1.2 * h)};
+    };
+    // The label covers none of the depth column's texts (a WOB scale on the top's row): it
+    // moves clear of them, the line staying at the top's depth.
+    gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, lineY, h, Printing()),
+                           dc.TextCell(x, Trunc(lineY - 1.2 * h), label.line));
+    if (secondLine)
+        box = Joined(box, dc.TextCell(secondAt(lineY).x, secondAt(lineY).y, label.second));
+    const int32_t labelY = lineY + TopLabelShiftClearOf(box, columnTexts, y0);
+
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    FrameTopLabel(dc, top, x, extent, !label.second.empty(), lineY, h, Printing());
+    FrameTopLabel(dc, top, x, extent, secondLine, labelY, h, Printing());
     dc.SetTextColor(!Printing() || PrintInColour() ? gfx::kRed : gfx::kBlack);
-    dc.TextOut(x, Trunc(lineY - 1.2 * h), label.line);
-    if (label.second.empty())
-        return;
-    if (Printing())
-        dc.TextOut(Trunc(x + 0.2 * h), Trunc(lineY + 0.25 * h), label.second);
-    else
-        dc.TextOut(x + 1, Trunc(lineY + 1.2 * h), label.second);
+    dc.TextOut(x, Trunc(labelY - 1.2 * h), label.line);
+    if (secondLine)
+        dc.TextOut(secondAt(labelY).x, secondAt(labelY).y, label.second);
 }

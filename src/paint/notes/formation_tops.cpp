@@ -236,24 +236,33 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
                                               w.View().DerivedWell(), top.verboseText != 0);
     const int32_t x = w.MemoSlotX(top.labelSlot);
     const gfx::Size extent = dc.TextExtent(label.line);
-    const int32_t lineY =
+    const bool secondLine = !label.second.empty();
+    const auto firstAt = [&](int32_t y) {
+        return printing ? gfx::Point{x + h / 2, Trunc(y - 1.5 * h)}
+                        : gfx::Point{x + 1, Trunc(y - 0.6 * h)};
+    };
+    const auto secondAt = [&](int32_t y) {
+        return printing ? gfx::Point{Trunc(x + 0.2 * h), Trunc(y + 0.25 * h)}
+                        : gfx::Point{x + 1, Trunc(y + 1.2 * h)};
+    };
+    int32_t lineY =
         printing ? topLineY
                  : LabelLineYBelowTitles(w, LabelLineYClearOfNotes(w, x, extent, topLineY, h),
                                          topLineY, h);
+    // The label covers none of the depth column's texts (a WOB scale on the top's row): it
+    // moves clear of them, its line staying at the top's depth.
+    gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, lineY, h, printing),
+                           dc.TextCell(firstAt(lineY).x, firstAt(lineY).y, label.line));
+    if (secondLine)
+        box = Joined(box, dc.TextCell(secondAt(lineY).x, secondAt(lineY).y, label.second));
+    lineY += TopLabelShiftClearOf(box, w.columnTexts, printing ? run.y0 : w.logTopY);
+
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    FrameTopLabel(dc, top, x, extent, top.verboseText && !label.second.empty(), lineY, h,
-                  printing);
+    FrameTopLabel(dc, top, x, extent, top.verboseText && secondLine, lineY, h, printing);
     dc.SetTextColor(colour);
-    if (printing)
-        dc.TextOut(x + h / 2, Trunc(lineY - 1.5 * h), label.line);
-    else
-        dc.TextOut(x + 1, Trunc(lineY - 0.6 * h), label.line);
-    if (label.second.empty())
-        return;
-    if (printing)
-        dc.TextOut(Trunc(x + 0.2 * h), Trunc(lineY + 0.25 * h), label.second);
-    else
-        dc.TextOut(x + 1, Trunc(lineY + 1.2 * h), label.second);
+    dc.TextOut(firstAt(lineY).x, firstAt(lineY).y, label.line);
+    if (secondLine)
+        dc.TextOut(secondAt(lineY).x, secondAt(lineY).y, label.second);
 }
 
 // The compact profiles space their note slots by four units from the rate track, wider over

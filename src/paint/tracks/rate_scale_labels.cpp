@@ -95,10 +95,10 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     const bool boxed = !at.altFont && profile != kPlainLabelProfile;
     const auto write = [&](int32_t x, const char* text) {
         const gfx::Rect box{x - u - 5, at.yT - 4, x + u + 1, Trunc(h + 2.2 + at.boxBottomRef)};
-        if (boxed) {
+        // Only the label's letters are kept clear: a rate spike on this row runs on over the
+        // white box and passes behind the letters.
+        if (boxed)
             dc.Rectangle(box);
-            columnTexts.push_back(box);
-        }
         dc.TextOut(x, labelY, text);
         columnTexts.push_back(dc.TextCell(x, labelY, text));
     };

@@ -42,4 +42,24 @@ TEST_F(PrintedBelowTd, TheRateCurveEndsAtTdAtEveryScale)
     }
 }
 
+// A five-inch run that ends at the well's depth prints TD's depth number, as the screen shows
+// it, in the column of the numbers above it and clear of the memo on its row.
+TEST_F(PrintedBelowTd, ARunEndingAtTdPrintsTdsDepthNumber)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4}) {
+        SCOPED_TRACE(paper == Paper::Letter ? "Letter" : "A4");
+        const Page& page = Printed({paper, 300, 1, 2800});
+        const std::vector<PdfWordBox> above =
+            page.WordsIn({"2950"}, page.rateTrackX, page.gasTrackX);
+        ASSERT_EQ(above.size(), 1u);
+        const std::vector<PdfWordBox> td = page.WordsIn({"3000"}, above.front().xMin - 2,
+                                                        above.front().xMax + 2);
+        ASSERT_EQ(td.size(), 1u);
+        // Readable beside the memo written on TD's row.
+        const std::vector<LabelInk> ink = InksOf(page, td);
+        ASSERT_TRUE(ink.front().Found());
+        EXPECT_FALSE(ink.front().LineOnGlyphs());
+    }
+}
+
 } // namespace
