@@ -21,7 +21,7 @@ void BM_AppendSampleAndRedraw(benchmark::State& state)
 {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     PlaceChartBenchWell(window);
-    auto chart = std::make_unique<ChartDlg>(window, 49);
+    auto chart = std::make_unique<ChartDlg>(window.charts, 49);
     chart->Create();
     chart->Window()->resize(1100, 1000);
     chart->EvSize();

@@ -31,7 +31,7 @@ void BM_CreateChartDayFile(benchmark::State& state)
     const std::string plain = MakeBenchFolder() + "plain.cht";
     const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
-        if (window.CreateChartDayFile("") != 1)
+        if (window.charts.CreateChartDayFile("") != 1)
             std::abort();
     }
     ReportBaselineRatio(state, loopStart, [&] { PlainDurableWrite(plain, BytesOfOneDay()); });

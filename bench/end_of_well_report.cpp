@@ -99,7 +99,7 @@ struct EndOfWellBenchWell {
 
         UseOwnOpener();
         const SilentMessages silent;
-        window.WriteEndOfWellReport();
+        window.reports.WriteEndOfWellReport();
         reportBytes.resize(sys::FileSize(folder + "bench-EOW.txt").value_or(0));
         recordBytes.resize(sys::FileSize(window.dvwPath).value_or(0));
         if (reportBytes.empty() || recordBytes.empty())
@@ -130,7 +130,7 @@ void BM_EndOfWellReport20000Ft(benchmark::State& state)
     well.UseOwnOpener();
     const SilentMessages silent;
     for (auto _ : state)
-        well.window.WriteEndOfWellReport();
+        well.window.reports.WriteEndOfWellReport();
     sys::OverrideFolder(sys::Folder::UserConfig, "");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(well.recordBytes.size()));
 }

@@ -51,7 +51,7 @@ struct ChartListingWell {
     ChartListingWell()
     {
         PlaceChartBenchWell(window);
-        dayPath = window.ChartDayFilePath();
+        dayPath = window.charts.ChartDayFilePath();
         const std::vector<CHARTSAMPLE> day = BusyChartDay();
         if (!sys::ReplaceFile(dayPath, day.data(), day.size() * sizeof(CHARTSAMPLE)))
             std::abort();

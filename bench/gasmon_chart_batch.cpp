@@ -24,7 +24,7 @@ void BM_ChartBatchOfTen(benchmark::State& state)
     window.dataFolder = folder;
     window.wellFolder = folder;
     window.wellBaseName = "bench";
-    if (!sys::CreateFolders(folder + "chart") || window.WriteChartSamples(nullptr, "", 0) != 1)
+    if (!sys::CreateFolders(folder + "chart") || window.charts.WriteChartSamples(nullptr, "", 0) != 1)
         std::abort();
     AutoGas monitor(window, 3);
     for (auto _ : state) {

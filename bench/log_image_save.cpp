@@ -62,9 +62,9 @@ void BM_LogImageSave(benchmark::State& state)
     const SilentMessages decline(ui::IDCANCEL);
     w.scaleMode = c.mode;
     for (auto _ : state) {
-        w.image300Dpi = c.dpi300;
-        benchmark::DoNotOptimize(w.RenderLogImage(c.from, c.to, c.type, kImageColour,
-                                                  c.compression, 1));
+        w.logImageExport.image300Dpi = c.dpi300;
+        benchmark::DoNotOptimize(w.logImageExport.RenderLogImage(c.from, c.to, c.type,
+                                                                 kImageColour, c.compression, 1));
     }
     const int32_t h = c.dpi300 ? 30 : w.rowHeight;
     const int64_t height = static_cast<int64_t>(LogImageRows(c.from, c.to, c.mode) + 45) * h;

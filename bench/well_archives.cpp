@@ -77,7 +77,7 @@ void BM_ArchiveAllOfADeepWellWithPictures(benchmark::State& state)
     ArchiveBenchWell& well = SharedBenchSetup<ArchiveBenchWell>();
     const SilentMessages boxes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(well.window.ArchiveAllWells());
+        benchmark::DoNotOptimize(well.window.transfer.ArchiveAllWells());
         state.PauseTiming();
         well.WriteSecondWell();
         state.ResumeTiming();
@@ -111,9 +111,9 @@ void BM_ExtractTheWellArchive(benchmark::State& state)
     const SilentMessages boxes;
     const std::string archive = well.folder + "archives/aw/aw.DV_";
     if (!std::filesystem::exists(archive))
-        (void)well.window.ArchiveAllWells();
+        (void)well.window.transfer.ArchiveAllWells();
     for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.UnzipArchive(archive));
+        benchmark::DoNotOptimize(well.window.transfer.UnzipArchive(archive));
     state.SetBytesProcessed(state.iterations() * well.bytes);
 }
 BENCHMARK(BM_ExtractTheWellArchive)->Unit(benchmark::kMillisecond);
@@ -123,7 +123,7 @@ void BM_PlainExtractionOfTheSameArchive(benchmark::State& state)
     ArchiveBenchWell& well = SharedBenchSetup<ArchiveBenchWell>();
     const std::string archive = well.folder + "archives/aw/aw.DV_";
     if (!std::filesystem::exists(archive))
-        (void)well.window.ArchiveAllWells();
+        (void)well.window.transfer.ArchiveAllWells();
     std::vector<char> block(65536);
     for (auto _ : state) {
         int error = 0;
@@ -149,7 +149,7 @@ void BM_PlainDurableExtractionOfTheSameArchive(benchmark::State& state)
     ArchiveBenchWell& well = SharedBenchSetup<ArchiveBenchWell>();
     const std::string archive = well.folder + "archives/aw/aw.DV_";
     if (!std::filesystem::exists(archive))
-        (void)well.window.ArchiveAllWells();
+        (void)well.window.transfer.ArchiveAllWells();
     for (auto _ : state) {
         int error = 0;
         zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);

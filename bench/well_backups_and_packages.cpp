@@ -39,7 +39,7 @@ struct BackupBenchWell {
         window.CreateExtFile(kBackupWellTop, kBackupWellEnd);
         window.drillingMode = true;
         window.wellFileOpen = true;
-        window.secondCopyFolder = "C:\\";
+        window.transfer.secondCopyFolder = "C:\\";
         for (const char* sub : {"backup", "sendfile", "plain"})
             std::filesystem::create_directories(folder + sub);
         for (const std::string& file : {window.dvwPath, window.dvxPath})
@@ -84,7 +84,7 @@ void BM_AutomaticBackup(benchmark::State& state)
 {
     BackupBenchWell& well = SharedBenchSetup<BackupBenchWell>();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(well.window.AutoBackupWellFiles("Auto", false));
+        benchmark::DoNotOptimize(well.window.transfer.AutoBackupWellFiles("Auto", false));
         state.PauseTiming();
         RemoveFilesOf(well.folder + "backup");
         state.ResumeTiming();
@@ -109,7 +109,8 @@ void BM_CompressBackup(benchmark::State& state)
     BackupBenchWell& well = SharedBenchSetup<BackupBenchWell>();
     const SilentMessages boxes;
     for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.ZipWellBackup(std::string(transfer::kLocalDrive)));
+        benchmark::DoNotOptimize(
+            well.window.transfer.ZipWellBackup(std::string(transfer::kLocalDrive)));
     state.SetBytesProcessed(state.iterations() * well.bytes);
 }
 BENCHMARK(BM_CompressBackup)->Unit(benchmark::kMillisecond);
@@ -128,7 +129,7 @@ void BM_UpdatePackageOf100Ft(benchmark::State& state)
     BackupBenchWell& well = SharedBenchSetup<BackupBenchWell>();
     const SilentMessages boxes;
     for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.BuildUpdatePackage(1));
+        benchmark::DoNotOptimize(well.window.transfer.BuildUpdatePackage(1));
     well.window.EndFileCopyThread(0);
 }
 BENCHMARK(BM_UpdatePackageOf100Ft)->Unit(benchmark::kMillisecond);

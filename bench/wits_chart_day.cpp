@@ -18,7 +18,7 @@
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void BM_ReadWitsDay(benchmark::State& state)
     WitsChartDayWell well;
     for (auto _ : state) {
         int32_t count = 0;
-        benchmark::DoNotOptimize(well.window.ReadWitsDayFile(well.path, count));
+        benchmark::DoNotOptimize(well.window.charts.ReadWitsDayFile(well.path, count));
     }
 }
 BENCHMARK(BM_ReadWitsDay)->Unit(benchmark::kMillisecond);
@@ -94,14 +94,14 @@ BENCHMARK(BM_PlainReadOfADay)->Unit(benchmark::kMillisecond);
 void BM_RebuildChartImage(benchmark::State& state)
 {
     WitsChartDayWell well;
-    auto chart = std::make_unique<WitsChartDlg>(well.window, 52);
+    auto chart = std::make_unique<WitsChartDlg>(well.window.charts, 52);
     chart->Create();
     chart->Window()->resize(1100, 900);
     chart->EvSize();
     chart->dayFilePath = well.path;
     chart->shown = {2024, 3, 5}; // not today: the whole day is drawn
     int32_t count = 0;
-    chart->day = well.window.ReadWitsDayFile(well.path, count);
+    chart->day = well.window.charts.ReadWitsDayFile(well.path, count);
     chart->recordCount = count;
     for (auto _ : state)
         chart->DrawChartImage();

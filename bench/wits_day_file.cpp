@@ -14,7 +14,7 @@
 #include "BenchFolder.h"
 #include "PlainWrite.h"
 #include "app/LogWindow.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "las/catalogue/LASCFG.h"
+#include "las/catalogue/LasSelectionFile.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         (void)sys::DeleteFile(fuzz::Folder() + "FUZZ" + extension);
     LASCFG every{};
     every.on.fill(1);
-    (void)sys::ReplaceFile(w.LasCfgPath(), &every, sizeof every);
+    (void)sys::ReplaceFile(LasCfgPath(w), &every, sizeof every);
 
     const std::size_t choice = data[0] % kCustomLasInputs.size();
     const std::string name = choice + 1 == kCustomLasInputs.size()

@@ -15,7 +15,7 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "gasmon/GASMONCFG.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzWell.h"

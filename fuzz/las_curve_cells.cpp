@@ -12,6 +12,7 @@
 
 #include "app/LogWindow.h"
 #include "las/catalogue/LASCFG.h"
+#include "las/catalogue/LasSelectionFile.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/XRFRECORD.h"
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::size_t selectionBytes = std::min<std::size_t>(size, 681);
     (void)fuzz::WriteInput("lasCFG.cfg", data, selectionBytes);
     LASCFG selection;
-    const bool read = w.ReadLasCfg(selection) == 1;
+    const bool read = ReadLasCfg(w, selection) == 1;
     data += selectionBytes;
     size -= selectionBytes;
 

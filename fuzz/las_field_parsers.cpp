@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         w.userName = "fuzz";
         w.documentsFolder = fuzz::Folder();
         fuzz::WriteInput("fuzz.usr", data, size);
-        (void)w.LoadUserProfile(w.userName, w.userProfile);
+        (void)w.transfer.LoadUserProfile(w.userName, w.transfer.userProfile);
         bar.FillWellList();
         break;
     default:

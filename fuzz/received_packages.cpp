@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     LogWindow& w = fuzz::Window();
     const std::string folder = fuzz::Folder();
-    w.receiveFolder = folder + "receive/";
-    (void)sys::CreateFolders(w.receiveFolder);
+    w.transfer.receiveFolder = folder + "receive/";
+    (void)sys::CreateFolders(w.transfer.receiveFolder);
     for (const char* left : {"FUZZ.*", "receive/*", "quarantine/*"})
         fuzz::RemoveFiles(folder + left);
     w.BeginWellFileName(folder + "FUZZ.dvw");
@@ -32,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     switch (op) {
     case 0:
-        (void)w.UnzipArchive(fuzz::WriteInput("receive/FUZZ.dv_", data, size));
+        (void)w.transfer.UnzipArchive(fuzz::WriteInput("receive/FUZZ.dv_", data, size));
         break;
     case 1:
         fuzz::WriteInput("FUZZ.501", data, size);
-        (void)w.ApplyPartialUpdates(folder + "*.5??");
+        (void)w.transfer.ApplyPartialUpdates(folder + "*.5??");
         break;
     default:
         fuzz::WriteInput("FUZZ.003", data, size);
-        (void)w.MergeReceivedReportParts("FUZZ");
+        (void)w.transfer.MergeReceivedReportParts("FUZZ");
         break;
     }
     return 0;

@@ -32,10 +32,10 @@ void DrawShortReports(LogWindow& w)
         const LogPainter::PageScope scope(w, inputs);
         w.printWidthUnit = printing ? 30 : 0;
         w.printLogWidth = printing ? 240 : 0;
-        w.DrawShortReports(dc, 0, kFoot, kRow, 0, 0);
-        for (const int32_t report : {w.cutMechanicalReport, w.cutMudReport})
-            w.DrawCarriedOverShortReport(dc, report, kRow, 0, 0);
-        w.DrawShortReports(dc, 0, kFoot, kRow, 0, 40);
+        w.reports.DrawShortReports(dc, 0, kFoot, kRow, 0, 0);
+        for (const int32_t report : {w.reports.cutMechanicalReport, w.reports.cutMudReport})
+            w.reports.DrawCarriedOverShortReport(dc, report, kRow, 0, 0);
+        w.reports.DrawShortReports(dc, 0, kFoot, kRow, 0, 40);
     }
 }
 
@@ -87,20 +87,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         (void)sys::DeleteFile(fuzz::Folder() + "FUZZ.rpt.old");
         fuzz::WriteInput("FUZZ.rpt", data, size);
         int64_t bytes = 0;
-        const std::optional<std::vector<REPORTEX>> reports = w.ReadReportFile(bytes);
+        const std::optional<std::vector<REPORTEX>> reports = w.reports.ReadReportFile(bytes);
         // The reports go back without their spare, as a save writes them.
         if (reports)
-            (void)w.WriteReportFile(std::span<const REPORTEX>(*reports).first(reports->size() - 1));
+            (void)w.reports.WriteReportFile(std::span<const REPORTEX>(*reports).first(reports->size() - 1));
         return 0;
     }
     fuzz::WriteInput("FUZZ.qpt", data, size);
-    w.LoadShortReports();
+    w.reports.LoadShortReports();
     DrawShortReports(w);
-    const int32_t depth = w.shortReportCount > 0 ? w.shortReports[0].depth : 0;
-    const int32_t report = w.ShortReportAtOrBelow(depth);
-    w.PlaceShortReportBlock(report, report % 2 == 0, depth + 2, 7, 3);
-    (void)w.ShiftShortReports(20, depth, DepthShift::RecordBlock);
-    (void)w.ShiftShortReports(-10, 1, DepthShift::WholeWell);
-    w.TruncateShortReports(depth);
+    const int32_t depth = w.reports.shortReportCount > 0 ? w.reports.shortReports[0].depth : 0;
+    const int32_t report = w.reports.ShortReportAtOrBelow(depth);
+    w.reports.PlaceShortReportBlock(report, report % 2 == 0, depth + 2, 7, 3);
+    (void)w.reports.ShiftShortReports(20, depth, DepthShift::RecordBlock);
+    (void)w.reports.ShiftShortReports(-10, 1, DepthShift::WholeWell);
+    w.reports.TruncateShortReports(depth);
     return 0;
 }

@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.currentDepth = 1100;
     w.wellFileOpen = true;
 
-    w.WriteLatestReportsAsText(fuzz::Folder() + "FUZZ");
-    w.ExportTenFootLithology();
-    w.ExportMassSpecData();
-    w.WriteEndOfWellReport();
-    w.WriteEndOfWellSummary();
+    w.reports.WriteLatestReportsAsText(fuzz::Folder() + "FUZZ");
+    w.reports.ExportTenFootLithology();
+    w.reports.ExportMassSpecData();
+    w.reports.WriteEndOfWellReport();
+    w.reports.WriteEndOfWellSummary();
     WELLHEADER header;
     if (w.LoadWellHeader(header) == 1)
         (void)DaysBetweenDates(FixedText(header.spudDate), FixedText(header.endDate));

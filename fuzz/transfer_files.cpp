@@ -13,7 +13,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string WholeDayFrom(const uint8_t* data, std::size_t size)
 void ReceiveWitsDay(LogWindow& w, std::string_view day)
 {
     fuzz::WriteInput("receive/F.zl8", reinterpret_cast<const uint8_t*>(day.data()), day.size());
-    (void)w.MergeReceivedWitsFiles();
+    (void)w.transfer.MergeReceivedWitsFiles();
     (void)sys::DeleteFile(fuzz::Folder() + "receive/F.zl8");
 }
 
@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         fuzz::RemoveFiles(fuzz::Folder() + left);
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
     w.witsFolder = fuzz::Folder() + "wits/";
-    w.receiveFolder = fuzz::Folder() + "receive/";
+    w.transfer.receiveFolder = fuzz::Folder() + "receive/";
     (void)sys::CreateFolders(w.witsFolder);
-    (void)sys::CreateFolders(w.receiveFolder);
+    (void)sys::CreateFolders(w.transfer.receiveFolder);
     (void)sys::CreateFolders(fuzz::Folder() + "archives");
     const int op = data[0] % 4;
     const bool wholeDay = data[1] % 2 == 1;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         fuzz::WriteInput("dvdlcfg.cfg", data, size);
         REMOTEMONCFG settings;
         (void)w.LoadTransferSettings(settings);
-        (void)w.TransferCopyFolder();
+        (void)w.transfer.TransferCopyFolder();
         break;
     }
     case 1: {
@@ -74,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     case 2:
         fuzz::WriteInput("FUZZ.hdr", data, size);
-        (void)w.ExportHeadersToText();
+        (void)w.transfer.ExportHeadersToText();
         break;
     default: {
         const std::string path = fuzz::WriteInput("recent.wit", data, size);
         int64_t bytes = 0;
-        (void)w.ReadRecentWitsSamples(path, bytes);
+        (void)w.transfer.ReadRecentWitsSamples(path, bytes);
         break;
     }
     }

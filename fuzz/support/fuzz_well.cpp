@@ -27,7 +27,7 @@
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "wits/custom/MassSpecFields.h"
 #include "wits/setup/CUSTWITSCFG.h"
 

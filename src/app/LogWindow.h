@@ -12,22 +12,27 @@
 #include <thread>
 #include <vector>
 
-#include "app/depths/DepthShift.h"
+#include "app/charts/WindowChartPeers.h"
+#include "app/export/WindowLogImageScreen.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
+#include "app/reports/WindowEndOfWellSources.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
 #include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowPackageCopies.h"
+#include "app/transfer/WindowRemoteMonitor.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
 #include "entry/DataEntry.h"
+#include "export/LogImageExport.h"
 #include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
@@ -44,6 +49,7 @@
 #include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/DepthShift.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;
@@ -81,13 +87,10 @@ class LogWindow final : public RunningFacts,
                         public WitsLinks,
                         public GasMonitorHost,
                         public DrillingHost,
-                        public ChartHost,
-                        public ReportHost,
                         public PrintHost,
                         public LasHost,
                         public HorizontalHost,
-                        public SettingsHost,
-                        public WellTransfer {
+                        public SettingsHost {
 public:
     // Device messages are delivered by the event loop in the program; tests drain them by hand.
     explicit LogWindow(ui::MessageQueue::Delivery delivery = ui::MessageQueue::Delivery::Queued);
@@ -111,6 +114,48 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
+    // The remote monitor's switch and the package copies, as transfer asks them.
+    WindowRemoteMonitor transferRemoteMonitor{*this};
+    WindowPackageCopies transferPackageCopies{*this};
+    // Backups, archives, packages and file transfer, asking the services above.
+    WellTransfer transfer{*this,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          windowServices,
+                          transferDayFiles,
+                          transferDrillingRun,
+                          transferReopening,
+                          transferRemoteMonitor,
+                          transferPackageCopies};
+    // Transfer's commands, forwarded while the message table names the window's handlers.
+    void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
+    void CmSendFile() { transfer.CmSendFile(); }
+    void CmArchiveAll() { transfer.CmArchiveAll(); }
+    void CmRestore() { transfer.CmRestore(); }
+    void CmLiveUpdateSetup() { transfer.CmLiveUpdateSetup(); }
+    // The gas chart and WITS chart windows and their day files, and the window's answers to what
+    // they ask of it and of the parts it still holds.
+    WindowChartPeers chartPeers{*this};
+    ChartHost charts{windowServices, windowServices, windowServices, windowServices,
+                     windowServices, chartPeers,     chartPeers,     chartPeers};
+    // The WITS Chart command: the charts' own toggle.
+    void CmWitsChart() { charts.CmWitsChart(); }
+    // The morning, show, DST, short and text reports, and the short reports drawn on the log.
+    // What the end-of-well report reads of the entries and the opened settings.
+    WindowEndOfWellSources endOfWellSources{*this};
+    ReportHost reports{*this,          windowServices, windowServices, *this,
+                       windowServices, windowServices, *this,          endOfWellSources};
+    // The reports' commands of the message table.
+    void OpenMorningReport() { reports.OpenMorningReport(); }
+    void OpenDstReport() { reports.OpenDstReport(); }
+    void CmShowReport() { reports.CmShowReport(); }
+    void CmShortReport() { reports.CmShortReport(); }
+    void SaveReportsAsText() { reports.SaveReportsAsText(); }
+    void EndOfWellReport() { reports.EndOfWellReport(); }
+    void DowntimeReport() { reports.DowntimeReport(); }
 
     // ---- The window's side of painting: its page is drawn by the renderer it is, from its own
     // well view, the request of the screen as it stands, its subsystems' layers and its overlay.
@@ -143,6 +188,10 @@ public:
     WindowWellView paintView{*this};
     WindowOverlay paintOverlay{*this};
     WindowLayers paintLayers{*this};
+    // Save As Image: the image is drawn by the renderer the window is, for its screen's request.
+    WindowLogImageScreen logImageScreen{*this};
+    LogImageExport logImageExport{windowServices, windowServices, logImageScreen};
+    void CmSaveAsImage() { logImageExport.CmSaveAsImage(); }
     // What the last page drew where: the mouse code reads it, and a drag moves its entries until
     // the next page.
     paint::PageHits pageHits;
@@ -347,6 +396,7 @@ public:
     // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
     // read-only well.
     std::string OpenElsewhereText() const;
+    static std::string OpenElsewhereText(const sys::WellLock& lock);
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();
@@ -662,6 +712,10 @@ public:
     void SendLiveRecordFile();
     int CutFileDepth(int32_t newDepth, int32_t correction, bool unattended);
     int AppendFileDepth(int32_t newDepth, int32_t correction, bool unattended);
+    // The record file ends at the last even-spaced record at or above the current depth: a current
+    // depth one foot past it (the foot not yet recorded) lives only in the well settings.
+    void StoreCurrentDepth();
+    void TakeUnrecordedFoot(const WELLSETTINGS& record);
     // Writes the record file as head, added and tail (the depths from depth on moved by feet),
     // then moves the per-foot files and the companions with them.
     int ReplaceShiftedRecords(std::span<const RECORD> head, std::span<const RECORD> added,

@@ -1,7 +1,8 @@
 #pragma once
 
-class LogWindow;
+class Installation;
+class WellSession;
 
 // Hours both chart windows add to the clock when placing "now": the time zone of a shared live
 // well that an office views (-3 .. 3, else 0); other wells chart their own clock.
-int ChartTimeOffset(const LogWindow& window);
+int ChartTimeOffset(const Installation& installed, const WellSession& session);

@@ -24,6 +24,9 @@ Date Stepped(const Date& date, int days);
 
 // "@M-DD-YY", the tag of the day file's name.
 std::string DateTag(const Date& date);
+// Reads the tag of a dated name (text "@" month "-" day "-" year "." extension); 0 for a name
+// without a tag, else 1.
+int ParseDateTag(std::string_view name, int& month, int& day, int& year);
 
 // folder + base name + tag + ".cht".
 std::string DayFilePath(std::string_view folder, std::string_view baseName, const Date& date);

@@ -1,27 +1,50 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 #include "charts/ChartDays.h"
+#include "charts/GasChartSink.h"
 #include "platform/sys/Result.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 struct CHARTSAMPLE;
 struct WITSSAMPLE;
+class ChartAcquisition;
+class ChartDayWatch;
 class ChartDlg;
-class LogWindow;
+class ChartFrame;
+class Installation;
+class LocalClock;
+class Notices;
+class RedrawRequests;
+class WellSession;
+class WellStore;
 class WitsChartDlg;
 
-// The main window's part that holds the gas chart and WITS chart windows.
-class ChartHost {
+// The gas chart and WITS chart windows of the open well, and the day files they show. The main
+// window holds it and hands it the services and the interfaces it asks of the rest of the
+// program; nothing of it reaches into the window.
+class ChartHost final : public GasChartSink {
 public:
-    ChartHost();
+    ChartHost(WellSession& session, const Installation& installed, Notices& told,
+              RedrawRequests& redraws, const LocalClock& clock, ChartFrame& frame,
+              ChartAcquisition& instruments, ChartDayWatch& dayWatch);
     ~ChartHost();
+    ChartHost(const ChartHost&) = delete;
+    ChartHost& operator=(const ChartHost&) = delete;
 
-    LogWindow& win();
-    const LogWindow& win() const;
+    // ---- What the charts ask of the running program.
+    WellSession& Session() { return session_; }
+    WellStore& Store();
+    const Installation& Installed() const { return installed_; }
+    Notices& Told() { return told_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    ChartFrame& Frame() { return frame_; }
+    ChartAcquisition& Instruments() { return instruments_; }
+    ChartDayWatch& DayWatch() { return dayWatch_; }
 
     ui::DialogOwner<ChartDlg> gasChart;
     ui::DialogOwner<WitsChartDlg> witsChart;
@@ -32,6 +55,13 @@ public:
 
     // Opens the WITS chart window, or closes it when it is open.
     void CmWitsChart();
+    // Closes the chart window when one is open, saving its place and settings.
+    void CloseGasChart();
+    void CloseWitsChart();
+
+    // ---- What the gas monitor hands the gas chart (GasChartSink).
+    void ShowArrivingSamples(const CHARTSAMPLE* samples, int count) override;
+    void ShowRetentionTimes(const std::array<float, 8>& peakTimes) override;
 
     // ---- The WITS day file, as the WITS chart reads it.
     // The whole day file at path (today's in the WITS folder when empty) with one spare record,
@@ -42,7 +72,7 @@ public:
     // ---- The gas chart day file: one 56-byte sample per two seconds of a day, 43,200 in all.
     static constexpr int32_t kChartDaySamples = 43200;
     // The open well's file of today: well folder + "chart/" + base name + date tag + ".cht".
-    std::string ChartDayFilePath();
+    std::string ChartDayFilePath() override;
     // Makes (or empties) the day file at path (today's when empty) with every slot's time filled
     // in; 1 when written, 0 after "Chart File Open Failed" with the file and the reason.
     int CreateChartDayFile(const std::string& path);
@@ -52,10 +82,10 @@ public:
     // makes sure the file exists. A file that is not one day long is kept aside as damaged first
     // (told once) and a new day takes its place. 1 when written, 0 after "Chart File Open Failed"
     // or "Chart File Write Failed" with the file and the reason.
-    int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count);
+    int WriteChartSamples(const CHARTSAMPLE* samples, const std::string& path, int count) override;
     // The same write into today's file after one that failed: the gas monitor tries again with
     // every sample, and says nothing more than the first failure said.
-    int RetryChartSamples(const CHARTSAMPLE* samples, int count);
+    int RetryChartSamples(const CHARTSAMPLE* samples, int count) override;
     // The write behind both: with no path each run of samples goes into the file of the day it
     // was stamped on, at its slots; a failure says "Chart File Open Failed" when tellFailure is
     // set.
@@ -79,4 +109,14 @@ public:
     // True when the file is missing or whole: one day (wholeBytes) or, with wholeBytes 0, whole
     // samples. Another is kept aside as damaged (told once) and a blank day takes its place.
     bool KeepChartDayWhole(const std::string& file, int64_t wholeBytes);
+
+private:
+    WellSession& session_;
+    const Installation& installed_;
+    Notices& told_;
+    RedrawRequests& redraws_;
+    const LocalClock& clock_;
+    ChartFrame& frame_;
+    ChartAcquisition& instruments_;
+    ChartDayWatch& dayWatch_;
 };

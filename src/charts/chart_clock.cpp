@@ -1,9 +1,10 @@
 #include "charts/ChartClock.h"
 
-#include "app/LogWindow.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
 
-int ChartTimeOffset(const LogWindow& w)
+int ChartTimeOffset(const Installation& installed, const WellSession& session)
 {
-    const int offset = w.sharedLiveWellView ? w.sharedWellTimeZone : 0;
+    const int offset = installed.ViewsSharedLiveWell() ? session.WellTimeZone() : 0;
     return offset >= -3 && offset <= 3 ? offset : 0;
 }

@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
@@ -17,6 +19,16 @@ std::string_view WithoutClosingSeparator(std::string_view folder)
     while (!folder.empty() && folder.back() == '/')
         folder.remove_suffix(1);
     return folder;
+}
+
+// The number (as atol reads it) of the text up to the separator; the text then starts after
+// the separator, or is empty when there is none.
+int TakeNumber(std::string_view& text, char separator)
+{
+    const std::size_t end = text.find(separator);
+    const int number = static_cast<int>(std::atol(std::string(text.substr(0, end)).c_str()));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    return number;
 }
 
 } // namespace
@@ -60,6 +72,18 @@ std::string DateTag(const Date& date)
 std::string DayFilePath(std::string_view folder, std::string_view baseName, const Date& date)
 {
     return std::string(folder) + std::string(baseName) + DateTag(date) + ".cht";
+}
+
+int ParseDateTag(std::string_view name, int& month, int& day, int& year)
+{
+    const std::size_t at = name.find('@');
+    if (name.empty() || at == std::string_view::npos)
+        return 0;
+    std::string_view tag = name.substr(at + 1);
+    month = TakeNumber(tag, '-');
+    day = TakeNumber(tag, '-');
+    year = TakeNumber(tag, '.');
+    return 1;
 }
 
 } // namespace chart_days

@@ -1,12 +1,12 @@
-#include "charts/gas/ChartDlg.h"
+#include "charts/ChartHost.h"
 
 #include <QWidget>
-#include "charts/ChartHost.h"
-#include "charts/wits/WitsChartDlg.h"
 
-#include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "charts/ChartFrame.h"
+#include "charts/gas/ChartDlg.h"
+#include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/WindowMetrics.h"
+#include "services/WellSession.h"
 
 namespace {
 
@@ -15,25 +15,64 @@ constexpr int32_t kWitsChartWidth = 1100;
 
 } // namespace
 
-ChartHost::ChartHost() = default;
+ChartHost::ChartHost(WellSession& session, const Installation& installed, Notices& told,
+                     RedrawRequests& redraws, const LocalClock& clock, ChartFrame& frame,
+                     ChartAcquisition& instruments, ChartDayWatch& dayWatch)
+    : session_(session), installed_(installed), told_(told), redraws_(redraws), clock_(clock),
+      frame_(frame), instruments_(instruments), dayWatch_(dayWatch)
+{
+}
+
 ChartHost::~ChartHost() = default;
+
+WellStore& ChartHost::Store()
+{
+    return session_.Store();
+}
 
 void ChartHost::CmWitsChart()
 {
-    LogWindow& w = win();
     if (witsChart) {
-        witsChart->CloseChart();
-        witsChart.reset();
-        w.CheckMenuItem(kCmWitsChart, false);
+        CloseWitsChart();
+        frame_.TickChartCommand(ChartFrame::Chart::Wits, false);
         return;
     }
-    witsChart = std::make_unique<WitsChartDlg>(w, kWitsChartDialog);
+    witsChart = std::make_unique<WitsChartDlg>(*this, kWitsChartDialog);
     witsChart->Create();
     witsChart->Window()->hide();
     // The chart opens over the main window whatever rectangle its layout file keeps.
-    witsChart->Window()->setGeometry(w.windowLeft + 50, w.windowTop + ui::CaptionHeight() + 25,
-                                     kWitsChartWidth, w.windowHeight - 50);
+    const gfx::Rect main = frame_.MainWindowPlace();
+    witsChart->Window()->setGeometry(main.left + 50, main.top + ui::CaptionHeight() + 25,
+                                     kWitsChartWidth, main.Height() - 50);
     witsChart->Window()->show();
-    w.CheckMenuItem(kCmWitsChart, true);
+    frame_.TickChartCommand(ChartFrame::Chart::Wits, true);
     witsChart->ShowFirstImage();
+}
+
+void ChartHost::CloseGasChart()
+{
+    if (!gasChart)
+        return;
+    gasChart->CloseChart();
+    gasChart.reset();
+}
+
+void ChartHost::CloseWitsChart()
+{
+    if (!witsChart)
+        return;
+    witsChart->CloseChart();
+    witsChart.reset();
+}
+
+void ChartHost::ShowArrivingSamples(const CHARTSAMPLE* samples, int count)
+{
+    if (gasChart)
+        gasChart->AppendSamples(samples, count);
+}
+
+void ChartHost::ShowRetentionTimes(const std::array<float, 8>& peakTimes)
+{
+    if (gasChart)
+        gasChart->ShowRetentionTimes(peakTimes);
 }

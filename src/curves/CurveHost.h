@@ -54,6 +54,10 @@ public:
     static constexpr int kCustomTrackHeaders = 15;
     std::array<gfx::Rect, kCustomTrackHeaders> customTrackHeaders{};
     int32_t customTrackCount = 0;
+    // What the layout asks of the log's tracks, which painting reads through the window's view.
+    int32_t customTracksWidth = 0;        // total width of the enabled custom tracks
+    bool customDepthFlag = false;         // an enabled custom track asks for the depth column
+    bool descriptionsInCustomTrack = false;
     bool customStackedTrack = false;      // a track stacks its curves
     bool customGasCurve = false;          // a curve shows total gas or a chromatograph gas
     int32_t customTotalGasX = 0;          // left x of the custom track that shows total gas

@@ -10,7 +10,7 @@
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class LogAlarm;

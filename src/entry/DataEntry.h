@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class QWidget;
 
 // "Drevano Save As Image": the image type, colour mode, compression and 300-dpi switch of a log
 // image. Opens with "tif", colour and compression chosen and the 300-dpi box clear; only TIFF
@@ -26,9 +26,9 @@ public:
     static constexpr int kBlackAndWhite = 112;
 
     // On OK: typeName the chosen extension, type its index (0 BMP .. 4 GIF), colourMode 1 colour,
-    // 2 grey scale, 3 black and white, compression 1 or 0; the owner's 300-dpi switch is set.
-    ImageDlg(LogWindow& owner, std::string& typeName, int& type, int& colourMode,
-             int& compression);
+    // 2 grey scale, 3 black and white, compression 1 or 0, and scale300Dpi the box's state.
+    ImageDlg(QWidget* parent, bool& scale300Dpi, std::string& typeName, int& type,
+             int& colourMode, int& compression);
 
 protected:
     void SetupWindow() override;
@@ -37,7 +37,7 @@ protected:
 private:
     void TypeChanged();
 
-    LogWindow& owner_;
+    bool& scale300Dpi_;
     std::string& typeName_;
     int& type_;
     int& colourMode_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-class LogWindow;
+class LogImageScreen;
+class WellSession;
 
 namespace log_image {
 
@@ -18,9 +20,17 @@ struct Request {
     bool coarse = false;
 };
 
-// The image request of the window's log, its composition, the colour reduction, the save and the
-// report; the depth of the last row drawn, 0 when a buffer or the image could not be had. The
-// window lends the image nothing: the image is drawn from a request of its own.
-int32_t Render(LogWindow& w, const Request& request);
+// What a render left behind: the file and the image library's answer to its save, and the depth
+// of the last row drawn. No path when no image could be had; why is told.
+struct Saved {
+    std::string path;
+    int result = 0;
+    int32_t lastDepth = 0;
+};
+
+// The image request of the screen's log, its composition, the colour reduction and the save into
+// the data folder's "bitmaps/<well>/"; dpi300 scales the rows to 300 dpi. The screen lends the
+// image nothing: the image is drawn from a request of its own.
+Saved Render(WellSession& well, LogImageScreen& screen, const Request& request, bool dpi300);
 
 } // namespace log_image

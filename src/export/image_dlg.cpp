@@ -1,8 +1,6 @@
 // The options dialog of the log image: its resource, set-up and what OK hands back.
 #include "export/ImageDlg.h"
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
 #include "export/LogImageNames.h"
 #include "platform/ui/StandardIds.h"
 
@@ -44,9 +42,9 @@ constexpr ui::DialogResource kImageDialog = {"Drevano Save As Image", "MS Sans S
 
 } // namespace
 
-ImageDlg::ImageDlg(LogWindow& owner, std::string& typeName, int& type, int& colourMode,
-                   int& compression)
-    : ui::Dialog(DialogParent(owner.surface), kImageDialog), owner_(owner), typeName_(typeName),
+ImageDlg::ImageDlg(QWidget* parent, bool& scale300Dpi, std::string& typeName, int& type,
+                   int& colourMode, int& compression)
+    : ui::Dialog(parent, kImageDialog), scale300Dpi_(scale300Dpi), typeName_(typeName),
       type_(type), colourMode_(colourMode), compression_(compression)
 {
     On(kTypeList, ui::Notify::SelChange, [this] { TypeChanged(); });
@@ -79,7 +77,7 @@ void ImageDlg::TypeChanged()
 
 bool ImageDlg::CanClose()
 {
-    owner_.image300Dpi = IsChecked(kScale300Dpi);
+    scale300Dpi_ = IsChecked(kScale300Dpi);
     type_ = GetSelIndex(kTypeList);
     typeName_ = type_ >= 0 ? LogImageExtension(type_) : "";
     colourMode_ = IsChecked(kColour) ? 1 : IsChecked(kGreyScale) ? 2 : 3;

@@ -1,5 +1,5 @@
-// The two log image renderers: the image's request, the composition, the colour reduction, the
-// save and the report.
+// The two log image renderers: the image's request, the composition, the colour reduction and
+// the save.
 #include "export/LogImageRender.h"
 
 #include <algorithm>
@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "export/LogImageNames.h"
+#include "export/LogImageScreen.h"
 #include "paint/image/LogImageDrawing.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/ImageLibrary.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/StandardIds.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace log_image {
@@ -35,11 +36,11 @@ struct RecordWindow {
     int32_t wanted = 0;
 };
 
-bool AllocateRecordWindow(const LogWindow& w, const Request& q, int scaleMode, int32_t rows,
+bool AllocateRecordWindow(const WellStore& well, const Request& q, int scaleMode, int32_t rows,
                           RecordWindow& out)
 {
-    const int32_t step = std::max(w.depthStep, 1);
-    const int32_t fromIndex = (q.from - w.startDepth) / step;
+    const int32_t step = std::max(well.depthStep, 1);
+    const int32_t fromIndex = (q.from - well.startDepth) / step;
     if (q.coarse) {
         out.wanted = (q.to - q.from) / step + 100;
         out.firstIndex = std::max(fromIndex - (scaleMode == 3 ? 5 : 3), 0);
@@ -91,30 +92,16 @@ bool ReduceColours(const image::ImageDescriptor& drawn, image::ImageDescriptor& 
     return image::ConvertRgbToPalette(256, drawn, copy) == image::kImageOk;
 }
 
-void ReportSave(LogWindow& w, const Request& q, int result, const std::string& path)
+// The image the screen's log asks for: its request turned to an image of the interval, in black
+// and white or at 300 dpi as the options say.
+paint::PageRequest ImageRequestOf(const LogImageScreen& screen, const Request& q,
+                                  int bitsPerPixel, bool dpi300)
 {
-    if (result != 0) {
-        ui::MessageBox(FormatText("Error code= %d, file save failed on\n%s", result, path.c_str()),
-                       "", ui::MB_OK);
-        return;
-    }
-    const char* format = q.coarse
-                             ? "FILE HAS BEEN SAVED TO\n%s\n TO SAVE TO ANOTHER LOCATION CLICK OK"
-                             : "FILE HAS BEEN SAVED TO\n%s\nTO SAVE TO ANOTHER LOCATION CLICK OK";
-    if (ui::MessageBox(FormatText(format, path.c_str()), "SAVE IMAGE AS", ui::MB_OKCANCEL) ==
-        ui::IDOK)
-        w.CopyImageFileAs(path, q.type);
-}
-
-// The image the window's log asks for: its screen's request turned to an image of the interval,
-// in black and white or at 300 dpi as the options say.
-paint::PageRequest ImageRequestOf(const LogWindow& w, const Request& q, int bitsPerPixel)
-{
-    paint::PageRequest request = w.CurrentRequest();
+    paint::PageRequest request = screen.CurrentRequest();
     request.target = paint::PageTarget::Image;
     request.topDepth = q.from;
     request.monochrome = bitsPerPixel == 1;
-    request.image300Dpi = w.image300Dpi;
+    request.image300Dpi = dpi300;
     return request;
 }
 
@@ -136,21 +123,23 @@ std::string ImageRefusal(const Request& q, int32_t width, int64_t height)
                       static_cast<long long>(image::DrawnImageBytes(width, height) >> 20));
 }
 
-Composed Compose(LogWindow& w, const Request& q, int bitsPerPixel)
+Composed Compose(WellStore& well, LogImageScreen& screen, const Request& q,
+                  int bitsPerPixel, bool dpi300)
 {
     Composed out;
-    const paint::PageRequest request = ImageRequestOf(w, q, bitsPerPixel);
-    paint::LogImageDrawing image(w, request, w.CurrentLayers(), w.gasSystem);
+    const paint::PageRequest request = ImageRequestOf(screen, q, bitsPerPixel, dpi300);
+    paint::LogImageDrawing image(screen.Renderer(), request, screen.CurrentLayers(),
+                                 screen.GasSystem());
     const int32_t h = image.RowHeight();
     const int32_t rows = std::max(LogImageRows(q.from, q.to, request.scaleMode), 0);
 
     RecordWindow window;
-    if (!AllocateRecordWindow(w, q, request.scaleMode, rows, window)) {
+    if (!AllocateRecordWindow(well, q, request.scaleMode, rows, window)) {
         out.failure = q.coarse ? "Not enough memory to draw log" : "Memory Allocation Error";
         out.failureCaption = "ERROR";
         return out;
     }
-    (void)w.ReadDepthRecords(window.records, w.dvwPath, window.firstIndex, window.wanted);
+    (void)well.ReadDepthRecords(window.records, well.dvwPath, window.firstIndex, window.wanted);
 
     const int32_t headingHeight = q.heading ? kLogImageHeadingRows * h : 0;
     const int64_t height = static_cast<int64_t>(rows + kLogImageSpareRows) * h + headingHeight;
@@ -174,16 +163,14 @@ Composed Compose(LogWindow& w, const Request& q, int bitsPerPixel)
 
 } // namespace
 
-int32_t Render(LogWindow& w, const Request& q)
+Saved Render(WellSession& session, LogImageScreen& screen, const Request& q, bool dpi300)
 {
+    WellStore& well = session.Store();
     const int bitsPerPixel = LogImageBitsPerPixel(q.colourMode);
-    const bool dpi300 = w.image300Dpi;
-    Composed composed = Compose(w, q, bitsPerPixel);
-    // The 300-dpi choice was for this image.
-    w.image300Dpi = false;
+    Composed composed = Compose(well, screen, q, bitsPerPixel, dpi300);
     if (!composed.failure.empty()) {
         ui::MessageBox(composed.failure, composed.failureCaption);
-        return 0;
+        return {};
     }
     image::ImageDescriptor& drawn = composed.drawn;
 
@@ -194,16 +181,15 @@ int32_t Render(LogWindow& w, const Request& q)
     if (reduced)
         image::FreeImage(drawn);
 
-    const std::string relative = LogImageRelativePath(w.wellBaseName, q.from, q.to, w.scaleMode,
-                                                      q.type);
-    w.logImagePath = w.dataFolder + relative;
-    (void)sys::CreateFolders(w.dataFolder + "bitmaps/" + w.wellBaseName);
-    const int result = SaveByType(w.logImagePath, reduced ? copy : drawn, q, bitsPerPixel);
+    const int scaleMode = screen.CurrentRequest().scaleMode;
+    Saved saved{.path = well.dataFolder + LogImageRelativePath(well.wellBaseName, q.from, q.to,
+                                                               scaleMode, q.type),
+                .lastDepth = composed.lastDepth};
+    (void)sys::CreateFolders(well.dataFolder + "bitmaps/" + well.wellBaseName);
+    saved.result = SaveByType(saved.path, reduced ? copy : drawn, q, bitsPerPixel);
     image::FreeImage(copy);
     image::FreeImage(drawn);
-
-    ReportSave(w, q, result, w.logImagePath);
-    return composed.lastDepth;
+    return saved;
 }
 
 } // namespace log_image

@@ -1,76 +1,86 @@
-// Save As Image: the command, the interval, the renderers' entry points and the copy step.
-#include <algorithm>
+// Save As Image: the command, the interval, the renderers' entry points, the report and the copy
+// step.
+#include "export/LogImageExport.h"
 
-#include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
 #include "export/LogImageRender.h"
+#include "export/LogImageScreen.h"
+#include "paint/LogRenderer.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/Notices.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 
 namespace {
 
-LogImageWell ImageWellOf(const LogWindow& w)
+LogImageWell ImageWellOf(const WellStore& well, const LogImageScreen& screen)
 {
-    return {.startDepth = w.startDepth, .currentDepth = w.currentDepth, .scale = w.scaleMode};
-}
-
-// The row height the image will be drawn with.
-int32_t ImageRowHeight(const LogWindow& w)
-{
-    return w.image300Dpi ? 30 : w.rowHeight;
+    return {.startDepth = well.startDepth, .currentDepth = well.currentDepth,
+            .scale = screen.CurrentRequest().scaleMode};
 }
 
 } // namespace
 
-void PrintHost::CmSaveAsImage()
+LogImageExport::LogImageExport(WellSession& well, Notices& notices, LogImageScreen& screen)
+    : well_(well), notices_(notices), screen_(screen)
 {
-    LogWindow& w = win();
-    if (w.dvwPath.empty()) {
+}
+
+void LogImageExport::CmSaveAsImage()
+{
+    const WellStore& well = well_.Store();
+    if (well.dvwPath.empty()) {
         ui::MessageBox("NO Data File", "ERROR");
         return;
     }
+    QWidget* const parent = DialogParent(screen_.Surface());
     std::string typeName;
     int type = kLogImageTif;
     int colourMode = kImageColour;
     int compression = 1;
-    ImageDlg options(w, typeName, type, colourMode, compression);
+    ImageDlg options(parent, image300Dpi, typeName, type, colourMode, compression);
     if (options.Execute() != ui::IDOK) {
-        w.image300Dpi = false;
+        image300Dpi = false;
         return;
     }
 
-    std::string fromText = FormatText("%d", ProposedLogImageFrom(ImageWellOf(w), type));
-    std::string toText = FormatText("%d", w.currentDepth);
+    std::string fromText = FormatText("%d", ProposedLogImageFrom(ImageWellOf(well, screen_), type));
+    std::string toText = FormatText("%d", well.currentDepth);
     int32_t las3Flag = -1;
     int32_t tabFlag = 0;
     // The range dialog's PPM box means nothing for an image: it stays hidden.
     int32_t ppmFlag = -1;
-    RangeDlg interval(w, fromText, toText, "From", "", "To", "Enter Interval", w.startDepth,
-                      w.currentDepth, &las3Flag, &tabFlag, &ppmFlag);
+    RangeDlg interval(parent, well, screen_.GasSystem(), fromText, toText, "From", "", "To",
+                      "Enter Interval", well.startDepth, well.currentDepth, &las3Flag, &tabFlag,
+                      &ppmFlag);
     if (interval.Execute() != ui::IDOK) {
-        w.image300Dpi = false;
+        image300Dpi = false;
         return;
     }
     const int32_t from = WholeNumberValue(fromText);
     int32_t to = WholeNumberValue(toText);
     if (to <= from)
-        to = w.currentDepth;
+        to = well.currentDepth;
     SaveLogImage(from, to, type, colourMode, compression);
 }
 
-void PrintHost::SaveLogImage(int32_t from, int32_t to, int type, int colourMode, int compression)
+void LogImageExport::SaveLogImage(int32_t from, int32_t to, int type, int colourMode,
+                                  int compression)
 {
-    LogWindow& w = win();
-    const LogImageInterval interval =
-        LimitLogImageInterval(ImageWellOf(w), from, to, type, ImageRowHeight(w));
+    // The row height the image will be drawn with.
+    const int32_t rowHeight = image300Dpi ? 30 : screen_.Renderer().rowHeight;
+    const LogImageInterval interval = LimitLogImageInterval(ImageWellOf(well_.Store(), screen_),
+                                                            from, to, type, rowHeight);
     if (interval.cutForHeight)
         ui::MessageBox(FormatText("A %s image holds %d ft of the log at this scale: the image "
                                   "covers %d to %d.",
@@ -81,42 +91,69 @@ void PrintHost::SaveLogImage(int32_t from, int32_t to, int type, int colourMode,
     (void)RenderLogImage(interval.from, interval.to, type, colourMode, compression, 1);
 }
 
-int32_t PrintHost::RenderLogImage(int32_t from, int32_t to, int type, int colourMode,
-                                  int compression, int heading)
+int32_t LogImageExport::RenderLogImage(int32_t from, int32_t to, int type, int colourMode,
+                                       int compression, int heading)
 {
-    LogWindow& w = win();
-    if (w.scaleMode == 3 || w.scaleMode == 4) {
+    const int scaleMode = screen_.CurrentRequest().scaleMode;
+    if (scaleMode == 3 || scaleMode == 4) {
         (void)RenderLogImageCoarse(from, to, type, colourMode, compression, heading);
         return 1;
     }
-    w.JournalCommand("Start Save As Image at  %d  %s  ");
-    const int32_t last = log_image::Render(w, {.from = from, .to = to, .type = type,
-                                               .colourMode = colourMode,
-                                               .compression = compression,
-                                               .heading = heading != 0, .coarse = false});
+    notices_.JournalCommand("Start Save As Image at  %d  %s  ");
+    const int32_t last = Render({.from = from, .to = to, .type = type, .colourMode = colourMode,
+                                 .compression = compression, .heading = heading != 0,
+                                 .coarse = false});
     if (last != 0)
-        w.JournalCommand("Close Save As Image at  %d  %s  ");
+        notices_.JournalCommand("Close Save As Image at  %d  %s  ");
     return last;
 }
 
-int32_t PrintHost::RenderLogImageCoarse(int32_t from, int32_t to, int type, int colourMode,
-                                        int compression, int heading)
+int32_t LogImageExport::RenderLogImageCoarse(int32_t from, int32_t to, int type, int colourMode,
+                                             int compression, int heading)
 {
-    return log_image::Render(win(), {.from = from, .to = to, .type = type,
-                                     .colourMode = colourMode, .compression = compression,
-                                     .heading = heading != 0, .coarse = true});
+    return Render({.from = from, .to = to, .type = type, .colourMode = colourMode,
+                   .compression = compression, .heading = heading != 0, .coarse = true});
 }
 
-void PrintHost::CopyImageFileAs(const std::string& path, int type)
+int32_t LogImageExport::Render(const log_image::Request& request)
 {
-    LogWindow& w = win();
+    // The 300-dpi choice was for this image.
+    const bool dpi300 = image300Dpi;
+    image300Dpi = false;
+    const log_image::Saved saved = log_image::Render(well_, screen_, request, dpi300);
+    if (saved.path.empty())
+        return 0;
+    logImagePath = saved.path;
+    ReportSave(request, saved.result);
+    return saved.lastDepth;
+}
+
+void LogImageExport::ReportSave(const log_image::Request& request, int result)
+{
+    if (result != 0) {
+        ui::MessageBox(FormatText("Error code= %d, file save failed on\n%s", result,
+                                  logImagePath.c_str()),
+                       "", ui::MB_OK);
+        return;
+    }
+    const char* format = request.coarse
+                             ? "FILE HAS BEEN SAVED TO\n%s\n TO SAVE TO ANOTHER LOCATION CLICK OK"
+                             : "FILE HAS BEEN SAVED TO\n%s\nTO SAVE TO ANOTHER LOCATION CLICK OK";
+    if (ui::MessageBox(FormatText(format, logImagePath.c_str()), "SAVE IMAGE AS",
+                       ui::MB_OKCANCEL) == ui::IDOK)
+        CopyImageFileAs(logImagePath, request.type);
+}
+
+void LogImageExport::CopyImageFileAs(const std::string& path, int type)
+{
+    const WellStore& well = well_.Store();
     static constexpr const char* kFilters[kLogImageTypeCount] = {
         "BMP Files (*.bmp)|*.BMP|", "JPG Files (*.jpg)|*.JPG|", "TIF Files (*.tif)|*.TIF|",
         "PNG Files (*.png)|*.PNG|", "GIF Files (*.gif)|*.GIF|"};
     const bool known = type >= 0 && type < kLogImageTypeCount;
     const ui::OpenFileRequest request{.filter = known ? kFilters[type] : "",
                                       .defaultExtension = known ? LogImageExtension(type) : "",
-                                      .folder = w.dataFolder};
+                                      .folder = well.dataFolder};
     const std::optional<std::string> chosen = ui::GetSaveFileName(request, path);
     if (chosen) {
         sys::Result copied;
@@ -130,5 +167,5 @@ void PrintHost::CopyImageFileAs(const std::string& path, int type)
                                       path.c_str()),
                            *chosen);
     }
-    (void)sys::ChangeCurrentFolder(w.wellFolder);
+    (void)sys::ChangeCurrentFolder(well.wellFolder);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "MODBUSM.h"
+#include "charts/GasChartSink.h"
 #include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
@@ -122,6 +123,8 @@ public:
 
     // ---- Instrument and connection.
     LogWindow& owner;
+    // Where the samples go: the chart day files and the open gas chart.
+    GasChartSink& chartSink;
     int32_t instrumentType;
     ui::DialogOwner<GasDisplayDlg> readout;
     MODBUSMSG request{};

@@ -51,7 +51,7 @@ int64_t GasMonitorClockMs()
 }
 
 AutoGas::AutoGas(LogWindow& owner, int32_t instrumentType)
-    : owner(owner), instrumentType(instrumentType)
+    : owner(owner), chartSink(owner.charts), instrumentType(instrumentType)
 {
     const uint16_t profile = SiteProfile();
     sampleBlockSeconds = SampleBlockSeconds(profile, instrumentType);
@@ -140,7 +140,7 @@ int AutoGas::Start()
     if (isotubeInterval > 0)
         SwitchOutput(Output::kIsotube, false);
     // A day file that cannot be made now is tried again, quietly, with the first sample.
-    chartBatchRefused = owner.WriteChartSamples(nullptr, "", 0) == 0;
+    chartBatchRefused = chartSink.WriteChartSamples(nullptr, "", 0) == 0;
     chartDay = sys::LocalTime().day;
     if (ratioMode != 1)
         ui::MessageBox("Gas ratio's OFF", "");

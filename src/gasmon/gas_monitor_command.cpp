@@ -3,7 +3,6 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
-#include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"
@@ -73,10 +72,7 @@ void GasMonitorHost::StopGasMonitor()
         return;
     w.gasMonitor->Close();
     w.gasMonitor.reset();
-    if (w.gasChart) {
-        w.gasChart->CloseChart();
-        w.gasChart.reset();
-    }
+    w.charts.CloseGasChart();
     w.AddImportMenuItems();
 }
 

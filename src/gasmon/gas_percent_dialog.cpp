@@ -2,7 +2,7 @@
 #include "gasmon/GasPercDlg.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "gasmon/EvenFeet.h"
 #include "common/DialogParent.h"
 #include "drilling/Driller.h"

@@ -71,7 +71,7 @@ int HorzDlg::ReadMemos()
     // A station that only follows another computer's shared well reads its memos as it finds them.
     if (*size < sizeof(HTEXTEX)) {
         if (w.WritesRepairsBack())
-            (void)w.DeleteFiles(memoPath, {}, false);
+            (void)w.transfer.DeleteFiles(memoPath, {}, false);
         memos = EmptyMemoArray();
         memoCount = 1;
         return memoCount;
@@ -158,7 +158,7 @@ int HorzDlg::WriteMemos(std::span<HTEXTEX> memoList, int32_t count)
         return 0;
     }
     if (w.sharedFolderMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".hxt", {});
+        (void)w.transfer.CopyWellFileToFolder(".hxt", {});
     JournalMemo("Save Horz Memo at %d memo depth %d %s ", pickupDepth);
     return 1;
 }

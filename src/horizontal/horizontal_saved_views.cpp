@@ -2,7 +2,7 @@
 // the user's choice in the data folder's views folder, with every other kind of saved view, so
 // that every well lists them. The well settings name the current one.
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
@@ -68,7 +68,7 @@ void HorzSetupDlg::FillViewList()
     }
     ClearList(kSelectView);
     for (const std::string& name : viewList)
-        AddString(kSelectView, name);
+        AddPathString(kSelectView, name);
     SetSelIndex(kSelectView, 0);
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/setup/HORZBLOCKDLG.h"

@@ -36,7 +36,7 @@ int HorzSetupDlg::WriteState(const HORZSTATE& record)
     if (!w.SaveRecordFile(horizontal_state::StatePath(w), record))
         return 0;
     if (w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".hor", "remote");
+        (void)w.transfer.CopyWellFileToFolder(".hor", "remote");
     return 1;
 }
 

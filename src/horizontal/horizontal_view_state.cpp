@@ -46,7 +46,7 @@ int HorzDlg::WriteState(const HORZSTATE& record)
     if (!w.SaveRecordFile(horizontal_state::StatePath(w), record))
         return 0;
     if (w.drillingMode && w.liveUpdateOn) {
-        (void)w.CopyWellFileToFolder(".hor", {});
+        (void)w.transfer.CopyWellFileToFolder(".hor", {});
         CopyToLiveUpdateFolder(w, anchorGammaPath);
         if (!sys::EqualsNoCase(targetGammaPath, anchorGammaPath))
             CopyToLiveUpdateFolder(w, targetGammaPath);

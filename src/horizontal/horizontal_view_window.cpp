@@ -179,7 +179,7 @@ void HorzDlg::PlaceBottomRow()
     Show(kZoomOut, zooming);
     Show(kViewHeader, true);
     // A received well of another site is only looked at.
-    Show(kSetup, !owner.remoteWellView);
+    Show(kSetup, !owner.transfer.remoteWellView);
 }
 
 // A paint only shows the window surface, unless the window was sized or the image rebuilt since:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
 #include "horizontal/TvdInterpolation.h"

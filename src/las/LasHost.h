@@ -14,9 +14,7 @@
 
 class LogWindow;
 class TextDlg;
-struct IMPORTCFG;
 struct IMPORTMAP;
-struct LASCFG;
 struct LASHEADER;
 struct WELLHEADER;
 namespace sys {
@@ -58,27 +56,11 @@ public:
     // What the custom LAS export carries from row to row.
     las_catalogue::LasCellCarry lasCells;
 
-    // ---- The import settings file: the data folder's "default.ifg" when it exists, else the
-    // well's base name with ".ifg" there.
-    std::string ImportCfgPath() const;
-    // 1 when read (a shorter file fills the buffer's start); 0 when the file is missing or
-    // longer than the record. The buffer is zeroed first either way.
-    int ReadImportCfg(IMPORTCFG& buffer) const;
-    // 1 when written; 0 with no well open, or when the write failed (reported).
-    int WriteImportCfg(const IMPORTCFG& buffer);
-
     // The journal line of a LAS import in drilling mode: format takes the end depth, the time of
     // day and the date, `between`, then the rig state.
     void JournalLasImport(const char* format, std::string_view between);
 
-    // ---- The custom LAS file's curve selection (the data folder's "lasCFG.cfg").
-    std::string LasCfgPath() const;
-    // Clears switch 0, then reads the file into the record's start (a shorter file leaves the
-    // rest as the caller put it). 1 when read; 0 when the file cannot be read, or is longer
-    // than the record (shown, caption "size error").
-    int ReadLasCfg(LASCFG& record) const;
-    // 1 when written whole; 0 with no well open, or when the write failed (reported).
-    int WriteLasCfg(const LASCFG& record);
+    // ---- The custom LAS file's curve catalogue.
     // The presets and settings that choose the catalogue's lines now.
     las_catalogue::LasLineChoices LasLineChoicesNow() const;
     // The ~Curve line of the index, ending in "\n", its title appended to titleLine; none (and

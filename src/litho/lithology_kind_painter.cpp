@@ -123,7 +123,7 @@ private:
             return w_.customLithologyCellWidth;
         if (!w_.customTracksOn)
             return w_.charWidth;
-        return w_.charWidth + (w_.customTracksWidth > kWideCustomTracks ? 2 : 1);
+        return w_.charWidth + (w_.View().CustomTracks().width > kWideCustomTracks ? 2 : 1);
     }
 
     int32_t WidthFactor() const { return w_.Request().pileWidthFactor; }

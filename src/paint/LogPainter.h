@@ -64,6 +64,8 @@ public:
     // request, the overlay and the layers are those of the page being drawn. A painter called on
     // its own, outside a page, draws for the screen as the screen source answers it now.
     const paint::WellView& View() const { return *view_; }
+    // A custom track of the loaded layout carries the descriptions in place of their column.
+    bool DescriptionsInCustomTrack() const { return View().CustomTracks().descriptions; }
     const paint::PageRequest& Request() const;
     paint::ScreenOverlay* Overlay() const;
     bool Printing() const { return Request().Printing(); }
@@ -242,10 +244,6 @@ public:
     bool useRatiosOffered = false;        // the gas entry offers "Use Ratios"
     bool gasLogScale = false;             // "Logarithmic Gas Scales"
     bool gasLinearScales = false;         // "Linear Gas Scales"
-    // Kept by the custom track layout when it loads.
-    int32_t customTracksWidth = 0;        // total width of the enabled custom tracks
-    bool customDepthFlag = false;         // an enabled custom track asks for the depth column
-    bool descriptionsInCustomTrack = false;
     // The print set-up switches.
     bool narrowFormat = false;            // "Formato estrecho"
     // How a layout asks the header to be shown; no layout asks yet.
@@ -526,6 +524,9 @@ public:
     // The boxes of the texts the depth column wrote last (scale labels, the WOB scale, depth
     // numbers, survey stations): the curves drawn after it are clipped around them.
     std::vector<gfx::Rect> columnTexts;
+    // The white boxes the depth column wrote last behind its scale labels: curves run over them,
+    // and a row redrawn between paints gives back what they covered.
+    std::vector<gfx::Rect> columnLabelBoxes;
     // The rows the window's page gave its depth column, for a row redrawn over that page.
     int32_t pageColumnRows = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb

@@ -22,7 +22,7 @@ namespace print {
 class Printer;
 }
 
-// The main window's part that prints the log, sets up the page and saves the log as an image.
+// The main window's part that prints the log and sets up the page.
 class PrintHost {
 public:
     PrintHost();
@@ -32,8 +32,6 @@ public:
     const LogWindow& win() const;
 
     float printFontScale = 1;             // the print set-up's factor on printed text heights
-    // The image dialog's "Scale to 300 dpi for printing", for the next image only.
-    bool image300Dpi = false;
     bool printTopsList = false;           // the next PrintLog prints the formation tops list
 
     // ---- The shared printer and what its probe found. The probe also sets the painters' print
@@ -65,23 +63,6 @@ public:
     // ---- Commands of the message table.
     void PrintLog();
     void PageSetup();
-    void CmSaveAsImage();
-
-    // ---- The log image (Save As Image).
-    // Applies the interval limits and draws the interval into one image file under the wait
-    // cursor; a JPEG or GIF too tall for its format is shortened, keeping its deepest part.
-    void SaveLogImage(int32_t from, int32_t to, int type, int colourMode, int compression);
-    // Draw, save and report the image at the five-inch scales (modes 3 and 4 go to the coarse
-    // renderer, answering 1); the depth of the last row drawn, 0 when no buffer or image could be
-    // had. heading 0 leaves the 25-row heading out.
-    int32_t RenderLogImage(int32_t from, int32_t to, int type, int colourMode, int compression,
-                           int heading);
-    int32_t RenderLogImageCoarse(int32_t from, int32_t to, int type, int colourMode,
-                                 int compression, int heading);
-    // Offers a Save dialog for a saved image file of that type (0 BMP .. 4 GIF) and copies it
-    // there.
-    void CopyImageFileAs(const std::string& path, int type);
-    std::string logImagePath;             // the last log image written
 
     // ---- The print run.
     // What a printout of the window's log is drawn as: the screen's request turned to the

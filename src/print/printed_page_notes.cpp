@@ -56,15 +56,15 @@ void DrawPageNotes(LogWindow& w, gfx::Canvas& dc, int32_t topDepth, int32_t topY
     const int32_t r = w.printRowHeight;
     // A custom track that shows the short reports has drawn them, carried blocks included.
     const bool reportsShown = !w.wellSettings.hideShortReports && !w.customTracksCoverShortReports;
-    for (int32_t* cut : {&w.cutMechanicalReport, &w.cutMudReport}) {
+    for (int32_t* cut : {&w.reports.cutMechanicalReport, &w.reports.cutMudReport}) {
         if (*cut >= 0 && reportsShown)
-            w.DrawCarriedOverShortReport(dc, *cut, r, topY, 0);
+            w.reports.DrawCarriedOverShortReport(dc, *cut, r, topY, 0);
         *cut = -1;
     }
-    w.cutMechanicalLine = -1;
-    w.cutMudLine = -1;
-    if (w.shortReportCount > 0 && reportsShown)
-        w.DrawShortReports(dc, topDepth, bottomY, r, topY, 0);
+    w.reports.cutMechanicalLine = -1;
+    w.reports.cutMudLine = -1;
+    if (w.reports.shortReportCount > 0 && reportsShown)
+        w.reports.DrawShortReports(dc, topDepth, bottomY, r, topY, 0);
 
     const bool memoDescriptions = w.SwitchOn(LogPainter::kSwitchMemoDescriptions);
     const bool carriedMemo =

@@ -12,10 +12,17 @@
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/companions/SHOWREPORT.h"
-#include "app/depths/DepthShift.h"
+#include "wellfile/records/DepthShift.h"
 
+class EditState;
+class EndOfWellSources;
+class Installation;
+class LocalClock;
+class LogPainter;
 class LogWindow;
 class ReportDlgEx;
+class RunningFacts;
+class WellSession;
 struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
@@ -27,8 +34,23 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    LogWindow& win();
-    const LogWindow& win() const;
+    // The reports read the well, the installation and the scale the window works in, hold the
+    // window while they write, date their texts by the clock, read the entries the end-of-well
+    // report lists, and draw the short reports with the renderer, where they leave their boxes
+    // for the mouse.
+    ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
+               const RunningFacts& running, EditState& edits, const LocalClock& clock,
+               LogPainter& renderer, EndOfWellSources& endOfWell)
+        : window_(window), well_(well), installation_(installation), running_(running),
+          edits_(edits), clock_(clock), renderer_(renderer), endOfWell_(endOfWell)
+    {
+    }
+    ReportHost(const ReportHost&) = delete;
+    ReportHost& operator=(const ReportHost&) = delete;
+
+    // What of the window the reports still reach for themselves.
+    LogWindow& win() { return window_; }
+    const LogWindow& win() const { return window_; }
 
     // ---- Commands of the message table.
     // The newest morning report: edited in drilling or office-edit mode, else previewed.
@@ -149,4 +171,14 @@ public:
     int32_t cutMechanicalLine = -1;
     int32_t cutMudReport = -1;
     int32_t cutMudLine = -1;
+
+private:
+    LogWindow& window_;
+    WellSession& well_;
+    const Installation& installation_;
+    const RunningFacts& running_;
+    EditState& edits_;
+    const LocalClock& clock_;
+    LogPainter& renderer_;
+    EndOfWellSources& endOfWell_;
 };

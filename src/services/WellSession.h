@@ -25,6 +25,8 @@ public:
     virtual void SetWitsFolder(std::string_view folder) = 0;
     // The hours the open well's clock runs from this computer's, from its header; -1 unknown.
     virtual int32_t WellTimeZone() const = 0;
+    // Drilling runs on the rig's own clock: the charts set the zone to 0 while it runs.
+    virtual void SetWellTimeZone(int32_t hours) = 0;
 
 protected:
     ~WellSession() = default;

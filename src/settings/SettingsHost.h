@@ -78,9 +78,6 @@ public:
     // END DATE today's date, and the header is written. A header that cannot be read is left
     // alone.
     void StampHeaderDepthAndDate();
-    // The number a header text starts with, read from its digits, points and thousands commas up
-    // to the first other character (a sign included); 0 for none.
-    static float ParseHeaderNumber(std::string_view text);
     // After a header save: the header start depth, then the presets and logo the company
     // selects; a header-format preset that changes while drilling goes into the record file.
     // Invalidates the window.

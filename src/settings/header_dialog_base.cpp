@@ -2,7 +2,7 @@
 #include "settings/HeaderDialogBase.h"
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "platform/ui/dialogs/NumberBox.h"
 

@@ -3,7 +3,6 @@
 #include "settings/HeaderFields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -99,25 +98,6 @@ HeaderTexts ShownHeaderTexts(const WELLHEADER& header, bool dashedDates)
     for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
         texts[i] = ShownHeaderText(header, kHeaderFields[i], dashedDates);
     return texts;
-}
-
-float SettingsHost::ParseHeaderNumber(std::string_view text)
-{
-    std::string kept;
-    // Elevations below sea level keep their sign.
-    if (!text.empty() && text.front() == '-') {
-        kept += '-';
-        text.remove_prefix(1);
-    }
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ','))
-            break;
-        if (c != ',')
-            kept += c;
-    }
-    // Eighty nines are no elevation: what a float cannot hold reads as none.
-    const float value = std::strtof(kept.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0f;
 }
 
 void ApplyKellyBushingRule(WELLHEADER& header)

@@ -37,7 +37,7 @@ void SettingsHost::CmLinesAndScales()
     (void)w.RebuildMenu(-1);
     if (w.quickViewBar)
         w.quickViewBar->UpdateCaptions(0);
-    w.LoadShortReports();
+    w.reports.LoadShortReports();
     if (w.surface && w.surface->Widget().isVisible())
         w.surface->Widget().setFocus();
 }

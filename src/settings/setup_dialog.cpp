@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "platform/sys/RegistryFile.h"
 
 namespace {
@@ -222,8 +222,8 @@ int SetupDlg::AskInterval(std::string& fromText, std::string& toText, const char
     int32_t noLas3 = -1;
     int32_t noTab = -1;
     int32_t noPpm = -1;
-    RangeDlg range(owner_, fromText, toText, "From", "", "To", prompt, lowest, highest, &noLas3,
-                   &noTab, &noPpm);
+    RangeDlg range(DialogParent(owner_.surface), owner_, owner_.gasSystem, fromText, toText,
+                   "From", "", "To", prompt, lowest, highest, &noLas3, &noTab, &noPpm);
     rangeDialogOpen_ = true;
     Window()->setEnabled(false);
     const int answer = range.Execute();

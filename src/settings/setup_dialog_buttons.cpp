@@ -139,8 +139,8 @@ void SetupDlg::CmConfigureLas()
 void SetupDlg::CmPictureInterval()
 {
     LogWindow& w = owner_;
-    w.pictureRangeFrom = w.startDepth;
-    w.pictureRangeTo = w.currentDepth;
+    w.transfer.pictureRangeFrom = w.startDepth;
+    w.transfer.pictureRangeTo = w.currentDepth;
     const int32_t lowest = w.startDepth + kSetupPictureRangeBelowStart;
     std::string fromText = std::to_string(lowest);
     std::string toText = std::to_string(w.currentDepth);
@@ -150,8 +150,8 @@ void SetupDlg::CmPictureInterval()
         SetFocus(kPictureInterval);
         return;
     }
-    w.pictureRangeFrom = TypedInteger(fromText);
-    w.pictureRangeTo = TypedInteger(toText);
+    w.transfer.pictureRangeFrom = TypedInteger(fromText);
+    w.transfer.pictureRangeTo = TypedInteger(toText);
 }
 
 void SetupDlg::CmResetDialogs()
@@ -170,8 +170,8 @@ void SetupDlg::CmResetDialogs()
         MoveSetupFloatingWindow(w.customWits->feedWindow.get(), rateLeft, logBottom - 200);
         MoveSetupFloatingWindow(w.customWits->gasWindow.get(), gasLeft, logBottom - 200);
     }
-    MoveSetupFloatingWindow(w.gasChart.get(), 600, 100, 600, 800);
-    MoveSetupFloatingWindow(w.witsChart.get(), w.windowLeft + w.logRect.left + 20,
+    MoveSetupFloatingWindow(w.charts.gasChart.get(), 600, 100, 600, 800);
+    MoveSetupFloatingWindow(w.charts.witsChart.get(), w.windowLeft + w.logRect.left + 20,
                        w.windowTop + w.logRect.bottom - 450, 1050, 480);
 }
 
@@ -203,7 +203,7 @@ void SetupDlg::CmExportMsData()
 {
     LogWindow& w = owner_;
     if (w.siteProfile == 19) {
-        w.ExportTenFootLithology();
+        w.reports.ExportTenFootLithology();
         return;
     }
     if (!w.features.massSpectrometer)

@@ -350,7 +350,7 @@ void SetupDlg::StoreSendAndLasOptions()
     settings_.monitorWitsErrors = p == 15 ? SetupBoxByte(*this, kMonitorWitsErrors) : 0;
     live.monitorWitsErrors = settings_.monitorWitsErrors;
     if (w.drillingMode)
-        w.sendSupportFiles = IsChecked(kSendSupportFiles);
+        w.transfer.sendSupportFiles = IsChecked(kSendSupportFiles);
 
     settings_.resistivityLagFt = TypedFloat(GetText(kResistivityLag));
     live.resistivityLagFt = settings_.resistivityLagFt;

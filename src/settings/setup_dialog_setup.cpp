@@ -118,7 +118,7 @@ void SetupDlg::SetupLinkBoxes()
     if (!anyWitsLink)
         Show(kDowntimeOnZeroPp, false);
     Show(kSendChromatToEdr, false);
-    if (!w.witsLink && !w.gasMonitor && !w.customWits && !w.witsChart)
+    if (!w.witsLink && !w.gasMonitor && !w.customWits && !w.charts.witsChart)
         Show(kResetDialogs, false);
     if (OneOf(p, {11, 12, 16, 17, 20, 21, 35, 37, 88, 136, 140})) {
         Show(kAltSurveyPosition, false);

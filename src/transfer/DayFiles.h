@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 // The dated day files the WITS link and the gas chart keep, as transfer moves, merges and sends
 // them: the link and the chart own their formats, so transfer asks them for paths and samples.

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "platform/sys/FileOps.h"
-#include "wellfile/companions/REPORT.h"
+#include "services/WellSession.h"
 #include "transfer/live/LiveWellSettings.h"
+#include "wellfile/companions/REPORT.h"
 #include "wellfile/datafolder/USERPROFILE.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class DayFiles;
 class DrillingRun;
@@ -23,8 +24,10 @@ class Installation;
 class LocalClock;
 class LogWindow;
 class Notices;
+class PackageCopies;
+class RedrawRequests;
+class RemoteMonitorSwitch;
 class WellReopening;
-class WellSession;
 class WellStore;
 struct REMOTEMONCFG;
 struct RemoteMonitorSetupData;
@@ -37,23 +40,43 @@ struct RemoteMonitorSetupData;
 // is taken inside the data folder.
 class WellTransfer {
 public:
-    LogWindow& win();
-    const LogWindow& win() const;
+    // Transfer is handed the services it asks and the interfaces of the parts it needs; window
+    // is the part of the window not yet reached through them.
+    WellTransfer(LogWindow& window, WellSession& session, const Installation& installation,
+                 Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
+                 EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
+                 WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
+                 PackageCopies& copies)
+        : window_(window), session_(session), installation_(installation), notices_(notices),
+          redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
+          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies)
+    {
+    }
+    WellTransfer(const WellTransfer&) = delete;
+    WellTransfer& operator=(const WellTransfer&) = delete;
+
+    LogWindow& win() { return window_; }
+    const LogWindow& win() const { return window_; }
 
     // ---- What transfer asks of the running program: the narrow services, never the window.
-    WellSession& Session();
-    WellStore& Store();
-    const WellStore& Store() const;
-    const Installation& Installed() const;
-    Notices& Told();
-    const LocalClock& Clock() const;
-    EditState& Edits();
+    WellSession& Session() { return session_; }
+    WellStore& Store() { return session_.Store(); }
+    const WellStore& Store() const { return session_.Store(); }
+    const Installation& Installed() const { return installation_; }
+    Notices& Told() { return notices_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    const LocalClock& Clock() const { return clock_; }
+    EditState& Edits() { return edits_; }
     // The WITS link's and the gas chart's day files.
-    DayFiles& DayFileOwners();
+    DayFiles& DayFileOwners() { return dayFiles_; }
     // Drilling mode's foot and package pace while it runs.
-    DrillingRun& Drilling();
+    DrillingRun& Drilling() { return drilling_; }
     // The window's opening of a well whose files transfer replaced.
-    WellReopening& Reopening();
+    WellReopening& Reopening() { return reopening_; }
+    // The window's remote monitor switch and timer.
+    RemoteMonitorSwitch& RemoteMonitor() { return remoteMonitor_; }
+    // The copy threads that carry packages away.
+    PackageCopies& Copies() { return copies_; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -476,4 +499,18 @@ public:
     // rig restarted mid-well goes on sending its packages.
     void TakeUpdatePackageSettings(const REMOTEMONCFG& settings);
     void RestoreUpdatePackageSettings();
+
+private:
+    LogWindow& window_;
+    WellSession& session_;
+    const Installation& installation_;
+    Notices& notices_;
+    RedrawRequests& redraws_;
+    const LocalClock& clock_;
+    EditState& edits_;
+    DayFiles& dayFiles_;
+    DrillingRun& drilling_;
+    WellReopening& reopening_;
+    RemoteMonitorSwitch& remoteMonitor_;
+    PackageCopies& copies_;
 };

@@ -52,18 +52,18 @@ std::string AvailabilityText(const LogWindow& w, const std::vector<std::string>&
 // The well package built into the send folder and copied to the drive's root.
 void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
 {
-    w.buildingBackupPackage = true;
+    w.transfer.buildingBackupPackage = true;
     const std::string root = sys::NativePath(drive);
     // A copy killed here before left its temporary on the drive, where no start-up looks.
     (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
-    if (w.BuildSendPackage()) {
+    if (w.transfer.BuildSendPackage()) {
         const sys::Result copied =
             sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
                           sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
         if (!copied)
             ui::MessageBox("The well package is not on the drive:\n" + copied.error, "Backup");
     }
-    w.buildingBackupPackage = false;
+    w.transfer.buildingBackupPackage = false;
 }
 
 // Zips one day file next to the backup and tells the user how it went; 1 when zipped.
@@ -244,7 +244,7 @@ int WellTransfer::BackupWell(bool silent)
         if (dialog.Execute() != ui::IDOK)
             return 0;
         drive = FixedText(settings.backupDrive);
-        w.secondCopyFolder = drive;
+        secondCopyFolder = drive;
         (void)w.SaveWellSettings(settings);
         w.InvalidateWindow(true);
     }

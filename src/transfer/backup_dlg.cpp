@@ -63,7 +63,7 @@ void BackupDlg::SetupWindow()
     SetTextLimit(kLastBackupDepth, 10);
     SetText(kLastBackupDepth, FormatText("%d", owner_.lastBackupDepth));
 
-    const std::vector<std::string>& drives = owner_.driveList;
+    const std::vector<std::string>& drives = owner_.transfer.driveList;
     for (std::size_t i = 0; i < drives.size() && i < kMostDrivesOffered; ++i) {
         const std::string& drive = drives[i];
         const bool localLeftOut = owner_.siteProfile == kProfileWithoutLocalBackups &&
@@ -85,8 +85,8 @@ bool BackupDlg::CanClose()
     const int chosen = GetSelIndex(kDriveList);
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < offered_.size())
         SetFixedText(settings_.backupDrive, offered_[static_cast<std::size_t>(chosen)]);
-    owner_.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
-    owner_.backupGasCharts = IsChecked(kGasCharts);
-    owner_.backupWitsCharts = IsChecked(kWitsCharts);
+    owner_.transfer.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
+    owner_.transfer.backupGasCharts = IsChecked(kGasCharts);
+    owner_.transfer.backupWitsCharts = IsChecked(kWitsCharts);
     return true;
 }

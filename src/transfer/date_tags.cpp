@@ -1,8 +1,8 @@
 // The date tag "@M-DD-YY" that names the day files and logs, written and read back.
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
+#include "charts/ChartDays.h"
 #include "platform/sys/Clock.h"
 #include "services/LocalClock.h"
 #include "transfer/WellTransfer.h"
@@ -24,16 +24,6 @@ sys::SystemTime DayBefore(sys::SystemTime t)
     return t;
 }
 
-// The number (as atol reads it) of the text up to the separator; the text then starts after
-// the separator, or is empty when there is none.
-int TakeNumber(std::string_view& text, char separator)
-{
-    const std::size_t end = text.find(separator);
-    const int number = static_cast<int>(std::atol(std::string(text.substr(0, end)).c_str()));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    return number;
-}
-
 } // namespace
 
 int WellTransfer::MakeDateTag(std::string& text, bool yesterday)
@@ -48,12 +38,5 @@ int WellTransfer::MakeDateTag(std::string& text, bool yesterday)
 
 int WellTransfer::ParseDateTag(std::string_view name, int& month, int& day, int& year)
 {
-    const std::size_t at = name.find('@');
-    if (name.empty() || at == std::string_view::npos)
-        return 0;
-    std::string_view tag = name.substr(at + 1);
-    month = TakeNumber(tag, '-');
-    day = TakeNumber(tag, '-');
-    year = TakeNumber(tag, '.');
-    return 1;
+    return chart_days::ParseDateTag(name, month, day, year);
 }

@@ -13,7 +13,7 @@
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

@@ -64,7 +64,7 @@ LIVEUSERDLG::LIVEUSERDLG(LogWindow& owner, int)
 
 void LIVEUSERDLG::SetupWindow()
 {
-    const std::vector<std::string>& clients = owner_.liveWells.clientNames;
+    const std::vector<std::string>& clients = owner_.transfer.liveWells.clientNames;
     for (std::size_t i = 0; i < clients.size() && i < kOfferedClients; ++i)
         AddString(kClients, ClientShortName(clients[i]));
     ListWindowsUsers();
@@ -74,7 +74,7 @@ void LIVEUSERDLG::SetupWindow()
 
 void LIVEUSERDLG::ListWindowsUsers()
 {
-    for (const std::string& user : owner_.LiveUserNames())
+    for (const std::string& user : owner_.transfer.LiveUserNames())
         AddString(kUsers, user);
 }
 
@@ -92,7 +92,7 @@ void LIVEUSERDLG::UserChosen()
 void LIVEUSERDLG::LoadUser()
 {
     entryCount_ = 0;
-    const bool read = owner_.LoadUserProfile(user_, profile_) != 0;
+    const bool read = owner_.transfer.LoadUserProfile(user_, profile_) != 0;
     int remembered = 0;
     if (read) {
         const auto count = static_cast<std::size_t>(std::clamp<int32_t>(
@@ -188,7 +188,7 @@ int LIVEUSERDLG::SaveUser()
 
 int LIVEUSERDLG::WriteProfile()
 {
-    const std::string path = owner_.UserProfilePath(user_);
+    const std::string path = owner_.transfer.UserProfilePath(user_);
     if (path.empty()) {
         ui::MessageBox("save error", user_ + ".usr", ui::MB_OK | ui::MB_ICONERROR);
         return 0;
@@ -198,7 +198,7 @@ int LIVEUSERDLG::WriteProfile()
 
 void LIVEUSERDLG::ViewActivity()
 {
-    const std::string folder = owner_.UserDocumentsFolder(user_);
+    const std::string folder = owner_.transfer.UserDocumentsFolder(user_);
     const std::string log = folder.empty() ? std::string() : folder + "userlogin.txt";
     if (!log.empty() && sys::Exists(log)) {
         (void)ShellOpenFile(owner_, log);
@@ -209,7 +209,7 @@ void LIVEUSERDLG::ViewActivity()
 
 void LIVEUSERDLG::ClearUserWellCopy(const std::string& path)
 {
-    const std::string folder = owner_.UserDocumentsFolder(user_);
+    const std::string folder = owner_.transfer.UserDocumentsFolder(user_);
     if (!folder.empty())
-        (void)owner_.ClearWellFilesInFolder(folder + owner_.BaseNameOfPath(path), false);
+        (void)owner_.transfer.ClearWellFilesInFolder(folder + owner_.BaseNameOfPath(path), false);
 }

@@ -304,7 +304,7 @@ int WellTransfer::ApplyReceivedPackages()
                 if (sys::Exists(w.dataFolder + base + ".jpg"))
                     NumberReceivedPicture(base);
             } else if (sys::Exists(w.dataFolder + "*.jpg")) {
-                (void)w.ImportDroppedPictures(base);
+                (void)ImportDroppedPictures(base);
             }
             const std::string tvd = w.TvdBaseOf(w.dataFolder, base);
             if (!sys::Exists(tvd + ".5??") && !sys::Exists(w.dataFolder + "*.wit") &&

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
 #include "transfer/DrillingRun.h"
+#include "transfer/PackageCopies.h"
+#include "transfer/RemoteMonitorSwitch.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/FixedText.h"
-#include "wits/Wits.h"
 
 namespace {
 
@@ -24,9 +27,8 @@ constexpr int32_t kDefaultMonitorSeconds = 60;
 
 int WellTransfer::StartRemoteMonitor()
 {
-    LogWindow& w = win();
     REMOTEMONCFG settings;
-    if (w.LoadTransferSettings(settings) == 1) {
+    if (Store().LoadTransferSettings(settings) == 1) {
         receiveFolder = FixedText(settings.receiveFolder);
         destinationFolder = FixedText(settings.destinationFolder);
         sendInDrillingMode = settings.sendInDrillingMode != 0;
@@ -35,19 +37,19 @@ int WellTransfer::StartRemoteMonitor()
         receiveFolder.clear();
         destinationFolder.clear();
         sendInDrillingMode = false;
-        (void)w.SaveTransferSettings(settings);
+        (void)Store().SaveTransferSettings(settings);
     }
     TakeUpdatePackageSettings(settings);
     StageTransferCopies();
 
     bool startNow = settings.startOnStartup != 0;
-    if (!w.firstCopy) {
+    if (!RemoteMonitor().FirstRunningCopy()) {
         startNow = false;
-        if (!w.firstPaintPending)
+        if (!RemoteMonitor().BeforeFirstPaint())
             ui::MessageBox(kFirstCopyOnlyText, "ERROR 2");
     }
     if (startNow && !remoteMonitorOn)
-        w.CmRemoteMonitor();
+        RemoteMonitor().SwitchRemoteMonitor(true);
     return 1;
 }
 
@@ -63,7 +65,7 @@ void WellTransfer::TakeUpdatePackageSettings(const REMOTEMONCFG& settings)
 void WellTransfer::RestoreUpdatePackageSettings()
 {
     REMOTEMONCFG settings;
-    if (win().LoadTransferSettings(settings) != 1)
+    if (Store().LoadTransferSettings(settings) != 1)
         return;
     sendInDrillingMode = settings.sendInDrillingMode != 0;
     TakeUpdatePackageSettings(settings);
@@ -77,22 +79,18 @@ int WellTransfer::RemoteMonitorTimerMs(int32_t seconds)
 
 void WellTransfer::StageTransferCopies()
 {
-    LogWindow& w = win();
-    const std::string send = transfer::SendFolder(w.dataFolder);
-    w.packageStagingPath = w.drillingMode ? send + "remote/" : send;
-    w.packageTargetPath = transfer::NamesNoFolder(destinationFolder)
-                              ? std::string()
-                              : transfer::FolderInDataFolder(w.dataFolder, destinationFolder);
-    if (w.witsLink) {
-        w.witsLink->remoteStagingPath = RemoteStagingPath(w);
-        w.witsLink->remoteTargetPath = RemoteTargetPath(w);
-    }
+    const std::string& dataFolder = Store().dataFolder;
+    const std::string send = transfer::SendFolder(dataFolder);
+    Copies().AimPackageCopies(Installed().RunsDrillingMode() ? send + "remote/" : send,
+                              transfer::NamesNoFolder(destinationFolder)
+                                  ? std::string()
+                                  : transfer::FolderInDataFolder(dataFolder, destinationFolder));
 }
 
 std::string WellTransfer::TransferCopyFolder() const
 {
     REMOTEMONCFG settings;
-    if (win().LoadTransferSettings(settings) != 1 ||
+    if (Store().LoadTransferSettings(settings) != 1 ||
         settings.copyToDestination == 0)
         return {};
     const std::string_view destination = FixedText(settings.destinationFolder);

@@ -89,7 +89,7 @@ void AddHorizontalFiles(LogWindow& w, SendMembers& m)
 {
     auto state = std::make_unique<HORZSTATE>();
     auto* bytes = reinterpret_cast<uint8_t*>(state.get());
-    if (!w.LoadHorizontalStateFile(std::span<uint8_t, WellTransfer::kHorizontalStateBytes>(
+    if (!w.transfer.LoadHorizontalStateFile(std::span<uint8_t, WellTransfer::kHorizontalStateBytes>(
             bytes, WellTransfer::kHorizontalStateBytes)))
         return;
     const std::string first(FixedText(state->anchorGammaFile));
@@ -117,9 +117,9 @@ std::string PrintoutsLine(const std::string& package, const std::string& printou
 void ClearOldPackages(LogWindow& w, const std::string& send)
 {
     for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_", "*.zip"})
-        (void)w.DeleteFiles({}, send + pattern, false);
+        (void)w.transfer.DeleteFiles({}, send + pattern, false);
     for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_"})
-        (void)w.DeleteFiles({}, w.dataFolder + pattern, false);
+        (void)w.transfer.DeleteFiles({}, w.dataFolder + pattern, false);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ int WellTransfer::BuildSendPackage()
     (void)DeleteFiles({}, w.dataFolder + "*.las", false);
     w.CreateLasFile(true);
     if (settings.sendPictures) {
-        (void)w.CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
+        (void)CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
         pictureRangeFrom = w.startDepth + kPictureRangeBelowStart;
         pictureRangeTo = w.currentDepth;
     }

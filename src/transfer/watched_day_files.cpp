@@ -7,7 +7,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int WellTransfer::HasWellFileChanged(const std::string& path)
 
 int WellTransfer::HasWatchedFileChanged(const std::string& path)
 {
-    return WatchedFileChanged(watchedChartStamp, watchedChartFirstLook, win().gasChartWatchedFile,
+    return WatchedFileChanged(watchedChartStamp, watchedChartFirstLook, win().charts.gasChartWatchedFile,
                               path);
 }
 
@@ -61,7 +61,7 @@ void WellTransfer::ReloadChartFileIfChanged()
 {
     LogWindow& w = win();
     w.localTime = sys::LocalTime();
-    const std::string path = w.witsChartWatchedFile;
+    const std::string path = w.charts.witsChartWatchedFile;
     const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
     if (!stamp)
         return;
@@ -72,13 +72,13 @@ void WellTransfer::ReloadChartFileIfChanged()
     }
     if (stamp == witsChartStamp)
         return;
-    if (w.witsChart) {
+    if (w.charts.witsChart) {
         int64_t bytes = 0;
         const std::vector<WITSSAMPLE> samples = ReadRecentWitsSamples(path, bytes);
         // A file that cannot be read now is looked at again on the next tick.
         if (samples.empty())
             return;
-        (void)w.witsChart->ShowSlotValues(
+        (void)w.charts.witsChart->ShowSlotValues(
             samples, static_cast<int32_t>(bytes / static_cast<int64_t>(sizeof(WITSSAMPLE))), false);
     }
     witsChartStamp = stamp;

@@ -101,7 +101,7 @@ void WellTransfer::CmArchiveAll()
                        ui::MB_OKCANCEL) == ui::IDCANCEL)
         return;
     if (w.drillingMode) {
-        if (w.gasChart)
+        if (w.charts.gasChart)
             w.CmGasChart();
         if (w.gasMonitor)
             w.CmGasMonitor();
@@ -149,7 +149,7 @@ int WellTransfer::ArchiveAllWells()
             leaving.push_back(std::move(file));
         std::vector<std::string> members = leaving;
         const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
-        for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
+        for (std::string& picture : PicturesInRange(base, picturesFrom, w.currentDepth))
             members.push_back(std::move(picture));
         const std::string archive = well_archives::ArchiveFolder(w, base) + base + ".DV_";
         const sys::Result zipped = transfer::ZipPackage(archive, members);
@@ -211,7 +211,7 @@ int WellTransfer::ArchiveWell()
     members.insert(members.end(), dayFiles.begin(), dayFiles.end());
     members.push_back(staging + "*");
     const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
-    for (std::string& picture : w.PicturesInRange(base, picturesFrom, w.currentDepth))
+    for (std::string& picture : PicturesInRange(base, picturesFrom, w.currentDepth))
         members.push_back(std::move(picture));
     const sys::Result zipped =
         transfer::ZipPackage(well_archives::ArchiveFolder(w, base) + base + ".zip", members);

@@ -21,20 +21,6 @@ constexpr uint16_t kProfileMergingReceivedWits = 25;
 
 } // namespace
 
-LogWindow& WellTransfer::win() { return static_cast<LogWindow&>(*this); }
-const LogWindow& WellTransfer::win() const { return static_cast<const LogWindow&>(*this); }
-
-WellSession& WellTransfer::Session() { return win().windowServices; }
-WellStore& WellTransfer::Store() { return win(); }
-const WellStore& WellTransfer::Store() const { return win(); }
-const Installation& WellTransfer::Installed() const { return win().windowServices; }
-Notices& WellTransfer::Told() { return win().windowServices; }
-const LocalClock& WellTransfer::Clock() const { return win().windowServices; }
-EditState& WellTransfer::Edits() { return win().windowServices; }
-DayFiles& WellTransfer::DayFileOwners() { return win().transferDayFiles; }
-DrillingRun& WellTransfer::Drilling() { return win().transferDrillingRun; }
-WellReopening& WellTransfer::Reopening() { return win().transferReopening; }
-
 int WellTransfer::TransferTimerTick()
 {
     LogWindow& w = win();

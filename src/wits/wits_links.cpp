@@ -148,8 +148,8 @@ int WitsLinks::DeleteOldWitsTextFiles()
 {
     LogWindow& w = win();
     std::string today, yesterday;
-    w.MakeDateTag(today, false);
-    w.MakeDateTag(yesterday, true);
+    w.transfer.MakeDateTag(today, false);
+    w.transfer.MakeDateTag(yesterday, true);
     const std::vector<sys::FoundFile> texts = sys::FindFiles(sys::JoinPath(w.dataFolder, "*.txt"));
     if (texts.empty())
         return 0;
@@ -159,7 +159,7 @@ int WitsLinks::DeleteOldWitsTextFiles()
                              sys::ContainsNoCase(text.name, "ERROR");
         if (!text.isFolder && linkLog && !sys::ContainsNoCase(text.name, today) &&
             !sys::ContainsNoCase(text.name, yesterday))
-            (void)w.DeleteFiles(sys::JoinPath(w.dataFolder, text.name), {}, false);
+            (void)w.transfer.DeleteFiles(sys::JoinPath(w.dataFolder, text.name), {}, false);
     }
     return 1;
 }

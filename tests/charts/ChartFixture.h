@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "charts/gas/CHARTSAMPLE.h"
+#include "ChartsUnderTest.h"
 #include "charts/ChartDays.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/Clock.h"
@@ -21,24 +21,23 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
-// A window object alone with its well "test" in the data folder "data/" of a temporary folder,
-// its chart day files in "data/chart/", the clock stopped at a chosen moment and message boxes
-// recorded.
-class ChartFixture : public ::testing::Test {
+// The charts of a well "test" in the data folder "data/" of a temporary folder, its chart day
+// files in "data/chart/", the clock stopped at a chosen moment and message boxes recorded; the
+// charts are handed the services' fakes and the window's stand-in (ChartsUnderTest).
+class ChartFixture : public ::testing::Test, protected ChartsUnderTest {
 protected:
     static constexpr gfx::Color kHotWireColour = gfx::Rgb(255, 0, 0);
     // The fixture's clock stands on this day unless a test moves it.
     static constexpr chart_days::Date kToday{2024, 3, 1};
     static constexpr chart_days::Date kYesterday{2024, 2, 29};
 
-    ChartFixture()
-        : clock(At(kToday, 10, 0, 0)), window(ui::MessageQueue::Delivery::Manual)
+    ChartFixture() : ChartsUnderTest(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/chart"));
-        window.wellFolder = temp.File("data/");
-        window.dataFolder = temp.File("data/");
-        window.wellBaseName = "test";
-        window.colourPens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kHotWireColour};
+        well.wellFolder = temp.File("data/");
+        well.dataFolder = temp.File("data/");
+        well.wellBaseName = "test";
+        peers.pens[0] = gfx::Pen{gfx::PenStyle::Solid, 1, kHotWireColour};
     }
     // Browse leaves the program in the well's folder, which goes with the fixture.
     ~ChartFixture() override { (void)sys::ChangeCurrentFolder(startFolder_); }
@@ -74,7 +73,7 @@ protected:
     }
 
     // A whole day file of that date with every slot stamped.
-    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(window.CreateChartDayFile(DayFile(date)), 1); }
+    void MakeDay(const chart_days::Date& date) { ASSERT_EQ(charts.CreateChartDayFile(DayFile(date)), 1); }
 
     std::vector<CHARTSAMPLE> ReadDay(const chart_days::Date& date) const
     {
@@ -88,7 +87,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given client size.
     std::unique_ptr<ChartDlg> OpenChart(int width = 1100, int height = 1000)
     {
-        auto chart = std::make_unique<ChartDlg>(window, 49);
+        auto chart = std::make_unique<ChartDlg>(charts, 49);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();
@@ -100,6 +99,4 @@ protected:
     TempWellFolder temp;
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;
-    sys::FakeClock clock;
-    LogWindow window;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "ChartsUnderTest.h"
 #include "charts/ChartDays.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
@@ -18,28 +18,29 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
-// A window object alone with its well "test" in the data folder "data/" of a temporary folder,
-// its WITS day files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message
-// boxes, dialogs and file dialogs scripted.
-class WitsChartFixture : public ::testing::Test {
+// The charts of a well "test" in the data folder "data/" of a temporary folder, its WITS day
+// files in "data/wits/", the clock stopped on 1 March 2016 at 10:00 and the message boxes,
+// dialogs and file dialogs scripted; the charts are handed the services' fakes and the window's
+// stand-in (ChartsUnderTest).
+class WitsChartFixture : public ::testing::Test, protected ChartsUnderTest {
 protected:
     static constexpr chart_days::Date kToday{2016, 3, 1};
     static constexpr chart_days::Date kLeapDay{2016, 2, 29};
 
-    WitsChartFixture() : clock(At(kToday, 10, 0, 0)), window(ui::MessageQueue::Delivery::Manual)
+    WitsChartFixture() : ChartsUnderTest(At(kToday, 10, 0, 0))
     {
         (void)sys::CreateFolders(temp.File("data/wits"));
-        window.wellFolder = temp.File("data/");
-        window.dataFolder = temp.File("data/");
-        window.witsFolder = temp.File("data/wits/");
-        window.wellBaseName = "test";
-        window.rowHeight = 10;
-        window.charWidth = 10;
-        window.clientSize = {1200, 900};
-        window.startDepth = 0;
-        window.currentDepth = 20000;
+        well.wellFolder = temp.File("data/");
+        well.dataFolder = temp.File("data/");
+        session.witsFolder = temp.File("data/wits/");
+        well.wellBaseName = "test";
+        peers.rowHeight = 10;
+        peers.charWidth = 10;
+        peers.clientSize = {1200, 900};
+        well.startDepth = 0;
+        well.currentDepth = 20000;
     }
     // Browse leaves the program in the data folder, which goes with the fixture.
     ~WitsChartFixture() override { (void)sys::ChangeCurrentFolder(startFolder_); }
@@ -81,7 +82,7 @@ protected:
     // The chart window opened as the toggle command opens it, at the given size.
     std::unique_ptr<WitsChartDlg> OpenChart(int width = 1100, int height = 900)
     {
-        auto chart = std::make_unique<WitsChartDlg>(window, 52);
+        auto chart = std::make_unique<WitsChartDlg>(charts, 52);
         chart->Create();
         chart->Window()->resize(width, height);
         chart->EvSize();
@@ -94,6 +95,4 @@ protected:
     ui::ScriptedMessageHost boxes;
     ui::ScriptedCommonDialogs fileDialogs;
     ui::ScriptedDialogHost dialogs;
-    sys::FakeClock clock;
-    LogWindow window;
 };

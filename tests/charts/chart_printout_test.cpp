@@ -129,7 +129,7 @@ TEST_F(ChartPrintoutToPdf, TheHeadingSaysTheWellTheDayAndTheSpanThePageShows)
          {"22:40", "20:50"}},
         {ChartDlg::kLowestFirstVisible, "PRINTED: 0:00:02 TO 0:13:40, 0 h 14 min", {}, {"0:10"}},
     };
-    window.captionText = "ALPHA 7";
+    well.captionText = "ALPHA 7";
     for (const int dotsPerInch : {300, 1200}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi, first visible " +

@@ -12,15 +12,12 @@
 #include <cstring>
 
 #include "ChartFixture.h"
-#include "app/commands/CommandIds.h"
 #include "charts/gas/ChartNoteEdit.h"
 #include "charts/gas/DVCHARTCFG.h"
-#include "gasmon/AutoGas.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
-#include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -45,55 +42,7 @@ protected:
     }
 };
 
-TEST_F(ChartWindow, TheToggleCommandOpensASavedChartOnScreenAndClosesItAgain)
-{
-    QMainWindow frame;
-    ui::MenuBar menuBar{*frame.menuBar(), [](int) {}};
-    frame.menuBar()->addMenu("View");
-    menuBar.Append(menuBar.Popup(0), kCmGasChart, "Real Time Gas Chart ");
-    window.menu = &menuBar;
-    window.screenWidth = 1280;
-    window.screenHeight = 800;
-    DVCHARTCFG saved;
-    saved.scaleIndex = 4;
-    saved.top = 900;
-    saved.left = 30;
-    saved.width = 600;
-    saved.height = 700;
-    temp.WriteRecords<DVCHARTCFG>("data/DVCHART.cfg", std::span<const DVCHARTCFG>(&saved, 1));
 
-    window.CmGasChart();
-    ASSERT_NE(window.gasChart, nullptr);
-    EXPECT_EQ(window.gasChart->Window()->geometry().top(), 100) << "a top below the screen comes back";
-    EXPECT_EQ(window.gasChart->scaleIndex, 4);
-    EXPECT_EQ(window.gasChart->Caption(), DayFile(kToday));
-    EXPECT_TRUE(menuBar.IsChecked(kCmGasChart));
-
-    window.drillingMode = true;
-    window.CmGasChart();
-    EXPECT_EQ(window.gasChart, nullptr);
-    EXPECT_FALSE(menuBar.IsChecked(kCmGasChart));
-    const std::vector<DVCHARTCFG> written = temp.ReadRecords<DVCHARTCFG>("data/DVCHART.cfg");
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].scaleIndex, 4);
-    window.menu = nullptr;
-}
-
-TEST_F(ChartWindow, ADayThatCannotBeMadeIsReportedOnceByItsPathAndNoWindowStays)
-{
-    // A well outside the data folder keeps its days in "<well folder>_chart/", missing here.
-    window.wellFolder = temp.File("elsewhere/");
-    (void)sys::CreateFolders(window.wellFolder);
-    const std::string missingDay =
-        chart_days::DayFilePath(temp.File("elsewhere_chart/"), "test", kToday);
-
-    window.CmGasChart();
-
-    EXPECT_EQ(window.gasChart, nullptr);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, missingDay);
-    EXPECT_EQ(boxes.Boxes()[0].caption, "Chart File Read Error In");
-}
 
 TEST_F(ChartWindow, DoubleClicksInTheLabelBandStepTheScaleRoundAndZoomWrapsToOne)
 {
@@ -184,7 +133,7 @@ TEST_F(ChartWindow, DaysStepByTheCalendarAndKeepTheYearOnDisplay)
         {{2023, 2, 28}, 1, {{2023, 3, 1}}},
     };
     for (const Case& c : cases) {
-        clock.Set(At(c.today, 10, 0, 0));
+        SetClock(At(c.today, 10, 0, 0));
         MakeDay(c.today);
         for (const chart_days::Date& d : c.shown)
             MakeDay(d);
@@ -244,12 +193,12 @@ TEST_F(ChartWindow, TheLiveDayFollowsTheGasMonitorAndAnotherDayOnlyTakesItsSampl
 
 TEST_F(ChartWindow, FiveMinutesAfterMidnightInDrillingModeTheNewDayTakesOver)
 {
-    clock.Set(At(kYesterday, 23, 59, 0));
+    SetClock(At(kYesterday, 23, 59, 0));
     MakeDay(kYesterday);
     auto chart = OpenChart();
     ASSERT_EQ(chart->dayFilePath, DayFile(kYesterday));
-    clock.Set(At(kToday, 0, 5, 2));
-    window.drillingMode = true;
+    SetClock(At(kToday, 0, 5, 2));
+    installed.drilling = true;
     chart->EvTimer(ChartDlg::kChartTimer);
     EXPECT_EQ(chart->dayFilePath, DayFile(kToday));
     EXPECT_TRUE(chart->live);
@@ -278,7 +227,7 @@ TEST_F(ChartWindow, NotesOfAnotherDayAreWrittenToThatDayAndTodayStaysAsItWas)
     EXPECT_EQ(yesterday[kNowSlot - 200].noteX, 150);
     EXPECT_STREQ(yesterday[kNowSlot - 50].note, "");
 
-    window.drillingMode = true;
+    installed.drilling = true;
     chart->EvLButtonDblClk({400, RowY(*chart, kNowSlot - 300) + 20});
     ASSERT_NE(chart->NoteEditor(), nullptr);
     QLineEdit* noteBox = chart->NoteEditor()->Box();
@@ -293,45 +242,6 @@ TEST_F(ChartWindow, NotesOfAnotherDayAreWrittenToThatDayAndTodayStaysAsItWas)
     chart->CloseChart();
 }
 
-TEST_F(ChartWindow, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheRowsInView)
-{
-    window.siteProfile = 2;
-    window.gasMonitor = std::make_unique<AutoGas>(window, 8);
-    std::vector<CHARTSAMPLE> day = ReadDay(kToday);
-    CHARTSAMPLE& top = day[kNowSlot];
-    top.lagDepth = 4990;
-    top.depth = 5000;
-    top.hotWire = 12.7f;
-    top.chromatograph = 3.2f;
-    top.step = 2;
-    top.thermalConductivity = 40;
-    std::strncpy(top.note, "bit", sizeof top.note - 1);
-    WriteDay(kToday, day);
-    auto chart = OpenChart();
-    EXPECT_TRUE(chart->IsVisible(ChartDlg::kSampleNow));
-    EXPECT_TRUE(chart->IsVisible(ChartDlg::kCloseBlock));
-    EXPECT_TRUE(chart->IsVisible(ChartDlg::kRetentionTimes));
-    EXPECT_FALSE(chart->IsVisible(ChartDlg::kGoTo));
-    chart->Press(ChartDlg::kSampleNow);
-    chart->Press(ChartDlg::kCloseBlock);
-    EXPECT_TRUE(window.gasMonitor->sampleNowRequested);
-    EXPECT_TRUE(window.gasMonitor->blockCloseRequested);
-
-    chart->ShowRetentionTimes({0, 31, 45, 62, 80, 95, 120, 150});
-    EXPECT_EQ(chart->GetText(ChartDlg::kRetentionTimes),
-              "C1 31 sec   C2 45 sec  C3 62 sec  IC4 80 sec  NC4 95 sec IC5 120 sec  NC5 150 sec ");
-
-    chart->Press(ChartDlg::kViewData);
-    ASSERT_EQ(chart->GetCount(ChartDlg::kDataList), 100);
-    EXPECT_EQ(chart->GetString(ChartDlg::kDataList, 0),
-              "4990      5000  12    3    1     10   0    0     2     40 bit");
-    EXPECT_EQ(chart->GetText(ChartDlg::kViewData), "Hide Data");
-    chart->Press(ChartDlg::kViewData);
-    EXPECT_FALSE(chart->IsVisible(ChartDlg::kDataList));
-    EXPECT_EQ(chart->GetText(ChartDlg::kViewData), "View Data");
-    chart->CloseChart();
-    window.gasMonitor.reset();
-}
 
 TEST_F(ChartWindow, BrowseShowsTheChosenFileAsADayOfItsOwn)
 {
@@ -347,7 +257,7 @@ TEST_F(ChartWindow, BrowseShowsTheChosenFileAsADayOfItsOwn)
     EXPECT_FALSE(chart->live);
     EXPECT_EQ(chart->shownYear, 2023) << "the year comes from the file's name";
     EXPECT_EQ(chart->shownDay, 1) << "day and month come from the record in view";
-    EXPECT_EQ(sys::JoinPath(sys::CurrentFolder(), "x"), window.wellFolder + "x");
+    EXPECT_EQ(sys::JoinPath(sys::CurrentFolder(), "x"), well.wellFolder + "x");
 
     (void)sys::DeleteFile(DayFile(other));
     chart->CmBrowse();

@@ -125,7 +125,7 @@ TEST_F(WitsChartLayout, WiderBlocksMoveTheLaterChartsAndTheWindowsPlaceIsKeptAtT
     }
     layout.charts[1].blockCount = 4;
     temp.WriteRecords<WITSCHARTCFG>("data/test.wfg", std::span<const WITSCHARTCFG>(&layout, 1));
-    window.windowTop = 300;
+    peers.mainWindow.top = 300;
     auto chart = OpenChart();
     // 10 x 12.5 = 125 px; the next chart starts one rounded block (13) further on.
     EXPECT_EQ(chart->working[0].rightX, 135);
@@ -149,12 +149,12 @@ protected:
     WitsCfgDialog()
     {
         chart = OpenChart();
-        window.witsChart = nullptr;
+        charts.witsChart = nullptr;
     }
     ~WitsCfgDialog() override
     {
-        if (window.witsChart)
-            window.witsChart.release();
+        if (charts.witsChart)
+            charts.witsChart.release();
         if (chart)
             chart->CloseChart();
     }
@@ -275,7 +275,7 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
     }
     temp.WriteRecords<WITSCHARTCFG>("data/views/Tripping.wfg", std::span<const WITSCHARTCFG>(&view, 1));
     temp.WriteRecords<WITSCHARTCFG>("data/VIEWS/b-drilling.wfg", std::span<const WITSCHARTCFG>(&view, 1));
-    window.witsChart.reset(chart.get());
+    charts.witsChart.reset(chart.get());
 
     fileDialogs.AnswerFile("mine.wfg");
     dialogs.Script([](ui::Dialog& d) {
@@ -287,7 +287,7 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
         ChooseEntry(d, WitsCfgDlg::kSelectView, 2);
     });
     RightClickOnChart(0);
-    window.witsChart.release();
+    charts.witsChart.release();
 
     ASSERT_EQ(fileDialogs.SaveRequests().size(), 1u);
     EXPECT_EQ(fileDialogs.SaveRequests()[0].folder, temp.File("data/VIEWS/"));

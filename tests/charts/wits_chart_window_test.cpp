@@ -8,13 +8,11 @@
 #include <QWidget>
 
 #include "WitsChartFixture.h"
-#include "app/commands/CommandIds.h"
 #include "charts/wits/WitsCurveValues.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMetrics.h"
 #include "platform/ui/dialogs/InputText.h"
-#include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -46,53 +44,20 @@ protected:
     }
 };
 
-TEST_F(WitsChartWindow, TheToggleCommandPlacesTheWindowOverTheMainWindowAndClosesItAgain)
-{
-    QMainWindow frame;
-    ui::MenuBar menuBar{*frame.menuBar(), [](int) {}};
-    frame.menuBar()->addMenu("View");
-    menuBar.Append(menuBar.Popup(0), kCmWitsChart, "&Wits Chart");
-    window.menu = &menuBar;
-    window.windowLeft = 30;
-    window.windowTop = 40;
-    window.windowHeight = 850;
-    WriteDay(kToday, StampedDay(kToday));
-
-    window.EvCommand(kCmWitsChart);
-    ASSERT_NE(window.witsChart, nullptr);
-    const QRect place = window.witsChart->Window()->geometry();
-    EXPECT_EQ(place.left(), 80);
-    EXPECT_EQ(place.top(), 40 + ui::CaptionHeight() + 25);
-    EXPECT_EQ(place.width(), 1100);
-    EXPECT_EQ(place.height(), 800);
-    EXPECT_TRUE(menuBar.IsChecked(kCmWitsChart));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(kToday));
-    EXPECT_EQ(window.witsChart->GetText(WitsChartDlg::kPrintTo), "11");
-    EXPECT_FALSE(window.witsChart->IsEnabled(WitsChartDlg::kNextDay));
-
-    window.EvCommand(kCmWitsChart);
-    EXPECT_EQ(window.witsChart, nullptr);
-    EXPECT_FALSE(menuBar.IsChecked(kCmWitsChart));
-    const std::vector<WITSCHARTCFG> kept = temp.ReadRecords<WITSCHARTCFG>("data/test.wfg");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Value(kept[0].left), 80) << "the close kept the window's place";
-    EXPECT_EQ(Value(kept[0].width), 1100);
-    window.menu = nullptr;
-}
 
 TEST_F(WitsChartWindow, AWholeDayIsReadAndAShortOneIsRefusedAndLeftAsItWas)
 {
     WriteDay(kToday, StampedDay(kToday));
     int32_t count = 0;
-    const std::vector<WITSSAMPLE> day = window.ReadWitsDayFile(DayFile(kToday), count);
+    const std::vector<WITSSAMPLE> day = charts.ReadWitsDayFile(DayFile(kToday), count);
     EXPECT_EQ(count, 14400);
     EXPECT_EQ(day.size(), 14401u) << "one spare record";
-    EXPECT_EQ(window.ReadWitsDayFile("", count).size(), 14401u) << "today's file by default";
+    EXPECT_EQ(charts.ReadWitsDayFile("", count).size(), 14401u) << "today's file by default";
 
     std::string shortDay = temp.ReadBytes(DayName(kToday));
     shortDay.pop_back();
     temp.WriteBytes(DayName(kToday), shortDay);
-    EXPECT_TRUE(window.ReadWitsDayFile(DayFile(kToday), count).empty());
+    EXPECT_TRUE(charts.ReadWitsDayFile(DayFile(kToday), count).empty());
     EXPECT_EQ(count, 0);
 
     auto chart = OpenChart();
@@ -104,7 +69,7 @@ TEST_F(WitsChartWindow, AWholeDayIsReadAndAShortOneIsRefusedAndLeftAsItWas)
 
 TEST_F(WitsChartWindow, HalfAMinuteAfterMidnightTheViewStartsAtTheTop)
 {
-    clock.Set(At(kToday, 0, 0, 30));
+    SetClock(At(kToday, 0, 0, 30));
     WriteDay(kToday, StampedDay(kToday));
     auto chart = OpenChart();
     EXPECT_EQ(chart->ClockSlot(), 5);
@@ -284,7 +249,7 @@ TEST_F(WitsChartWindow, DaysStepByTheCalendarAndAMissingDayLeavesTheView)
     chart->CmPrevDay();
     EXPECT_EQ(chart->shown, kLeapDay);
     EXPECT_EQ(chart->dayFilePath, DayFile(kLeapDay));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(kLeapDay));
+    EXPECT_EQ(charts.witsChartWatchedFile, DayFile(kLeapDay));
     EXPECT_TRUE(chart->IsEnabled(WitsChartDlg::kNextDay));
 
     chart->CmPrevDay();
@@ -303,18 +268,18 @@ TEST_F(WitsChartWindow, AfterMidnightTheTimerTakesTheNewDayOnlyInDrillingMode)
     WriteDay(kToday, StampedDay(kToday));
     WriteDay(nextDay, StampedDay(nextDay));
     auto chart = OpenChart();
-    clock.Set(At(nextDay, 0, 2, 0));
+    SetClock(At(nextDay, 0, 2, 0));
 
     chart->EvTimer(WitsChartDlg::kUpdateTimer);
     EXPECT_EQ(chart->shown, kToday) << "outside drilling mode the chart stays as it is";
 
-    window.drillingMode = true;
-    window.sharedWellTimeZone = 2;
+    installed.drilling = true;
+    session.wellTimeZone = 2;
     chart->EvTimer(WitsChartDlg::kUpdateTimer);
     EXPECT_EQ(chart->shown, nextDay);
     EXPECT_EQ(chart->dayFilePath, DayFile(nextDay));
-    EXPECT_EQ(window.witsChartWatchedFile, DayFile(nextDay));
-    EXPECT_EQ(window.sharedWellTimeZone, 0) << "drilling runs on the rig's own clock";
+    EXPECT_EQ(charts.witsChartWatchedFile, DayFile(nextDay));
+    EXPECT_EQ(session.wellTimeZone, 0) << "drilling runs on the rig's own clock";
     EXPECT_EQ(chart->currentSlot, 0) << "two minutes in: 20 slots - 100, at least 0";
     EXPECT_EQ(chart->todaySeen, 2);
     chart->CloseChart();
@@ -322,8 +287,8 @@ TEST_F(WitsChartWindow, AfterMidnightTheTimerTakesTheNewDayOnlyInDrillingMode)
 
 TEST_F(WitsChartWindow, GoToRefusesDepthsOutsideTheWellAndFindsOneInTheDayOnDisplay)
 {
-    window.startDepth = 1000;
-    window.currentDepth = 3000;
+    well.startDepth = 1000;
+    well.currentDepth = 3000;
     WriteDrilledDay(kToday, 2000, 2999);
     auto chart = OpenChart();
 
@@ -383,7 +348,7 @@ namespace {
 
 TEST_F(WitsChartWindow, TheControlPanelLeavesTheLeftScaleLabelsClear)
 {
-    clock.Set(At(kToday, 12, 0, 0));
+    SetClock(At(kToday, 12, 0, 0));
     WriteDay(kToday, StampedDay(kToday));
     auto chart = OpenChart();
     const int32_t labelsLeft = chart->working.front().originX + chart->PanelWidth();

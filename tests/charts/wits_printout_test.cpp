@@ -34,7 +34,7 @@ protected:
         for (WITSSAMPLE& s : records)
             s.rotarySpeed = 100;
         WriteDay(kToday, records);
-        clock.Set(At(kToday, 23, 59, 54));
+        SetClock(At(kToday, 23, 59, 54));
     }
     ~WitsChartPrintout() override { print::RedirectPrintersToPdf(std::nullopt); }
 
@@ -298,7 +298,7 @@ TEST_F(WitsChartPrintout, ThePageNamesItsWellAndHoursAndEveryLabelStaysWholeWith
         records[i].holeDepth = i < 3590 ? 1030.0f : 1040.0f;
     }
     WriteDay(kToday, records);
-    window.captionText = "Pozo \xD1" "and\xFA 3";
+    well.captionText = "Pozo \xD1" "and\xFA 3";
     constexpr int kEdge = kWitsReadBackDotsPerInch / 5;
     constexpr int kChartTop = WitsPrintout::kImageTop;
     for (const int dotsPerInch : {300, 600, 1200, 2400}) {

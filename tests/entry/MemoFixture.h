@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "support/PackedValue.h"
 #include "support/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"

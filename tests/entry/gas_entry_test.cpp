@@ -209,7 +209,6 @@ TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRo
         Type(d, "10.5");
         currentMudWeight = window.currentMudWeightOut;
         mudWeightDepth = window.mudWeightDepth;
-        Type(d, "25");
         d.Press(LogGasInput::kCo2);
         Type(d, "3.25");
     });
@@ -217,7 +216,6 @@ TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRo
     EXPECT_EQ(cursorAfter, 6);
     EXPECT_EQ(prompt, "Enter MUD WT for  2002");
     EXPECT_FLOAT_EQ(FileRecord(2002).mudWeightOut, 10.5f);
-    EXPECT_FLOAT_EQ(FileRecord(2004).mudWeightOut, 0); // above 20
     EXPECT_FLOAT_EQ(FileRecord(2002).co2, 3.25f);
     EXPECT_FLOAT_EQ(currentMudWeight, 10.5f);
     EXPECT_EQ(mudWeightDepth, 2002);
@@ -234,6 +232,47 @@ TEST_F(GasEntryTest, NegativeTinyAndHugeValuesAreRefused)
     const std::string refusal = "HW must be 0 or a number from 0.01 to 10000|Invalid Entry";
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refusal, refusal, refusal}));
     EXPECT_FLOAT_EQ(FileRecord(2002).totalGas, 0);
+}
+
+// A mud weight is 0 or a number from 0.01 to 20: any other typed text is refused by the box's
+// name and range, nothing is stored for it, and the next value goes into the same row.
+TEST_F(GasEntryTest, AMudWeightOutsideItsRangeIsRefusedByNameAndRange)
+{
+    struct Case {
+        int box;
+        const char* typed;
+        bool refused;
+        float stored;
+    };
+    const Case cases[] = {
+        {LogGasInput::kMudWeightOut, "25", true, 12},
+        {LogGasInput::kMudWeightOut, "20.5", true, 12},
+        {LogGasInput::kMudWeightOut, "1e300", true, 12},
+        {LogGasInput::kMudWeightOut, "-9.5", true, 12},
+        {LogGasInput::kMudWeightOut, "nine", true, 12},
+        {LogGasInput::kMudWeightOut, "20", false, 20},
+        {LogGasInput::kMudWeightOut, "0", false, 0},
+        {LogGasInput::kMudWeightIn, "21", true, 12},
+        {LogGasInput::kMudWeightIn, "9.6", false, 9.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        std::string name;
+        RunGas([&](LogGasInput& d) {
+            d.Press(c.box);
+            name = d.GetText(LogGasInput::kEntryName);
+            Type(d, c.typed);
+            if (c.refused)
+                Type(d, "12");
+        });
+        const std::string refusal = name + " must be 0 or a number from 0.01 to 20|Invalid Entry";
+        EXPECT_EQ(BoxTexts(), c.refused ? std::vector<std::string>{refusal}
+                                        : std::vector<std::string>{});
+        const RECORD row = FileRecord(2002);
+        EXPECT_FLOAT_EQ(c.box == LogGasInput::kMudWeightOut ? row.mudWeightOut : row.mudWeightIn,
+                        c.stored);
+    }
 }
 
 // Showing the record above cleans values too small to mean anything, never a legitimate value,

@@ -211,7 +211,7 @@ TEST_F(MemoTest, AFailedSaveSaysSoAndLeavesTheOldFile)
 
 TEST_F(MemoTest, AWellOfAnotherSiteSavesNoMemos)
 {
-    window.remoteWellView = true;
+    window.transfer.remoteWellView = true;
     window.memos = {Memo(1300, "New memo")};
     window.memoCount = 1;
     window.SaveMemos(window.MemosInUse());

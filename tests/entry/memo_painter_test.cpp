@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "support/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"

@@ -1,15 +1,17 @@
 // The log image drawn, saved and reported: its size, its files as ImageMagick reads them, the
-// window it leaves behind, what its rows show and the copy step.
+// screen it leaves behind, what its rows show, the journal and the copy step.
 #include <QImage>
 #include <QLabel>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/ImageDlg.h"
+#include "export/LogImageFixture.h"
 #include "export/LogImageNames.h"
-#include "support/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/ComboChoice.h"
 #include "support/ImageIdentify.h"
@@ -17,18 +19,22 @@
 
 namespace {
 
-class LogImageTest : public PaintTest {
+// What the screen must look like after any image, as a tuple of the pieces a render changes.
+struct ScreenState {
+    int32_t rowHeight, charWidth, logTopY, visibleRows, gasTrackX, logWidth, windowTopDepth;
+    gfx::Pen gridPen;
+    bool composing, monochrome, dpi300;
+    int32_t rowsDrawn;
+    friend bool operator==(const ScreenState&, const ScreenState&) = default;
+};
+
+class LogImageTest : public LogImageFixture {
 protected:
-    void SetUp() override
-    {
-        OpenWell(3000);
-        window.BuildGridBitmaps();
-        window.wellBaseName = "well";
-    }
+    void SetUp() override { OpenWell(3000); }
 
     std::string ImagePath(int32_t from, int32_t to, int mode, int type) const
     {
-        return window.dataFolder + LogImageRelativePath("well", from, to, mode, type);
+        return store.dataFolder + LogImageRelativePath("well", from, to, mode, type);
     }
 
     // Renders straight through the five-inch or coarse renderer, declining the copy.
@@ -36,7 +42,7 @@ protected:
                    int compression = 0)
     {
         messages.Answer(ui::IDCANCEL);
-        return window.RenderLogImage(from, to, type, colour, compression, 1);
+        return exporter.RenderLogImage(from, to, type, colour, compression, 1);
     }
 
     static QImage Load(const std::string& path) { return QImage(QString::fromStdString(path)); }
@@ -50,33 +56,25 @@ protected:
         return true;
     }
 
+    ScreenState State() const
+    {
+        const LogRenderer& r = renderer;
+        return {r.rowHeight, r.charWidth, r.logTopY, r.visibleRows, r.gasTrackX, r.logWidth,
+                request.topDepth, r.colourPens[colour_item::kGrid], r.Request().ForImage(),
+                r.Request().monochrome, exporter.image300Dpi, r.rowsDrawn};
+    }
+
     ui::ScriptedDialogHost dialogs;
 };
-
-// What the window must look like after any image, as a tuple of the pieces a render changes.
-struct ScreenState {
-    int32_t rowHeight, charWidth, logTopY, visibleRows, gasTrackX, logWidth, windowTop;
-    gfx::Pen gridPen;
-    bool composing, monochrome, dpi300;
-    int32_t rowsDrawn;
-    friend bool operator==(const ScreenState&, const ScreenState&) = default;
-};
-
-ScreenState StateOf(const LogWindow& w)
-{
-    return {w.rowHeight, w.charWidth, w.logTopY, w.visibleRows, w.gasTrackX, w.logWidth,
-            w.windowTopDepth, w.colourPens[colour_item::kGrid], w.Request().ForImage(),
-            w.Request().monochrome, w.image300Dpi, w.rowsDrawn};
-}
 
 TEST_F(LogImageTest, FiveInchImageIsTheLogWidthByRowsPlus45AndTheScreenIsUnchanged)
 {
     for (const bool dpi300 : {false, true}) {
         SCOPED_TRACE(dpi300 ? "300 dpi" : "screen rows");
-        window.windowTopDepth = 1200;
-        const ScreenState before = StateOf(window);
-        const int32_t screenWidth = window.logWidth;
-        window.image300Dpi = dpi300;
+        request.topDepth = 1200;
+        const ScreenState before = State();
+        const int32_t screenWidth = renderer.logWidth;
+        exporter.image300Dpi = dpi300;
         // The pass stops before the record at To: the last row is 1398's.
         EXPECT_EQ(Render(1000, 1400, kLogImagePng), 1398);
         const QImage image = Load(ImagePath(1000, 1400, 1, kLogImagePng));
@@ -87,15 +85,15 @@ TEST_F(LogImageTest, FiveInchImageIsTheLogWidthByRowsPlus45AndTheScreenIsUnchang
             EXPECT_GT(image.width(), screenWidth); // laid out with 22-pixel units
         else
             EXPECT_EQ(image.width(), screenWidth);
-        EXPECT_EQ(StateOf(window), before);
+        EXPECT_EQ(State(), before);
     }
 }
 
 TEST_F(LogImageTest, BlackAndWhiteRestoresTheGridPenAndFlags)
 {
-    const ScreenState before = StateOf(window);
+    const ScreenState before = State();
     Render(1000, 1100, kLogImageTif, kImageBlackAndWhite, 1);
-    EXPECT_EQ(StateOf(window), before);
+    EXPECT_EQ(State(), before);
     EXPECT_EQ(IdentifyImage(ImagePath(1000, 1100, 1, kLogImageTif), "%[type] %C"),
               "Bilevel Group4");
 }
@@ -111,13 +109,13 @@ TEST_F(LogImageTest, TheDialogNamesTheFolderTheImageIsWrittenIn)
         }
         d.Press(ui::IDCANCEL);
     });
-    window.CmSaveAsImage();
+    exporter.CmSaveAsImage();
 
     EXPECT_NE(explanation.find("in the folder bitmaps/<well name> of the data folder"),
               std::string::npos)
         << explanation;
     Render(1000, 1100, kLogImagePng);
-    EXPECT_TRUE(std::filesystem::exists(window.dataFolder + "bitmaps/well/" +
+    EXPECT_TRUE(std::filesystem::exists(store.dataFolder + "bitmaps/well/" +
                                         std::filesystem::path(ImagePath(1000, 1100, 1,
                                                                         kLogImagePng))
                                             .filename()
@@ -138,11 +136,11 @@ class LogImageFileTest : public LogImageTest, public ::testing::WithParamInterfa
 TEST_P(LogImageFileTest, IdentifyReadsTheDepthAndCompressionAsked)
 {
     const FileCase c = GetParam();
-    window.image300Dpi = c.dpi300;
-    const int32_t h = c.dpi300 ? 30 : window.rowHeight;
+    exporter.image300Dpi = c.dpi300;
+    const int32_t h = c.dpi300 ? 30 : renderer.rowHeight;
     Render(1000, 1100, c.type, c.colour, c.compression);
     const std::string path = ImagePath(1000, 1100, 1, c.type);
-    const std::string size = std::to_string(window.logWidth) + " " + std::to_string(95 * h);
+    const std::string size = std::to_string(renderer.logWidth) + " " + std::to_string(95 * h);
     const std::string got = IdentifyImage(path, "%m %w %h %[type] %C %r");
     EXPECT_NE(got.find(c.expected), std::string::npos) << got;
     if (!c.dpi300)
@@ -171,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LogImageTest, GridContinuesBelowTheLastRowTheWellHas)
 {
     // The well ends at 3000 ft; the interval asks for 200 rows past it.
-    const int32_t h = window.rowHeight;
+    const int32_t h = renderer.rowHeight;
     EXPECT_EQ(Render(2600, 3400, kLogImagePng), 3000);
     const QImage image = Load(ImagePath(2600, 3400, 1, kLogImagePng));
     ASSERT_FALSE(image.isNull());
-    const int32_t y0 = window.logTopY + 25 * h;
-    const int32_t gasLeft = window.gasTrackX;
-    const int32_t gasRight = window.gasTrackRight;
+    const int32_t y0 = renderer.logTopY + 25 * h;
+    const int32_t gasLeft = renderer.gasTrackX;
+    const int32_t gasRight = renderer.gasTrackRight;
     // Rows 200 .. 399 have no records, but their grid is there, and 4 rows more; below that the
     // image is blank.
     EXPECT_FALSE(AllWhite(image, gasLeft, y0 + 300 * h, gasRight, y0 + 400 * h));
@@ -211,14 +209,14 @@ TEST_F(LogImageTest, CoarseImageHasRowsOfTheScaleAndSavesTheCutInterval)
     };
     for (const Case c : {Case{3, 1003, 2507, 1010, 2500, 149}, Case{4, 1003, 2507, 1010, 2500, 298}}) {
         SCOPED_TRACE(c.mode);
-        window.scaleMode = c.mode;
-        const ScreenState before = StateOf(window);
+        request.scaleMode = c.mode;
+        const ScreenState before = State();
         messages.Answer(ui::IDCANCEL);
-        window.SaveLogImage(c.from, c.to, kLogImagePng, kImageColour, 0);
+        exporter.SaveLogImage(c.from, c.to, kLogImagePng, kImageColour, 0);
         const QImage image = Load(ImagePath(c.savedFrom, c.savedTo, c.mode, kLogImagePng));
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.height(), (c.rows + 45) * window.rowHeight);
-        EXPECT_EQ(StateOf(window), before);
+        EXPECT_EQ(image.height(), (c.rows + 45) * renderer.rowHeight);
+        EXPECT_EQ(State(), before);
     }
 }
 
@@ -227,7 +225,7 @@ TEST_F(LogImageTest, SaveImageAsOkCopiesThroughTheSaveDialogAndCancelOpensNone)
     const std::string copy = data.File("copy.png");
     messages.Answer(ui::IDOK);
     fileDialogs.AnswerFile(copy);
-    window.RenderLogImage(1000, 1100, kLogImagePng, kImageColour, 0, 1);
+    exporter.RenderLogImage(1000, 1100, kLogImagePng, kImageColour, 0, 1);
     const std::string saved = ImagePath(1000, 1100, 1, kLogImagePng);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].caption, "SAVE IMAGE AS");
@@ -239,17 +237,31 @@ TEST_F(LogImageTest, SaveImageAsOkCopiesThroughTheSaveDialogAndCancelOpensNone)
     EXPECT_EQ(Load(copy), Load(saved));
 
     messages.Answer(ui::IDCANCEL);
-    window.RenderLogImage(1200, 1300, kLogImageGif, kImageColour, 0, 1);
+    exporter.RenderLogImage(1200, 1300, kLogImageGif, kImageColour, 0, 1);
     EXPECT_EQ(fileDialogs.SaveRequests().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(ImagePath(1200, 1300, 1, kLogImageGif)));
+}
+
+// The journal has a five-inch image's start and, once it was drawn, its close; the coarse
+// images are not journalled.
+TEST_F(LogImageTest, AFiveInchImageIsJournalledAsItStartsAndCloses)
+{
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    Render(1000, 1100, kLogImagePng);
+    EXPECT_EQ(notices.commands, (Lines{{"Start Save As Image at  %d  %s  ", ""},
+                                       {"Close Save As Image at  %d  %s  ", ""}}));
+    notices.commands.clear();
+    request.scaleMode = 3;
+    Render(1000, 2000, kLogImagePng);
+    EXPECT_TRUE(notices.commands.empty());
 }
 
 TEST_F(LogImageTest, FailedSaveIsReportedWithItsCodeAndNoCopyIsOffered)
 {
     // A file where the well's bitmaps folder should be: the folder cannot be made.
-    std::filesystem::create_directories(window.dataFolder + "bitmaps");
-    std::ofstream(window.dataFolder + "bitmaps/well") << "in the way";
-    window.RenderLogImage(1000, 1100, kLogImagePng, kImageColour, 0, 1);
+    std::filesystem::create_directories(store.dataFolder + "bitmaps");
+    std::ofstream(store.dataFolder + "bitmaps/well") << "in the way";
+    exporter.RenderLogImage(1000, 1100, kLogImagePng, kImageColour, 0, 1);
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text.rfind("Error code= 5, file save failed on\n", 0), 0u);
     EXPECT_TRUE(fileDialogs.SaveRequests().empty());
@@ -257,12 +269,7 @@ TEST_F(LogImageTest, FailedSaveIsReportedWithItsCodeAndNoCopyIsOffered)
 
 class DeepWellImageTest : public LogImageTest {
 protected:
-    void SetUp() override
-    {
-        OpenWell(10000);
-        window.BuildGridBitmaps();
-        window.wellBaseName = "well";
-    }
+    void SetUp() override { OpenWell(10000); }
 };
 
 TEST_F(DeepWellImageTest, CommandRunsTheDialogsAndATooTallIntervalIsShortenedAndTold)
@@ -286,8 +293,8 @@ TEST_F(DeepWellImageTest, CommandRunsTheDialogsAndATooTallIntervalIsShortenedAnd
     });
     messages.Answer(ui::IDOK);     // told of the cut
     messages.Answer(ui::IDCANCEL); // no copy
-    const ScreenState before = StateOf(window);
-    window.CmSaveAsImage();
+    const ScreenState before = State();
+    exporter.CmSaveAsImage();
     // 65,535 pixels at 30 a row hold 2184 rows, 2139 of them log: 4278 ft.
     EXPECT_EQ(messages.Boxes().at(0).caption, "SAVE IMAGE AS");
     const int32_t from = 10000 - 2 * (65535 / 30 - 45);
@@ -302,7 +309,7 @@ TEST_F(DeepWellImageTest, CommandRunsTheDialogsAndATooTallIntervalIsShortenedAnd
     const int height = header[8] | header[9] << 8;
     EXPECT_LE(height, 65535);
     EXPECT_GT(height, 65535 - 30);
-    EXPECT_EQ(StateOf(window), before);
+    EXPECT_EQ(State(), before);
 }
 
 } // namespace

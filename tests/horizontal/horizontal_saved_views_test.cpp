@@ -127,4 +127,25 @@ TEST_F(HorizontalSavedViews, ChoosingASavedViewCopiesItOverTheWellsStateFile)
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
 }
 
+// A name typed with accents is a UTF-8 file name: the list shows its letters, and choosing it
+// opens that file.
+TEST_F(HorizontalSavedViews, AViewNamedWithAccentsIsListedInItsLettersAndChosenByThem)
+{
+    HORZSTATE saved{};
+    saved.gasScale = 7;
+    const std::string name = "Pozo \xC3\xB1" "and\xC3\xBA.hor";
+    temp_.WriteRecords<HORZSTATE>("program/VIEWS/" + name, std::span<const HORZSTATE>(&saved, 1));
+    temp_.WriteBytes("program/VIEWS/Plain.hor", "plain");
+
+    dialog.FillViewList();
+
+    ASSERT_EQ(dialog.GetCount(HorzSetupDlg::kSelectView), 2);
+    EXPECT_EQ(dialog.GetString(HorzSetupDlg::kSelectView, 1), "Pozo \xF1" "and\xFA.hor");
+    dialog.SetSelIndex(HorzSetupDlg::kSelectView, 1);
+    dialog.CbnSelectView();
+    EXPECT_EQ(temp_.ReadBytes("wells/well.hor"), temp_.ReadBytes("program/VIEWS/" + name));
+    EXPECT_EQ(CurrentViewName(), name);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(HorizontalView, TheBottomRowFollowsTheWindowsSize)
     view->settings.sectionCount = 1;
     view->steepStations = 3;
     view->headerShown = true;
-    window->remoteWellView = true;
+    window->transfer.remoteWellView = true;
     view->EvSize();
     EXPECT_TRUE(view->IsVisible(HorzDlg::kZoomIn));
     EXPECT_TRUE(view->IsVisible(HorzDlg::kZoomOut));

@@ -13,7 +13,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/records/CURVERECORD.h"
 #include "wellfile/records/XRFRECORD.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "horizontal/tvd/TvdLogBuild.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"

@@ -38,7 +38,8 @@ protected:
 
     // The store's well view with the installation facts the store's fields hold now, so that a
     // test changes the site profile or drilling on the store as an opening does; lag marks are
-    // shown when the test says the drilling window's switch would show them.
+    // shown when the test says the drilling window's switch would show them, and the custom track
+    // layout asks for the room the test gives it, as the curve subsystem's would.
     class StoreFactsView final : public paint::StoreWellView {
     public:
         explicit StoreFactsView(StoreUnderTest& store) : StoreWellView(store, {}), store_(store) {}
@@ -46,8 +47,10 @@ protected:
         bool OfficeInstallation() const override { return store_.officeInstallation; }
         bool DrillingMode() const override { return store_.drillingMode; }
         bool LagMarksShown() const override { return lagMarksShown; }
+        paint::CustomTrackRoom CustomTracks() const override { return customTracks; }
 
         bool lagMarksShown = false;
+        paint::CustomTrackRoom customTracks;
 
     private:
         const StoreUnderTest& store_;

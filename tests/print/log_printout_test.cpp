@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "curves/elog/Curves.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

@@ -16,7 +16,7 @@
 
 #include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/ChildRun.h"

@@ -239,6 +239,11 @@ TYPED_TEST(ServiceContract, TheWellKeepsItsWitsFolderAndTimeZone)
         this->side.SetWellTimeZone(hours);
         EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
     }
+    // A part that sets the zone (drilling's own clock) is read back by every part.
+    for (const int32_t hours : {2, 0, -1}) {
+        well.SetWellTimeZone(hours);
+        EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
+    }
 }
 
 TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnsweredApart)

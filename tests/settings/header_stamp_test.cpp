@@ -6,6 +6,7 @@
 #include "app/commands/CommandIds.h"
 #include "platform/sys/Clock.h"
 #include "settings/HeaderFields.h"
+#include "wellfile/settings/HeaderText.h"
 #include "HeaderFixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(ParseHeaderNumber, ReadsTheSignLeadingDigitsPointsAndCommas)
         {"999999999999999999999999999999", 1e30f},
     };
     for (const Case& c : kCases)
-        EXPECT_FLOAT_EQ(SettingsHost::ParseHeaderNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_FLOAT_EQ(ParseHeaderNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 class HeaderStamp : public HeaderFixture {

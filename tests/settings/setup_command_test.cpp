@@ -94,13 +94,13 @@ TEST_F(SetupCommandTest, SaveAndCancelBothReloadTheShortReports)
         SCOPED_TRACE(button);
         std::filesystem::remove(temp_.File("wells/w.qpt"));
         Open(1, PlainSetupSettings(1));
-        ASSERT_EQ(window->shortReportCount, 0);
+        ASSERT_EQ(window->reports.shortReportCount, 0);
         QREPORT reports[2]{};
         reports[0].depth = 1010;
         reports[1].depth = 1050;
         temp_.WriteRecords<QREPORT>("wells/w.qpt", std::span<const QREPORT>(reports, 2));
         RunSetup({Press(button)});
-        EXPECT_EQ(window->shortReportCount, 2);
+        EXPECT_EQ(window->reports.shortReportCount, 2);
         window.reset();
     }
 }
@@ -126,16 +126,16 @@ TEST_F(SetupCommandTest, PictureIntervalTakesTheEnteredDepthsOrKeepsTheWholeWell
                   d.Press(ui::IDOK);
               },
               Interval("1060", "1090")});
-    EXPECT_EQ(window->pictureRangeFrom, 1060);
-    EXPECT_EQ(window->pictureRangeTo, 1090);
+    EXPECT_EQ(window->transfer.pictureRangeFrom, 1060);
+    EXPECT_EQ(window->transfer.pictureRangeTo, 1090);
 
     RunSetup({[](ui::Dialog& d) {
                   d.Press(SU::kPictureInterval);
                   d.Press(ui::IDOK);
               },
               Press(ui::IDCANCEL)});
-    EXPECT_EQ(window->pictureRangeFrom, 1000);
-    EXPECT_EQ(window->pictureRangeTo, 1100);
+    EXPECT_EQ(window->transfer.pictureRangeFrom, 1000);
+    EXPECT_EQ(window->transfer.pictureRangeTo, 1100);
 }
 
 TEST_F(SetupCommandTest, UnderProfile19TheExportButtonWritesTheTenFootLithology)

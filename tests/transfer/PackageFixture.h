@@ -28,7 +28,7 @@ protected:
         window.dvwPath = window.dataFolder + "W.dvw";
         window.dvxPath = window.dataFolder + "W.dvx";
         window.drillingMode = true;
-        window.secondCopyFolder = "C:\\";
+        window.transfer.secondCopyFolder = "C:\\";
     }
     ~PackageFixture() override
     {

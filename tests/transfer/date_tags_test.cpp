@@ -22,7 +22,7 @@ TEST_P(MakeDateTag, WritesMonthTwoDigitDayAndTwoDigitYear)
     const TagCase& c = GetParam();
     sys::FakeClock clock(c.now);
     std::string tag = "old";
-    EXPECT_EQ(window.MakeDateTag(tag, c.yesterday), c.day);
+    EXPECT_EQ(window.transfer.MakeDateTag(tag, c.yesterday), c.day);
     EXPECT_EQ(tag, c.tag);
     EXPECT_EQ(Value(window.localTime.day), Value(c.now.day));
     EXPECT_EQ(Value(window.localTime.hour), Value(c.now.hour));
@@ -52,7 +52,7 @@ TEST_P(ParseDateTag, ReadsTheNumbersBetweenTheAtSignAndTheExtension)
 {
     const ParseCase& c = GetParam();
     int month = -1, day = -1, year = -1;
-    EXPECT_EQ(LogWindow::ParseDateTag(c.name, month, day, year), c.result);
+    EXPECT_EQ(WellTransfer::ParseDateTag(c.name, month, day, year), c.result);
     if (c.result == 0)
         return;
     EXPECT_EQ(month, c.month);

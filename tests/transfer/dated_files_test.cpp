@@ -5,7 +5,7 @@
 #include "TransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -47,17 +47,18 @@ protected:
 TEST_F(DatedFiles, AChartFileMovesToTodaysNameOrBesideItWhenThatIsTaken)
 {
     temp.WriteBytes("data/test@3-01-26.cht", "first");
-    EXPECT_EQ(window.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
     EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26.cht"), "first");
     EXPECT_FALSE(temp.Exists("data/test@3-01-26.cht"));
 
     temp.WriteBytes("data/test@3-01-26.cht", "second");
-    EXPECT_EQ(window.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
     EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26.cht"), "first");
     EXPECT_EQ(temp.ReadBytes("data/chart/test@3-01-26-1.cht"), "second");
     EXPECT_FALSE(temp.Exists("data/test@3-01-26.cht"));
 
-    EXPECT_EQ(window.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1) << "none left";
+    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1)
+        << "none left";
     EXPECT_TRUE(Journal().empty());
 }
 
@@ -65,7 +66,7 @@ TEST_F(DatedFiles, AMoveThatFailsKeepsTheSourceAndIsJournalled)
 {
     ASSERT_TRUE(sys::RemoveFolder(temp.File("data/chart")));
     temp.WriteBytes("data/test@3-01-26.cht", "samples");
-    EXPECT_EQ(window.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedChartFile(temp.File("data/test@3-01-26.cht")), 1);
     EXPECT_EQ(temp.ReadBytes("data/test@3-01-26.cht"), "samples");
     EXPECT_NE(Journal().find("Dated file not made, " + temp.File("data/test@3-01-26.cht") + " kept"),
               std::string::npos)
@@ -75,11 +76,11 @@ TEST_F(DatedFiles, AMoveThatFailsKeepsTheSourceAndIsJournalled)
 TEST_F(DatedFiles, AWitsFileMovesToTodaysNameOrIsMergedIntoItWithBothDaysSamples)
 {
     WriteDay("data/test@3-01-26.wit", Day({{100, 5000.0f}}));
-    EXPECT_EQ(window.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
     EXPECT_EQ(Value(SampleAt("data/wits/test@3-01-26.wit", 100).holeDepth), 5000.0f);
 
     WriteDay("data/test@3-01-26.wit", Day({{200, 5010.0f}}));
-    EXPECT_EQ(window.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
     EXPECT_EQ(Value(SampleAt("data/wits/test@3-01-26.wit", 100).holeDepth), 5000.0f)
         << "an empty slot of the merged day wipes no reading";
     EXPECT_EQ(Value(SampleAt("data/wits/test@3-01-26.wit", 200).holeDepth), 5010.0f);
@@ -92,13 +93,13 @@ TEST_F(DatedFiles, AWitsFileThatCannotBeMergedStays)
 {
     WriteDay("data/wits/test@3-01-26.wit", Day({{100, 5000.0f}}));
     temp.WriteBytes("data/test@3-01-26.wit", std::string(1000, 'x'));
-    EXPECT_EQ(window.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
     EXPECT_EQ(temp.ReadBytes("data/test@3-01-26.wit"), std::string(1000, 'x'));
 
     // Today's file damaged: the whole day waits beside it rather than being lost.
     WriteDay("data/test@3-01-26.wit", Day({{200, 5010.0f}}));
     temp.WriteBytes("data/wits/test@3-01-26.wit", std::string(2080, 'd'));
-    EXPECT_EQ(window.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
+    EXPECT_EQ(window.transfer.MoveToDatedWitsFile(temp.File("data/test@3-01-26.wit")), 1);
     EXPECT_TRUE(temp.Exists("data/test@3-01-26.wit"));
     EXPECT_NE(Journal().find("not a whole WITS day"), std::string::npos) << Journal();
     EXPECT_NE(Journal().find("the merge into"), std::string::npos) << Journal();
@@ -109,7 +110,7 @@ protected:
     ReceivedWits()
     {
         (void)sys::CreateFolders(temp.File("receive"));
-        window.receiveFolder = temp.File("receive/");
+        window.transfer.receiveFolder = temp.File("receive/");
     }
 };
 
@@ -119,7 +120,7 @@ TEST_F(ReceivedWits, AWholeDayLandsAtItsSlotsOfTodaysFileAndMovesToTheArchives)
     received[6000].totalGas = 250.0f;
     WriteDay("receive/W.zl8", received);
 
-    EXPECT_EQ(window.MergeReceivedWitsFiles(), 1);
+    EXPECT_EQ(window.transfer.MergeReceivedWitsFiles(), 1);
     const std::string today = "data/wits/W@3-01-26.wit";
     const std::string bytes = temp.ReadBytes(today);
     ASSERT_EQ(bytes.size(), static_cast<std::size_t>(wits_day::kFileBytes));
@@ -132,7 +133,7 @@ TEST_F(ReceivedWits, AWholeDayLandsAtItsSlotsOfTodaysFileAndMovesToTheArchives)
 
     // The next day's copy from the rig adds its readings to what today's file holds.
     WriteDay("receive/W.zl8", Day({{9000, 7600.0f}}));
-    EXPECT_EQ(window.MergeReceivedWitsFiles(), 1);
+    EXPECT_EQ(window.transfer.MergeReceivedWitsFiles(), 1);
     EXPECT_EQ(Value(SampleAt(today, 600).holeDepth), 7000.0f);
     EXPECT_EQ(Value(SampleAt(today, 6000).totalGas), 250.0f);
     EXPECT_EQ(Value(SampleAt(today, 9000).holeDepth), 7600.0f);
@@ -142,16 +143,16 @@ TEST_F(ReceivedWits, AFileThatIsNoWholeDayStopsTheMergeAndTheFilesAfterItWait)
 {
     temp.WriteBytes("receive/A.zl8", std::string(1000, 'x'));
     WriteDay("receive/B.zl8", Day({{600, 7000.0f}}));
-    EXPECT_EQ(window.MergeReceivedWitsFiles(), 0);
+    EXPECT_EQ(window.transfer.MergeReceivedWitsFiles(), 0);
     EXPECT_EQ(Names("receive"), (NameList{"A.zl8", "B.zl8"}));
     EXPECT_EQ(Names("data/wits"), NameList{});
 }
 
 TEST_F(ReceivedWits, WithoutAReceiveFolderTheDataFolderIsLookedIn)
 {
-    window.receiveFolder = "Not Selected\\";
+    window.transfer.receiveFolder = "Not Selected\\";
     WriteDay("data/W.zl8", Day({{600, 7000.0f}}));
-    EXPECT_EQ(window.MergeReceivedWitsFiles(), 1);
+    EXPECT_EQ(window.transfer.MergeReceivedWitsFiles(), 1);
     EXPECT_EQ(Value(SampleAt("data/wits/W@3-01-26.wit", 600).holeDepth), 7000.0f);
     EXPECT_TRUE(temp.Exists("data/archives/W.zl8"));
 }

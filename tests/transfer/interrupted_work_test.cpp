@@ -74,7 +74,7 @@ TEST_F(InterruptedWork, ArchiveAllKilledBeforeAnArchiveIsVerifiedLeavesEveryWell
     }
     window->wellBaseName = "O";
 
-    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->ArchiveAllWells(); }));
+    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->transfer.ArchiveAllWells(); }));
     window.reset();
     AgeFolder(DataFile(""));
     auto next = StartedWindow();
@@ -96,7 +96,7 @@ TEST_F(InterruptedWork, SendFileKilledMidZipLeavesOnlyATemporaryTheStartRemoves)
     window->wellBaseName = "A";
     window->dvwPath = DataFile("A.dvw");
 
-    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->BuildSendPackage(); }));
+    ASSERT_TRUE(KilledMidWrite(64 << 10, [&] { (void)window->transfer.BuildSendPackage(); }));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(DataFile("sendfile")))
         left.push_back(entry.path().filename().string());
@@ -191,10 +191,10 @@ TEST_F(InterruptedWork, ABackupKilledAtAnyStepLeavesOneWholeSetThatRestoreTakes)
         return window;
     };
     writeWell("last");
-    ASSERT_EQ(openWell()->BackupWell(false), 1);
+    ASSERT_EQ(openWell()->transfer.BackupWell(false), 1);
     const FileSet lastSet = backupFiles();
     writeWell("new");
-    ASSERT_EQ(openWell()->BackupWell(false), 1);
+    ASSERT_EQ(openWell()->transfer.BackupWell(false), 1);
     const FileSet newSet = backupFiles();
     ASSERT_GT(newSet.size(), 10u);
     ASSERT_TRUE(newSet.at("W.dvw") != lastSet.at("W.dvw"));
@@ -206,7 +206,7 @@ TEST_F(InterruptedWork, ABackupKilledAtAnyStepLeavesOneWholeSetThatRestoreTakes)
         putBackupFiles(lastSet);
         writeWell("new");
         if (!KilledBeforeRename(step, [&, window = std::shared_ptr(openWell())] {
-                (void)window->BackupWell(false);
+                (void)window->transfer.BackupWell(false);
             }))
             break;
         AgeFolder(DataFile(""));
@@ -261,7 +261,7 @@ TEST_F(InterruptedWork, ARestoreKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOthe
         sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
         auto window = openWell();
         window->drillingMode = true;
-        ASSERT_EQ(window->AutoBackupWellFiles("Auto", false), 1);
+        ASSERT_EQ(window->transfer.AutoBackupWellFiles("Auto", false), 1);
     }
     const std::string copy = DataFile("backup/W@1100-1405.dvw");
     const FileSet backup = wellFiles();

@@ -69,7 +69,7 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
         d.SetText(LUCFGDLG::kInterval, "10");
         d.Press(ui::IDOK);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
 
     EXPECT_EQ(Warnings(), 1);
     ASSERT_FALSE(boxes.Boxes().empty());
@@ -92,7 +92,7 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
 
     boxes.Clear();
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     EXPECT_EQ(Warnings(), 0) << "live update was on already";
     EXPECT_TRUE(boxes.Boxes().empty()) << "nothing is copied without Update Now";
 }
@@ -114,7 +114,7 @@ TEST_F(LiveUpdateSetup, AnIntervalBelowTwoFeetIsStoredAsTwo)
             d.SetText(LUCFGDLG::kInterval, c.typed);
             d.Press(ui::IDOK);
         });
-        window.CmLiveUpdateSetup();
+        window.transfer.CmLiveUpdateSetup();
         EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), c.stored);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(LiveUpdateSetup, AnIntervalThatIsNoNumberOfFeetIsRefusedAndNothingIsStore
             EXPECT_EQ(d.GetText(LUCFGDLG::kInterval), typed);
             d.Press(ui::IDCANCEL);
         });
-        window.CmLiveUpdateSetup();
+        window.transfer.CmLiveUpdateSetup();
         EXPECT_FALSE(ended);
         EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), 40);
         ASSERT_FALSE(boxes.Boxes().empty());
@@ -154,12 +154,12 @@ TEST_F(LiveUpdateSetup, UnderProfile21LiveUpdateStaysOnWhicheverButtonCloses)
         EXPECT_FALSE(d.IsVisible(LUCFGDLG::kUpdateNow));
         d.Press(ui::IDCANCEL);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     EXPECT_EQ(StoredSettings().liveUpdate, 1);
     EXPECT_TRUE(window.liveUpdateOn);
 
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     EXPECT_EQ(StoredSettings().liveUpdate, 1);
     EXPECT_EQ(Warnings(), 0) << "nobody switched it on here";
 }
@@ -174,7 +174,7 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
         d.Check(LUCFGDLG::kLiveUpdateOn, false);
         d.Press(ui::IDCANCEL);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Files Updated");
     EXPECT_EQ(temp.ReadBytes("share/test.dvw"), "records");
@@ -188,7 +188,7 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
         d.Press(LUCFGDLG::kUpdateNow);
         d.Press(ui::IDCANCEL);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
 
@@ -202,7 +202,7 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
         d.Press(LUCFGDLG::kUpdateNow);
         d.Press(ui::IDCANCEL);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
     EXPECT_NE(boxes.Boxes()[0].text.find("test.dvw"), std::string::npos);
@@ -220,7 +220,7 @@ TEST_F(LiveUpdateSetup, WithGasFromWitsTheChartFileIsNotOffered)
         EXPECT_TRUE(d.IsVisible(LUCFGDLG::kWits));
         d.Press(ui::IDCANCEL);
     });
-    window.CmLiveUpdateSetup();
+    window.transfer.CmLiveUpdateSetup();
 }
 
 } // namespace

@@ -26,10 +26,11 @@ protected:
             (void)sys::CreateFolders(temp.File(folder));
         window.userName = "admin";
         window.documentsFolder = temp.File("docs/");
-        window.liveWells.profilesFolder = temp.File("profiles/");
-        window.liveWells.users = {"alice", "Public", "All.Users", "bob", "DefaultAppPool",
-                                  "carol", "shared users", "x/../admin"};
-        window.liveWells.clientNames = {"Acme Oil Company", "Beta Energy", "Gamma"};
+        window.transfer.liveWells.profilesFolder = temp.File("profiles/");
+        window.transfer.liveWells.users = {"alice",        "Public",         "All.Users",
+                                           "bob",          "DefaultAppPool", "carol",
+                                           "shared users", "x/../admin"};
+        window.transfer.liveWells.clientNames = {"Acme Oil Company", "Beta Energy", "Gamma"};
         temp.WriteBytes("wells/North.dvw", "records");
         temp.WriteBytes("wells/South.dvw", "records");
     }
@@ -200,7 +201,7 @@ TEST_F(LiveUserSetup, AProfileThatCannotBeWrittenIsReported)
 
 TEST_F(LiveUserSetup, WithoutASharedProfilesFolderOnlyTheOwnUserIsOffered)
 {
-    window.liveWells = {};
+    window.transfer.liveWells = {};
     const RecordingOpener opener(temp);
     ASSERT_TRUE(opener.Configure());
     dialogs.Script([this](ui::Dialog& d) {
@@ -227,14 +228,15 @@ TEST_F(LiveUserSetup, TheOwnProfileIsFoundInTheDocumentsFolderUntilTheSharedFold
     own.timesLoggedIn = 5;
     temp.WriteRecords<USERPROFILE>("docs/admin.usr", std::span<const USERPROFILE>(&own, 1));
     USERPROFILE read;
-    ASSERT_EQ(window.LoadUserProfile("admin", read), 1);
+    ASSERT_EQ(window.transfer.LoadUserProfile("admin", read), 1);
     EXPECT_EQ(read.timesLoggedIn, 5);
-    EXPECT_EQ(window.LoadUserProfile("bob", read), 0) << "another user has no such fallback";
+    EXPECT_EQ(window.transfer.LoadUserProfile("bob", read), 0)
+        << "another user has no such fallback";
 
     own.timesLoggedIn = 6;
     ASSERT_EQ(window.SaveUserProfile(own), 1);
     EXPECT_EQ(StoredProfile("admin").timesLoggedIn, 6);
-    ASSERT_EQ(window.LoadUserProfile("admin", read), 1);
+    ASSERT_EQ(window.transfer.LoadUserProfile("admin", read), 1);
     EXPECT_EQ(read.timesLoggedIn, 6);
 }
 

@@ -55,7 +55,7 @@ protected:
 TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
 {
     ASSERT_TRUE(window->sharedLiveWellView);
-    EXPECT_TRUE(window->remoteWellView) << "the rig's well is only viewed here";
+    EXPECT_TRUE(window->transfer.remoteWellView) << "the rig's well is only viewed here";
     ASSERT_FALSE(window->liveWellsBar);
     window->RunAfterPaint();
     ASSERT_TRUE(window->liveWellsBar);
@@ -68,16 +68,16 @@ TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
 
     window->horizontalView = std::make_unique<HorzDlg>(*window, HorzDlg::kResourceId, 0);
     window->horizontalView->horizontalOffset = 77;
-    window->gasChart = std::make_unique<ChartDlg>(*window, 49);
-    window->witsChart = std::make_unique<WitsChartDlg>(*window, 52);
+    window->charts.gasChart = std::make_unique<ChartDlg>(window->charts, 49);
+    window->charts.witsChart = std::make_unique<WitsChartDlg>(window->charts, 52);
 
     ChooseComboEntry(bar, DV_LIVEDLG::kWellList, 1);
 
     EXPECT_EQ(window->dvwPath, bravo);
     EXPECT_EQ(window->currentDepth, 3200);
     EXPECT_FALSE(window->horizontalView);
-    EXPECT_FALSE(window->gasChart);
-    EXPECT_FALSE(window->witsChart);
+    EXPECT_FALSE(window->charts.gasChart);
+    EXPECT_FALSE(window->charts.witsChart);
     // The view is stored in the office's own copy, out of the synchronised folder.
     EXPECT_FALSE(temp_.Exists("wells/DROPBOX/RigAlpha-1/Alpha7.hor"));
     const std::string state =

@@ -30,9 +30,9 @@ protected:
         (void)sys::CreateFolders(temp.File("shared"));
         window.documentsFolder = temp.File("docs/");
         window.wellBaseName = "Open7";
-        window.liveWells.sharedRoot = temp.File("shared/");
-        window.liveWells.privilegedUsers = {"Boss"};
-        window.liveWells.clientCodes = {{"smith", "ACME"}};
+        window.transfer.liveWells.sharedRoot = temp.File("shared/");
+        window.transfer.liveWells.privilegedUsers = {"Boss"};
+        window.transfer.liveWells.clientCodes = {{"smith", "ACME"}};
     }
 
     // A shared well "shared/<folder>/<name>.dvw" of `records` records from 1000 ft.
@@ -52,11 +52,11 @@ protected:
 
     void Follow(const std::vector<std::string>& paths)
     {
-        window.userProfile = USERPROFILE{};
+        window.transfer.userProfile = USERPROFILE{};
         for (std::size_t i = 0; i < paths.size(); ++i)
-            SetFixedText(window.userProfile.recentWells[i], paths[i]);
-        window.userProfile.recentCount = static_cast<int32_t>(paths.size());
-        window.userProfileRead = true;
+            SetFixedText(window.transfer.userProfile.recentWells[i], paths[i]);
+        window.transfer.userProfile.recentCount = static_cast<int32_t>(paths.size());
+        window.transfer.userProfileRead = true;
     }
 
     // The wells of the bar's list, by their names at the start of each line.
@@ -135,7 +135,7 @@ TEST_F(LiveWellsBar, AnEmptyListSaysWhyAndTheTransferTickFindsANewWell)
     EXPECT_TRUE(boxes.Boxes().empty()) << "no well to open, no error";
 
     SharedWell("NewRig-9", "Rig9");
-    EXPECT_EQ(window.TransferTimerTick(), 1);
+    EXPECT_EQ(window.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(Listed(bar), std::vector<std::string>{"Rig9"});
 
     window.userName = "guest";

@@ -45,24 +45,24 @@ private:
 
 TEST_F(MailHandOff, TheFilesHoldTheTextsWithTheirLineEndsAsTheMailProgramReadsThem)
 {
-    EXPECT_EQ(window.WriteMailCommand("DREVANO CLOSE", false), 1);
+    EXPECT_EQ(window.transfer.WriteMailCommand("DREVANO CLOSE", false), 1);
     EXPECT_EQ(Command(), "DREVANO CLOSE\r\n");
-    EXPECT_EQ(window.WriteMailCommand("DREVANO CLOSE", true), 1);
+    EXPECT_EQ(window.transfer.WriteMailCommand("DREVANO CLOSE", true), 1);
     EXPECT_EQ(Command(), "DREVANO CLOSE\r\nW\r\n\r\n\r");
 
-    EXPECT_EQ(window.WriteMailMessage("GAS ALARM", true), 1);
+    EXPECT_EQ(window.transfer.WriteMailMessage("GAS ALARM", true), 1);
     EXPECT_EQ(Message(), "GAS ALARM\r\n\rW\r\n\r\r\n\r");
-    EXPECT_EQ(window.WriteMailMessage("GAS ALARM", false), 1);
+    EXPECT_EQ(window.transfer.WriteMailMessage("GAS ALARM", false), 1);
     EXPECT_EQ(Message(), "GAS ALARM\r\n\r");
-    EXPECT_EQ(window.WriteMailMessage("FLOW ALARM", false), 1);
+    EXPECT_EQ(window.transfer.WriteMailMessage("FLOW ALARM", false), 1);
     EXPECT_EQ(Message(), "FLOW ALARM\r\n\r") << "a second hand-off replaces the first";
 }
 
 TEST_F(MailHandOff, AFolderThatRefusesWritesMakesBothWritersAnswer0)
 {
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 4, [&] {
-        return std::to_string(window.WriteMailMessage("GAS ALARM", false)) +
-               std::to_string(window.WriteMailCommand("DREVANO CLOSE", false));
+        return std::to_string(window.transfer.WriteMailMessage("GAS ALARM", false)) +
+               std::to_string(window.transfer.WriteMailCommand("DREVANO CLOSE", false));
     });
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, "00");
@@ -75,34 +75,34 @@ TEST_F(MailHandOff, TheCloseReachesAProgramFoundRunning)
     pid_t pid = 0;
     ASSERT_TRUE(sys::StartProgram({"/bin/sleep", "30"}, &pid));
     Started(pid);
-    window.mailProgramId = pid;
-    ASSERT_TRUE(window.MailProgramRunning());
-    ASSERT_EQ(window.WriteMailMessage("GAS ALARM", false), 1);
+    window.transfer.mailProgramId = pid;
+    ASSERT_TRUE(window.transfer.MailProgramRunning());
+    ASSERT_EQ(window.transfer.WriteMailMessage("GAS ALARM", false), 1);
 
-    window.CloseMailHelper();
+    window.transfer.CloseMailHelper();
     EXPECT_EQ(Command(), "DREVANO CLOSE\r\n");
     EXPECT_FALSE(temp.Exists("data/mailmsg.txt"));
-    EXPECT_FALSE(window.mailHelperRunning);
+    EXPECT_FALSE(window.transfer.mailHelperRunning);
     EXPECT_NE(Journal().find(window.dvwPath + " Close Mail "), std::string::npos) << Journal();
 
-    window.CloseMailHelper();
+    window.transfer.CloseMailHelper();
     EXPECT_EQ(Journal().find(" Close Mail "), Journal().rfind(" Close Mail ")) << "once";
 }
 
 TEST_F(MailHandOff, AStartedProgramSetsTheMarkSoTheCloseIsHandedOver)
 {
-    EXPECT_EQ(window.StartMailProgram(), 0) << "none configured";
-    EXPECT_FALSE(window.mailHelperRunning);
+    EXPECT_EQ(window.transfer.StartMailProgram(), 0) << "none configured";
+    EXPECT_FALSE(window.transfer.mailHelperRunning);
 
     ConfigureMailProgram();
-    ASSERT_EQ(window.StartMailProgram(), 1);
-    Started(window.mailProgramId);
-    EXPECT_TRUE(window.mailHelperRunning);
-    EXPECT_TRUE(window.MailProgramRunning());
+    ASSERT_EQ(window.transfer.StartMailProgram(), 1);
+    Started(window.transfer.mailProgramId);
+    EXPECT_TRUE(window.transfer.mailHelperRunning);
+    EXPECT_TRUE(window.transfer.MailProgramRunning());
 
-    window.CloseMailHelper();
+    window.transfer.CloseMailHelper();
     EXPECT_EQ(Command(), "DREVANO CLOSE\r\n");
-    EXPECT_FALSE(window.mailHelperRunning);
+    EXPECT_FALSE(window.transfer.mailHelperRunning);
 }
 
 TEST_F(MailHandOff, ACommandThatCannotBeWrittenKeepsTheMark)
@@ -110,10 +110,10 @@ TEST_F(MailHandOff, ACommandThatCannotBeWrittenKeepsTheMark)
     pid_t pid = 0;
     ASSERT_TRUE(sys::StartProgram({"/bin/sleep", "30"}, &pid));
     Started(pid);
-    window.mailProgramId = pid;
+    window.transfer.mailProgramId = pid;
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 4, [&] {
-        window.CloseMailHelper();
-        return std::string(window.mailHelperRunning ? "marked" : "clear");
+        window.transfer.CloseMailHelper();
+        return std::string(window.transfer.mailHelperRunning ? "marked" : "clear");
     });
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, "marked");
@@ -130,18 +130,18 @@ TEST_F(AlarmMail, AnAlarmIsHandedToTheMailProgramOnlyWhenEmailAlarmsAreSetUp)
     LogAlarm alarms(window);
     alarms.Raise(LogAlarm::kHighGas, 0, "GAS ALARM");
     EXPECT_FALSE(temp.Exists("data/mailmsg.txt"));
-    EXPECT_FALSE(window.mailHelperRunning);
+    EXPECT_FALSE(window.transfer.mailHelperRunning);
 
     alarms.settings.emailAlarms = 1;
     alarms.Raise(LogAlarm::kHighGas, 0, "GAS ALARM");
-    Started(window.mailProgramId);
+    Started(window.transfer.mailProgramId);
     EXPECT_EQ(Message(), "GAS ALARM\r\n\r");
-    EXPECT_TRUE(window.mailHelperRunning);
-    const pid_t first = window.mailProgramId;
+    EXPECT_TRUE(window.transfer.mailHelperRunning);
+    const pid_t first = window.transfer.mailProgramId;
 
     alarms.Raise(LogAlarm::kDepth, 0, "DEPTH ALARM");
     EXPECT_EQ(Message(), "DEPTH ALARM\r\n\r");
-    EXPECT_EQ(window.mailProgramId, first) << "the running program is not started again";
+    EXPECT_EQ(window.transfer.mailProgramId, first) << "the running program is not started again";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
         return bytes;
     }
 
-    int Apply() { return window.ApplyPartialUpdates(window.dataFolder + "*.5??"); }
+    int Apply() { return window.transfer.ApplyPartialUpdates(window.dataFolder + "*.5??"); }
 
     std::vector<RECORD> Well() const { return temp.ReadRecords<RECORD>("data/W.dvw"); }
 
@@ -133,7 +133,7 @@ TEST_F(PartialUpdatesTest, APartWithoutItsWellIsKeptAndTold)
     EXPECT_NE(TransferLog().find("Base File not found"), std::string::npos);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].caption, "X");
-    EXPECT_EQ(window.ApplyPartialUpdates(window.dataFolder + "*.5??"), 0);
+    EXPECT_EQ(window.transfer.ApplyPartialUpdates(window.dataFolder + "*.5??"), 0);
 }
 
 } // namespace

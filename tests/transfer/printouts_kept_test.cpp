@@ -56,19 +56,19 @@ TEST_F(PrintoutsKept, EveryCommandThatPacksTheWellLeavesThePrintoutsInTheSendFol
         {"Backup to a removable drive",
          [this] {
              PressBackup(false);
-             ASSERT_EQ(window.BackupWell(false), 1);
+             ASSERT_EQ(window.transfer.BackupWell(false), 1);
          },
          "stick/W.DV_"},
         {"compressed Backup to a removable drive",
          [this] {
              PressBackup(true);
-             ASSERT_EQ(window.BackupWell(false), 1);
+             ASSERT_EQ(window.transfer.BackupWell(false), 1);
          },
          "stick/W.DV_"},
         {"Archive All",
          [this] {
              boxes.Answer(ui::IDOK);
-             window.CmArchiveAll();
+             window.transfer.CmArchiveAll();
          },
          "data/sendfile/W.TD_"},
         {"File New keeping a copy",
@@ -103,7 +103,7 @@ TEST_F(PrintoutsKept, EveryCommandThatPacksTheWellLeavesThePrintoutsInTheSendFol
 TEST_F(PrintoutsKept, SendFileTakesThePrintoutsItNames)
 {
     window.drillingMode = false;
-    window.CmSendFile();
+    window.transfer.CmSendFile();
 
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_NE(boxes.Boxes().back().text.find("Printouts in W.DV_: W-morning.pdf W@3000-5inch.pdf"),

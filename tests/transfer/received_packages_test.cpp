@@ -44,7 +44,7 @@ protected:
     {
         (void)sys::CreateFolders(temp.File("data/receive"));
         (void)sys::CreateFolders(temp.File("entries"));
-        window.receiveFolder = temp.File("data/receive/");
+        window.transfer.receiveFolder = temp.File("data/receive/");
     }
 
     // The packages, written by one run of the zip writer; the path of the first.
@@ -99,7 +99,7 @@ TEST_F(ReceivedPackagesTest, AnyRefusedEntryRefusesThePackageIntoQuarantine)
         const std::string package = temp.File("data/receive/" + packages[i].name);
         const std::vector<std::string> before = Names("data");
 
-        EXPECT_EQ(window.UnzipArchive(package), 0) << entry.name;
+        EXPECT_EQ(window.transfer.UnzipArchive(package), 0) << entry.name;
 
         EXPECT_FALSE(temp.Exists("x.dvw"));
         EXPECT_FALSE(temp.Exists("data/X.dvw")) << entry.name;
@@ -129,7 +129,7 @@ TEST_F(ReceivedPackagesTest, AReceivedWellReplacesTheLocalOneOnlyWhenAtLeastAsDe
                   {"3000/W.dv_", {{"W.dvw", WellBytes(1000, 3000)}}},
                   {"3100/W.dv_", {{"W.dvw", WellBytes(1000, 3100)}}}});
 
-    EXPECT_EQ(window.UnzipArchive(temp.File("data/receive/2000/W.dv_")), 1);
+    EXPECT_EQ(window.transfer.UnzipArchive(temp.File("data/receive/2000/W.dv_")), 1);
     EXPECT_EQ(temp.ReadBytes("data/W.dvw"), local);
     EXPECT_FALSE(temp.Exists("data/W.hdr"));
     EXPECT_NE(Journal().find("Open DV_ File Failed, current file"), std::string::npos) << Journal();
@@ -138,7 +138,8 @@ TEST_F(ReceivedPackagesTest, AReceivedWellReplacesTheLocalOneOnlyWhenAtLeastAsDe
     EXPECT_TRUE(window.messageWindow);
 
     for (int32_t end : {3000, 3100}) {
-        EXPECT_EQ(window.UnzipArchive(temp.File(FormatText("data/receive/%d/W.dv_", end))), 1);
+        EXPECT_EQ(window.transfer.UnzipArchive(temp.File(FormatText("data/receive/%d/W.dv_", end))),
+                  1);
         EXPECT_EQ(temp.ReadBytes("data/W.dvw"), WellBytes(1000, end)) << end;
     }
     EXPECT_NE(Journal().find("Open DV_ file success, DV_ file"), std::string::npos);
@@ -159,8 +160,8 @@ TEST_F(ReceivedPackagesTest, ANewWellIsUnpackedAndAnOfficeReplacesNothing)
         temp.WriteBytes("data/X.hdr", "local header");
         (void)sys::DeleteFile(temp.File("data/X.dvw"));
         temp.WriteBytes("data/notes.txt", "local notes");
-        EXPECT_EQ(window.UnzipArchive(temp.File(office ? "data/receive/office/X.dv_"
-                                                       : "data/receive/site/X.dv_")),
+        EXPECT_EQ(window.transfer.UnzipArchive(
+                      temp.File(office ? "data/receive/office/X.dv_" : "data/receive/site/X.dv_")),
                   1);
         EXPECT_EQ(temp.ReadBytes("data/X.dvw"), received);
         EXPECT_EQ(temp.ReadBytes("data/X.hdr"), office ? "local header" : "received header");
@@ -183,14 +184,14 @@ TEST_F(ReceivedPackagesTest, ExtractionFailuresShowTheExtractorTexts)
     temp.WriteBytes("data/receive/crc/X.dv_", bytes);
     temp.WriteBytes("data/receive/cut/X.dv_", temp.ReadBytes("data/receive/cut/X.dv_").substr(0, 2000));
 
-    EXPECT_EQ(window.UnzipArchive(temp.File("data/receive/crc/X.dv_")), 0);
+    EXPECT_EQ(window.transfer.UnzipArchive(temp.File("data/receive/crc/X.dv_")), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text.substr(0, 22), "Error CRC check failed");
-    EXPECT_EQ(window.UnzipArchive(temp.File("data/receive/cut/X.dv_")), 0);
+    EXPECT_EQ(window.transfer.UnzipArchive(temp.File("data/receive/cut/X.dv_")), 0);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text.substr(0, 34), "Error Unexpected EOF in .ZIP file.");
     const std::optional<std::string> shown = RunWithWritesRefused(temp.File("data"), 1000, [&] {
-        return std::to_string(window.UnzipArchive(temp.File("data/receive/full/X.dv_"))) +
+        return std::to_string(window.transfer.UnzipArchive(temp.File("data/receive/full/X.dv_"))) +
                boxes.Boxes().back().text;
     });
     ASSERT_TRUE(shown);
@@ -223,13 +224,13 @@ TEST_F(ReceivedPackagesTest, ApplyingTakesThePackagesMergesPartsAndAppendsUpdate
                  {"W.501", std::string(reinterpret_cast<const char*>(part.Records().data()),
                                        part.Records().size() * sizeof(RECORD))}});
 
-    EXPECT_EQ(window.CheckReceivedPackages(window.receiveFolder), 1);
+    EXPECT_EQ(window.transfer.CheckReceivedPackages(window.transfer.receiveFolder), 1);
 
     EXPECT_FALSE(temp.Exists("data/receive/W.zl9"));
     EXPECT_EQ(temp.ReadRecords<REPORT>("data/W.rpt").size(), 3u);
     EXPECT_EQ(temp.ReadRecords<RECORD>("data/W.dvw").back().depth, 3010);
     EXPECT_FALSE(temp.Exists("data/W.501"));
-    EXPECT_FALSE(window.applyingPackages);
+    EXPECT_FALSE(window.transfer.applyingPackages);
 }
 
 } // namespace

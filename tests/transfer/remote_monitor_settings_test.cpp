@@ -64,7 +64,7 @@ TEST_F(RemoteMonitorSettings, AFileOfAnotherSizeReadsAsAZeroedRecord)
         REMOTEMONCFG read = Settings(1, "left over");
         EXPECT_EQ(window.LoadTransferSettings(read), 0) << bytes.size();
         EXPECT_EQ(BytesOf(read), BytesOf(REMOTEMONCFG{})) << bytes.size();
-        EXPECT_EQ(window.TransferCopyFolder(), "") << bytes.size();
+        EXPECT_EQ(window.transfer.TransferCopyFolder(), "") << bytes.size();
     }
 }
 
@@ -79,13 +79,14 @@ TEST_F(RemoteMonitorSettings, TheCopyFolderNeedsTheSwitchAndAChosenDestination)
                           Case{1, "Not Selected\\", ""}, Case{1, "not selected", ""},
                           Case{1, "", ""}}) {
         ASSERT_EQ(window.SaveTransferSettings(Settings(c.copyTo, c.destination)), 1);
-        EXPECT_EQ(window.TransferCopyFolder(), c.folder) << c.copyTo << " " << c.destination;
+        EXPECT_EQ(window.transfer.TransferCopyFolder(), c.folder)
+            << c.copyTo << " " << c.destination;
     }
     // A destination that fills its field has no closing zero and is read to the field's end.
     REMOTEMONCFG full = Settings(1, "");
     std::memset(full.destinationFolder, 'D', sizeof full.destinationFolder);
     ASSERT_EQ(window.SaveTransferSettings(full), 1);
-    EXPECT_EQ(window.TransferCopyFolder(), std::string(250, 'D'));
+    EXPECT_EQ(window.transfer.TransferCopyFolder(), std::string(250, 'D'));
 }
 
 TEST_F(RemoteMonitorSettings, AWriteTheDiskRefusesIsReportedAndLeavesTheOldFile)

@@ -59,11 +59,11 @@ protected:
 TEST_F(Restore, TheLatestCopyReopensTheWellWithTheCopysBytes)
 {
     sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
-    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
     EditWell();
     window.drillingMode = false;
     boxes.Answer(ui::IDOK);
-    window.CmRestore();
+    window.transfer.CmRestore();
     ExpectSetRestored();
     EXPECT_EQ(window.dvwPath, temp.File("data/W.dvw"));
     EXPECT_EQ(window.currentDepth, 5312);
@@ -72,12 +72,12 @@ TEST_F(Restore, TheLatestCopyReopensTheWellWithTheCopysBytes)
 TEST_F(Restore, AChosenCopyOfTheWellPutsTheWholeSetBack)
 {
     sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
-    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
     window.lastWellCopyPath.clear(); // the list stays reachable without an automatic backup
     EditWell();
     window.drillingMode = false;
     fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
     ExpectSetRestored();
     EXPECT_TRUE(Shown("You need to close, then reopen Drevano to complete the restore process"));
 }
@@ -87,11 +87,11 @@ TEST_F(Restore, AShallowerCopyOrACopyOfAnotherWellIsRefused)
     Touch({"data/backup/W@5000-1200.dvw", "data/backup/Other@5312-1200.dvw"});
     const std::string well = temp.ReadBytes("data/W.dvw");
     fileDialogs.AnswerFile(temp.File("data/backup/W@5000-1200.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
     EXPECT_TRUE(Shown("Can not restore to sa shallower depth\nUse Options..Correct File Depth to "
                       "truncate file depth"));
     fileDialogs.AnswerFile(temp.File("data/backup/Other@5312-1200.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().caption, "Restore Failed");
     EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
@@ -99,7 +99,7 @@ TEST_F(Restore, AShallowerCopyOrACopyOfAnotherWellIsRefused)
     // The latest copy is held to the same rule.
     window.lastWellCopyPath = temp.File("data/backup/W@5000-1200.dvw");
     boxes.Answer(ui::IDOK);
-    window.CmRestore();
+    window.transfer.CmRestore();
     EXPECT_TRUE(Shown("Can not restore to a shallower depth\nUse Options..Correct File Depth to "
                       "truncate file depth"));
     EXPECT_TRUE(temp.ReadBytes("data/W.dvw") == well);
@@ -115,7 +115,7 @@ TEST_F(Restore, AMixedBackupSetIsRefusedNamingTheFileThatDisagrees)
             d.Check(BackupDlg::kCompress, false);
             d.Press(ui::IDOK);
         });
-        ASSERT_EQ(window.BackupWell(false), 1);
+        ASSERT_EQ(window.transfer.BackupWell(false), 1);
     };
     backUp();
     const std::string earlierDvx = temp.ReadBytes("data/backup/W.dvx");
@@ -128,7 +128,7 @@ TEST_F(Restore, AMixedBackupSetIsRefusedNamingTheFileThatDisagrees)
     boxes.Clear();
 
     fileDialogs.AnswerFile(temp.File("data/backup/W.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
 
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().caption, "Restore Failed");
@@ -141,7 +141,7 @@ TEST_F(Restore, AMixedBackupSetIsRefusedNamingTheFileThatDisagrees)
 TEST_F(Restore, ALinkInTheBackupFolderIsNotFollowedAndIsNamed)
 {
     sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
-    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
     window.lastWellCopyPath.clear();
     EditWell();
     window.drillingMode = false;
@@ -152,7 +152,7 @@ TEST_F(Restore, ALinkInTheBackupFolderIsNotFollowedAndIsNamed)
     ASSERT_EQ(::symlink(temp.File("elsewhere/secret.txt").c_str(), link.c_str()), 0);
 
     fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
 
     EXPECT_EQ(temp.ReadBytes("data/W.topx"), "edited later");
     EXPECT_TRUE(temp.ReadBytes("data/W.mem") == "data/W.mem as backed up");
@@ -168,7 +168,7 @@ TEST_F(Restore, LinkedWellFilesStayLinksAndWhatTheyLeadToIsRestored)
     // Opened once, as a well at the rig has been: the opening has no repair left to write.
     ASSERT_EQ(window.OpenWell(temp.File("data/W.dvw")), 1);
     window.drillingMode = true;
-    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
     window.lastWellCopyPath.clear();
     EditWell();
     window.drillingMode = false;
@@ -184,7 +184,7 @@ TEST_F(Restore, LinkedWellFilesStayLinksAndWhatTheyLeadToIsRestored)
     }
 
     fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
-    window.CmRestore();
+    window.transfer.CmRestore();
 
     for (const auto& link : links)
         EXPECT_TRUE(std::filesystem::is_symlink(temp.File(std::string("data/") + link.file)))
@@ -205,7 +205,7 @@ TEST_F(Restore, ARestoreTheDiskCannotHoldLeavesTheWellAsItWas)
         GTEST_SKIP() << "no disk of its own can be mounted here";
     sys::FakeClock clock({2026, 3, 4, 5, 14, 5, 0, 0});
     temp.WriteBytes("data/W.dvx", Noise(2 << 20));
-    ASSERT_EQ(window.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
     window.lastWellCopyPath.clear();
     EditWell();
     window.drillingMode = false;
@@ -221,7 +221,7 @@ TEST_F(Restore, ARestoreTheDiskCannotHoldLeavesTheWellAsItWas)
     fileDialogs.AnswerFile(temp.File("data/backup/W@5312-1405.dvw"));
     const auto room = *sys::FileSize(temp.File("data/W.dvw")) + (256 << 10);
     const std::optional<std::string> seen = RunOnDiskWithRoom(temp.File("data"), room, [&] {
-        window.CmRestore();
+        window.transfer.CmRestore();
         std::string texts = wellFiles() == before ? "well as it was" : "well changed" + wellFiles();
         for (const auto& box : boxes.Boxes())
             texts += "\n[" + box.caption + "] " + box.text;

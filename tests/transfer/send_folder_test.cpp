@@ -31,7 +31,7 @@ TEST_P(WellFileCopy, IsMadeUnlessALargerCopyIsThere)
             ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/sendfile/test.dvw")));
         }
     }
-    EXPECT_EQ(window.CopyWellFileToFolder(".dvw", "sendfile"), 1);
+    EXPECT_EQ(window.transfer.CopyWellFileToFolder(".dvw", "sendfile"), 1);
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.dvw"), c.replaced ? well : old);
 }
 
@@ -47,12 +47,12 @@ TEST_F(TransferFixture, AnEmptyFolderMeansTheShareSendFolderAndAMissingFileCopie
     (void)sys::CreateFolders(temp.File("share"));
     window.shareSendFolder = temp.File("share/");
     temp.WriteBytes("data/test.mem", "memos");
-    EXPECT_EQ(window.CopyWellFileToFolder(".mem", ""), 1);
+    EXPECT_EQ(window.transfer.CopyWellFileToFolder(".mem", ""), 1);
     EXPECT_EQ(temp.ReadBytes("share/test.mem"), "memos");
 
-    EXPECT_EQ(window.CopyWellFileToFolder(".hxt", ""), 1);
+    EXPECT_EQ(window.transfer.CopyWellFileToFolder(".hxt", ""), 1);
     EXPECT_EQ(Names("share"), NameList{"test.mem"});
-    EXPECT_EQ(window.CopyWellFileToFolder(".mem", temp.File("data/sendfile")), 1)
+    EXPECT_EQ(window.transfer.CopyWellFileToFolder(".mem", temp.File("data/sendfile")), 1)
         << "an absolute folder is taken as it is";
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.mem"), "memos");
 }
@@ -62,13 +62,13 @@ TEST_F(TransferFixture, ClearingTheSendFolderKeepsWellFilesPackagesAndPdfsUnless
     for (const char* name : {"a.jpg", "a.zip", "a.txt", "a.wit", "a.cht", "a.pdf", "test.dvw",
                              "test.dvx", "test.dv_"})
         temp.WriteBytes("data/sendfile/" + std::string(name), "x");
-    EXPECT_EQ(window.ClearSendFolder(false), 1);
+    EXPECT_EQ(window.transfer.ClearSendFolder(false), 1);
     EXPECT_EQ(Names("data/sendfile"), (NameList{"a.pdf", "test.dv_", "test.dvw", "test.dvx"}));
-    EXPECT_EQ(window.ClearSendFolder(true), 1);
+    EXPECT_EQ(window.transfer.ClearSendFolder(true), 1);
     EXPECT_EQ(Names("data/sendfile"), (NameList{"test.dv_", "test.dvw", "test.dvx"}));
 
     window.dataFolder = temp.File("well/");
-    EXPECT_EQ(window.ClearSendFolder(true), 0) << "no send folder";
+    EXPECT_EQ(window.transfer.ClearSendFolder(true), 0) << "no send folder";
 }
 
 TEST_F(TransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
@@ -80,29 +80,30 @@ TEST_F(TransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
     temp.WriteBytes("data/chart/test@3-03-26.cht", "chart");
     temp.WriteBytes("data/chart/test@3-02-26.cht", "yesterday");
 
-    EXPECT_EQ(window.CopyWitsLogToSendFolder(), 1);
-    EXPECT_EQ(window.CopyWitsDayFileToSendFolder(), 1);
-    EXPECT_EQ(window.CopyChartDayFileToSendFolder(), 1);
+    EXPECT_EQ(window.transfer.CopyWitsLogToSendFolder(), 1);
+    EXPECT_EQ(window.transfer.CopyWitsDayFileToSendFolder(), 1);
+    EXPECT_EQ(window.transfer.CopyChartDayFileToSendFolder(), 1);
     EXPECT_EQ(Names("data/sendfile"),
               (NameList{"test@3-03-26.cht", "test@3-03-26.wit", "witsData--IN@3-03-26.txt"}));
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test@3-03-26.cht"), "chart");
 
     window.wellBaseName = "other";
-    EXPECT_EQ(window.CopyWitsDayFileToSendFolder(), 1) << "a missing day file is no error";
+    EXPECT_EQ(window.transfer.CopyWitsDayFileToSendFolder(), 1) << "a missing day file is no error";
 }
 
 TEST_F(TransferFixture, WitsFilesOfTheDataFolderOrOfASharedWellGoToTheWitsFolder)
 {
     temp.WriteBytes("data/a@3-01-26.wit", "a");
     temp.WriteBytes("data/B@3-01-26.WIT", "b");
-    EXPECT_EQ(window.CopyWitsFilesToWitsFolder(), 1);
+    EXPECT_EQ(window.transfer.CopyWitsFilesToWitsFolder(), 1);
     EXPECT_EQ(Names("data/wits"), (NameList{"a@3-01-26.wit", "B@3-01-26.WIT"}));
 
     window.sharedFolderMode = true;
-    EXPECT_EQ(window.CopyWitsFilesToWitsFolder(), 0) << "the shared well's folder has none";
+    EXPECT_EQ(window.transfer.CopyWitsFilesToWitsFolder(), 0)
+        << "the shared well's folder has none";
     EXPECT_EQ(window.witsFolder, temp.File("well/wits/"));
     temp.WriteBytes("well/test@3-01-26.wit", "t");
-    EXPECT_EQ(window.CopyWitsFilesToWitsFolder(), 1);
+    EXPECT_EQ(window.transfer.CopyWitsFilesToWitsFolder(), 1);
     EXPECT_EQ(temp.ReadBytes("well/wits/test@3-01-26.wit"), "t");
 }
 
@@ -118,7 +119,7 @@ protected:
     {
         return std::string(reinterpret_cast<const char*>(buffer.data()), buffer.size());
     }
-    std::array<uint8_t, LogWindow::kHorizontalStateBytes> buffer{};
+    std::array<uint8_t, WellTransfer::kHorizontalStateBytes> buffer{};
 };
 
 TEST_F(HorizontalState, AWholeStateFileIsReadFromTheWellFolderAndMadeWritable)
@@ -126,7 +127,7 @@ TEST_F(HorizontalState, AWholeStateFileIsReadFromTheWellFolderAndMadeWritable)
     const std::string state = Pattern(157018);
     temp.WriteBytes("well/test.hor", state);
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("well/test.hor")));
-    EXPECT_EQ(window.LoadHorizontalStateFile(buffer), 1);
+    EXPECT_EQ(window.transfer.LoadHorizontalStateFile(buffer), 1);
     EXPECT_EQ(Buffer(), state);
     struct stat st {};
     ASSERT_EQ(::stat(temp.File("well/test.hor").c_str(), &st), 0);
@@ -139,11 +140,11 @@ TEST_F(HorizontalState, AnOfficeReadsTheDataFolderAndAFileOfAnotherSizeReadsAsZe
     temp.WriteBytes("data/test.hor", Pattern(157017));
     window.officeInstallation = true;
     buffer.fill(7);
-    EXPECT_EQ(window.LoadHorizontalStateFile(buffer), 0);
+    EXPECT_EQ(window.transfer.LoadHorizontalStateFile(buffer), 0);
     EXPECT_EQ(Buffer(), std::string(157018, '\0'));
 
     temp.WriteBytes("data/test.hor", Pattern(157019));
-    EXPECT_EQ(window.LoadHorizontalStateFile(buffer), 0);
+    EXPECT_EQ(window.transfer.LoadHorizontalStateFile(buffer), 0);
     EXPECT_EQ(Buffer(), std::string(157018, '\0'));
 }
 

@@ -49,7 +49,7 @@ using EntryList = std::vector<std::string>;
 
 TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
 {
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     EXPECT_TRUE(PassesUnzipTest(Package()));
     EXPECT_EQ(ZipEntries(Package()),
               (EntryList{"Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw", "Deep1.dvx", "Deep1.hdr",
@@ -67,7 +67,7 @@ TEST_F(SendPackages, PrintedPdfFilesGoIntoThePackageAndTheMessageSaysSo)
     Touch({"data/sendfile/Deep1-morning.pdf", "data/sendfile/Deep1-tops.pdf",
            "data/sendfile/Old.zl9"});
 
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
 
     const EntryList entries = ZipEntries(Package());
     for (const char* printout : {"Deep1-morning.pdf", "Deep1-tops.pdf"})
@@ -89,7 +89,7 @@ TEST_F(SendPackages, TheHeaderStampFollowsTheBoxTickedSinceTheOpening)
     temp.WriteBytes("data/Deep1.cfg", BytesOf(saved));
     temp.WriteBytes("data/Deep1.hdr", BytesOf(WELLHEADER{}));
 
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
 
     const std::string header = temp.ReadBytes("data/Deep1.hdr");
     ASSERT_EQ(header.size(), sizeof(WELLHEADER));
@@ -102,7 +102,7 @@ TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
     Touch({"data/off.dvc", "data/target.dvc", "data/Curves7.dvc", "data/sendfile/notes.txt"});
     WriteHorizontalState(temp.File("data/off.dvc"), temp.File("data/target.dvc"));
     window.curvePath = temp.File("data/Curves7.dvc");
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     EXPECT_EQ(ZipEntries(Package()),
               (EntryList{"Curves7.dvc", "Deep1.cfg", "Deep1.cht", "Deep1.clr", "Deep1.dvw",
                      "Deep1.dvx", "Deep1.hdr", "Deep1.hor", "Deep1.las", "Deep1.topx", "notes.txt",
@@ -112,7 +112,7 @@ TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
     window.wellSettings.sendHorizontalConfigFile = 1;
     WriteHorizontalState("NOT SELECTED", temp.File("data/target.dvc"));
     Touch({"data/sendfile/notes.txt"});
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     const EntryList entries = ZipEntries(Package());
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "off.dvc"), 0);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "target.dvc"), 0);
@@ -124,7 +124,7 @@ TEST_F(SendPackages, FilesTheSwitchesLeaveOutStayUntouchedAlsoWhenTheZipFails)
     window.wellSettings.sendConfigFile = 0;
     window.wellSettings.sendTopsFile = 0;
     const std::string cfg = temp.ReadBytes("data/Deep1.cfg");
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     const EntryList entries = ZipEntries(Package());
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Deep1.cfg"), 0);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Deep1.topx"), 0);
@@ -135,7 +135,7 @@ TEST_F(SendPackages, FilesTheSwitchesLeaveOutStayUntouchedAlsoWhenTheZipFails)
     ASSERT_TRUE(sys::DeleteFile(Package()));
     ASSERT_TRUE(sys::CreateFolders(Package()));
     boxes.Clear();
-    EXPECT_EQ(window.BuildSendPackage(), 0);
+    EXPECT_EQ(window.transfer.BuildSendPackage(), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Zip failed");
     EXPECT_EQ(boxes.Boxes()[0].text.rfind("Error No. 1\n Try closing your email \n program, and "
@@ -149,16 +149,16 @@ TEST_F(SendPackages, FilesTheSwitchesLeaveOutStayUntouchedAlsoWhenTheZipFails)
 TEST_F(SendPackages, OneShotSwitchesGoOffAndArchiveModeBuildsATdPackageQuietly)
 {
     window.wellSettings.sendPictures = 1;
-    window.sendSupportFiles = true;
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    window.transfer.sendSupportFiles = true;
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     EXPECT_EQ(window.wellSettings.sendPictures, 0);
-    EXPECT_FALSE(window.sendSupportFiles);
-    EXPECT_EQ(window.pictureRangeFrom, 1050);
-    EXPECT_EQ(window.pictureRangeTo, 3000);
+    EXPECT_FALSE(window.transfer.sendSupportFiles);
+    EXPECT_EQ(window.transfer.pictureRangeFrom, 1050);
+    EXPECT_EQ(window.transfer.pictureRangeTo, 3000);
 
     boxes.Clear();
-    window.archiveMode = true;
-    ASSERT_EQ(window.BuildSendPackage(), 1);
+    window.transfer.archiveMode = true;
+    ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     EXPECT_TRUE(PassesUnzipTest(temp.File("data/sendfile/Deep1.TD_")));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -166,7 +166,7 @@ TEST_F(SendPackages, OneShotSwitchesGoOffAndArchiveModeBuildsATdPackageQuietly)
 TEST_F(SendPackages, AnOpenEditorBeepsAndBuildsNothing)
 {
     window.inPlaceEditorOpen = true;
-    EXPECT_EQ(window.BuildSendPackage(), 0);
+    EXPECT_EQ(window.transfer.BuildSendPackage(), 0);
     EXPECT_FALSE(sys::FileSize(Package()));
 }
 

@@ -46,7 +46,7 @@ TEST_F(UpdatePackages, TheLastFeetOrTheWholeShortWellGoVerifiedToTheOffice)
         MakeWell(c.start, c.current);
         window.siteProfile = c.profile;
         SetDestination(temp.File("office") + "/");
-        ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+        ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
         const std::string partial = temp.ReadBytes(std::string("data/sendfile/") + c.partial);
         EXPECT_EQ(partial.size(), static_cast<std::size_t>((c.current - c.from) / 2 + 1) * 416);
         EXPECT_TRUE(partial == RecordBytes(c.from, c.current));
@@ -66,13 +66,13 @@ TEST_F(UpdatePackages, APackageTheDestinationRefusesStaysStagedAndIsLoggedAtTheN
     MakeWell(1000, 3500);
     (void)sys::CreateFolders(temp.File("office/W.DV_")); // a folder where the package goes
     SetDestination(temp.File("office") + "/");
-    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     window.EndFileCopyThread(0);
     ASSERT_TRUE(sys::FileSize(Package()));
     EXPECT_TRUE(PassesUnzipTest(Package()));
 
     window.currentDepth = 3502;
-    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     window.EndFileCopyThread(0);
     EXPECT_NE(temp.ReadBytes("data/download.txt").find("W.DV_ copy failed to"), std::string::npos);
     EXPECT_TRUE(sys::FileSize(Package())) << "the newer package waits in its place";
@@ -85,14 +85,14 @@ TEST_F(UpdatePackages, EachPackageCarriesAtLeastTheFeetBetweenPackages)
     window.driller = std::make_unique<Driller>();
     window.driller->packageFeetToSend = 50;
     window.driller->updatePackageIntervalFt = 80;
-    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     EXPECT_TRUE(temp.ReadBytes("data/sendfile/W.501") == RecordBytes(3420, 3500));
 }
 
 TEST_F(UpdatePackages, AMissingRecordFileIsToldAndBuildsNothing)
 {
     window.currentDepth = 3500;
-    EXPECT_EQ(window.BuildUpdatePackage(1), 0);
+    EXPECT_EQ(window.transfer.BuildUpdatePackage(1), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "File not Found  3");
     EXPECT_FALSE(sys::FileSize(Package()));
@@ -106,7 +106,7 @@ TEST_F(UpdatePackages, APartialFileThatCannotBeWrittenSendsNothing)
     SetDestination(temp.File("office") + "/");
     (void)sys::CreateFolders(temp.File("data/sendfile/W.501"));
 
-    EXPECT_EQ(window.BuildUpdatePackage(1), 0);
+    EXPECT_EQ(window.transfer.BuildUpdatePackage(1), 0);
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Update file failed");
@@ -172,16 +172,16 @@ TEST_F(UpdatePackages, TheFileTransferProgramStartsUnderItsProfilesWhenConfigure
     SetDestination(temp.File("office") + "/");
 
     window.siteProfile = 5;
-    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     window.siteProfile = 31;
-    ASSERT_EQ(window.BuildUpdatePackage(1), 1);
+    ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     for (int wait = 0; wait < 500 && !temp.Exists("transfer.sh.ran"); ++wait)
         sys::Sleep(10);
     EXPECT_TRUE(temp.Exists("transfer.sh.ran"));
     (void)sys::DeleteFile(temp.File("transfer.sh.ran"));
 
     (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, "FILE TRANSFER", "");
-    EXPECT_EQ(window.StartFileTransferProgram(), 0) << "none configured starts nothing";
+    EXPECT_EQ(window.transfer.StartFileTransferProgram(), 0) << "none configured starts nothing";
 }
 
 } // namespace

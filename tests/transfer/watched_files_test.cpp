@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "TransferFixture.h"
-#include "charts/WitsChartFixture.h"
+#include "app/charts/WindowWitsChartFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 
@@ -29,8 +29,10 @@ TEST_F(WatchedFiles, TheRecordAndCurveFilesChangeWithinOneSecondAndOtherPathsNev
     window.curvePath = temp.File("data/test.dvc");
     temp.WriteBytes("data/other.dvw", "o");
     const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> watched = {
-        {"data/test.dvw", [&](const std::string& p) { return window.HasWellFileChanged(p); }},
-        {"data/test.dvc", [&](const std::string& p) { return window.HasCurveFileChanged(p); }}};
+        {"data/test.dvw",
+         [&](const std::string& p) { return window.transfer.HasWellFileChanged(p); }},
+        {"data/test.dvc",
+         [&](const std::string& p) { return window.transfer.HasCurveFileChanged(p); }}};
     for (const auto& [name, look] : watched) {
         const std::string path = temp.File(name);
         temp.WriteBytes(name, "version 1");
@@ -49,20 +51,20 @@ TEST_F(WatchedFiles, TheRecordAndCurveFilesChangeWithinOneSecondAndOtherPathsNev
 
 TEST_F(WatchedFiles, TheGasChartsFileIsOnlyRememberedWhileItsFirstLookIsDue)
 {
-    window.gasChartWatchedFile = temp.File("data/chart/test@3-01-26.cht");
+    window.charts.gasChartWatchedFile = temp.File("data/chart/test@3-01-26.cht");
     temp.WriteBytes("data/chart/test@3-01-26.cht", "day");
-    StampWithin(window.gasChartWatchedFile, 1);
-    EXPECT_EQ(window.HasWatchedFileChanged(window.gasChartWatchedFile), 0);
-    StampWithin(window.gasChartWatchedFile, 2);
-    EXPECT_EQ(window.HasWatchedFileChanged(window.gasChartWatchedFile), 1);
+    StampWithin(window.charts.gasChartWatchedFile, 1);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
+    StampWithin(window.charts.gasChartWatchedFile, 2);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
 
-    window.watchedChartFirstLook = true; // a chart opened anew
-    StampWithin(window.gasChartWatchedFile, 3);
-    EXPECT_EQ(window.HasWatchedFileChanged(window.gasChartWatchedFile), 0);
-    EXPECT_FALSE(window.watchedChartFirstLook);
-    StampWithin(window.gasChartWatchedFile, 4);
-    EXPECT_EQ(window.HasWatchedFileChanged(window.gasChartWatchedFile), 1);
-    EXPECT_EQ(window.HasWatchedFileChanged(temp.File("data/chart/test@3-02-26.cht")), 0);
+    window.transfer.watchedChartFirstLook = true; // a chart opened anew
+    StampWithin(window.charts.gasChartWatchedFile, 3);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
+    EXPECT_FALSE(window.transfer.watchedChartFirstLook);
+    StampWithin(window.charts.gasChartWatchedFile, 4);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
+    EXPECT_EQ(window.transfer.HasWatchedFileChanged(temp.File("data/chart/test@3-02-26.cht")), 0);
 }
 
 struct RecentCase {
@@ -87,7 +89,7 @@ TEST_P(RecentSamples, EndNowInTheWellsLocalTimeAndNeverLeaveTheDay)
 
     int64_t bytes = -1;
     const std::vector<WITSSAMPLE> recent =
-        window.ReadRecentWitsSamples(temp.File("data/wits/test.wit"), bytes);
+        window.transfer.ReadRecentWitsSamples(temp.File("data/wits/test.wit"), bytes);
     ASSERT_EQ(recent.size(), 110u);
     EXPECT_EQ(bytes, c.count * 208);
     EXPECT_EQ(Value(recent[0].holeDepth), static_cast<float>(c.firstSlot));
@@ -107,11 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Times, RecentSamples,
 TEST_F(WatchedFiles, RecentSamplesOfAMissingFileAreNone)
 {
     int64_t bytes = -1;
-    EXPECT_TRUE(window.ReadRecentWitsSamples(temp.File("data/wits/none.wit"), bytes).empty());
+    EXPECT_TRUE(
+        window.transfer.ReadRecentWitsSamples(temp.File("data/wits/none.wit"), bytes).empty());
     EXPECT_EQ(bytes, 0);
 }
 
-class ChartReload : public WitsChartFixture {};
+class ChartReload : public WindowWitsChartFixture {};
 
 TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
 {
@@ -119,19 +122,19 @@ TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
     std::vector<WITSSAMPLE> records = StampedDay(kToday);
     WriteDay(kToday, records);
     StampWithin(DayFile(kToday), 10);
-    window.witsChart = OpenChart();
-    WitsChartDlg* chart = window.witsChart.get();
-    ASSERT_EQ(window.witsChartWatchedFile, DayFile(kToday));
+    window.charts.witsChart = OpenChart();
+    WitsChartDlg* chart = window.charts.witsChart.get();
+    ASSERT_EQ(window.charts.witsChartWatchedFile, DayFile(kToday));
 
-    window.ReloadChartFileIfChanged();
+    window.transfer.ReloadChartFileIfChanged();
     records[5999].weightOnBit = 44; // 09:59:54, the last slot before the clock's 10:00
     WriteDay(kToday, records);
     StampWithin(DayFile(kToday), 10);
-    window.ReloadChartFileIfChanged();
+    window.transfer.ReloadChartFileIfChanged();
     EXPECT_NE(chart->GetText(WitsChartDlg::kWob), "44") << "the same version: nothing read";
 
     StampWithin(DayFile(kToday), 20);
-    window.ReloadChartFileIfChanged();
+    window.transfer.ReloadChartFileIfChanged();
     EXPECT_EQ(chart->GetText(WitsChartDlg::kWob), "44");
     chart->CloseChart();
 }

@@ -36,7 +36,7 @@ TEST_F(WellArchivesTest, ArchiveAllPacksEachWellAloneAndRemovesItOnlyWhenVerifie
     AddWell("O");
     AddWell("~");
 
-    ASSERT_EQ(window.ArchiveAllWells(), 1);
+    ASSERT_EQ(window.transfer.ArchiveAllWells(), 1);
 
     const std::string a = temp.File("data/archives/A/A.DV_");
     const std::string b = temp.File("data/archives/B/B.DV_");
@@ -76,7 +76,7 @@ TEST_F(WellArchivesTest, ANameWithAccentsIsPackedAsZipReadersDecodeIt)
     AddWell(base);
     AddWell("O");
 
-    ASSERT_EQ(window.ArchiveAllWells(), 1);
+    ASSERT_EQ(window.transfer.ArchiveAllWells(), 1);
 
     const std::string zip = temp.File("data/archives/" + base + "/" + base + ".DV_");
     EXPECT_TRUE(PassesUnzipTest(zip));
@@ -92,7 +92,7 @@ TEST_F(WellArchivesTest, AFailedArchivePutsThatWellBackAndNamesIt)
     AddWell("O");
     temp.WriteBytes("data/archives/B", "a file where B's archive folder belongs");
 
-    EXPECT_EQ(window.ArchiveAllWells(), 0);
+    EXPECT_EQ(window.transfer.ArchiveAllWells(), 0);
 
     EXPECT_TRUE(PassesUnzipTest(temp.File("data/archives/A/A.DV_")));
     EXPECT_FALSE(temp.Exists("data/A.dvw"));
@@ -119,7 +119,7 @@ TEST_F(WellArchivesTest, ArchiveAllTakesTwentyWellsFiveForTheDeveloperAndNoneAlo
         for (int i = 0; i < c.wells; ++i)
             AddWell(FormatText("W%02d", i));
         boxes.Clear();
-        EXPECT_EQ(window.ArchiveAllWells(), 1);
+        EXPECT_EQ(window.transfer.ArchiveAllWells(), 1);
         EXPECT_EQ(Names("data/archives").size(), c.archived) << c.wells << " " << c.developer;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << "a run always says what it did";
         for (const std::string& folder : Names("data/archives"))
@@ -145,7 +145,7 @@ TEST_F(WellArchivesTest, ArchiveWellZipsTheOpenWellWithItsPackageAndKeepsIt)
     window.currentDepth = 1010;
     window.startDepth = 1000;
 
-    ASSERT_EQ(window.ArchiveWell(), 1);
+    ASSERT_EQ(window.transfer.ArchiveWell(), 1);
 
     const std::string zip = temp.File("data/archives/O/O.zip");
     EXPECT_TRUE(PassesUnzipTest(zip));
@@ -168,14 +168,14 @@ TEST_F(WellArchivesTest, ArchiveCommandAsksFirstAndCancelLeavesEverything)
     AddWell("A");
     AddWell("O");
     boxes.Answer(ui::IDCANCEL);
-    window.CmArchiveAll();
+    window.transfer.CmArchiveAll();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "ARCHIVE ALL WELL FILES");
     EXPECT_TRUE(temp.Exists("data/A.dvw"));
     EXPECT_TRUE(Names("data/archives").empty());
 
     boxes.Answer(ui::IDOK);
-    window.CmArchiveAll();
+    window.transfer.CmArchiveAll();
     EXPECT_TRUE(PassesUnzipTest(temp.File("data/archives/A/A.DV_")));
     EXPECT_FALSE(temp.Exists("data/A.dvw"));
     // The open well's archive package is built first, in the send folder.

@@ -62,7 +62,7 @@ protected:
     std::string DataText(const std::string& stem)
     {
         std::string tag;
-        window_->MakeDateTag(tag, false);
+        window_->transfer.MakeDateTag(tag, false);
         return sys::ReadWholeFile(DataFile(stem + tag + ".txt")).value_or("");
     }
 };

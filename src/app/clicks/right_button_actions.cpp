@@ -80,10 +80,10 @@ bool OpenShortReportAtClick(LogWindow& w, const Click& click)
     if (box < 0)
         return false;
     const int32_t depth = drag_support::EvenRoundedDown(w.DepthFromY(boxes[box].top));
-    const int32_t report = std::max(w.ShortReportAtOrBelow(depth), 0);
+    const int32_t report = std::max(w.reports.ShortReportAtOrBelow(depth), 0);
     // The report dialog holds the well while it runs.
     w.busyEditing = true;
-    w.OpenShortReportDialog(report);
+    w.reports.OpenShortReportDialog(report);
     w.busyEditing = false;
     return true;
 }

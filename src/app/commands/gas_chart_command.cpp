@@ -15,14 +15,14 @@ constexpr int32_t kSmallestChartSide = 250;
 
 void LogWindow::CmGasChart()
 {
+    ui::DialogOwner<ChartDlg>& gasChart = charts.gasChart;
     if (gasChart) {
-        gasChart->CloseChart();
-        gasChart.reset();
+        charts.CloseGasChart();
         CheckMenuItem(kCmGasChart, false);
         InvalidateWindow(true);
         return;
     }
-    gasChart = std::make_unique<ChartDlg>(*this, kChartDialog);
+    gasChart = std::make_unique<ChartDlg>(charts, kChartDialog);
     gasChart->Create(false);
     int display = 0;
     gfx::Rect place;

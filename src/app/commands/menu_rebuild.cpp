@@ -184,7 +184,7 @@ int LogWindow::RebuildMenu(int part)
         } else {
             Add(m, kCmRemoteMonitorSetup, "Remote Monitor");
             Add(m, kCmRemoteMonitor);
-            m.Check(kCmRemoteMonitor, remoteMonitorOn);
+            m.Check(kCmRemoteMonitor, transfer.remoteMonitorOn);
         }
     }
     if (p == 110)

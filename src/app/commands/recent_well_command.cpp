@@ -17,8 +17,8 @@ void LogWindow::CmOpenRecent(int commandId)
         return;
     // The records viewer would only go on showing the well being left: it gives way.
     CloseDataTextWindows();
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     HideTooltip();
     if (gasAsPercent)
         CmGasAsPercent();
@@ -40,8 +40,8 @@ void LogWindow::ReleaseOpenWellObjects()
         quickViewBar.reset();
     }
     tops.clear();
-    shortReports.clear();
-    shortReportCount = 0;
+    reports.shortReports.clear();
+    reports.shortReportCount = 0;
     zoomImage.reset();
     // The horizontal view keeps its stamps and sections in the well's files before it goes.
     if (horizontalView) {

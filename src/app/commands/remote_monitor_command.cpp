@@ -8,12 +8,12 @@
 
 void LogWindow::CmRemoteMonitor()
 {
-    if (!remoteMonitorOn && firstCopy) {
+    if (!transfer.remoteMonitorOn && firstCopy) {
         SwitchRemoteMonitor(true);
         return;
     }
     if (!firstCopy && !firstPaintPending)
-        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
+        ui::MessageBox(transfer.kFirstCopyOnlyText, "ERROR");
     SwitchRemoteMonitor(false);
 }
 
@@ -21,14 +21,16 @@ void LogWindow::SwitchRemoteMonitor(bool on)
 {
     REMOTEMONCFG settings;
     LoadTransferSettings(settings);
-    if (receiveFolder.empty() || sys::EqualsNoCase(receiveFolder, "Not Selected\\"))
-        receiveFolder = dataFolder;
+    if (transfer.receiveFolder.empty() ||
+        sys::EqualsNoCase(transfer.receiveFolder, "Not Selected\\"))
+        transfer.receiveFolder = dataFolder;
 
-    remoteMonitorOn = on && firstCopy;
-    CheckMenuItem(kCmRemoteMonitor, remoteMonitorOn);
+    transfer.remoteMonitorOn = on && firstCopy;
+    CheckMenuItem(kCmRemoteMonitor, transfer.remoteMonitorOn);
     if (timers) {
-        if (remoteMonitorOn)
-            timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
+        if (transfer.remoteMonitorOn)
+            timers->SetTimer(kRemoteMonitorTimer,
+                             transfer.RemoteMonitorTimerMs(settings.updateInterval));
         else
             timers->KillTimer(kRemoteMonitorTimer);
     }

@@ -67,7 +67,7 @@ void LogWindow::ShiftDepthCompanions(int32_t feet, int32_t fromDepth, DepthShift
 {
     LogWindow& w = *this;
     ShiftMemos(feet, fromDepth);
-    w.ShiftShortReports(feet, fromDepth, shift);
+    w.reports.ShiftShortReports(feet, fromDepth, shift);
     ShiftTopDepths(feet, fromDepth);
     ShiftShowIntervals(feet, fromDepth - 1);
 }

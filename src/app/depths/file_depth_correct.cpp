@@ -67,10 +67,10 @@ RECORD BlankCopyOf(const RECORD& last, uint32_t showColour)
     return record;
 }
 
-// One foot up to an even depth keeps every record: the last one already holds that depth.
-bool CutLosesRecords(int32_t newDepth, int32_t correction)
+// Only a depth above the last record loses records: the foot past it was never recorded.
+bool CutLosesRecords(int32_t newDepth, int32_t startDepth, int32_t currentDepth)
 {
-    return correction < 0 && !(correction == -1 && newDepth % kRecordSpacing == 0);
+    return newDepth < currentDepth - (currentDepth - startDepth) % kRecordSpacing;
 }
 
 } // namespace
@@ -132,7 +132,7 @@ bool LogWindow::ConfirmDepthCorrection(int32_t newDepth)
         JournalCorrection("Cancel Depth Correction at  %d  %s %s", w.currentDepth);
         return false;
     }
-    if (!CutLosesRecords(newDepth, correction))
+    if (!CutLosesRecords(newDepth, w.startDepth, w.currentDepth))
         return true;
     answer = ui::MessageBox(
         FormatText("You will permenantly lose the data below %d\nPress cancel to return "
@@ -192,13 +192,12 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
         newDepth = w.currentDepth + correction;
     }
     if (newDepth < w.currentDepth - 10)
-        w.AutoBackupWellFiles("Depth Correction", false);
+        w.transfer.AutoBackupWellFiles("Depth Correction", false);
     if (correction < 0)
         return CutFileDepth(newDepth, correction, unattended);
-    if (correction == 1) {
+    if (correction == 1 && w.drillingMode && w.driller) {
         // The drilling tick completes the pending foot.
-        if (w.drillingMode && w.driller)
-            w.driller->depthPulsePending = true;
+        w.driller->depthPulsePending = true;
         return 1;
     }
     return AppendFileDepth(newDepth, correction, unattended);
@@ -212,9 +211,10 @@ void LogWindow::SendLiveRecordFile()
 int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)
 {
     LogWindow& w = *this;
-    if (!CutLosesRecords(newDepth, correction)) {
-        // The last record already holds the even depth.
+    if (!CutLosesRecords(newDepth, w.startDepth, w.currentDepth)) {
+        // The last record already holds the depth.
         w.currentDepth = newDepth;
+        StoreCurrentDepth();
         w.InvalidateWindow(true);
         SendLiveRecordFile();
         return 1;
@@ -228,6 +228,7 @@ int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattende
         return 0;
     }
     w.currentDepth = newDepth;
+    StoreCurrentDepth();
     if (w.drillingMode && w.driller) {
         const float lastRate = w.lastFootMinutes;
         w.driller->tenFootMeanMinutes = lastRate > 0 ? lastRate : 1;
@@ -258,9 +259,9 @@ int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     if (!file)
         return 0;
     const RECORD last = ReadLastRecord<RECORD>(file);
-    int32_t count = correction / kRecordSpacing;
-    if (correction % kRecordSpacing != 0 && newDepth % kRecordSpacing == 0)
-        ++count;
+    // Records keep the spacing of the well's own depths; a foot between two of them is the
+    // unrecorded foot past the last record.
+    const int32_t count = std::max(newDepth - last.depth, 0) / kRecordSpacing;
     std::vector<RECORD> added(static_cast<std::size_t>(std::max(count, 0)),
                               BlankCopyOf(last, w.depthFacts.cutColour));
     int32_t depth = last.depth;
@@ -277,6 +278,7 @@ int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
         return 0;
     }
     w.currentDepth = newDepth;
+    StoreCurrentDepth();
     if (w.drillingMode && w.driller) {
         w.driller->tenFootMeanMinutes = last.drillRateTwoFoot;
         ScanGasAndDescribedDepths();

@@ -7,9 +7,6 @@
 class LogWindow;
 struct NumberBox;
 
-// A number asked by a one-line prompt over the window, starting from `text`; the prompt stays open
-// over a refused text, the refusal beside it, until the text is one in
-// the range of `box` (whose name the refusal gives); none on Cancel. `maxChars` > 0 limits what
-// may be typed.
+// The number prompt of platform/ui/dialogs/NumberPrompt.h over the window.
 std::optional<double> InputNumber(LogWindow& w, std::string_view caption, std::string_view prompt,
                                   std::string text, const NumberBox& box, int maxChars);

@@ -1,7 +1,7 @@
 // The Insert Delete dialog: its resource, the entry flow and the Continue button.
 #include "app/dialogs/InsertDelete.h"
 
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "app/LogWindow.h"
 #include "platform/ui/MessageHost.h"
@@ -65,7 +65,7 @@ void InsertDelete::SetupWindow()
     operation_ = Operation::Check;
     EnableEntries(false);
     if (owner_.drillingMode)
-        owner_.AutoBackupWellFiles("Insert", false);
+        owner_.transfer.AutoBackupWellFiles("Insert", false);
 }
 
 void InsertDelete::EnableEntries(bool enabled)

@@ -1,15 +1,13 @@
 #include "app/dialogs/NumberPrompt.h"
 
+#include <utility>
+
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
-#include "platform/ui/dialogs/InputText.h"
-#include "platform/ui/dialogs/NumberBox.h"
+#include "platform/ui/dialogs/NumberPrompt.h"
 
 std::optional<double> InputNumber(LogWindow& w, std::string_view caption, std::string_view prompt,
                                   std::string text, const NumberBox& box, int maxChars)
 {
-    const auto holds = [&box](const std::string& typed) { return NumberTextHolds(typed, box); };
-    if (!ui::InputText(DialogParent(w.surface), caption, prompt, text, maxChars, holds))
-        return std::nullopt;
-    return NumberInBox(text, box);
+    return InputNumber(DialogParent(w.surface), caption, prompt, std::move(text), box, maxChars);
 }

@@ -43,6 +43,10 @@ QBTNDLG::QBTNDLG(LogWindow& owner, int, int mode)
     palette.setColor(QPalette::Window, kBackground);
     Window()->setPalette(palette);
     Window()->setAutoFillBackground(true);
+    // A click takes no focus: the keys stay with the log, so an Escape or Enter typed after a
+    // click (or after a window over the log closed) neither ends the bar nor presses a button.
+    for (const ui::ControlResource& control : kQuickViewControls)
+        Control(control.id)->setFocusPolicy(Qt::NoFocus);
 
     On(kFiveInch, ui::Notify::Clicked, [this] { FiveInchClicked(); });
     On(kTwoInch, ui::Notify::Clicked, [this] { CompressedClicked(4); });

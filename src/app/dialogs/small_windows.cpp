@@ -1,7 +1,7 @@
 // The shared modeless windows: the message window, the status window and the help window.
 #include <QWidget>
 
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "common/DialogParent.h"
 #include "app/dialogs/HelpDlg.h"

@@ -195,9 +195,9 @@ void DropReportBlock(LogWindow& w, const gfx::Point& p, bool mechanical)
     }
     int32_t fine = 0;
     const int32_t slot = w.PositionSlotFromX(p.x - d.grabOffset, fine);
-    w.PlaceShortReportBlock(d.reportIndex, mechanical, depth, slot, fine);
-    w.SaveShortReports();
-    w.LoadShortReports();
+    w.reports.PlaceShortReportBlock(d.reportIndex, mechanical, depth, slot, fine);
+    w.reports.SaveShortReports();
+    w.reports.LoadShortReports();
     w.EndMouseDrag();
     w.drags.grabOffset = 0;
     JournalMove(w, texts.moved, depth, false);

@@ -79,7 +79,7 @@ int LogWindow::InitLog()
             SaveSharedWellState(state);
         }
         TakeDataFolderFlags(state);
-        CopyLayoutFilesToDataDir(0);
+        transfer.CopyLayoutFilesToDataDir(0);
     } else if (KeepsOwnCopies()) {
         // A rig station's choice of its own settings or the field's outlives the well's closing.
         SHAREDWELLSTATE state;
@@ -114,6 +114,7 @@ int LogWindow::InitLog()
         }
         SaveWellSettings(record);
     }
+    TakeUnrecordedFoot(record);
     if (TakeWellSettings(record))
         SaveWellSettings(record);
     InitColourTable(0);
@@ -125,7 +126,7 @@ int LogWindow::InitLog()
     if (!LoadTops())
         ConvertOldTops();
     LoadAccessoryBitmaps();
-    LoadShortReports();
+    reports.LoadShortReports();
     (void)sys::DeleteFile(sys::JoinPath(dataFolder, "drill-demo.dvw"));
     dvwFilesInDataFolder =
         static_cast<int32_t>(sys::CountMatchingFiles(sys::JoinPath(dataFolder, "*.dvw")));

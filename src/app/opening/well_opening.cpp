@@ -26,7 +26,7 @@ namespace {
 // A well of the synchronised folder that this office follows under the live wells profile.
 bool FollowsSharedWell(const LogWindow& w, const std::string& path, uint16_t previousProfile)
 {
-    return w.officeInstallation && w.InSyncedFolder(sys::FolderOf(path)) &&
+    return w.officeInstallation && w.transfer.InSyncedFolder(sys::FolderOf(path)) &&
            FeatureSwitchesAtOpening(w.siteProfile, w.developerSwitch, previousProfile)
                .liveWellSharing;
 }
@@ -154,11 +154,11 @@ int LogWindow::OpenWell(const std::string& requested)
         if (narrowProfile)
             trackSwitches[kSwitchMemoDescriptions] = 0;
     }
-    const bool inSyncedFolder = InSyncedFolder(wellFolder);
+    const bool inSyncedFolder = transfer.InSyncedFolder(wellFolder);
     sharedLiveWellView = inSyncedFolder && liveWellSharing && officeInstallation;
     // The rig's well followed from an office is the rig's to change: every write there would
     // reach every computer of the share.
-    remoteWellView = sharedLiveWellView;
+    transfer.remoteWellView = sharedLiveWellView;
     sharedFolderMode = inSyncedFolder && siteProfile == 23 && !officeInstallation;
     derivedWell = !wellBaseName.empty() && wellBaseName.front() == '~';
 
@@ -186,7 +186,7 @@ int LogWindow::OpenWell(const std::string& requested)
     // A well-site station reads the link's settings at every opening, an office one when its
     // installation asks for the remote monitor; either receives the rig's packages.
     if (!derivedWell && (!officeInstallation || remoteMonitorSwitch))
-        StartRemoteMonitor();
+        transfer.StartRemoteMonitor();
 
     BuildGridBitmaps();
     ChooseMenuAtOpening();
@@ -209,8 +209,8 @@ int LogWindow::OpenWell(const std::string& requested)
     if (verticalScrollBar)
         verticalScrollBar->SetPosition(ScrollPositionForTop(windowTopDepth, startDepth, currentDepth));
 
-    if (PicturesDropped())
-        ImportDroppedPictures(wellBaseName);
+    if (transfer.PicturesDropped())
+        transfer.ImportDroppedPictures(wellBaseName);
     if (!derivedWell) {
         LoadRecentList();
         AddRecentFile(path);
@@ -252,8 +252,13 @@ void LogWindow::TakeWellLock(const std::string& path)
 
 std::string LogWindow::OpenElsewhereText() const
 {
-    const std::string& holder = wellLock.Holder();
-    return wellLock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
+    return OpenElsewhereText(wellLock);
+}
+
+std::string LogWindow::OpenElsewhereText(const sys::WellLock& lock)
+{
+    const std::string& holder = lock.Holder();
+    return lock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
 }
 
 void LogWindow::ChooseMenuAtOpening()

@@ -17,7 +17,7 @@ RunningFacts::DrillingFigures LogWindow::CurrentDrillingFigures() const
 
 std::string LogWindow::OwnUserProfilePath() const
 {
-    return UserProfilePath(userName);
+    return transfer.UserProfilePath(userName);
 }
 
 std::string LogWindow::GasMonitorSettingsFile() const
@@ -27,7 +27,7 @@ std::string LogWindow::GasMonitorSettingsFile() const
 
 void LogWindow::WellFileToCopy(std::string_view extension, std::string_view folder)
 {
-    (void)CopyWellFileToFolder(extension, folder);
+    (void)transfer.CopyWellFileToFolder(extension, folder);
 }
 
 void LogWindow::WellNamed()
@@ -101,7 +101,7 @@ void LogWindow::WellRewriteStarting(std::string_view reason)
 {
     // The backup runs only while no editor holds the well; the rewrite then holds it.
     busyEditing = false;
-    (void)AutoBackupWellFiles(reason, false);
+    (void)transfer.AutoBackupWellFiles(reason, false);
     busyEditing = true;
 }
 
@@ -113,7 +113,7 @@ void LogWindow::WellRewriteEnded()
 void LogWindow::WellCopied(const std::string& pictureFolder, const std::string& targetName,
                            int32_t depthLimit)
 {
-    (void)CopyPicturesFromFolder(pictureFolder, targetName, depthLimit);
+    (void)transfer.CopyPicturesFromFolder(pictureFolder, targetName, depthLimit);
 }
 
 void LogWindow::DamagedFileSetAside(const DamagedFile& file)

@@ -9,8 +9,8 @@
 class LogWindow;
 
 // The window's well view: what the window's store holds, with what is live in the window: the
-// installation and drilling mode it runs in, an open entry dialog's unsaved records and the
-// loaded e-log curves.
+// installation and drilling mode it runs in, an open entry dialog's unsaved records, the
+// loaded e-log curves and the room of the loaded custom track layout.
 class WindowWellView final : public paint::StoreWellView {
 public:
     explicit WindowWellView(LogWindow& window);
@@ -18,6 +18,7 @@ public:
     std::span<const RECORD> EntryWindow(int32_t& firstIndex) const override;
     const ElogCurveFile* ElogCurves() const override;
     bool CurveImportRunning() const override;
+    paint::CustomTrackRoom CustomTracks() const override;
     uint16_t SiteProfile() const override;
     bool OfficeInstallation() const override;
     bool DrillingMode() const override;

@@ -35,7 +35,7 @@ paint::PageRequest LogWindow::CurrentRequest() const
     request.zoomView = zoomViewShown;
     request.lithologyInEnteredOrder = horizontalView && horizontalView->DrawLithInOrderEntered();
     request.pileWidthFactor = horizontalView && horizontalView->HorizontalScale() == 2.0f ? 2 : 1;
-    request.remoteMonitorLine = remoteMonitorOn;
+    request.remoteMonitorLine = transfer.remoteMonitorOn;
     request.fourCurveTracks = openedSettings.profile25Variant != 0;
     return request;
 }

@@ -22,6 +22,13 @@ const ElogCurveFile* WindowWellView::ElogCurves() const
 }
 
 bool WindowWellView::CurveImportRunning() const { return window_.lasImportRunning; }
+
+paint::CustomTrackRoom WindowWellView::CustomTracks() const
+{
+    return {.width = window_.customTracksWidth,
+            .depthColumn = window_.customDepthFlag,
+            .descriptions = window_.descriptionsInCustomTrack};
+}
 uint16_t WindowWellView::SiteProfile() const { return window_.siteProfile; }
 bool WindowWellView::OfficeInstallation() const { return window_.officeInstallation; }
 bool WindowWellView::DrillingMode() const { return window_.drillingMode; }

@@ -33,6 +33,7 @@ public:
     std::string WitsFolder() const override;
     void SetWitsFolder(std::string_view folder) override;
     int32_t WellTimeZone() const override;
+    void SetWellTimeZone(int32_t hours) override;
     // Installation
     uint16_t InstalledSiteProfile() const override;
     bool IsOfficeInstallation() const override;

@@ -16,7 +16,7 @@ const WellStore& WindowServices::Store() const
 
 int WindowServices::CopyWellFileToFolder(std::string_view extension, std::string_view folder)
 {
-    return window_.CopyWellFileToFolder(extension, folder);
+    return window_.transfer.CopyWellFileToFolder(extension, folder);
 }
 
 std::string WindowServices::WitsFolder() const
@@ -32,6 +32,11 @@ void WindowServices::SetWitsFolder(std::string_view folder)
 int32_t WindowServices::WellTimeZone() const
 {
     return window_.sharedWellTimeZone;
+}
+
+void WindowServices::SetWellTimeZone(int32_t hours)
+{
+    window_.sharedWellTimeZone = hours;
 }
 
 uint16_t WindowServices::InstalledSiteProfile() const
@@ -128,7 +133,7 @@ std::string WindowServices::DateTag(bool yesterday) const
 {
     // The transfer's tag, which also keeps the window's local time of day fresh for its readers.
     std::string tag;
-    (void)window_.MakeDateTag(tag, yesterday);
+    (void)window_.transfer.MakeDateTag(tag, yesterday);
     return tag;
 }
 

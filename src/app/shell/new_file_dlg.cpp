@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "common/TypedNumbers.h"

@@ -15,6 +15,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/RecordFile.h"
@@ -70,6 +71,15 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
         ui::MessageBox("winrecord alloc failed", "File error");
         return 0;
     }
+    // A well another copy holds is that copy's to write: its files are not replaced. The lock
+    // taken here stays this process's until the opening below shares it.
+    sys::WellLock newWellLock;
+    if (sys::Exists(params.path) && !newWellLock.Take(params.path)) {
+        ui::MessageBox(OpenElsewhereText(newWellLock) +
+                           ".\n\nA new well can not be made over it: choose another name.",
+                       "Well Open Elsewhere");
+        return 0;
+    }
     // The new well exists whole before anything of the previous one moves.
     if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
         !written) {
@@ -87,15 +97,15 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     (void)sys::CreateFolders(deleted);
     CopyWellFiles(previousBasePath, deleted, false);
     CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     for (const char* extension : kLayoutExtensions) {
         if (sys::Exists(previousBasePath + extension))
             (void)sys::CopyFile(previousBasePath + extension, newFolder + newBase + extension, true);
     }
     ShowStatus(*this, "Archiving Files", "This could take a few minutes");
     if (siteProfile != kNoArchiveProfile)
-        ArchiveWell();
+        transfer.ArchiveWell();
     ResetGasMonCfgForNewWell();
 
     if (drillingMode)
@@ -105,7 +115,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     if (siteProfile != kNoArchiveProfile)
         (void)sys::CreateFolders(archives);
     (void)sys::ChangeCurrentFolder(dataFolder);
-    ClearTransferFolders(1);
+    transfer.ClearTransferFolders(1);
     const std::string backup = dataFolder + "backup/";
     for (const char* pattern : {"*.mem", "*.hxt"}) {
         for (const std::string& name : sys::ListMatchingNames(backup + pattern)) {
@@ -113,7 +123,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
             (void)sys::DeleteFile(backup + name);
         }
     }
-    ClearWellFilesInFolder(backup, false);
+    transfer.ClearWellFilesInFolder(backup, false);
 
     WELLSETTINGS settings = templ;
     ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
@@ -130,11 +140,11 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
 
     if (siteProfile == kNoArchiveProfile) {
         if (!params.keepCopy)
-            DeleteWellFileSet(previousBasePath, true);
+            transfer.DeleteWellFileSet(previousBasePath, true);
         std::string templateFile;
         if (FirstMatchingFile(templateFile, sys::JoinPath(sys::CurrentFolder(), "*.tpl")))
             (void)sys::CopyFile(sys::JoinPath(sys::CurrentFolder(), templateFile),
-                                sys::JoinPath(secondCopyFolder, templateFile), true);
+                                sys::JoinPath(transfer.secondCopyFolder, templateFile), true);
     } else {
         CopyWellFiles(previousBasePath, archives, !params.keepCopy);
         CopyWellFiles(TvdBaseOf(previousFolder, previousBase), archives, !params.keepCopy);

@@ -15,8 +15,8 @@ void LogWindow::PictureHandOff()
     if (PictureHandOffHeldBack())
         return;
     localTime = sys::LocalTime();
-    if (!PicturesDropped())
+    if (!transfer.PicturesDropped())
         return;
-    ImportDroppedPictures(wellBaseName);
+    transfer.ImportDroppedPictures(wellBaseName);
     ListPictures();
 }

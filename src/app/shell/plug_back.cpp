@@ -148,13 +148,13 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
             (void)SaveWellSettings(settings);
         }
     }
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     const bool wasDrilling = drillingMode;
     if (drillingMode)
         CmDrilling();
     if (siteProfile != kNoArchiveProfile)
-        ArchiveWell();
+        transfer.ArchiveWell();
 
     const std::string previousWell = dvwPath;
     const int32_t previousDepth = currentDepth;
@@ -226,7 +226,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     }
 
     if (sys::Exists(sys::JoinPath(wellFolder, wellBaseName + ".qpt")))
-        TruncateShortReports(currentDepth);
+        reports.TruncateShortReports(currentDepth);
     const std::string curveFile = sys::JoinPath(wellFolder, wellBaseName + ".dvc");
     if (sys::Exists(curveFile)) {
         Curves::TruncateFile(curveFile, kickOff);

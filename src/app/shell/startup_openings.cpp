@@ -64,9 +64,10 @@ StartupOpenings LogWindow::PlanStartupOpenings()
         return plan;
     // A privileged user follows every shared well: when the last one has gone from its folder,
     // the newest well there opens in its place.
-    if (const std::optional<std::string> last = startupFileMissing ? std::nullopt : StartupIniWell();
-        last && !sys::Exists(*last) && IsPrivilegedLiveUser(liveWells, userName)) {
-        if (std::string newest; FindNewestWellFile(*last, newest) == 1) {
+    if (const std::optional<std::string> last =
+            startupFileMissing ? std::nullopt : StartupIniWell();
+        last && !sys::Exists(*last) && IsPrivilegedLiveUser(transfer.liveWells, userName)) {
+        if (std::string newest; transfer.FindNewestWellFile(*last, newest) == 1) {
             plan.lastWell = newest;
             return plan;
         }
@@ -96,7 +97,7 @@ int LogWindow::Initialize()
         if (drillingMode)
             CmDrilling();
         if (sys::Exists(sys::JoinPath(sys::CurrentFolder(), "*.5??")))
-            ApplyPartialUpdates(sys::JoinPath(sys::CurrentFolder(), "*.5??"));
+            transfer.ApplyPartialUpdates(sys::JoinPath(sys::CurrentFolder(), "*.5??"));
         if (!drillingMode)
             CopyWellToConfiguredFolder();
     }
@@ -113,13 +114,13 @@ int LogWindow::Initialize()
     RefreshMenu();
     if (!drillingMode)
         timers->SetTimer(kHousekeepingTimer, kHousekeepingPeriodMs);
-    if (!remoteMonitorOn)
-        RenameReceivedPicture();
+    if (!transfer.remoteMonitorOn)
+        transfer.RenameReceivedPicture();
     else
-        CheckReceivedPackages(receiveFolder);
+        transfer.CheckReceivedPackages(transfer.receiveFolder);
 
-    if (drillingMode && !CopyDriveTestFile(secondCopyFolder)) {
-        secondCopyFolder = "C:\\";
+    if (drillingMode && !transfer.CopyDriveTestFile(transfer.secondCopyFolder)) {
+        transfer.secondCopyFolder = "C:\\";
         WELLSETTINGS settings;
         if (LoadWellSettings(settings)) {
             std::snprintf(settings.backupDrive, sizeof settings.backupDrive, "%s", "C:\\");
@@ -131,10 +132,10 @@ int LogWindow::Initialize()
     if (developerSwitch) {
         AppendJournal("Developer switch on", 1);
         std::string tag;
-        MakeDateTag(tag, false);
+        transfer.MakeDateTag(tag, false);
         const std::string dated = wellBaseName + tag;
-        MoveToDatedChartFile(dataFolder + dated + ".cht");
-        MoveToDatedWitsFile(dataFolder + dated + ".wit");
+        transfer.MoveToDatedChartFile(dataFolder + dated + ".cht");
+        transfer.MoveToDatedWitsFile(dataFolder + dated + ".wit");
     }
     return 1;
 }

@@ -11,7 +11,7 @@ void LogWindow::CopyWellToConfiguredFolder()
         CopyWellFilesOld({}, officeFolder, false);
         return;
     }
-    const std::string transferFolder = TransferCopyFolder();
+    const std::string transferFolder = transfer.TransferCopyFolder();
     if (!officeCopyOption && !transferFolder.empty())
         CopyWellFiles({}, transferFolder, false);
 }

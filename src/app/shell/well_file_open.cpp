@@ -5,8 +5,6 @@
 #include "app/LogWindow.h"
 #include "app/shell/WellFileJournal.h"
 #include "app/dialogs/QBTNDLG.h"
-#include "charts/gas/ChartDlg.h"
-#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -51,14 +49,8 @@ void LogWindow::CloseOpenWellWindows()
 
 void LogWindow::CloseChartWindows()
 {
-    if (gasChart) {
-        gasChart->CloseChart();
-        gasChart.reset();
-    }
-    if (witsChart) {
-        witsChart->CloseChart();
-        witsChart.reset();
-    }
+    charts.CloseGasChart();
+    charts.CloseWitsChart();
 }
 
 bool LogWindow::RefusedBeforeOpening(const std::string& chosen)
@@ -83,8 +75,8 @@ void LogWindow::CmFileOpen()
         ui::Beep();
         return;
     }
-    if (mailHelperRunning)
-        CloseMailHelper();
+    if (transfer.mailHelperRunning)
+        transfer.CloseMailHelper();
     JournalWellFileCommand(*this, "File Open", dvwPath);
 
     (void)sys::ChangeCurrentFolder(dataFolder);

@@ -72,7 +72,7 @@ void LogWindow::CmFileSaveAs()
         return;
     }
     if (drillingMode) {
-        if (!BackupWell(false))
+        if (!transfer.BackupWell(false))
             return;
         WELLSETTINGS settings;
         if (LoadWellSettings(settings)) {

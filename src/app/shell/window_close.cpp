@@ -50,25 +50,26 @@ bool LogWindow::CanClose()
     }
 
     if (drillingMode) {
-        AutoBackupWellFiles("Exit", false);
-        PruneBackupFolder();
+        transfer.AutoBackupWellFiles("Exit", false);
+        transfer.PruneBackupFolder();
     }
     WriteExitMarker();
     if (drillingMode) {
         if (sys::LocalTime().day % 2 == 0)
             DeleteOldWitsTextFiles();
-        const bool onBackupDrive = secondCopyFolder.empty() ||
-                                   (secondCopyFolder[0] != 'C' && secondCopyFolder[0] != 'c');
-        PruneBackupCopies(onBackupDrive);
+        const bool onBackupDrive =
+            transfer.secondCopyFolder.empty() ||
+            (transfer.secondCopyFolder[0] != 'C' && transfer.secondCopyFolder[0] != 'c');
+        transfer.PruneBackupCopies(onBackupDrive);
         if (QGuiApplication::clipboard())
             QGuiApplication::clipboard()->clear();
     }
     const std::string tempWells = sys::NativePath("C:\\Drevano\\DVtemp\\");
-    ClearWellFilesInFolder(tempWells, false);
+    transfer.ClearWellFilesInFolder(tempWells, false);
     (void)sys::RemoveFolder(tempWells);
     // The printouts stay: the program told the user it printed them there, and the next Send
     // File packs them and clears them once they are in its package.
-    ClearSendFolder(false);
+    transfer.ClearSendFolder(false);
     runningCopies.Release();
     // Only the archives this run unpacked: a user's own ".dv_" files stay where they are.
     for (const std::string& archive : unpackedArchives)

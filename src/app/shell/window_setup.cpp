@@ -55,7 +55,7 @@ void LogWindow::SetupState()
     closing = false;
     siteProfile = 0;
     windowTopOffset = 60;
-    secondCopyFolder = "C:\\";
+    transfer.secondCopyFolder = "C:\\";
 
     const sys::RegistryFile registry = sys::RegistryFile::User();
     // Read as it is, a damaged registry would run this installation under settings nobody
@@ -72,9 +72,9 @@ void LogWindow::SetupState()
     bannerText = installation.bannerText;
     developerSwitch = installation.developerSwitch;
     remoteMonitorSwitch = installation.remoteMonitor;
-    syncMarker = installation.syncMarker;
-    conflictWord = installation.conflictWord;
-    liveWells = installation.liveWells;
+    transfer.syncMarker = installation.syncMarker;
+    transfer.conflictWord = installation.conflictWord;
+    transfer.liveWells = installation.liveWells;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         screenWidth = screen->geometry().width();
@@ -121,5 +121,5 @@ void LogWindow::SetupState()
     // Work killed mid-way (a crash, a power cut) leaves its temporaries in the data folder and
     // its working folders. With no other copy running, none of them belongs to work under way.
     if (firstCopy)
-        (void)SweepInterruptedWork();
+        (void)transfer.SweepInterruptedWork();
 }

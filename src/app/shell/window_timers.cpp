@@ -107,8 +107,8 @@ void LogWindow::DrillingTick()
 
 void LogWindow::RemoteMonitorTick()
 {
-    if (remoteMonitorOn)
-        (void)TakeReceivedPackages(receiveFolder);
+    if (transfer.remoteMonitorOn)
+        (void)transfer.TakeReceivedPackages(transfer.receiveFolder);
 }
 
 void LogWindow::WitsTick()
@@ -120,7 +120,7 @@ void LogWindow::WitsTick()
 void LogWindow::HousekeepingTick()
 {
     if (!drillingMode)
-        TransferTimerTick();
+        transfer.TransferTimerTick();
 }
 
 void LogWindow::CustomWitsTick()

@@ -10,12 +10,12 @@ std::string WindowDayFiles::WitsDayFilePath()
 
 std::string WindowDayFiles::ChartDayFilePath()
 {
-    return window_.ChartDayFilePath();
+    return window_.charts.ChartDayFilePath();
 }
 
 std::vector<WITSSAMPLE> WindowDayFiles::ReadWitsDayFile(const std::string& path, int32_t& count)
 {
-    return window_.ReadWitsDayFile(path, count);
+    return window_.charts.ReadWitsDayFile(path, count);
 }
 
 int WindowDayFiles::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,

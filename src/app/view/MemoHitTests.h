@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/gfx/Geometry.h"
 
 class LogWindow;

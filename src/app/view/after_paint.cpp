@@ -43,7 +43,7 @@ void LogWindow::RunAfterPaint()
     if (work.placeWindow && surface)
         PlaceFrame(*surface->Widget().window(), *work.placeWindow);
     if (work.transferTick)
-        TransferTimerTick();
+        transfer.TransferTimerTick();
     if (work.makeQuickViewBar && !quickViewBar) {
         quickViewBar = std::make_unique<QBTNDLG>(*this, 62, horizontalSectionFound ? 1 : 0);
         quickViewBar->Create();

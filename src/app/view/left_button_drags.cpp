@@ -98,7 +98,7 @@ bool StartReportDrag(LogWindow& w, const Press& press, bool mechanical)
             continue;
         const gfx::Rect& box = boxes[static_cast<std::size_t>(i)];
         const int32_t report =
-            w.ShortReportAtOrBelow(EvenRoundedUp(w.DepthFromY(box.top)));
+            w.reports.ShortReportAtOrBelow(EvenRoundedUp(w.DepthFromY(box.top)));
         if (report < 0)
             return true;
         TakeBox(w, press, box, i);

@@ -66,9 +66,9 @@ bool MarkerReports(LogWindow& w, const Press& press)
         // The report dialog holds the well while it runs.
         w.busyEditing = true;
         if (isShow)
-            w.OpenShowDialog(i + 1);
+            w.reports.OpenShowDialog(i + 1);
         else
-            w.OpenDstDialog(i + 1);
+            w.reports.OpenDstDialog(i + 1);
         w.busyEditing = false;
         return false;
     }
@@ -77,7 +77,7 @@ bool MarkerReports(LogWindow& w, const Press& press)
             return false;
         MoveTopToMarker(w, press.depth);
         w.busyEditing = true;
-        w.OpenMorningReportDialog(report + 1, w.extendedMorningReports);
+        w.reports.OpenMorningReportDialog(report + 1, w.extendedMorningReports);
         w.busyEditing = false;
         return true;
     }

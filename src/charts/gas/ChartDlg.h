@@ -14,8 +14,8 @@
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/dialogs/Dialog.h"
 
+class ChartHost;
 class ChartNoteEdit;
-class LogWindow;
 class QFont;
 namespace gfx {
 class Canvas;
@@ -70,7 +70,7 @@ public:
         int32_t slot = 0;
     };
 
-    ChartDlg(LogWindow& owner, int resourceId);
+    ChartDlg(ChartHost& host, int resourceId);
     ~ChartDlg() override;
 
     using ui::Dialog::Show;
@@ -138,7 +138,7 @@ public:
     int32_t ValueX(float value) const;
     int32_t FullScale() const;
 
-    LogWindow& owner;
+    ChartHost& host;
     std::vector<CHARTSAMPLE> day;         // the day on display, 10 spare records
     std::string dayFilePath;
     std::string chartFolder;

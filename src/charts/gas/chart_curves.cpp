@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "charts/gas/ChartDlg.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/ChartPens.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/gfx/Canvas.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -78,7 +80,7 @@ bool ChartDlg::Redraw()
 
 void ChartDlg::ShowDepthInterval()
 {
-    const int32_t start = owner.startDepth;
+    const int32_t start = host.Store().startDepth;
     int32_t first = 0;
     int32_t largest = 0;
     for (int32_t i = 0; i <= samplesRead - 101 && i < kBufferSlots; ++i) {
@@ -189,7 +191,7 @@ void ChartDlg::DrawCurves()
         const std::string_view note = ChartNoteText(s);
         if (!note.empty()) {
             const int32_t left = ClampedX(s.noteX * static_cast<double>(pixelsPerUnit), -kNoteXLimit, kNoteXLimit);
-            const gfx::Rect box = DrawNoteBox(dc, note, left, y, owner.charWidth / 2);
+            const gfx::Rect box = DrawNoteBox(dc, note, left, y, host.Frame().LogCharWidth() / 2);
             // Notes past the hundredth are drawn but cannot be picked.
             if (noteBoxCount < kMostNoteBoxes)
                 noteBoxes[static_cast<std::size_t>(noteBoxCount++)] = {box, i};

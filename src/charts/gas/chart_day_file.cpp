@@ -7,15 +7,16 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "charts/ChartDays.h"
 #include "charts/gas/CHARTSAMPLE.h"
-#include "gasmon/analysis/RecordFileReads.h"
+#include "wellfile/records/RecordFileReads.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -73,24 +74,20 @@ std::vector<CHARTSAMPLE> PreStampedChartDay(const sys::SystemTime& date)
 
 std::string ChartHost::ChartDayFilePath()
 {
-    LogWindow& w = win();
-    std::string tag;
-    w.MakeDateTag(tag, false);
-    return w.wellFolder + "chart/" + w.wellBaseName + tag + ".cht";
+    const WellStore& well = Store();
+    return well.wellFolder + "chart/" + well.wellBaseName + clock_.DateTag(false) + ".cht";
 }
 
 std::string ChartHost::ChartDayFilePathOf(const chart_days::Date& day)
 {
-    const LogWindow& w = win();
-    return w.wellFolder + "chart/" + w.wellBaseName + chart_days::DateTag(day) + ".cht";
+    const WellStore& well = Store();
+    return well.wellFolder + "chart/" + well.wellBaseName + chart_days::DateTag(day) + ".cht";
 }
 
 sys::Result ChartHost::WriteBlankChartDay(const std::string& path)
 {
-    // Building today's name also takes the local time the new day is stamped with.
-    const std::string today = ChartDayFilePath();
-    const std::string file = path.empty() ? today : path;
-    const std::vector<CHARTSAMPLE> day = PreStampedChartDay(win().localTime);
+    const std::string file = path.empty() ? ChartDayFilePath() : path;
+    const std::vector<CHARTSAMPLE> day = PreStampedChartDay(clock_.Now());
     return sys::ReplaceFile(file, day.data(), day.size() * sizeof(CHARTSAMPLE));
 }
 
@@ -141,8 +138,7 @@ int ChartHost::WriteChartDay(const CHARTSAMPLE* samples, const std::string& path
 int ChartHost::WriteChartRun(const CHARTSAMPLE* samples, const std::string& file, int count,
                              bool tellFailure)
 {
-    LogWindow& w = win();
-    if (!w.FileExists(file)) {
+    if (!Store().FileExists(file)) {
         // A well copied into a new data folder, or a chart folder deleted by hand, would
         // otherwise leave the gas monitor without its day file for the rest of the run.
         (void)sys::CreateFolders(sys::FolderOf(file));
@@ -193,17 +189,16 @@ bool ChartHost::KeepChartDayWhole(const std::string& file, int64_t wholeBytes)
     const std::string fault = FormatText("it holds %llu bytes where a day file holds %lld",
                                          static_cast<unsigned long long>(*bytes),
                                          static_cast<long long>(kChartDayBytes));
-    if (win().SetAsideDamagedFile(file, fault, "A new day file takes its place").empty())
+    if (Store().SetAsideDamagedFile(file, fault, "A new day file takes its place").empty())
         return false;
     return static_cast<bool>(WriteBlankChartDay(file));
 }
 
 int ChartHost::ReadChartSamples(CHARTSAMPLE* buffer, int first, int count, const std::string& path)
 {
-    LogWindow& w = win();
     (void)sys::ClearReadOnly(path);
     // A day that can be neither made nor read is reported once, by its path.
-    if (!w.FileExists(path) && !WriteBlankChartDay(path)) {
+    if (!Store().FileExists(path) && !WriteBlankChartDay(path)) {
         ui::MessageBox(path, "Chart File Read Error In");
         return 0;
     }

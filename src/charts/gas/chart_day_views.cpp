@@ -2,13 +2,14 @@
 // file the user browses to.
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "charts/ChartDays.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -18,17 +19,18 @@ constexpr const char* kNotFound = "Chart File not found";
 
 void ChartDlg::ReadDay(const std::string& path)
 {
-    const bool existed = owner.FileExists(path);
-    samplesRead = owner.ReadChartSamples(day.data(), 0, kDaySlots, path);
+    const WellStore& well = host.Store();
+    const bool existed = well.FileExists(path);
+    samplesRead = host.ReadChartSamples(day.data(), 0, kDaySlots, path);
     // A day file of broken length is set aside and reads as an empty day, which still draws.
-    const bool setAside = existed && !owner.FileExists(path);
+    const bool setAside = existed && !well.FileExists(path);
     dayReadable = samplesRead > 0 || setAside;
 }
 
 void ChartDlg::ShowPath(const std::string& path)
 {
     dayFilePath = path;
-    owner.gasChartWatchedFile = path;
+    host.gasChartWatchedFile = path;
     SetCaption(path);
 }
 
@@ -46,8 +48,8 @@ void ChartDlg::CmCurrentView()
     const chart_days::Date today{now.year, now.month, now.day};
     std::string path = dayFilePath;
     if (chart_days::Date{shownYear, shownMonth, shownDay} != today) {
-        path = chart_days::DayFilePath(chartFolder, owner.wellBaseName, today);
-        if (!owner.FileExists(path)) {
+        path = chart_days::DayFilePath(chartFolder, host.Store().wellBaseName, today);
+        if (!host.Store().FileExists(path)) {
             ui::MessageBox(path, kNotFound);
             return;
         }
@@ -73,8 +75,8 @@ void ChartDlg::CmPreviousDay()
 void ChartDlg::StepDay(int days)
 {
     const chart_days::Date stepped = chart_days::Stepped({shownYear, shownMonth, shownDay}, days);
-    const std::string path = chart_days::DayFilePath(chartFolder, owner.wellBaseName, stepped);
-    if (!owner.FileExists(path)) {
+    const std::string path = chart_days::DayFilePath(chartFolder, host.Store().wellBaseName, stepped);
+    if (!host.Store().FileExists(path)) {
         ui::MessageBox(path, kNotFound);
         return;
     }
@@ -87,13 +89,13 @@ void ChartDlg::StepDay(int days)
 
 void ChartDlg::CmBrowse()
 {
-    LogWindow& w = owner;
+    const WellStore& well = host.Store();
     const std::optional<std::string> chosen =
         ui::GetOpenFileName({"Drevano Chart Files (*.CHT)|*.cht|", "cht", chartFolder});
-    (void)sys::ChangeCurrentFolder(w.wellFolder);
+    (void)sys::ChangeCurrentFolder(well.wellFolder);
     if (chosen)
         ShowPath(*chosen);
-    if (!w.FileExists(dayFilePath)) {
+    if (!well.FileExists(dayFilePath)) {
         ui::MessageBox(dayFilePath, " Chart File not found");
         return;
     }
@@ -107,7 +109,7 @@ void ChartDlg::CmBrowse()
     int month = 0;
     int dayOfMonth = 0;
     int year = 0;
-    shownYear = LogWindow::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1
+    shownYear = chart_days::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1
                     ? 2000 + year
                     : sys::LocalTime().year;
     Redraw();

@@ -10,21 +10,23 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
-#include "app/dialogs/DVEdit.h"
-#include "common/DialogParent.h"
+#include "charts/ChartAcquisition.h"
 #include "charts/ChartClock.h"
 #include "charts/ChartDays.h"
-#include "charts/gas/ChartNoteEdit.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/ChartPens.h"
-#include "gasmon/AutoGas.h"
-#include "gasmon/GasInstruments.h"
+#include "charts/gas/ChartNoteEdit.h"
 #include "common/OneOf.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
+#include "dialogs/DVEdit.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -104,8 +106,9 @@ constexpr int kTimingCharacters = 10;
 
 } // namespace
 
-ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resource*/)
-    : ui::Dialog(DialogParent(w.surface), kGasChartResource), owner(w), day(kBufferSlots),
+ChartDlg::ChartDlg(ChartHost& chartHost, int /*resourceId: the chart has the one resource*/)
+    : ui::Dialog(chartHost.Frame().ChartParent(), kGasChartResource), host(chartHost),
+      day(kBufferSlots),
       timers_([this](int id) { EvTimer(id); })
 {
     // Unlike the other dialogs the chart is sized by the user, and keeps that size.
@@ -118,10 +121,11 @@ ChartDlg::ChartDlg(LogWindow& w, int /*resourceId: the chart has the one resourc
     for (int id = 119; id <= 144; ++id)
         new DVEdit(*this, id, kTimingCharacters + 1);
 
-    curvePens[0] = w.colourPens[0];
-    const int32_t width = w.siteProfile == 37 ? 2 : 1;
+    const ChartFrame& frame = host.Frame();
+    curvePens[0] = frame.LogPen(0);
+    const int32_t width = host.Installed().InstalledSiteProfile() == 37 ? 2 : 1;
     for (std::size_t i = 1; i < curvePens.size(); ++i)
-        curvePens[i] = gfx::Pen{gfx::PenStyle::Solid, width, w.colourTable[i].colour};
+        curvePens[i] = gfx::Pen{gfx::PenStyle::Solid, width, frame.LogColour(i)};
 
     On(kPreviousDay, ui::Notify::Clicked, [this] { CmPreviousDay(); });
     On(kNextDay, ui::Notify::Clicked, [this] { CmNextDay(); });
@@ -140,18 +144,18 @@ ChartDlg::~ChartDlg() = default;
 
 void ChartDlg::SetupWindow()
 {
-    LogWindow& w = owner;
+    const uint16_t profile = host.Installed().InstalledSiteProfile();
     DVCHARTCFG settings;
     if (ReadSettings(settings) == 1)
         logarithmic = settings.logarithmic != 0;
     Check(kLogarithmic, logarithmic);
 
     Show(kGoTo, false);
-    if (!OneOf(w.siteProfile, {2, 110, 12}))
+    if (!OneOf(profile, {2, 110, 12}))
         Show(kRetentionTimes, false);
-    if (w.gasMonitor && w.gasMonitor->instrumentType == gasinstrument::kDvControl) {
+    if (host.Instruments().GasMonitorTakesRequests()) {
         Show(kSampleNow, true);
-        if (OneOf(w.siteProfile, {110, 2, 91}))
+        if (OneOf(profile, {110, 2, 91}))
             Show(kCloseBlock, true);
     }
     client = {0, 0, Window()->width(), Window()->height()};
@@ -160,15 +164,16 @@ void ChartDlg::SetupWindow()
     dc_ = std::make_unique<gfx::Canvas>(backing_);
     ComputePlotRight();
 
-    chartFolder = chart_days::ChartFolderFor(w.dataFolder, w.wellFolder);
+    const WellStore& well = host.Store();
+    chartFolder = chart_days::ChartFolderFor(well.dataFolder, well.wellFolder);
     const sys::SystemTime now = sys::LocalTime();
     liveDay = shownDay = now.day;
     liveMonth = shownMonth = now.month;
     liveYear = shownYear = now.year;
-    dayFilePath = chart_days::DayFilePath(chartFolder, w.wellBaseName,
+    dayFilePath = chart_days::DayFilePath(chartFolder, well.wellBaseName,
                                           {liveYear, liveMonth, liveDay});
-    w.gasChartWatchedFile = dayFilePath;
-    timeOffset = ChartTimeOffset(w);
+    host.gasChartWatchedFile = dayFilePath;
+    timeOffset = ChartTimeOffset(host.Installed(), host.Session());
 
     ReadDay(dayFilePath);
     firstVisible = NowSlot(timeOffset) - kVisibleRows;
@@ -270,7 +275,6 @@ void ChartDlg::Escape()
 
 void ChartDlg::CloseChart()
 {
-    LogWindow& w = owner;
     DeleteNoteEditor();
     dc_.reset();
     listFont_.reset();
@@ -285,7 +289,7 @@ void ChartDlg::CloseChart()
         settings.width = place.width();
         settings.height = place.height();
         settings.top = place.top();
-        const QWidget* parent = DialogParent(w.surface);
+        const QWidget* parent = host.Frame().ChartParent();
         const int mainTop = parent ? parent->window()->geometry().top() : 0;
         if (mainTop >= settings.top || settings.top < 0)
             settings.top = mainTop + 4;
@@ -294,20 +298,19 @@ void ChartDlg::CloseChart()
     settings.logarithmic = logarithmic ? 1 : 0;
     WriteSettings(settings);
     timers_.KillTimer(kChartTimer);
-    if (w.drillingMode)
-        w.JournalCommand("Close Gas Chart at  %d  %s ");
+    if (host.Installed().RunsDrillingMode())
+        host.Told().JournalCommand("Close Gas Chart at  %d  %s ");
 }
 
 // After the window closed itself the main window lets go of it, once this event is over.
 void ChartDlg::Finished()
 {
     QTimer::singleShot(0, Window(), [this] {
-        LogWindow& w = owner;
-        if (w.gasChart.get() != this)
+        if (host.gasChart.get() != this)
             return;
-        w.gasChart.release()->DeleteLater();
-        w.CheckMenuItem(kCmGasChart, false);
-        w.InvalidateWindow(true);
+        host.gasChart.release()->DeleteLater();
+        host.Frame().TickChartCommand(ChartFrame::Chart::Gas, false);
+        host.Redraws().Redraw(true);
     });
 }
 

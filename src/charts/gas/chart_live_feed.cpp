@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "common/OneOf.h"
+#include "charts/ChartDayWatch.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
+#include "common/OneOf.h"
 #include "platform/ui/ScrollBar.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -53,14 +55,14 @@ void ChartDlg::EvTimer(int id)
 {
     if (id != kChartTimer)
         return;
-    LogWindow& w = owner;
-    if (!w.drillingMode && !OneOf(w.siteProfile, {12, 23, 25, 26}))
+    const bool drilling = host.Installed().RunsDrillingMode();
+    if (!drilling && !OneOf(host.Installed().InstalledSiteProfile(), {12, 23, 25, 26}))
         return;
     const sys::SystemTime now = sys::LocalTime();
     if (now.hour == 0 && now.minute == 5 && now.second <= 5) {
         CmCurrentView();
         return;
     }
-    if (!w.drillingMode && live && w.HasWatchedFileChanged(dayFilePath) == 1)
+    if (!drilling && live && host.DayWatch().GasDayWrittenSince(dayFilePath))
         CmCurrentView();
 }

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
 #include "charts/gas/ChartNoteEdit.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/VirtualKeys.h"
+#include "services/Installation.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void ChartDlg::WriteDayRecords(int32_t first, int count)
     for (int32_t i = first; i < first + count; ++i)
         day[static_cast<std::size_t>(i)].slot = i;
     // The day on display takes its own notes, whichever day that is.
-    (void)owner.WriteChartSamples(&day[static_cast<std::size_t>(first)], dayFilePath, count);
+    (void)host.WriteChartSamples(&day[static_cast<std::size_t>(first)], dayFilePath, count);
 }
 
 void ChartDlg::EvLButtonDown(const gfx::Point& point)
@@ -183,7 +184,7 @@ void ChartDlg::EvLButtonDblClk(const gfx::Point& point)
         DrawScaleLabels();
         return;
     }
-    if (owner.drillingMode && point.y > kPlotTop + 20)
+    if (host.Installed().RunsDrillingMode() && point.y > kPlotTop + 20)
         OpenNoteEditor({point.x, point.y - 20}, "");
 }
 

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
-#include "charts/gas/ChartDlg.h"
+#include "charts/ChartHost.h"
 #include "charts/ChartPens.h"
 #include "charts/PrintedChartHeading.h"
 #include "charts/PrintedChartScale.h"
+#include "charts/gas/ChartDlg.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
@@ -75,7 +76,7 @@ int32_t ChartPrintout::BottomRow() const
 
 std::array<std::string, 2> ChartPrintout::HeadingLines() const
 {
-    const std::string well = PrintedChartWell(chart_.owner);
+    const std::string well = PrintedChartWell(chart_.host.Store());
     const int32_t minutes = ((TopRow() - BottomRow() + 1) * kSecondsPerSlot + 30) / 60;
     return {"REAL TIME GAS CHART    " + well,
             FormatText("DATE: %d/%d/%d    PRINTED: %s TO %s, %d h %02d min (LATEST AT THE TOP)",
@@ -178,7 +179,8 @@ void ChartDlg::CmPrint()
     // where the well's other printouts go.
     std::string pdfFile;
     if (print::IsPdfDeviceName(printer_->DeviceName()))
-        pdfFile = UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "gas-chart"));
+        pdfFile = UnusedPdfName(
+            ChartPdfName(host.Store().dataFolder, host.Store().wellBaseName, "gas-chart"));
     ChartPrintout printout(*this, pdfFile);
     // The next print makes a printer afresh after a refused job.
     if (!print::PrintAndTell(*printer_, printout))

@@ -2,24 +2,25 @@
 #include <cstring>
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
-std::string ChartSettingsPath(const LogWindow& w)
+std::string ChartSettingsPath(const WellStore& well)
 {
-    return w.dataFolder + "DVCHART" + ".cfg";
+    return well.dataFolder + "DVCHART" + ".cfg";
 }
 
 } // namespace
 
 int ChartDlg::ReadSettings(DVCHARTCFG& block)
 {
-    const std::string path = ChartSettingsPath(owner);
-    if (!owner.FileExists(path))
+    const std::string path = ChartSettingsPath(host.Store());
+    if (!host.Store().FileExists(path))
         return 0;
     block = DVCHARTCFG{};
     const std::optional<std::string> bytes = sys::ReadWholeFile(path);
@@ -32,5 +33,5 @@ int ChartDlg::ReadSettings(DVCHARTCFG& block)
 void ChartDlg::WriteSettings(const DVCHARTCFG& block)
 {
     // Written aside and renamed over the old block, so a crash never leaves half of one.
-    (void)sys::ReplaceFile(ChartSettingsPath(owner), &block, sizeof block);
+    (void)sys::ReplaceFile(ChartSettingsPath(host.Store()), &block, sizeof block);
 }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "charts/ChartAcquisition.h"
+#include "charts/ChartHost.h"
 #include "charts/gas/ChartDlg.h"
-#include "gasmon/AutoGas.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
@@ -135,12 +135,10 @@ void ChartDlg::EvVScroll(uint32_t code, int position, bool ctrlHeld)
 
 void ChartDlg::CmSampleNow()
 {
-    if (owner.gasMonitor)
-        owner.gasMonitor->sampleNowRequested = true;
+    host.Instruments().RequestGasSampleNow();
 }
 
 void ChartDlg::CmCloseBlock()
 {
-    if (owner.gasMonitor)
-        owner.gasMonitor->blockCloseRequested = true;
+    host.Instruments().RequestGasBlockClose();
 }

@@ -3,7 +3,7 @@
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class ChartHost;
 
 // The WITS chart's configuration dialog (dialog 53): one curve of one chart at a time. SAVE
 // stores the curve into the chart window's working copy at once; DONE ends with OK, and the
@@ -32,7 +32,7 @@ public:
     static constexpr int kCurveRadios[kWitsCurves] = {kCurve1, kCurve2, kCurve3,
                                                       kCurve4, kCurve5, kCurve6};
 
-    WitsCfgDlg(LogWindow& owner, int resourceId, WitsChartEntries& working, int chart);
+    WitsCfgDlg(ChartHost& host, int resourceId, WitsChartEntries& working, int chart);
 
     int SelectedChart() const { return chart_; }
     int SelectedCurve() const { return curve_; }
@@ -48,7 +48,7 @@ private:
     void CmSaveViewAs();
     void ViewSelected();
 
-    LogWindow& owner_;
+    ChartHost& host_;
     WitsChartEntries& working_;
     int chart_ = 0;
     int curve_ = 0;

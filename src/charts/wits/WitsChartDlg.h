@@ -13,9 +13,9 @@
 #include "platform/gfx/Pen.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
-class LogWindow;
+class ChartHost;
 namespace gfx {
 class Canvas;
 }
@@ -70,7 +70,7 @@ public:
     static constexpr int32_t kDaySlots = 14400;
     static constexpr int32_t kSlotsBeforeNow = 100; // the view starts this many slots before now
 
-    WitsChartDlg(LogWindow& owner, int resourceId);
+    WitsChartDlg(ChartHost& host, int resourceId);
     ~WitsChartDlg() override;
 
     // Where the charts start: right of the control panel, whose width follows its font.
@@ -140,7 +140,7 @@ public:
     // The window as the paint shows it: panel background, status box, headings, rows in view.
     const gfx::Bitmap& Surface() const { return surface_; }
 
-    LogWindow& owner;
+    ChartHost& host;
     std::vector<WITSSAMPLE> day;          // the day on display and one spare record
     int32_t recordCount = 0;
     WITSCHARTCFG configuration{};

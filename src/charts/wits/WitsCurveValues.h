@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "charts/wits/WITSCHARTCFG.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 // The values a WITS chart curve draws, one per record of the day.
 namespace wits_curve {

@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
-#include "common/DialogParent.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartConfig.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -68,8 +69,8 @@ constexpr NumberBox kWitsCfgNumberBoxes[] = {
 
 } // namespace
 
-WitsCfgDlg::WitsCfgDlg(LogWindow& w, int /*resourceId*/, WitsChartEntries& working, int chart)
-    : ui::Dialog(DialogParent(w.surface), kWitsCfgResource), owner_(w), working_(working),
+WitsCfgDlg::WitsCfgDlg(ChartHost& host, int /*resourceId*/, WitsChartEntries& working, int chart)
+    : ui::Dialog(host.Frame().ChartParent(), kWitsCfgResource), host_(host), working_(working),
       chart_(std::clamp(chart, 0, kWitsCharts - 1))
 {
     On(kChartNumber, ui::Notify::SelChange, [this] { ChartChanged(); });
@@ -92,7 +93,7 @@ void WitsCfgDlg::SetupWindow()
     curve_ = 0;
     ShowCurve();
     AddString(kSelectView, kDefaultView);
-    for (const std::string& name : SavedViewNames(owner_.dataFolder, "*.wfg"))
+    for (const std::string& name : SavedViewNames(host_.Store().dataFolder, "*.wfg"))
         AddString(kSelectView, name);
     SetSelIndex(kSelectView, 0);
 }
@@ -140,33 +141,33 @@ void WitsCfgDlg::CmSave()
 
 void WitsCfgDlg::CmSaveViewAs()
 {
-    LogWindow& w = owner_;
+    const WellStore& well = host_.Store();
     // Views are layout files: a name typed without an extension becomes one of them.
-    const std::string folder = ViewsFolder(w.dataFolder);
+    const std::string folder = ViewsFolder(well.dataFolder);
     (void)sys::CreateFolders(folder);
     const std::optional<std::string> chosen =
         ui::GetSaveFileName({"Drevano Files (*.wfg)|*.wfg|", "wfg", folder}, "");
     if (!chosen) {
-        (void)sys::ChangeCurrentFolder(w.wellFolder);
+        (void)sys::ChangeCurrentFolder(well.wellFolder);
         return;
     }
-    const std::string source = sys::JoinPath(w.wellFolder, w.wellBaseName + ".wfg");
-    if (!sys::CopyFile(source, InViewsFolder(w.dataFolder, *chosen), true))
+    const std::string source = sys::JoinPath(well.wellFolder, well.wellBaseName + ".wfg");
+    if (!sys::CopyFile(source, InViewsFolder(well.dataFolder, *chosen), true))
         ui::MessageBox(source, "Save As failed");
 }
 
 void WitsCfgDlg::ViewSelected()
 {
-    LogWindow& w = owner_;
+    const WellStore& well = host_.Store();
     const int index = GetSelIndex(kSelectView);
     if (index < 0)
         return;
-    const std::string view = SavedViewPath(w.dataFolder, GetString(kSelectView, index));
-    const std::string target = sys::JoinPath(w.wellFolder, w.wellBaseName + ".wfg");
+    const std::string view = SavedViewPath(well.dataFolder, GetString(kSelectView, index));
+    const std::string target = sys::JoinPath(well.wellFolder, well.wellBaseName + ".wfg");
     if (!sys::CopyFile(view, target, true))
         return;
-    if (w.witsChart)
-        w.witsChart->ReloadLayout();
+    if (host_.witsChart)
+        host_.witsChart->ReloadLayout();
     // The view replaces the layout: the working copy must not be applied over it.
     EndDialog(ui::IDCANCEL);
 }

@@ -5,12 +5,14 @@
 #include <cstring>
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartConfig.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -141,7 +143,7 @@ void SetLabel(WITSCHARTENTRY& chart, int curve, std::string_view text)
 
 std::string WitsChartDlg::ConfigPath() const
 {
-    return sys::JoinPath(owner.wellFolder, owner.wellBaseName + ".wfg");
+    return sys::JoinPath(host.Store().wellFolder, host.Store().wellBaseName + ".wfg");
 }
 
 int WitsChartDlg::ReadConfig(WITSCHARTCFG& cfg)
@@ -165,7 +167,7 @@ int WitsChartDlg::WriteConfig(const WITSCHARTCFG& cfg)
 
 void WitsChartDlg::SetDefaultConfig()
 {
-    configuration = wits_chart_cfg::Defaults(blockWidth, owner.clientSize);
+    configuration = wits_chart_cfg::Defaults(blockWidth, host.Frame().LogClientSize());
     (void)WriteConfig(configuration);
 }
 

@@ -1,19 +1,18 @@
 // The WITS day file as the WITS chart reads it: one whole day or nothing.
-#include "app/LogWindow.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LocalClock.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 #include "wellfile/records/RecordFile.h"
-#include "wits/dayfile/WitsDayFile.h"
 
 std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int32_t& count)
 {
-    LogWindow& w = win();
     std::string file = path;
-    if (file.empty()) {
-        std::string tag;
-        w.MakeDateTag(tag, false);
-        file = w.witsFolder + w.wellBaseName + tag + ".wit";
-    }
+    if (file.empty())
+        file = session_.WitsFolder() + Store().wellBaseName + clock_.DateTag(false) + ".wit";
     count = 0;
     const RecordFile day = RecordFile::Open(file, RecordFile::Mode::Read);
     // A file of another size is not a day: it is left on disk for the user to look at.
@@ -31,7 +30,7 @@ std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int3
 bool WitsChartDlg::LoadDay(const std::string& path)
 {
     int32_t count = 0;
-    std::vector<WITSSAMPLE> records = owner.ReadWitsDayFile(path, count);
+    std::vector<WITSSAMPLE> records = host.ReadWitsDayFile(path, count);
     if (records.empty()) {
         day.assign(static_cast<std::size_t>(kDaySlots) + 1, WITSSAMPLE{});
         recordCount = 0;
@@ -44,9 +43,9 @@ bool WitsChartDlg::LoadDay(const std::string& path)
 
 void WitsChartDlg::ReadDayFile()
 {
-    if (!owner.FileExists(dayFilePath))
+    if (!host.Store().FileExists(dayFilePath))
         return;
-    owner.witsChartWatchedFile = dayFilePath;
+    host.witsChartWatchedFile = dayFilePath;
     if (!LoadDay(dayFilePath))
         ui::MessageBox("File Read Failed NO DATA", "");
 }

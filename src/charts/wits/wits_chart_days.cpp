@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/LogWindow.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
@@ -11,18 +11,20 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 
 void WitsChartDlg::CmCurrentView()
 {
-    LogWindow& w = owner;
+    WellSession& session = host.Session();
     TakeTimeOffset();
     Enable(kNextDay, false);
     const sys::SystemTime now = sys::LocalTime();
     if (!ShowsToday()) {
         const std::string path = TodayPath();
-        if (!w.FileExists(path))
+        if (!session.Store().FileExists(path))
             return;
-        w.witsChartWatchedFile = path;
+        host.witsChartWatchedFile = path;
         if (!LoadDay(path))
             return;
         dayFilePath = path;
@@ -49,11 +51,11 @@ void WitsChartDlg::CmPrevDay()
 
 void WitsChartDlg::StepDay(int days)
 {
-    LogWindow& w = owner;
+    WellSession& session = host.Session();
     const chart_days::Date stepped = chart_days::Stepped(shown, days);
     const std::string path =
-        w.witsFolder + w.wellBaseName + chart_days::DateTag(stepped) + ".wit";
-    if (!w.FileExists(path)) {
+        session.WitsFolder() + session.Store().wellBaseName + chart_days::DateTag(stepped) + ".wit";
+    if (!session.Store().FileExists(path)) {
         ui::MessageBox(path, days > 0 ? "File not found next" : "Wits File not found prev");
         return;
     }
@@ -64,7 +66,7 @@ void WitsChartDlg::StepDay(int days)
     Enable(kNextDay, days > 0 ? shown != today
                               : std::tie(shown.year, shown.month, shown.day) <
                                     std::tie(today.year, today.month, today.day));
-    w.witsChartWatchedFile = path;
+    host.witsChartWatchedFile = path;
     if (!LoadDay(path)) {
         ui::MessageBox(days > 0 ? "NO WITS DATA AVAILABLE" : "NO DATA", "");
         return;
@@ -75,10 +77,10 @@ void WitsChartDlg::StepDay(int days)
 
 void WitsChartDlg::CmBrowse()
 {
-    LogWindow& w = owner;
+    WellSession& session = host.Session();
     const std::optional<std::string> chosen =
-        ui::GetOpenFileName({"Drevano Wits Files (*.wit)|*.wit|", "wit", w.witsFolder});
-    (void)sys::ChangeCurrentFolder(w.dataFolder);
+        ui::GetOpenFileName({"Drevano Wits Files (*.wit)|*.wit|", "wit", session.WitsFolder()});
+    (void)sys::ChangeCurrentFolder(session.Store().dataFolder);
     if (!chosen)
         return;
     dayFilePath = *chosen;
@@ -89,7 +91,7 @@ void WitsChartDlg::CmBrowse()
     int month = 0;
     int dayOfMonth = 0;
     int year = 0;
-    if (LogWindow::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1)
+    if (chart_days::ParseDateTag(sys::NameOf(dayFilePath), month, dayOfMonth, year) == 1)
         shown = {2000 + year, month, dayOfMonth};
     ShowValuesNow();
     DrawChartImage();

@@ -9,15 +9,18 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
-#include "common/DialogParent.h"
 #include "charts/ChartClock.h"
+#include "charts/ChartDayWatch.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/ChartPens.h"
 #include "charts/wits/WitsCfgDlg.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -78,9 +81,9 @@ constexpr int32_t kLeftmostScrollBar = 100;
 
 } // namespace
 
-WitsChartDlg::WitsChartDlg(LogWindow& w, int /*resourceId: the chart has the one resource*/)
-    : ui::Dialog(DialogParent(w.surface), kWitsChartResource), owner(w),
-      day(static_cast<std::size_t>(kDaySlots) + 1), blockWidth(w.rowHeight),
+WitsChartDlg::WitsChartDlg(ChartHost& chartHost, int /*resourceId: the chart has the one resource*/)
+    : ui::Dialog(chartHost.Frame().ChartParent(), kWitsChartResource), host(chartHost),
+      day(static_cast<std::size_t>(kDaySlots) + 1), blockWidth(chartHost.Frame().LogRowHeight()),
       timers_([this](int id) { EvTimer(id); })
 {
     // The chart is sized by its owner and the user, not by its resource.
@@ -107,8 +110,7 @@ WitsChartDlg::~WitsChartDlg() = default;
 
 void WitsChartDlg::SetupWindow()
 {
-    LogWindow& w = owner;
-    SetCaption("WITS Drevano Drilling Data..   " + w.wellBaseName + ".dvw");
+    SetCaption("WITS Drevano Drilling Data..   " + host.Store().wellBaseName + ".dvw");
     Show(kHidden, false);
     Enable(kHidden, false);
     Show(kPrint, true);
@@ -133,11 +135,10 @@ void WitsChartDlg::SetupWindow()
 
 void WitsChartDlg::TakeTimeOffset()
 {
-    LogWindow& w = owner;
     // Drilling runs on the rig's own clock.
-    if (w.drillingMode)
-        w.sharedWellTimeZone = 0;
-    timeOffset = ChartTimeOffset(w);
+    if (host.Installed().RunsDrillingMode())
+        host.Session().SetWellTimeZone(0);
+    timeOffset = ChartTimeOffset(host.Installed(), host.Session());
 }
 
 int32_t WitsChartDlg::ClockSlot() const
@@ -149,9 +150,8 @@ int32_t WitsChartDlg::ClockSlot() const
 std::string WitsChartDlg::TodayPath() const
 {
     const sys::SystemTime now = sys::LocalTime();
-    const LogWindow& w = owner;
-    return w.witsFolder + w.wellBaseName + chart_days::DateTag({now.year, now.month, now.day}) +
-           ".wit";
+    return host.Session().WitsFolder() + host.Store().wellBaseName +
+           chart_days::DateTag({now.year, now.month, now.day}) + ".wit";
 }
 
 bool WitsChartDlg::ShowsToday() const
@@ -221,17 +221,18 @@ void WitsChartDlg::EvPaint()
 
 void WitsChartDlg::EvTimer(int id)
 {
-    LogWindow& w = owner;
-    if (id != kUpdateTimer || !(w.drillingMode || w.siteProfile == 23))
+    const Installation& installed = host.Installed();
+    if (id != kUpdateTimer ||
+        !(installed.RunsDrillingMode() || installed.InstalledSiteProfile() == 23))
         return;
     if (sys::LocalTime().day != todaySeen)
         CmCurrentView();
-    w.ReloadChartFileIfChanged();
+    host.DayWatch().ShowWitsDayIfWritten();
 }
 
 void WitsChartDlg::EvRButtonDown(const gfx::Point& point)
 {
-    WitsCfgDlg dialog(owner, WitsCfgDlg::kResourceId, working, ChartAt(point.x));
+    WitsCfgDlg dialog(host, WitsCfgDlg::kResourceId, working, ChartAt(point.x));
     if (dialog.Execute() != ui::IDOK)
         return;
     ApplyWorkingCopy();
@@ -279,7 +280,7 @@ void WitsChartDlg::CloseChart()
 {
     if (!setUp_)
         return;
-    LogWindow& w = owner;
+    const int32_t mainTop = host.Frame().MainWindowPlace().top;
     WITSCHARTCFG kept = configuration;
     (void)ReadConfig(kept);
     const QRect place = Window()->geometry();
@@ -287,8 +288,8 @@ void WitsChartDlg::CloseChart()
     kept.width = place.width();
     kept.height = place.height();
     kept.top = place.top();
-    if (w.windowTop >= kept.top || kept.top < 0)
-        kept.top = w.windowTop + 20;
+    if (mainTop >= kept.top || kept.top < 0)
+        kept.top = mainTop + 20;
     (void)WriteConfig(kept);
     timers_.KillTimer(kUpdateTimer);
     scrollBar_.reset();
@@ -302,11 +303,10 @@ void WitsChartDlg::Finished()
 {
     CloseChart();
     QTimer::singleShot(0, Window(), [this] {
-        LogWindow& w = owner;
-        if (w.witsChart.get() != this)
+        if (host.witsChart.get() != this)
             return;
-        w.witsChart.release()->DeleteLater();
-        w.CheckMenuItem(kCmWitsChart, false);
+        host.witsChart.release()->DeleteLater();
+        host.Frame().TickChartCommand(ChartFrame::Chart::Wits, false);
     });
 }
 

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/LogWindow.h"
-#include "app/dialogs/NumberPrompt.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "platform/ui/dialogs/NumberPrompt.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -67,11 +70,10 @@ std::optional<int32_t> FindReached(const std::vector<WITSSAMPLE>& records, int32
 
 void WitsChartDlg::CmGoTo()
 {
-    LogWindow& w = owner;
-    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + 10),
-                             static_cast<double>(w.currentDepth), true};
-    const std::optional<double> typed =
-        InputNumber(w, "StartDepth", "Enter Depth to view", {}, depthBox, kDepthCharacters);
+    const WellStore& well = host.Store();
+    const NumberBox depthBox{0, "Depth", static_cast<double>(well.startDepth + 10),
+                             static_cast<double>(well.currentDepth), true};
+    const std::optional<double> typed = InputNumber(host.Frame().ChartParent(), "StartDepth", "Enter Depth to view", {}, depthBox, kDepthCharacters);
     if (!typed)
         return;
     const auto depth = static_cast<int32_t>(*typed);
@@ -88,19 +90,19 @@ void WitsChartDlg::CmGoTo()
 
 bool WitsChartDlg::SearchOtherDays(int32_t depth)
 {
-    LogWindow& w = owner;
+    WellSession& session = host.Session();
     const int step = depth <= largestDepth ? -1 : 1;
     chart_days::Date searched = shown;
     for (;;) {
         searched = chart_days::Stepped(searched, step);
         const std::string path =
-            w.witsFolder + w.wellBaseName + chart_days::DateTag(searched) + ".wit";
-        if (!w.FileExists(path)) {
+            session.WitsFolder() + session.Store().wellBaseName + chart_days::DateTag(searched) + ".wit";
+        if (!session.Store().FileExists(path)) {
             ui::MessageBox(path, "File not found in search");
             return false;
         }
         int32_t count = 0;
-        const std::vector<WITSSAMPLE> records = w.ReadWitsDayFile(path, count);
+        const std::vector<WITSSAMPLE> records = host.ReadWitsDayFile(path, count);
         if (records.empty()) {
             ui::MessageBox("NO DATA 1", "");
             return false;

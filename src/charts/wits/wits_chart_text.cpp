@@ -1,9 +1,9 @@
 // Save To File: the day on display as a text table beside its day file, opened in a viewer.
 #include <string>
 
-#include "app/shell/ShellOpenFile.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
@@ -65,5 +65,5 @@ void WitsChartDlg::CmSaveToFile()
     ui::MessageBox(FormatText("Created %s \n %s", sys::NameOf(path).c_str(),
                               " File may be viewed from any text editor"),
                    "Create Las File");
-    (void)ShellOpenFile(owner, path);
+    (void)sys::OpenDocument(path);
 }

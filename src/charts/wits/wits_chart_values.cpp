@@ -1,13 +1,15 @@
 // The WITS chart's values panel, its on-bottom status box and its caption.
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
-#include "app/LogWindow.h"
+#include "charts/ChartAcquisition.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartHost.h"
 #include "charts/ChartPens.h"
 #include "charts/wits/WitsChartDlg.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
 #include "platform/gfx/Canvas.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -32,7 +34,6 @@ double ShownReading(float value)
 int WitsChartDlg::ShowSlotValues(const std::vector<WITSSAMPLE>& records, int32_t slotOrCount,
                                  bool currentTime)
 {
-    LogWindow& w = owner;
     int32_t slot = slotOrCount;
     if (currentTime)
         slot = ClockSlot();
@@ -62,13 +63,12 @@ int WitsChartDlg::ShowSlotValues(const std::vector<WITSSAMPLE>& records, int32_t
         SetText(kBitDepth, FormatText("%5.2f", ShownReading(s.bitDepth)));
         SetText(kFeetPerHour, FormatText("%3.2f", ShownReading(s.ropFeetPerHour)));
         SetText(kTotalGas, FormatText("%5.0f", ShownReading(s.totalGas)));
-        const LogTime* clock = w.drillingMode && w.driller ? w.driller->rigClock.get() : nullptr;
-        SetText(kLagMinutes,
-                FormatText("%.1f", ShownReading(clock ? clock->lagTime : s.lagTimeMinutes)));
+        const std::optional<float> rigLag = host.Instruments().RigClockLagMinutes();
+        SetText(kLagMinutes, FormatText("%.1f", ShownReading(rigLag ? *rigLag : s.lagTimeMinutes)));
         SetText(kPitVolume, FormatText("%5.0f", ShownReading(s.pitVolume)));
         DrawStatusBox(s);
         std::string time;
-        (void)w.FormatTimeOfDay(time, s.hour, s.minute, 0);
+        (void)host.Store().FormatTimeOfDay(time, s.hour, s.minute, 0);
         SetCaption("WITS Drevano Drilling Data. . .  " + dayFilePath + ". . ." + time);
     }
 
@@ -110,12 +110,12 @@ void WitsChartDlg::DrawStatusBox(const WITSSAMPLE& s)
         statusText = "NO DATA ";
     }
     std::string time;
-    (void)owner.FormatTimeOfDay(time, s.hour, s.minute, 0);
+    (void)host.Store().FormatTimeOfDay(time, s.hour, s.minute, 0);
     statusText += FormatText("%d-%02d-%02d ", s.month, s.day, s.yearSince2000) + time;
 
     if (surface_.IsNull())
         return;
-    const int32_t unit = owner.charWidth;
+    const int32_t unit = host.Frame().LogCharWidth();
     const gfx::Rect box{client.left + 14 * unit, client.top + unit / 2, client.left + 39 * unit,
                         client.top + unit * 5 / 2};
     gfx::Canvas dc(surface_);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "charts/ChartHost.h"
 #include "charts/PrintedChartHeading.h"
 #include "charts/PrintedChartScale.h"
 #include "charts/wits/WitsChartHeadings.h"
@@ -15,6 +15,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
@@ -79,7 +80,7 @@ WitsPrintout::Placement WitsPrintout::Place(int from, int to, int32_t imageWidth
 std::array<std::string, 2> WitsPrintout::HeadingLines(int from, int to) const
 {
     const chart_days::Date& day = chart_.shown;
-    return {"WITS DRILLING CHART    " + PrintedChartWell(chart_.owner),
+    return {"WITS DRILLING CHART    " + PrintedChartWell(chart_.host.Store()),
             FormatText("DATE: %d/%d/%d    PRINTED: %02d:00 TO %02d:00 (%d h)", day.month, day.day,
                        day.year, from, to, to - from)};
 }
@@ -150,7 +151,8 @@ void WitsChartDlg::CmPrint()
     // The chart goes where the well's other printouts go: the print dialog offers that file to a
     // device that writes one, and a PDF printer of the system writes it.
     const std::string offered =
-        UnusedPdfName(ChartPdfName(owner.dataFolder, owner.wellBaseName, "wits-chart"));
+        UnusedPdfName(
+        ChartPdfName(host.Store().dataFolder, host.Store().wellBaseName, "wits-chart"));
     printer_->OfferPdfFile(offered);
     if (!print::RunPrintDialog(*printer_))
         return;

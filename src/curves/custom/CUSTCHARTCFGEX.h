@@ -53,7 +53,9 @@ struct CUSTOMTRACKENTRY {
     uint8_t labelVertical = 0;
     uint8_t reserved708[2] = {};
     int32_t reserved710[3] = {};
-    uint8_t reserved722[160] = {};
+    uint8_t reserved722[5] = {};
+    uint8_t wantsDepthColumn = 0;         // the log's depth column is drawn beside the custom tracks
+    uint8_t reserved728[154] = {};
     uint8_t drawSurveys = 0;              // survey stations written into the track
     uint8_t stacked = 0;                  // curves accumulate left to right, filled
     uint8_t reserved884[140] = {};
@@ -107,6 +109,7 @@ static_assert(offsetof(CUSTOMTRACKENTRY, labelVertical) == 707);
 static_assert(offsetof(CUSTOMTRACKENTRY, reserved708) == 708);
 static_assert(offsetof(CUSTOMTRACKENTRY, reserved710) == 710);
 static_assert(offsetof(CUSTOMTRACKENTRY, reserved722) == 722);
+static_assert(offsetof(CUSTOMTRACKENTRY, wantsDepthColumn) == 727);
 static_assert(offsetof(CUSTOMTRACKENTRY, drawSurveys) == 882);
 static_assert(offsetof(CUSTOMTRACKENTRY, stacked) == 883);
 static_assert(offsetof(CUSTOMTRACKENTRY, reserved884) == 884);

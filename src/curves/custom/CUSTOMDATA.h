@@ -115,9 +115,6 @@ public:
     void FillStackedBand(gfx::Canvas& dc, std::span<const gfx::Point> newEdge,
                          std::span<const gfx::Point> previousEdge, int32_t count, int32_t xLeft,
                          gfx::Color colour);
-    // Pixels a foot's point moves down at point r: one foot's height, with the extra pixels
-    // that keep ten feet on a 36-pixel row of the compressed scales (labels: the label walk's).
-    int32_t FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const;
     // The track titles over the log on screen (not when printing), with rowHeight the row's
     // pixels.
     void DrawHeadings(gfx::Canvas& dc, int32_t rowHeight);

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CurveEvaluation.h"
+#include "curves/custom/drawing/CustomRows.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/PackedField.h"
 #include "wellfile/records/StoredNumber.h"
@@ -115,11 +116,7 @@ bool CurveEvaluation::PastEndOfLog(const RECORD& next) const
 
 const RECORD* CurveEvaluation::RecordOfPoint(int32_t i) const
 {
-    const RECORD& above = in_.records[i / 2];
-    if (i % 2 == 0)
-        return &above;
-    const RECORD& below = in_.records[i / 2 + 1];
-    return int64_t{below.depth} == int64_t{above.depth} + kRecordSpacing ? &below : nullptr;
+    return custom_rows::CoveringRecord(in_.records, i);
 }
 
 std::optional<CurveEvaluation::FootRate> CurveEvaluation::RateOfPoint(int32_t i) const
@@ -133,10 +130,11 @@ std::optional<CurveEvaluation::FootRate> CurveEvaluation::RateOfPoint(int32_t i)
 
 float CurveEvaluation::MotorRpmOf(const extRecord& x) const
 {
+    // The offsets are named in full where the lag table has offsets of the same names.
     using namespace ext_channel;
-    return state_.MotorRpm(ExtChannel(x, kMotorRevsPerGallon),
+    return state_.MotorRpm(ExtChannel(x, ext_channel::kMotorRevsPerGallon),
                            StoredWholeOr(ExtChannel(x, kPumpSpm), 0),
-                           ExtChannel(x, kBarrelsPerStroke));
+                           ExtChannel(x, ext_channel::kBarrelsPerStroke));
 }
 
 void CurveEvaluation::DerivedPoints(const Rule& rule)
@@ -235,10 +233,11 @@ std::optional<float> CurveEvaluation::ExtDerived(const Rule& rule, const extReco
 {
     using namespace ext_channel;
     if (rule.derived == Derived::PumpedGallons)
-        return Reduced(rule, ExtChannel(x, kPumpSpm) * ExtChannel(x, kBarrelsPerStroke) *
+        return Reduced(rule, ExtChannel(x, kPumpSpm) *
+                                 ExtChannel(x, ext_channel::kBarrelsPerStroke) *
                                  kCurveGallonsPerBarrel);
     float rpm = ExtChannel(x, kRotarySpeed);
-    if (ExtChannel(x, kMotorRevsPerGallon) > 0 && rpm < kMotorHelpedTotalRpm)
+    if (ExtChannel(x, ext_channel::kMotorRevsPerGallon) > 0 && rpm < kMotorHelpedTotalRpm)
         rpm += MotorRpmOf(x);
     return Reduced(rule, rpm);
 }
@@ -323,14 +322,14 @@ void CurveEvaluation::RatePoints(const Rule& rule)
         const extRecord& x = in_.ext[i];
         const float feetPerHour = 60 / RateOrQuickestOf(rate.minutesPerFoot);
         if (rule.derived == Derived::NormalisedTotalGas) {
-            float hole = ExtChannel(x, kBitDiameter);
+            float hole = ExtChannel(x, ext_channel::kBitDiameter);
             if (hole == 0)
                 hole = kUnknownHoleInches;
             float response = r.totalGasTestFactor;
             if (!(response >= kLeastTotalGasResponse))
                 response = kLeastTotalGasResponse;
-            const float gallonsPerMinute =
-                ExtChannel(x, kBarrelsPerStroke) * ExtChannel(x, kPumpSpm) * kCurveGallonsPerBarrel;
+            const float gallonsPerMinute = ExtChannel(x, ext_channel::kBarrelsPerStroke) *
+                                           ExtChannel(x, kPumpSpm) * kCurveGallonsPerBarrel;
             return Reduced(rule, 0.2f * 14.71f * (r.totalGas * response * 0.01f) *
                                      gallonsPerMinute / (hole * hole * feetPerHour));
         }
@@ -352,7 +351,7 @@ void CurveEvaluation::DExponentPoints(const Rule& rule)
         const float feetPerHour = rate.minutesPerFoot > 0 ? 60 / rate.minutesPerFoot : 1.0f;
         const extRecord& x = in_.ext[i];
         float rpm = ExtChannel(x, kRotarySpeed);
-        if (ExtChannel(x, kMotorRevsPerGallon) > 0 && rpm < kMotorHelpedRpm)
+        if (ExtChannel(x, ext_channel::kMotorRevsPerGallon) > 0 && rpm < kMotorHelpedRpm)
             rpm += MotorRpmOf(x);
         // The mud weight is the one of the record that keeps the foot's rate.
         float mud = rate.record->mudWeightOut;
@@ -361,7 +360,7 @@ void CurveEvaluation::DExponentPoints(const Rule& rule)
         else
             mud = state_.mudWtOut;
         const float wob = ExtChannel(x, kWeightOnBit);
-        const float bit = ExtChannel(x, kBitDiameter);
+        const float bit = ExtChannel(x, ext_channel::kBitDiameter);
         if (!(rpm > 0 && wob > 0 && feetPerHour > 0 && bit > 0 && mud > 0))
             return std::nullopt;
         const double dc =

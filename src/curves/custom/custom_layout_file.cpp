@@ -116,11 +116,11 @@ int CUSTOMDATA::WriteLayout(const CUSTCHARTCFGEX& block)
         return 0;
     }
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(kLayoutExtension, {});
+        (void)w.transfer.CopyWellFileToFolder(kLayoutExtension, {});
     // "C:\" is how the settings say there is no second copy.
-    const std::string second = sys::UpperAscii(w.secondCopyFolder);
+    const std::string second = sys::UpperAscii(w.transfer.secondCopyFolder);
     if (w.drillingMode && !second.empty() && second != "C:\\")
-        (void)w.CopyWellFileToFolder(kLayoutExtension, w.secondCopyFolder);
+        (void)w.transfer.CopyWellFileToFolder(kLayoutExtension, w.transfer.secondCopyFolder);
     return 1;
 }
 

@@ -77,6 +77,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
     w.customTracksWidth = 0;
     w.customTrackCount = 0;
     w.descriptionsInCustomTrack = false;
+    w.customDepthFlag = false;
     if (!w.screenCustomData)
         w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
     customGasCurve = false;
@@ -100,6 +101,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
             if (entry.blks <= 0 || entry.wd <= 0)
                 continue;
             customStackedTrack = customStackedTrack || entry.stacked != 0;
+            w.customDepthFlag = w.customDepthFlag || entry.wantsDepthColumn != 0;
             ++w.customTrackCount;
             width += int64_t{entry.blks} * entry.wd;
             const bool replacesDescriptions =
@@ -142,6 +144,7 @@ void CurveHost::ClearCustomTrackState()
         customGasCurve = false;
     }
     w.descriptionsInCustomTrack = false;
+    w.customDepthFlag = false;
     customTracksCoverShortReports = false;
     customTracksCoverPictures = false;
 }

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"

@@ -2,7 +2,8 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "curves/perfoot/PerFootFiles.h"
@@ -29,7 +30,7 @@ std::optional<Interval> AskInterval(LogWindow& w)
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg interval(w, fromText, toText, "From", "", "To",
+    RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "", "To",
                       "Enter Interval To Smooth MAS SPEC Data", lowest, w.currentDepth, &noLas3,
                       &noTab, &noPpm);
     if (interval.Execute() != ui::IDOK) {
@@ -77,7 +78,7 @@ void CurveHost::SmoothMassSpecData(const std::string& path)
         ui::MessageBox("SMOOTHING FAILED, FILE NOT FOUND", "");
         return;
     }
-    (void)w.AutoBackupWellFiles("SMOOTH MAS SPEC", false);
+    (void)w.transfer.AutoBackupWellFiles("SMOOTH MAS SPEC", false);
     const std::optional<Interval> interval = AskInterval(w);
     if (!interval)
         return;

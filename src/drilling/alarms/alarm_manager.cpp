@@ -101,10 +101,10 @@ void LogAlarm::Raise(int type, int level, std::string_view text)
 void LogAlarm::HandTextToMail(std::string_view text)
 {
     // A message that was not written (journalled by its writer) is not handed off.
-    if (owner_.WriteMailMessage(text, false) != 1)
+    if (owner_.transfer.WriteMailMessage(text, false) != 1)
         return;
-    if (!owner_.MailProgramRunning())
-        (void)owner_.StartMailProgram();
+    if (!owner_.transfer.MailProgramRunning())
+        (void)owner_.transfer.StartMailProgram();
 }
 
 void LogAlarm::ShowText(std::string_view text)

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"

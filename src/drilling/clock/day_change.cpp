@@ -25,7 +25,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
         return;
 
     std::string tag;
-    w.MakeDateTag(tag, false);
+    w.transfer.MakeDateTag(tag, false);
     const std::string wits = w.WitsDayFilePath();
     if (!sys::Exists(wits) && w.driller) {
         const WITSSAMPLE sample = w.driller->witsRecord;
@@ -34,7 +34,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
     const std::string chart =
         sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"), w.wellBaseName + tag + ".cht");
     if (w.gasMonitor && !sys::Exists(chart))
-        w.WriteChartSamples(nullptr, chart, 0);
+        w.charts.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
                                LogWindow::JournalDateText().c_str()),
                     0);

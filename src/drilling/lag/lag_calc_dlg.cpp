@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
@@ -144,8 +145,9 @@ void LagCalcDlg::StoreMotorRevsOverInterval()
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg interval(owner_, from, to, "From", "", "To", "Enter Interval To Store RevPerGal Values",
-                      lowest, highest, &noLas3, &noTab, &noPpm);
+    RangeDlg interval(DialogParent(owner_.surface), owner_, owner_.gasSystem, from, to, "From",
+                      "", "To", "Enter Interval To Store RevPerGal Values", lowest, highest,
+                      &noLas3, &noTab, &noPpm);
     if (interval.Execute() != ui::IDOK) {
         SetFocus(kMotorRevsPerGallon);
         return;

@@ -4,7 +4,6 @@
 
 #include "app/LogWindow.h"
 #include "app/commands/MainMenuIds.h"
-#include "charts/gas/ChartDlg.h"
 #include "drilling/mode/BackupButton.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
@@ -177,7 +176,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
     (void)w.driller->Init(settings);
     w.drillingMode = true;
     fieldMode = true;
-    w.RestoreUpdatePackageSettings();
+    w.transfer.RestoreUpdatePackageSettings();
 
     RestoreDrillingSettings(w, settings);
     StartDeviceLinks(settings);
@@ -245,10 +244,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     (void)BackupGasMonitorSettings();
     if (drilling)
         drilling->toolbar.reset();
-    if (w.gasChart) {
-        w.gasChart->CloseChart();
-        w.gasChart.reset();
-    }
+    w.charts.CloseGasChart();
     if (w.witsLink && drilling) {
         const WITSSAMPLE& wits = drilling->witsRecord;
         const float pumps =
@@ -270,8 +266,8 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     }
     StopDeviceLinks(settings);
     // The mail program mails the drilling alarms: it is told to close with the mode.
-    if (w.mailHelperRunning)
-        w.CloseMailHelper();
+    if (w.transfer.mailHelperRunning)
+        w.transfer.CloseMailHelper();
 
     w.driller.reset();
     w.drillingMode = false;

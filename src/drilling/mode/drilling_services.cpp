@@ -19,15 +19,15 @@ void DrillingServices::StartCustomWits(LogWindow& window)
 
 int DrillingServices::AutoBackup(LogWindow& window, std::string_view reason)
 {
-    return window.AutoBackupWellFiles(reason, window.backupDriveSetting != 0);
+    return window.transfer.AutoBackupWellFiles(reason, window.backupDriveSetting != 0);
 }
 
 void DrillingServices::BuildUpdatePackage(LogWindow& window)
 {
-    window.BuildUpdatePackage(1);
+    window.transfer.BuildUpdatePackage(1);
 }
 
 void DrillingServices::CopyToLiveUpdateFolder(LogWindow& window, std::string_view extension)
 {
-    (void)window.CopyWellFileToFolder(extension, {});
+    (void)window.transfer.CopyWellFileToFolder(extension, {});
 }

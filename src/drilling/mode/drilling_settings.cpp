@@ -39,7 +39,7 @@ void RestoreDrillingSettings(LogWindow& w, const WELLSETTINGS& settings)
     // A monitor that ran when the mode was last left runs again; one the opening has just
     // started on the remote-monitor settings' word keeps running. Flag, timer and menu check
     // change together.
-    if (settings.remoteMonitorOn != 0 && !w.remoteMonitorOn)
+    if (settings.remoteMonitorOn != 0 && !w.transfer.remoteMonitorOn)
         w.SwitchRemoteMonitor(true);
     drilling.slideDetectionOff = settings.disableAutoSlide != 0;
     drilling.slideRpmThreshold = settings.slideRpmThreshold;
@@ -56,7 +56,7 @@ void StoreDrillingSettings(LogWindow& w, WELLSETTINGS& settings)
     settings.sendTotalGasToEdr = w.witsLinkOption;
     settings.witsLinkOn = w.witsLink ? 1 : 0;
     settings.customWitsOn = w.customWits ? 1 : 0;
-    settings.remoteMonitorOn = w.remoteMonitorOn ? 1 : 0;
+    settings.remoteMonitorOn = w.transfer.remoteMonitorOn ? 1 : 0;
     settings.hotwireDisplay = HotwireIsChosen(w.siteProfile) ? (w.hotWireTotal ? 1 : 0) : 1;
     settings.onBottomSwitchMode = kOnBottomSwitchNotUsed;
     settings.lastBackupDepth = w.lastBackupDepth;

@@ -34,7 +34,7 @@ void Driller::MirrorAndBackUp(int32_t depth)
             services.CopyToLiveUpdateFolder(w, ".dvx");
     }
     // The rig sends when its set-up says so; the remote monitor is the receiving side's.
-    if (w.sendInDrillingMode && EveryFeet(depth, updatePackageIntervalFt))
+    if (w.transfer.sendInDrillingMode && EveryFeet(depth, updatePackageIntervalFt))
         services.BuildUpdatePackage(w);
 
     if (w.unmannedMode && depth % kUnmannedBackupFt == 0) {

@@ -113,7 +113,7 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
     }
     d.DrawDepthStatus();
     (void)d.DrawLagStatus(d.lagDepth);
-    if (w.remoteMonitorOn)
+    if (w.transfer.remoteMonitorOn)
         (void)DrawRemoteUpdateNote(false);
 }
 

@@ -35,7 +35,7 @@ void DataEntry::CmSaveEditor()
             return;
         CloseDescriptionBox();
         if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-            (void)w.CopyWellFileToFolder(".dvw", {});
+            (void)w.transfer.CopyWellFileToFolder(".dvw", {});
         return;
     }
     if (multiLineNoteEditor) {
@@ -50,7 +50,7 @@ void DataEntry::CmSaveEditor()
         largeDescriptionBox = false;
         // The one-inch save copies for the live update whatever the setting says.
         if (w.liveWellSharing && w.drillingMode)
-            (void)w.CopyWellFileToFolder(".dvw", {});
+            (void)w.transfer.CopyWellFileToFolder(".dvw", {});
         return;
     }
     if (largeDescriptionBox) {
@@ -60,7 +60,7 @@ void DataEntry::CmSaveEditor()
     if (!SaveDescriptions())
         return;
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".dvw", {});
+        (void)w.transfer.CopyWellFileToFolder(".dvw", {});
     largeDescriptionBox = false;
 }
 

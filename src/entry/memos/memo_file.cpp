@@ -120,7 +120,7 @@ void DataEntry::LoadMemos()
 void DataEntry::SaveMemos(std::span<const DVMEMO> list)
 {
     const LogWindow& w = win();
-    if (w.remoteWellView)
+    if (w.transfer.remoteWellView)
         return;
     std::vector<DVMEMO> kept;
     for (const DVMEMO& memo : list) {

@@ -1,5 +1,5 @@
 // Stored fonts of the memo records, turned into drawing fonts and back.
-#include "entry/memos/StoredFont.h"
+#include "wellfile/companions/StoredFont.h"
 
 #include "platform/gfx/Font.h"
 #include "wellfile/records/FixedText.h"

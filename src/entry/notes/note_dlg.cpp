@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "entry/notes/StoredNoteTexts.h"
 #include "platform/sys/Paths.h"

@@ -59,6 +59,10 @@ private:
     void ShowRecord();
     void ShowEntryName();
     void Enter(const std::string& line);
+    // Mud weight out or in is being typed.
+    bool MudWeightEntry() const { return mode_ == 2 || mode_ == 6; }
+    // The most the entry takes: a mud weight stops at 20, any other value at 10000.
+    float HighestEntry() const;
     // Tells that the box shown takes 0 or a number in the entry's range; the text stays typed.
     void RefuseEntry();
     void EnterSeries(RECORD& record, const RECORD& above, const std::string& line, float value);

@@ -363,7 +363,7 @@ void DataEntrySession::CloseDown()
     if (command_.closeJournalBeforeCopy)
         Journal(command_.closeJournal, false);
     if (copy)
-        (void)w_.CopyWellFileToFolder(".dvw", "");
+        (void)w_.transfer.CopyWellFileToFolder(".dvw", "");
     if (!command_.closeJournalBeforeCopy)
         Journal(command_.closeJournal, false);
 }

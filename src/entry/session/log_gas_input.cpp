@@ -226,7 +226,7 @@ void LogGasInput::ShowRecord()
                             whole[3], whole[4], whole[5], whole[6], whole[7]);
     } else {
         const DataMode& m = ModeOf(mode_);
-        const bool mudWeight = mode_ == 2 || mode_ == 6;
+        const bool mudWeight = MudWeightEntry();
         const float limit = mudWeight ? kMudWeightShownLimit : kCustomShownLimit;
         const float value = ShownGas(above, m.offset, limit);
         values = FormatText(mudWeight ? "%2.1f" : "%3.2f", double(value));
@@ -445,7 +445,7 @@ void LogGasInput::Enter(const std::string& line)
     const std::optional<double> number = TypedNumberOnly(line);
     const float value = number ? static_cast<float>(*number) : 0.0f;
     if (typed && (!number || value < 0 || (value > 0 && value < kLowestEntry) ||
-                  value > kHighestEntry)) {
+                  value > HighestEntry())) {
         RefuseEntry();
         return;
     }
@@ -508,6 +508,11 @@ void LogGasInput::EnterSeries(RECORD& record, const RECORD& above, const std::st
         owner_.gasLoggedDepth = depth;
 }
 
+float LogGasInput::HighestEntry() const
+{
+    return MudWeightEntry() ? kHighestMudWeight : kHighestEntry;
+}
+
 void LogGasInput::RefuseEntry()
 {
     std::string name = GetText(kEntryName);
@@ -516,7 +521,7 @@ void LogGasInput::RefuseEntry()
     ui::MessageBox(FormatText("%s must be 0 or a number from %g to %g",
                               name.empty() ? "The entry" : name.c_str(),
                               static_cast<double>(kLowestEntry),
-                              static_cast<double>(kHighestEntry)),
+                              static_cast<double>(HighestEntry())),
                    kNumberBoxCaption);
     SetFocus(kEdit);
 }
@@ -586,7 +591,9 @@ void LogGasInput::EnterValue(const std::string& line, float typed)
     const int32_t y = rowY_;
     if (mode_ == 6 && value > 5 && value < 25)
         owner_.currentMudWeightIn = value;
-    if ((mode_ == 2 || mode_ == 6) && value > kHighestMudWeight)
+    // A typed mud weight above the range was refused; one copied from a record above that
+    // holds more than any mud weighs is not carried on.
+    if (MudWeightEntry() && value > kHighestMudWeight)
         value = 0;
     SetFloatAt(record, m.offset, value);
 

@@ -227,7 +227,7 @@ void TopsDlg::SaveClicked()
     HandBack();
     SelectDepth();
     if (w.wellSettings.sendTopsFile)
-        (void)w.CopyWellFileToFolder(".topx", w.dataFolder + "sendfile/");
+        (void)w.transfer.CopyWellFileToFolder(".topx", w.dataFolder + "sendfile/");
     Enable(kNewTop, true);
     if (w.drillingMode)
         w.JournalCommand("SAVE Tops File  at  %d  %s %s");
@@ -267,7 +267,7 @@ bool TopsDlg::WriteTopsFile()
         return false;
     }
     if (w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".topx", "");
+        (void)w.transfer.CopyWellFileToFolder(".topx", "");
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "charts/gas/ChartDlg.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -81,8 +80,7 @@ void AutoGas::CompleteAnalysis()
     SumComponents();
     ComputeFractions();
     SendWitsOutValues();
-    if (owner.gasChart)
-        owner.gasChart->ShowRetentionTimes(peakTimes);
+    chartSink.ShowRetentionTimes(peakTimes);
     peakTimes.fill(0);
     CheckQcValue();
 }

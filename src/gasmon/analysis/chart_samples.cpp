@@ -6,10 +6,9 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
-#include "charts/gas/ChartDlg.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"
-#include "gasmon/analysis/RecordFileReads.h"
+#include "wellfile/records/RecordFileReads.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -71,16 +70,15 @@ void AutoGas::AddChartSample()
     chartChromatograph = 0;
 
     chartBatch[static_cast<std::size_t>(index)] = s;
-    if (owner.gasChart)
-        owner.gasChart->AppendSamples(&s, 1);
+    chartSink.ShowArrivingSamples(&s, 1);
     chartBatchIndex = index + 1;
     if (chartBatchIndex < chartBatchSize && !chartBatchRefused)
         return;
     // A refused batch is kept and tried again at the next sample; only once it is full does
     // it give way to the samples that follow.
     chartBatchRefused =
-        (chartBatchRefused ? owner.RetryChartSamples(chartBatch.data(), chartBatchIndex)
-                           : owner.WriteChartSamples(chartBatch.data(), "", chartBatchIndex)) == 0;
+        (chartBatchRefused ? chartSink.RetryChartSamples(chartBatch.data(), chartBatchIndex)
+                           : chartSink.WriteChartSamples(chartBatch.data(), "", chartBatchIndex)) == 0;
     if (!chartBatchRefused || chartBatchIndex >= chartBatchSize)
         chartBatchIndex = 0;
 }
@@ -88,7 +86,7 @@ void AutoGas::AddChartSample()
 int AutoGas::ReadChartSamples(CHARTSAMPLE* buffer, int first, int count)
 {
     const std::optional<RecordFileRead> found = ReadRecordsInto(
-        owner.ChartDayFilePath(), "Chart File Read Error ", buffer, first, count);
+        chartSink.ChartDayFilePath(), "Chart File Read Error ", buffer, first, count);
     if (!found)
         return 0;
     return count == -1 ? found->records : found->read;

@@ -3,7 +3,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "app/LogWindow.h"
-#include "gasmon/analysis/RecordFileReads.h"
+#include "wellfile/records/RecordFileReads.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 

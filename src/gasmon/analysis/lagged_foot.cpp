@@ -115,7 +115,7 @@ void AutoGas::SaveLaggedFoot()
     owner.maxGasDepth = std::max(owner.maxGasDepth, static_cast<int32_t>(record.depth));
     RedrawLaggedRow(records[kLagRecord - 1], record);
     if (owner.liveUpdateOn)
-        (void)owner.CopyWellFileToFolder(".dvw", "");
+        (void)owner.transfer.CopyWellFileToFolder(".dvw", "");
     ClearSavedFoot(true);
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "gasmon/AutoGas.h"

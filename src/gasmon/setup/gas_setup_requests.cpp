@@ -1,7 +1,6 @@
 // The buttons of the setup dialog that act on the running gas monitor: the elution time setup
 // and calibration with test gas, the span check and the one-shot sample requests.
 #include "app/LogWindow.h"
-#include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -55,10 +54,8 @@ void AutoGasDlg::CmCalibrate()
     if (!monitor || monitor->sriIntegrator || monitor->correctionByTable)
         return;
     const uint16_t profile = owner_.siteProfile;
-    if (owner_.gasChart && profile != 2 && profile != 110) {
-        owner_.gasChart->CloseChart();
-        owner_.gasChart.reset();
-    }
+    if (profile != 2 && profile != 110)
+        owner_.charts.CloseGasChart();
     const int answer = ui::MessageBox(CalibrationPrompt(owner_.gasSystem, profile),
                                       "GC Elution Time Setup and Calibration", ui::MB_OKCANCEL);
     // The monitor may have stopped while the prompt was open.

@@ -33,7 +33,7 @@ constexpr int32_t kStripInner = 2;
 
 bool HorzDlg::InEditMode() const
 {
-    return owner.drillingMode || owner.officeEditMode;
+    return owner.drillingMode || owner.reports.officeEditMode;
 }
 
 void HorzDlg::CreateDragDc(bool hollowBrush)

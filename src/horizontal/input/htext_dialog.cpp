@@ -14,7 +14,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
 #include "common/TypedNumbers.h"
@@ -262,7 +262,7 @@ bool HTEXTDLG::WriteMemoFile()
     Enable(kSaveButton, false);
     Journal("Save Horz Memo at %d memo depth %d %s ");
     if (owner_.sharedFolderMode && owner_.liveUpdateOn)
-        (void)owner_.CopyWellFileToFolder(".hxt", {});
+        (void)owner_.transfer.CopyWellFileToFolder(".hxt", {});
     return true;
 }
 

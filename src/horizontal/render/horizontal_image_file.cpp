@@ -107,6 +107,6 @@ int HorzDlg::SaveViewImageFile()
         FormatText("HORZ IMAGE FILE HAS BEEN SAVED TO\n%s\nTO SAVE TO ANOTHER LOCATION CLICK OK",
                    file.c_str());
     if (ui::MessageBox(saved, "SAVE IMAGE AS", ui::MB_OKCANCEL) == ui::IDOK)
-        owner.CopyImageFileAs(file, kind - 1);
+        owner.logImageExport.CopyImageFileAs(file, kind - 1);
     return 1;
 }

@@ -185,7 +185,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     EvSize();
     suppressBlit = false;
     Show(kViewHeader, true);
-    Show(kSetup, !w.remoteWellView);
+    Show(kSetup, !w.transfer.remoteWellView);
     SetFocus();
     FreeCurveArrays();
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "horizontal/setup/SetupConditions.h"
 #include "wellfile/records/FormatText.h"
 

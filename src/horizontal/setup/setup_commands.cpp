@@ -52,7 +52,8 @@ void HorzSetupDlg::CmBrowseTargetFile()
 void HorzSetupDlg::CbnSelectView()
 {
     const int selected = GetSelIndex(kSelectView);
-    if (selected < 0 || !LoadSavedView(GetString(kSelectView, selected)))
+    if (selected < 0 || static_cast<std::size_t>(selected) >= viewList.size() ||
+        !LoadSavedView(viewList[static_cast<std::size_t>(selected)]))
         return;
     loadSavedView_ = true;
     LoadControls();

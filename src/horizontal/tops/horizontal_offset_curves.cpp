@@ -66,13 +66,13 @@ void HorzDlg::LoadDatedTargetCurves()
     d.datedCount = 0;
     std::vector<std::string> names;
     std::vector<int64_t> times;
-    (void)w.ListMatchingFiles(names, n, pattern, times);
-    w.SortBackupCopiesByDepth(names, static_cast<int>(names.size()));
+    (void)w.transfer.ListMatchingFiles(names, n, pattern, times);
+    w.transfer.SortBackupCopiesByDepth(names, static_cast<int>(names.size()));
     // Every name is looked at, the shallowest too: the undated curve has no "@" and stays out.
     for (const std::string& name : names) {
         if (!sys::ContainsNoCase(name, w.wellBaseName) || name.find('@') == std::string::npos)
             continue;
-        const int32_t depth = w.BackupCopyDepth(name);
+        const int32_t depth = w.transfer.BackupCopyDepth(name);
         if (depth > lastMd)
             break;
         const int32_t slot = ++d.datedCount;

@@ -101,7 +101,7 @@ void HorizontalHost::CmViewTvdLog()
                 return;
         }
     }
-    w.DeleteWellFileSet(tvdBase, true);
+    w.transfer.DeleteWellFileSet(tvdBase, true);
     w.JournalCommand("View TVDLOG at  %d  %s  ");
 
     bool built = false;

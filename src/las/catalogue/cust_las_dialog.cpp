@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "las/catalogue/LasSelectionFile.h"
 
 namespace {
 
@@ -210,12 +211,12 @@ void CUSTLASDLG::SetupWindow()
         SetText(Box(kHardnessBox), "Hardness");
 
     FillViewList();
-    if (!w.ReadLasCfg(switches_)) {
+    if (!ReadLasCfg(w, switches_)) {
         // A first opening starts from every curve.
         switches_ = LASCFG{};
         for (int i = 0; i < las_switch::kEdited; ++i)
             switches_.on[static_cast<std::size_t>(i)] = 1;
-        (void)w.WriteLasCfg(switches_);
+        (void)WriteLasCfg(w, switches_);
     }
     SetBoxes();
     Enable(Box(las_switch::kDepth), false);
@@ -263,13 +264,13 @@ void CUSTLASDLG::SaveSelection()
         switches_.on[kC4Box] = 0;
         switches_.on[kC5Box] = 0;
     }
-    (void)w.WriteLasCfg(switches_);
+    (void)WriteLasCfg(w, switches_);
 }
 
 void CUSTLASDLG::ReloadSelection()
 {
     LogWindow& w = owner_;
-    if (!w.ReadLasCfg(switches_))
+    if (!ReadLasCfg(w, switches_))
         return;
     SetBoxes();
     if (w.siteProfile == kRatioProfile && switches_.on[kEcdBox] != 0)

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/shell/WorkingFolders.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "las/catalogue/CUSTLASDLG.h"
+#include "las/catalogue/LasSelectionFile.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/NoCase.h"
@@ -72,7 +73,7 @@ void CUSTLASDLG::SelectView()
     const std::string name = GetString(kViewList, index);
     RememberView(name);
     const std::string source = ViewsFolder(w.dataFolder) + name;
-    if (!sys::CopyFile(source, w.LasCfgPath(), true))
+    if (!sys::CopyFile(source, LasCfgPath(w), true))
         ui::MessageBox(source, "Save View Failed");
     ReloadSelection();
 }
@@ -97,7 +98,7 @@ void CUSTLASDLG::SaveViewAs()
         *chosen += kLasViewExtension;
         name += kLasViewExtension;
     }
-    const std::string source = w.LasCfgPath();
+    const std::string source = LasCfgPath(w);
     if (sys::CopyFile(source, *chosen, true))
         RememberView(name);
     else

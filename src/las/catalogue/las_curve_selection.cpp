@@ -1,20 +1,19 @@
 // The curve selection file "lasCFG.cfg" of the data folder, read and written whole.
+#include "las/catalogue/LasSelectionFile.h"
+
 #include <cstring>
 
-#include "app/LogWindow.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 
-std::string LasHost::LasCfgPath() const
-{
-    return win().dataFolder + "lasCFG.cfg";
-}
+std::string LasCfgPath(const WellStore& well) { return well.dataFolder + "lasCFG.cfg"; }
 
-int LasHost::ReadLasCfg(LASCFG& record) const
+int ReadLasCfg(const WellStore& well, LASCFG& record)
 {
     record.on[las_switch::kDepth] = 0;
-    const std::string path = LasCfgPath();
+    const std::string path = LasCfgPath(well);
     (void)sys::ClearReadOnly(path);
     const std::optional<std::string> bytes = sys::ReadWholeFile(path);
     if (!bytes)
@@ -29,10 +28,9 @@ int LasHost::ReadLasCfg(LASCFG& record) const
     return 1;
 }
 
-int LasHost::WriteLasCfg(const LASCFG& record)
+int WriteLasCfg(WellStore& well, const LASCFG& record)
 {
-    LogWindow& w = win();
-    if (w.wellBaseName.empty())
+    if (well.wellBaseName.empty())
         return 0;
-    return w.SaveRecordFile(LasCfgPath(), record) ? 1 : 0;
+    return well.SaveRecordFile(LasCfgPath(well), record) ? 1 : 0;
 }

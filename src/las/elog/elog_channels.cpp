@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/elog/ElogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"

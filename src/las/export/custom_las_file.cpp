@@ -13,6 +13,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
 #include "curves/perfoot/PerFootFiles.h"
+#include "las/catalogue/LasSelectionFile.h"
 #include "las/export/CustomLas.h"
 #include "las/export/LasFileSink.h"
 #include "platform/sys/FileOps.h"
@@ -124,7 +125,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     sources.surveyMode = surveyLasMode;
     if (!surveyLasMode) {
         LASCFG selection{};
-        if (ReadLasCfg(selection))
+        if (ReadLasCfg(w, selection))
             sources.selection = selection;
     }
     sources.siteProfile = w.siteProfile;

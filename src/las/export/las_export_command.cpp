@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "app/shell/ShellOpenFile.h"
 #include "las/export/LasFileSink.h"
 #include "platform/sys/FileOps.h"
@@ -52,8 +53,9 @@ void LasHost::CreateLasFile(bool sendFile)
                           ? 1
                           : 0;
     if (!sendFile) {
-        RangeDlg dialog(w, fromText, toText, "From", "", "To", "Create LOG ASCII STANDARD file",
-                        shallowest, w.currentDepth, &las3Flag, &tabFlag, &ppmFlag);
+        RangeDlg dialog(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "",
+                        "To", "Create LOG ASCII STANDARD file", shallowest, w.currentDepth,
+                        &las3Flag, &tabFlag, &ppmFlag);
         if (dialog.Execute() != ui::IDOK)
             return;
     }

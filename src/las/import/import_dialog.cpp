@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
+#include "las/import/ImportSettingsFile.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
@@ -122,7 +123,7 @@ void ImportDlg::SetupWindow()
         const bool xrfFileExists = !w.xrfPath.empty() && w.FileExists(w.xrfPath);
         startOverride_ = header_.startDepth;
         IMPORTCFG stored;
-        if (w.ReadImportCfg(stored) == 1) {
+        if (ReadImportCfg(w, stored) == 1) {
             SetText(kAutoImport, "Auto Import");
             Show(kAutoImport, true);
             // Data already sent or imported from there on is not imported again.
@@ -238,7 +239,7 @@ bool ImportDlg::CanClose()
         startOverride_ = header_.startDepth;
         IMPORTCFG stored;
         WELLSETTINGS settings;
-        if (w.ReadImportCfg(stored) == 1 && w.LoadWellSettings(settings) == 1) {
+        if (ReadImportCfg(w, stored) == 1 && w.LoadWellSettings(settings) == 1) {
             settings.lastImportStartDepth = startOverride_;
             // The window's copy is saved over the file later: it keeps the same depth.
             if (w.SaveWellSettings(settings) == 1)

@@ -2,7 +2,7 @@
 #include <initializer_list>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"

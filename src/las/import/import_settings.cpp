@@ -1,22 +1,23 @@
 // The import settings file: the data folder's "default.ifg" when there is one, else the well's
 // own ".ifg" beside it.
+#include "las/import/ImportSettingsFile.h"
+
 #include <cstring>
 
-#include "app/LogWindow.h"
 #include "las/import/IMPORTCFG.h"
 #include "platform/sys/FileOps.h"
+#include "wellfile/WellStore.h"
 
-std::string LasHost::ImportCfgPath() const
+std::string ImportCfgPath(const WellStore& well)
 {
-    const LogWindow& w = win();
-    const std::string office = w.dataFolder + "default.ifg";
-    return w.FileExists(office) ? office : w.dataFolder + w.wellBaseName + ".ifg";
+    const std::string office = well.dataFolder + "default.ifg";
+    return well.FileExists(office) ? office : well.dataFolder + well.wellBaseName + ".ifg";
 }
 
-int LasHost::ReadImportCfg(IMPORTCFG& buffer) const
+int ReadImportCfg(const WellStore& well, IMPORTCFG& buffer)
 {
     buffer = {};
-    const std::string path = ImportCfgPath();
+    const std::string path = ImportCfgPath(well);
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     if (!size || *size > sizeof buffer)
         return 0;
@@ -29,11 +30,10 @@ int LasHost::ReadImportCfg(IMPORTCFG& buffer) const
     return 1;
 }
 
-int LasHost::WriteImportCfg(const IMPORTCFG& buffer)
+int WriteImportCfg(WellStore& well, const IMPORTCFG& buffer)
 {
-    LogWindow& w = win();
-    if (w.wellBaseName.empty())
+    if (well.wellBaseName.empty())
         return 0;
     // Replaced whole: a longer file left behind would never be read again.
-    return w.SaveRecordFile(ImportCfgPath(), buffer) ? 1 : 0;
+    return well.SaveRecordFile(ImportCfgPath(well), buffer) ? 1 : 0;
 }

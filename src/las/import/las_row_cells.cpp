@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/import/MudlogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "platform/ui/MessageHost.h"

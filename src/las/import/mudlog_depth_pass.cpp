@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/import/MudlogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "platform/ui/MessageHost.h"

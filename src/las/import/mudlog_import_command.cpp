@@ -8,6 +8,7 @@
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportDlg.h"
+#include "las/import/ImportSettingsFile.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/Folders.h"
@@ -39,7 +40,7 @@ int LasHost::ImportMudlogLas()
     }
     (void)sys::ChangeCurrentFolder(w.dataFolder);
     if (w.drillingMode && w.siteProfile != kNoImportBackupProfile)
-        (void)w.AutoBackupWellFiles("Import_Mudlog", true);
+        (void)w.transfer.AutoBackupWellFiles("Import_Mudlog", true);
     JournalLasImport("Open Mudlog Import  at %d  %s %s", " ");
 
     const std::optional<std::string> lasPath =
@@ -76,15 +77,15 @@ int LasHost::ImportMudlogLas()
     if (dialog.Execute() == ui::IDOK) {
         if (importOptions.storeConfiguration) {
             IMPORTCFG stored;
-            (void)ReadImportCfg(stored);
+            (void)ReadImportCfg(w, stored);
             SetFixedText(stored.lasPath, *lasPath);
             stored.map = map;
-            (void)WriteImportCfg(stored);
+            (void)WriteImportCfg(w, stored);
         }
         importOptions.importXrf = false;
         IMPORTCFG stored;
         lasImportRunning = true;
-        if (importOptions.useStoredConfiguration && ReadImportCfg(stored) == 1) {
+        if (importOptions.useStoredConfiguration && ReadImportCfg(w, stored) == 1) {
             map = stored.map;
             // Only a replayed map carries XRF columns, and only a well with XRF takes them.
             importOptions.importXrf = w.features.xrf && MapsXrfSlots(map);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"

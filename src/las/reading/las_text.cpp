@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/NoCase.h"
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "las/text/TextLines.h"
@@ -114,8 +115,9 @@ int LasHost::ImportRopFromText(const std::string& path)
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg interval(w, fromText, toText, "From", "", "To", "Import ROP Rrom Text File", lowest,
-                      w.currentDepth, &noLas3, &noTab, &noPpm);
+    RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "", "To",
+                      "Import ROP Rrom Text File", lowest, w.currentDepth, &noLas3, &noTab,
+                      &noPpm);
     if (interval.Execute() != ui::IDOK) {
         if (w.surface)
             w.surface->Widget().setFocus();

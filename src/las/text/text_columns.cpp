@@ -2,7 +2,7 @@
 #include "las/LasHost.h"
 #include "las/text/TextLines.h"
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {

@@ -244,6 +244,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
                                  int32_t u, int32_t y0)
 {
     columnTexts.clear();
+    columnLabelBoxes.clear();
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (View().SiteProfile() == 8) {
@@ -417,7 +418,7 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, const DepthColumnGeometry& c
         layout.coarseX = Trunc(printRateTrackX + 0.5 * printWidthUnit);
     if (headerShortLabels || profile == 141)
         layout.coarseX = Trunc(printGasTrackX + 8.0 * h);
-    if (descriptionsInCustomTrack && !kNumbersRightOfLithology.Contains(profile))
+    if (DescriptionsInCustomTrack() && !kNumbersRightOfLithology.Contains(profile))
         layout.coarseX = printDescriptionX;
     layout.coarseRoom = StationRoom(*this, layout.coarseX, column);
     return layout;

@@ -56,12 +56,15 @@ void LogPainter::DrawLoggedRow(gfx::Canvas& dc, int32_t depth)
     const int32_t bottom = std::max(visibleBottomY, y + 2 * h);
 
     // Where the page's column wrote before this row and where it writes now, nothing drawn.
+    // The labels' white boxes count too: the curve runs over them.
     pageColumnRows = rows - 1;
     RedrawPageColumn(dc, first, {});
     std::vector<gfx::Rect> spots = columnTexts;
+    spots.insert(spots.end(), columnLabelBoxes.begin(), columnLabelBoxes.end());
     pageColumnRows = rows;
     RedrawPageColumn(dc, first, {});
     spots.insert(spots.end(), columnTexts.begin(), columnTexts.end());
+    spots.insert(spots.end(), columnLabelBoxes.begin(), columnLabelBoxes.end());
 
     // A label the page moves down as rows come leaves its old place, and the rows above hold
     // curves drawn before the texts now written over them: under every text, the rate track

@@ -180,7 +180,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             }
         }
         if (group->printsCustomTrackWidth && customTracksOn)
-            printCustomTrackWidth = Trunc(0.1 * z * customTracksWidth);
+            printCustomTrackWidth = Trunc(0.1 * z * View().CustomTracks().width);
 
         const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
         const PrintChainInput input{*this,
@@ -192,7 +192,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
                                     alternateFormat,
                                     altSurveyPosition,
                                     customTracksOn,
-                                    customDepthFlag,
+                                    View().CustomTracks().depthColumn,
                                     pdfPrinter};
         PlacePrintTracks(group->chain, *this, input);
         // Tracks that are off stand at x 0.

@@ -229,7 +229,8 @@ void LogPainter::ApplyClassCounts(int layoutClass, uint16_t profile)
                 descriptionUnits = change.count;
         if (kStandardWideDepthColumn.Contains(profile) || altSurveyPosition)
             depthColumnCount = kWideDepthColumns;
-        if (kStandardNarrowCustomDepth.Contains(profile) && customDepthFlag && !altSurveyPosition)
+        if (kStandardNarrowCustomDepth.Contains(profile) && View().CustomTracks().depthColumn &&
+            !altSurveyPosition)
             depthColumnCount = kNarrowDepthColumns;
     }
 
@@ -249,6 +250,7 @@ void LogPainter::ApplyCustomTrackSwitches(int layoutClass)
     if (!shape.applies)
         return;
     const int32_t cw = charWidth;
+    const int32_t customTracksWidth = View().CustomTracks().width;
     customAreaWidth = customTracksWidth;
     if (shape.descriptions >= 0)
         descriptionUnits = alternateFormat ? shape.descriptionsAlternate : shape.descriptions;
@@ -293,7 +295,7 @@ void LogPainter::ApplyCustomTrackSwitches(int layoutClass)
 bool LogPainter::DescriptionsDropped() const
 {
     return (!SwitchOn(kSwitchDescriptions) && !SwitchOn(kSwitchMemoDescriptions)) ||
-           descriptionsInCustomTrack;
+           DescriptionsInCustomTrack();
 }
 
 void LogPainter::FinishLayout(uint16_t profile)

@@ -35,6 +35,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
 
     // The curves keep clear of the texts of this page's depth column.
     columnTexts.clear();
+    columnLabelBoxes.clear();
     ForEachCoarseTrack([&](CoarseTrack track) {
         switch (track) {
         case CoarseTrack::DepthColumn:

@@ -259,6 +259,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     const bool screen = form == RowForm::Screen;
     // The curves keep clear of this page's depth column only.
     columnTexts.clear();
+    columnLabelBoxes.clear();
     const int32_t topExtIndex = std::max(top - View().StartDepth(), 0);
     const Run run{.page = page,
                   .rules = screen ? kScreenRules : kImageRules,
@@ -276,7 +277,7 @@ bool LogPainter::DescriptionTextDrawn() const
 {
     const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
                             ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
-    return switchedOn && !descriptionLineInRows && !gasAsPercent && !descriptionsInCustomTrack;
+    return switchedOn && !descriptionLineInRows && !gasAsPercent && !DescriptionsInCustomTrack();
 }
 
 bool LogPainter::DescriptionColumnShown() const
@@ -284,7 +285,7 @@ bool LogPainter::DescriptionColumnShown() const
     const bool switchedOn = SwitchOn(kSwitchDescriptions) ||
                             ProfileHas(View().SiteProfile(), ProfileTrait::DescriptionsAlwaysOn);
     return switchedOn && !descriptionLineInRows && !InPlaceEditorOpen() && !gasAsPercent &&
-           !descriptionsInCustomTrack;
+           !DescriptionsInCustomTrack();
 }
 
 void LogPainter::DrawShowTracks(gfx::Canvas& dc, const PageRows& page)

@@ -97,8 +97,10 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
         const gfx::Rect box{x - u - 5, at.yT - 4, x + u + 1, Trunc(h + 2.2 + at.boxBottomRef)};
         // Only the label's letters are kept clear: a rate spike on this row runs on over the
         // white box and passes behind the letters.
-        if (boxed)
+        if (boxed) {
             dc.Rectangle(box);
+            columnLabelBoxes.push_back(box);
+        }
         dc.TextOut(x, labelY, text);
         columnTexts.push_back(dc.TextCell(x, labelY, text));
     };

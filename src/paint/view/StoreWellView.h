@@ -55,6 +55,7 @@ public:
                           int32_t count) const override;
     const ElogCurveFile* ElogCurves() const override;
     bool CurveImportRunning() const override;
+    CustomTrackRoom CustomTracks() const override;
     uint16_t SiteProfile() const override;
     bool OfficeInstallation() const override;
     bool DrillingMode() const override;

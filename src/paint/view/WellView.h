@@ -16,6 +16,13 @@ class ElogCurveFile;
 
 namespace paint {
 
+// The room the loaded custom track layout asks of the log's layout.
+struct CustomTrackRoom {
+    int32_t width = 0;                    // total width of the enabled custom tracks, in pixels
+    bool depthColumn = false;             // an enabled track asks for the narrow depth column
+    bool descriptions = false;            // a track carries the descriptions instead of their column
+};
+
 // What a page of the log is drawn from, read-only: the well's span, settings and header, its
 // records, tops and marker depths, the offset well and the installation facts a page reads.
 //
@@ -25,7 +32,8 @@ namespace paint {
 // on the rows (memos, short reports, e-log curves, custom tracks) comes in as LogLayers their
 // owners implement; the screen's extras come as one optional ScreenOverlay; what the page
 // learned goes back in a PaintResult. StoreWellView reads a WellStore alone; the window's view
-// adds what is live (an entry dialog's unsaved records, the loaded curves, drilling).
+// adds what is live (an entry dialog's unsaved records, the loaded curves and custom track
+// layout, drilling).
 class WellView {
 public:
     // ---- The well's span and identity.
@@ -91,6 +99,9 @@ public:
     // well's curves now.
     virtual const ElogCurveFile* ElogCurves() const = 0;
     virtual bool CurveImportRunning() const = 0;
+    // ---- What the custom track layout the curve subsystem loaded asks of the log; nothing while
+    // none is loaded.
+    virtual CustomTrackRoom CustomTracks() const = 0;
 
     // ---- The installation and the running program.
     virtual uint16_t SiteProfile() const = 0;

@@ -87,6 +87,8 @@ int StoreWellView::ReadOffsetRecords(std::span<RECORD> records, int32_t firstInd
 
 const ElogCurveFile* StoreWellView::ElogCurves() const { return nullptr; }
 bool StoreWellView::CurveImportRunning() const { return false; }
+// The custom track layout is loaded above painting, by the curve subsystem: a store alone has none.
+CustomTrackRoom StoreWellView::CustomTracks() const { return {}; }
 uint16_t StoreWellView::SiteProfile() const { return facts_.siteProfile; }
 bool StoreWellView::OfficeInstallation() const { return facts_.officeInstallation; }
 bool StoreWellView::DrillingMode() const { return facts_.drillingMode; }

@@ -15,7 +15,8 @@ namespace sys {
 // file, and the folder is flushed after the rename. Until Commit succeeds the old file is
 // untouched; a writer dropped without Commit, or a failed Commit, removes its temporary file.
 // A replaced file keeps its permissions. The target path goes through ActualPath, so a file
-// that exists in another letter case is the one replaced.
+// that exists in another letter case is the one replaced. A target that is a symbolic link is
+// written through to the file it names, beside which the temporary file is made: the link stays.
 class AtomicWriter {
 public:
     explicit AtomicWriter(std::string_view path);
@@ -43,6 +44,7 @@ private:
     void Abandon();
 
     std::string target_;
+    std::string written_; // the target, or the file its links lead to
     std::string temp_;
     int fd_ = -1;
     Result state_;

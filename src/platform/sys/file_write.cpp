@@ -6,6 +6,7 @@
 #include "platform/sys/WellLock.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <time.h>
@@ -107,18 +108,41 @@ Result FlushFolder(const std::string& target)
     return Result::Success();
 }
 
+// The file a chain of symbolic links ends at (which may not exist yet); the path itself when it
+// is no link. A loop is left to the write, which reports it.
+std::string LinkedFile(const std::string& path)
+{
+    constexpr int kMostLinks = 40;
+    std::string file = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return file;
+        std::string named(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(file.c_str(), named.data(), named.size());
+        if (size <= 0)
+            return file;
+        named.resize(static_cast<std::size_t>(size));
+        file = named.front() == '/' ? named : JoinPath(FolderOf(file), named);
+    }
+    return file;
+}
+
 } // namespace
 
-AtomicWriter::AtomicWriter(std::string_view path) : target_(ActualPath(path))
+AtomicWriter::AtomicWriter(std::string_view path)
+    : target_(ActualPath(path)), written_(LinkedFile(target_))
 {
-    if (Result refused = RefuseWriteToHeldWell(target_); !refused) {
-        state_ = std::move(refused);
-        return;
+    for (const std::string* file : {&target_, &written_}) {
+        if (Result refused = RefuseWriteToHeldWell(*file); !refused) {
+            state_ = std::move(refused);
+            return;
+        }
     }
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    const bool replacing = ::stat(written_.c_str(), &old) == 0;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temp_ = TemporaryName(target_);
+        temp_ = TemporaryName(written_);
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST)
             break;
@@ -185,16 +209,16 @@ Result AtomicWriter::Commit(bool overwrite)
             state_ = Result::FromErrno("cannot write", target_, errno);
     }
     if (state_) {
-        const int renamed = overwrite ? ::rename(temp_.c_str(), target_.c_str())
+        const int renamed = overwrite ? ::rename(temp_.c_str(), written_.c_str())
                                       : ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD,
-                                                    target_.c_str(), RENAME_NOREPLACE);
+                                                    written_.c_str(), RENAME_NOREPLACE);
         if (renamed != 0)
             state_ = Result::FromErrno("cannot replace", target_, errno);
         else
             temp_.clear();
     }
     if (state_)
-        state_ = FlushFolder(target_);
+        state_ = FlushFolder(written_);
     Abandon();
     return state_;
 }

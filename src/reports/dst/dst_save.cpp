@@ -76,7 +76,7 @@ void dstDlg::SaveDst()
     if (!WriteDstRecord())
         return;
     if (w.siteProfile == dst_save::kDstLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".dst", "");
+        (void)w.transfer.CopyWellFileToFolder(".dst", "");
     w.LoadDstDepths();
 }
 
@@ -102,7 +102,7 @@ void dstDlg::DeleteDst()
         return;
     }
     if (count_ <= 1) {
-        (void)w.DeleteFiles(path, {}, false);
+        (void)w.transfer.DeleteFiles(path, {}, false);
         w.LoadDstDepths();
         EndDialog(ui::IDCANCEL);
         return;

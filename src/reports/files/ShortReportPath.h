@@ -3,7 +3,7 @@
 
 #include <string>
 
-class LogWindow;
+class WellStore;
 
 // The well's short report file, "<well>.qpt" in the well's own folder.
-std::string ShortReportPath(const LogWindow& w);
+std::string ShortReportPath(const WellStore& store);

@@ -1,25 +1,28 @@
 // The morning report file as the report dialogs read it, write it and hand it on after a save.
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 
 namespace {
 
 constexpr int64_t kMorningReportBytes = sizeof(REPORTEX);
 
-std::string MorningReportPath(const LogWindow& w)
+std::string MorningReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt");
 }
 
 } // namespace
 
 std::optional<std::vector<REPORTEX>> ReportHost::ReadReportFile(int64_t& byteSize)
 {
-    LogWindow& w = win();
-    const std::string path = MorningReportPath(w);
+    WellStore& store = well_.Store();
+    const std::string path = MorningReportPath(store);
     (void)sys::ClearReadOnly(path);
     // The first report of a well is made by the dialog in the one record of a missing file.
     if (!sys::FileSize(path)) {
@@ -27,7 +30,7 @@ std::optional<std::vector<REPORTEX>> ReportHost::ReadReportFile(int64_t& byteSiz
         return std::vector<REPORTEX>(1);
     }
     int64_t size = 0;
-    std::vector<REPORTEX> reports = w.LoadReportsEx(size);
+    std::vector<REPORTEX> reports = store.LoadReportsEx(size);
     if (reports.empty())
         return std::nullopt;
     byteSize = size;
@@ -36,16 +39,16 @@ std::optional<std::vector<REPORTEX>> ReportHost::ReadReportFile(int64_t& byteSiz
 
 bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
 {
-    LogWindow& w = win();
-    const std::string path = MorningReportPath(w);
+    const WellStore& store = well_.Store();
+    const std::string path = MorningReportPath(store);
     (void)sys::ClearReadOnly(path);
     if (const sys::Result saved = ReplaceRecordFile(path, reports); !saved) {
         ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
-    if (w.drillingMode) {
+    if (installation_.RunsDrillingMode()) {
         const std::string sendCopy =
-            sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".rpt");
+            sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".rpt");
         (void)sys::CopyFile(path, sendCopy, true);
     }
     return true;
@@ -53,9 +56,9 @@ bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
 
 void ReportHost::FinishMorningReportSave()
 {
-    LogWindow& w = win();
-    if (w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".rpt", "");
-    w.CopyToBackupDrive(".rpt");
-    w.LoadReportDepths();
+    if (installation_.CopiesLiveUpdates())
+        (void)well_.CopyWellFileToFolder(".rpt", "");
+    WellStore& store = well_.Store();
+    store.CopyToBackupDrive(".rpt");
+    store.LoadReportDepths();
 }

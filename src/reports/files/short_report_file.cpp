@@ -1,16 +1,19 @@
 // The short report file and the window's list of it: loading, sorting, saving and cutting back.
 #include <new>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
+#include "services/LiveShareCopy.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/RecordFile.h"
 
-std::string ShortReportPath(const LogWindow& w)
+std::string ShortReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt");
 }
 
 namespace {
@@ -44,7 +47,7 @@ void ReportHost::LoadShortReports()
 {
     shortReports.clear();
     shortReportCount = 0;
-    const RecordFile file = RecordFile::Open(ShortReportPath(win()), RecordFile::Mode::Read);
+    const RecordFile file = RecordFile::Open(ShortReportPath(well_.Store()), RecordFile::Mode::Read);
     if (!file)
         return;
     std::optional<std::vector<QREPORT>> list = ReadShortReportList(file);
@@ -64,21 +67,19 @@ bool ReportHost::SaveShortReports()
 {
     if (shortReports.empty())
         return false;
-    LogWindow& w = win();
     const std::span<QREPORT> list = ShortReportsInUse();
     SortShortReports(list);
-    if (!ReplaceRecordFile(ShortReportPath(w), std::span<const QREPORT>(list))) {
+    if (!ReplaceRecordFile(ShortReportPath(well_.Store()), std::span<const QREPORT>(list))) {
         ShowShortReportSaveError();
         return false;
     }
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+    CopyChangedFileToLiveShare(well_, installation_, ".qpt");
     return true;
 }
 
 void ReportHost::TruncateShortReports(int32_t depth)
 {
-    const std::string path = ShortReportPath(win());
+    const std::string path = ShortReportPath(well_.Store());
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
     if (!file)
         return;

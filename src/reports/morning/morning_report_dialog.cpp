@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "app/dialogs/RecordPaging.h"
 #include "app/view/KeyboardState.h"
@@ -182,7 +182,7 @@ void ReportDlgEx::SetupWindow()
                 Show(c.id, false);
     }
 
-    auto reports = w.ReadReportFile(byteSize_);
+    auto reports = w.reports.ReadReportFile(byteSize_);
     count_ = reports ? std::max<int32_t>(static_cast<int32_t>(byteSize_ / 1600) - 1, 0) : 0;
     if (reports)
         reports_ = std::move(*reports);

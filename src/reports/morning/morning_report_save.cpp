@@ -30,10 +30,10 @@ void ReportDlgEx::SaveReport()
     if (!FieldsHoldNumbers())
         return;
     TakeControls();
-    if (!w.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
+    if (!w.reports.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
                                                      static_cast<std::size_t>(count_))))
         return;
-    w.FinishMorningReportSave();
+    w.reports.FinishMorningReportSave();
     if (w.LoadWellSettings(settings_) == 1) {
         settings_.morningReportOptions[0] = 0;
         settings_.morningReportOptions[1] = IsChecked(kPrintSurveysCheck) ? 1 : 0;
@@ -58,7 +58,8 @@ void ReportDlgEx::DeleteReport()
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"), {}, false);
+        (void)w.transfer.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"), {},
+                                     false);
         w.reportDepths.fill(0);
         w.InvalidateWindow(true);
         EndDialog(ui::IDCANCEL);
@@ -98,6 +99,6 @@ void ReportDlgEx::SaveShortReport()
     if (!appended)
         return;
     if (w.siteProfile == kLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     w.CopyToBackupDrive(".qpt");
 }

@@ -11,7 +11,7 @@
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/companions/REPORT.h"

@@ -235,7 +235,7 @@ void reportDlg::SetupWindow()
             SetText(kLagLabel, "LAG STROKES");
     }
 
-    (void)w.MergeReceivedReportParts(w.wellBaseName);
+    (void)w.transfer.MergeReceivedReportParts(w.wellBaseName);
     ReadReportFile();
     const int64_t n = byteLength_ / static_cast<int64_t>(sizeof(REPORT));
     count_ = static_cast<int32_t>(std::max<int64_t>(n - 1, 0));

@@ -89,7 +89,7 @@ bool reportDlg::WriteReportFile()
         return false;
     }
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
-    if (w.drillingMode && !(SendsParts(w.wholeReportSwitchA) && !w.wholeReportSwitchB))
+    if (w.drillingMode && !(SendsParts(w.reports.wholeReportSwitchA) && !w.reports.wholeReportSwitchB))
         (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".rpt"),
                             true);
     return true;
@@ -102,7 +102,7 @@ void reportDlg::WriteReportPart()
     (void)sys::CreateFolders(folder);
     // Only this well's earlier part and copy leave the folder; other wells' parts wait there.
     for (const char* tail : {".rpt", ".0??", ".1??", ".2??"})
-        (void)w.DeleteFiles("", folder + w.wellBaseName + tail, false);
+        (void)w.transfer.DeleteFiles("", folder + w.wellBaseName + tail, false);
     const REPORT& r = Current();
     const std::string part = folder + w.wellBaseName + FormatText(".%03d", r.reportNumber);
     if (const sys::Result saved = ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)); !saved)
@@ -125,11 +125,11 @@ void reportDlg::SaveReport()
         if (!sys::ReplaceFile(path, WithTextModeLineEnds(text)))
             ui::MessageBox("write open fail", "");
     }
-    w.FinishMorningReportSave();
+    w.reports.FinishMorningReportSave();
     const REPORT& r = Current();
     report_saving::StoreMudWeights(w, r.depth, FixedText(r.mudWeightIn),
                                    FixedText(r.mudWeightOut));
-    if (SendsParts(w.wholeReportSwitchB))
+    if (SendsParts(w.reports.wholeReportSwitchB))
         WriteReportPart();
     Journal("Save Morning Report at %d  %s", false);
     newReport_ = false;
@@ -144,7 +144,7 @@ void reportDlg::DeleteReport()
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.DeleteFiles(older_report_save::ReportPath(w), {}, false);
+        (void)w.transfer.DeleteFiles(older_report_save::ReportPath(w), {}, false);
         reports_.clear();
         count_ = 0;
         w.reportDepths.fill(0);
@@ -188,18 +188,18 @@ void reportDlg::SaveShortReport()
     if (!appended)
         return;
     const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-    if (w.drillingMode && !w.wholeReportSwitchB)
+    if (w.drillingMode && !w.reports.wholeReportSwitchB)
         (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".qpt"),
                             true);
     if (w.siteProfile == kOlderLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     w.CopyToBackupDrive(".qpt");
 }
 
 void reportDlg::SaveAsText()
 {
     LogWindow& w = owner_;
-    (void)w.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
+    (void)w.reports.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
 }
 
 void reportDlg::PrinterSetup()

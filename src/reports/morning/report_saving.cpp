@@ -62,7 +62,7 @@ bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill)
         ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
-    w.LoadShortReports();
+    w.reports.LoadShortReports();
     return true;
 }
 

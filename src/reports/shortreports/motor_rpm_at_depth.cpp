@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "wellfile/records/ExtChannels.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 namespace motor_rpm_at_depth {
 namespace {

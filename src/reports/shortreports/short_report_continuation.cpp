@@ -5,6 +5,7 @@
 #include "platform/gfx/Canvas.h"
 #include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "services/Installation.h"
 
 namespace short_report_continuation {
 namespace {
@@ -57,7 +58,7 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
     const std::span<QREPORT> reports = ShortReportsInUse();
     if (report < 0 || static_cast<std::size_t>(report) >= reports.size())
         return;
-    LogWindow& w = win();
+    const placement::BlockLayout layout{renderer_, installation_.InstalledSiteProfile()};
     QREPORT& carried = reports[static_cast<std::size_t>(report)];
     const int32_t type = carried.blockType;
     // Taken before either block is drawn: the mud block's start follows the mechanical one.
@@ -70,10 +71,10 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
     dc.Save();
     dc.SetTextAlign({});
     dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetFont(placement::BlockFont(w));
+    dc.SetFont(placement::BlockFont(renderer_));
     int32_t mechanicalDrawn = 0;
     if (mechanical) {
-        const std::optional<BlockGeometry> place = placement::PlaceMechanicalBlock(w, carried, x);
+        const std::optional<BlockGeometry> place = placement::PlaceMechanicalBlock(layout, carried, x);
         if (place) {
             Rest rest;
             rest.lines = MechanicalBlockLines(carried);
@@ -90,7 +91,7 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
         cutMechanicalLine = -1;
     }
     if (mud) {
-        const std::optional<BlockGeometry> place = placement::PlaceMudBlock(w, carried, x);
+        const std::optional<BlockGeometry> place = placement::PlaceMudBlock(layout, carried, x);
         if (place) {
             Rest rest;
             rest.lines = MudBlockLines(carried);

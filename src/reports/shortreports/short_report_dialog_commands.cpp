@@ -162,7 +162,7 @@ void QREPORTDLG::DepthLeft()
     const int32_t depth = TypedInteger(GetText(kDepthEdit));
     report.depth = depth;
     if (w.drillingMode && w.driller) {
-        motorRpm_ = w.MotorRpmAtDepth(&w.driller->lagData, &w.driller->witsRecord, depth);
+        motorRpm_ = w.reports.MotorRpmAtDepth(&w.driller->lagData, &w.driller->witsRecord, depth);
         if (motorRpm_ > 0)
             SetFixedText(report.motorRpm, FormatText("%.0f", static_cast<double>(motorRpm_)));
     }

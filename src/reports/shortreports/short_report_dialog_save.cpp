@@ -184,7 +184,7 @@ void QREPORTDLG::CmSave()
         }
     current_ = std::clamp(current_, 0, count_ - 1);
     ShowReport();
-    w.LoadShortReports();
+    w.reports.LoadShortReports();
     if (copyMechanical || copyMud)
         CopyToHorizontalMemos(copyMechanical, copyMud);
 
@@ -194,7 +194,7 @@ void QREPORTDLG::CmSave()
     w.InvalidateWindow(true);
     w.BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
     if (w.liveWellSharing && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".qpt", "");
+        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
     Enable(kSaveButton, false);
     Journal("Save Short Report at %d Report Depth=%d %s");
 }

@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/LogWindow.h"
-#include "platform/gfx/Trunc.h"
+#include "paint/LogPainter.h"
 #include "paint/layout/FeetPerRow.h"
+#include "platform/gfx/Trunc.h"
+#include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "wellfile/RunningFacts.h"
+#include "wellfile/WellStore.h"
 
 namespace short_report_painter {
 namespace {
@@ -30,6 +35,14 @@ struct ReportPage {
     bool printing = false;
     bool screen = false;                  // neither printing nor composing an image
     bool coarse = false;                  // scale modes 3 and 4
+    int32_t grabHeight = 0;               // the screen's rows a block is dragged by
+};
+
+// The reports drawn and what places their blocks.
+struct DrawnList {
+    std::span<QREPORT> reports;
+    const WellStore& store;
+    short_report_placement::BlockLayout layout;
 };
 
 // One pass over the list: its hit list, its carried-over pair and whether one of its blocks
@@ -99,8 +112,7 @@ std::optional<int32_t> BlockTopY(const ReportPage& page, int32_t originY, int32_
     return static_cast<int32_t>(y);
 }
 
-void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass,
-               const Block& block)
+void DrawBlock(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block& block)
 {
     // A block that starts below the page foot belongs to a later page, whole. The next page
     // leaves out reports above its top, so one whose depth is on this page is carried there.
@@ -118,7 +130,7 @@ void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass
         if (n > 0 && pass.hitCount < paint::PageHits::kReportBoxes) {
             const auto at = static_cast<std::size_t>(pass.hitCount++);
             pass.boxes[at] = box;
-            pass.handles[at] = {box.left, box.top, box.right, box.top + kGrabRows * w.rowHeight};
+            pass.handles[at] = {box.left, box.top, box.right, box.top + page.grabHeight};
         }
         box.bottom = std::min(box.bottom,
                               Trunc(page.bottomY + pass.screenCutBelowBottomRows * h));
@@ -139,23 +151,20 @@ void DrawBlock(LogWindow& w, gfx::Canvas& dc, const ReportPage& page, Pass& pass
     dc.SetBkMode(modeBefore);
 }
 
-void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
+void MechanicalPass(gfx::Canvas& dc, const ReportPage& page, const DrawnList& drawn, Pass pass)
 {
-    paint::PageHits& hits = w.hits;
-    Pass pass{hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
-              hits.mechanicalReportCount, w.cutMechanicalReport, w.cutMechanicalLine, 2, 0};
-    const std::span<QREPORT> reports = w.ShortReportsInUse();
+    const std::span<QREPORT> reports = drawn.reports;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         QREPORT& report = reports[i];
         dc.SetTextColor(gfx::kBlack);
         const int32_t depth = short_report_placement::RaiseToEvenFoot(report);
-        if (!short_report_placement::OnLoggedWell(w, depth))
+        if (!short_report_placement::OnLoggedWell(drawn.store, depth))
             break;
         if (depth <= page.topDepth + 2 || !HasMechanicalBlock(report.blockType) ||
             (page.coarse && report.mechanicalOnCoarseLogs != 1))
             continue;
         const std::optional<BlockGeometry> place =
-            short_report_placement::PlaceMechanicalBlock(w, report, page.xOverride);
+            short_report_placement::PlaceMechanicalBlock(drawn.layout, report, page.xOverride);
         if (!place)
             continue;
         const std::optional<int32_t> y = BlockTopY(page, page.originY, depth);
@@ -170,17 +179,14 @@ void MechanicalPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         block.framed = report.mechanicalFramed != 0;
         if (const uint32_t background = report.mechanicalBackground; background != 0)
             block.background = background;
-        DrawBlock(w, dc, page, pass, block);
+        DrawBlock(dc, page, pass, block);
     }
 }
 
-void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
+void MudPass(gfx::Canvas& dc, const ReportPage& page, const DrawnList& drawn, Pass pass)
 {
-    paint::PageHits& hits = w.hits;
-    Pass pass{hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, w.cutMudReport,
-              w.cutMudLine, 1, kMudCutBelowBottomRows};
     const int32_t h = page.h;
-    const std::span<QREPORT> reports = w.ShortReportsInUse();
+    const std::span<QREPORT> reports = drawn.reports;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         QREPORT& report = reports[i];
         const int32_t type = report.blockType;
@@ -194,7 +200,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
             (page.coarse && report.mudOnCoarseLogs != 1))
             continue;
         const std::optional<BlockGeometry> place =
-            short_report_placement::PlaceMudBlock(w, report, page.xOverride);
+            short_report_placement::PlaceMudBlock(drawn.layout, report, page.xOverride);
         const std::optional<int32_t> y = BlockTopY(page, originY, depth);
         const std::optional<int32_t> depthY = BlockTopY(page, page.originY, depth);
         if (!place || !y)
@@ -210,7 +216,7 @@ void MudPass(LogWindow& w, gfx::Canvas& dc, const ReportPage& page)
         block.depthOnPage = depthY && *depthY < page.bottomY;
         block.framed = report.mudFramed != 0;
         block.background = gfx::Color{report.mudBackground};
-        DrawBlock(w, dc, page, pass, block);
+        DrawBlock(dc, page, pass, block);
     }
 }
 
@@ -221,9 +227,9 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
                                   int32_t y, int32_t x)
 {
     using namespace short_report_painter;
-    LogWindow& w = win();
-    w.hits.mechanicalReportCount = 0;
-    w.hits.mudReportCount = 0;
+    paint::PageHits& hits = renderer_.hits;
+    hits.mechanicalReportCount = 0;
+    hits.mudReportCount = 0;
     cutMechanicalReport = -1;
     cutMechanicalLine = -1;
     cutMudReport = -1;
@@ -234,17 +240,26 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     page.h = h;
     page.originY = y;
     page.xOverride = x;
-    page.feetPerRow = FeetPerRow(w.scaleMode);
-    page.printing = w.Printing();
-    page.screen = !w.Printing() && !w.Request().ForImage();
-    page.coarse = w.scaleMode == 3 || w.scaleMode == 4;
-    page.bottomY = w.Printing() ? bottomY : w.visibleBottomY;
+    // The window's own scale, which a printout at another scale does not change.
+    const int scaleMode = running_.ScaleModeInUse();
+    page.feetPerRow = FeetPerRow(scaleMode);
+    page.printing = renderer_.Printing();
+    page.screen = !renderer_.Printing() && !renderer_.Request().ForImage();
+    page.coarse = scaleMode == 3 || scaleMode == 4;
+    page.bottomY = renderer_.Printing() ? bottomY : renderer_.visibleBottomY;
+    page.grabHeight = kGrabRows * renderer_.rowHeight;
+    const DrawnList drawn{ShortReportsInUse(), well_.Store(),
+                          {renderer_, installation_.InstalledSiteProfile()}};
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
-    const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(w));
-    MechanicalPass(w, dc, page);
-    MudPass(w, dc, page);
+    const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(renderer_));
+    MechanicalPass(dc, page, drawn,
+                   {hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
+                    hits.mechanicalReportCount, cutMechanicalReport, cutMechanicalLine, 2, 0});
+    MudPass(dc, page, drawn,
+            {hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, cutMudReport,
+             cutMudLine, 1, kMudCutBelowBottomRows});
     dc.SetTextColor(gfx::kBlack);
     dc.SetFont(fontBefore);
     dc.SetBkMode(modeBefore);

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace short_report_placement {
@@ -18,19 +19,20 @@ constexpr int32_t kOldSlotZeroOffset = 10;
 constexpr double kCustomTracksOffsetScale = 0.88;
 
 // Screen pixels of a dragged offset in pixels of the target.
-double OffsetFactor(const LogWindow& w)
+double OffsetFactor(const LogPainter& renderer)
 {
-    double factor = w.customTracksOn ? kCustomTracksOffsetScale : 1.0;
-    if (w.Printing())
-        factor *= (w.printWidthUnit / 10) * static_cast<double>(w.printScaleFactor);
+    double factor = renderer.customTracksOn ? kCustomTracksOffsetScale : 1.0;
+    if (renderer.Printing())
+        factor *= (renderer.printWidthUnit / 10) * static_cast<double>(renderer.printScaleFactor);
     return factor;
 }
 
-int32_t SlotX(const LogWindow& w, int32_t slot, int32_t offset)
+int32_t SlotX(const LogPainter& renderer, int32_t slot, int32_t offset)
 {
     // An offset from a damaged file that puts the block past any whole number reads 0.
-    const int32_t x = Whole(w.MemoSlotX(slot) + offset * OffsetFactor(w));
-    return w.Printing() && slot == 0 ? w.printLeftMargin + kPrintedSlotZeroInset : x;
+    const int32_t x = Whole(renderer.MemoSlotX(slot) + offset * OffsetFactor(renderer));
+    return renderer.Printing() && slot == 0 ? renderer.printLeftMargin + kPrintedSlotZeroInset
+                                            : x;
 }
 
 int32_t Overridden(int32_t x, int32_t xOverride)
@@ -48,44 +50,48 @@ int32_t RaiseToEvenFoot(QREPORT& report)
     return report.depth;
 }
 
-bool OnLoggedWell(const LogWindow& w, int32_t depth)
+bool OnLoggedWell(const WellStore& store, int32_t depth)
 {
-    return depth >= w.startDepth + kShallowestBelowStart && depth <= w.currentDepth;
+    return depth >= store.startDepth + kShallowestBelowStart && depth <= store.currentDepth;
 }
 
-NumberBox ReportDepthBox(const LogWindow& w, int id)
+NumberBox ReportDepthBox(const WellStore& store, int id)
 {
     // An odd depth is saved at the next even foot: the odd foot above the shallowest counts.
-    return {id, "Report Depth", static_cast<double>(w.startDepth + kShallowestBelowStart - 1),
-            static_cast<double>(w.currentDepth), true};
+    return {id, "Report Depth", static_cast<double>(store.startDepth + kShallowestBelowStart - 1),
+            static_cast<double>(store.currentDepth), true};
 }
 
-gfx::Font BlockFont(const LogWindow& w)
+gfx::Font BlockFont(const LogPainter& renderer)
 {
-    return w.Printing() ? w.printLabelFont : w.labelFont;
+    return renderer.Printing() ? renderer.printLabelFont : renderer.labelFont;
 }
 
-std::optional<BlockGeometry> PlaceMechanicalBlock(LogWindow& w, QREPORT& report,
+std::optional<BlockGeometry> PlaceMechanicalBlock(const BlockLayout& layout, QREPORT& report,
                                                   int32_t xOverride)
 {
-    if (w.siteProfile == kBlackTextProfile)
+    if (layout.siteProfile == kBlackTextProfile)
         report.mechanicalTextColour = 0;
     const int32_t slot = report.mechanicalSlot;
     if (slot == 0 && report.mechanicalFineOffset == kOldSlotZeroOffset)
         report.mechanicalFineOffset = 0;
-    const int32_t x = SlotX(w, slot, report.mechanicalFineOffset);
-    if (w.Printing() && x > w.printLogWidth)
+    const LogPainter& renderer = layout.renderer;
+    const int32_t x = SlotX(renderer, slot, report.mechanicalFineOffset);
+    if (renderer.Printing() && x > renderer.printLogWidth)
         return std::nullopt;
     return BlockGeometry{Overridden(x, xOverride), report.mechanicalTextColour};
 }
 
-std::optional<BlockGeometry> PlaceMudBlock(const LogWindow& w, const QREPORT& report,
+std::optional<BlockGeometry> PlaceMudBlock(const BlockLayout& layout, const QREPORT& report,
                                            int32_t xOverride)
 {
-    const gfx::Color colour =
-        w.siteProfile == kBlackTextProfile ? gfx::kBlack : gfx::Color{report.mudTextColour};
-    const int32_t x = Overridden(SlotX(w, report.mudSlot, report.mudFineOffset), xOverride);
-    if (x > (w.Printing() ? w.printLogWidth : w.logWidth))
+    const gfx::Color colour = layout.siteProfile == kBlackTextProfile
+                                  ? gfx::kBlack
+                                  : gfx::Color{report.mudTextColour};
+    const LogPainter& renderer = layout.renderer;
+    const int32_t x =
+        Overridden(SlotX(renderer, report.mudSlot, report.mudFineOffset), xOverride);
+    if (x > (renderer.Printing() ? renderer.printLogWidth : renderer.logWidth))
         return std::nullopt;
     return BlockGeometry{x, colour};
 }

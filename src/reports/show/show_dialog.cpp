@@ -198,7 +198,7 @@ void showDlg::SetupWindow()
         for (std::size_t k = 1; k < gasFactors_.size(); ++k)
             gasFactors_[k] = std::isfinite(stored[k]) && stored[k] > 0 ? stored[k] : 1;
     }
-    Show(kDeleteButton, w.drillingMode || w.officeEditMode);
+    Show(kDeleteButton, w.drillingMode || w.reports.officeEditMode);
     // The band under the controls is the picture strip's: a well without pictures has none.
     if (!w.picturesListed)
         FitHeightToControls();

@@ -49,7 +49,7 @@ void showDlg::SaveShow()
         return;
     }
     if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.CopyWellFileToFolder(".sho", "");
+        (void)w.transfer.CopyWellFileToFolder(".sho", "");
     const int32_t kept = current_;
     LoadArray();
     current_ = std::clamp<int32_t>(kept, 0, std::max(count_ - 1, 0));
@@ -67,7 +67,8 @@ void showDlg::DeleteShow()
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".sho"), {}, false);
+        (void)w.transfer.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".sho"), {},
+                                     false);
         shows_.assign(1, SHOWREPORT{});
         count_ = 0;
         current_ = 0;

@@ -8,7 +8,7 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
 
-class LogWindow;
+class WellStore;
 namespace sys {
 struct SystemTime;
 }
@@ -17,16 +17,16 @@ struct SystemTime;
 namespace end_of_well {
 
 // "<well>-EOW.txt" in the well folder.
-std::string ReportPath(const LogWindow& w);
+std::string ReportPath(const WellStore& store);
 // Every depth record of the well, from the file start down to the current depth; none when
 // none could be read.
-UnclearedRecords<RECORD> WellRecords(LogWindow& w);
+UnclearedRecords<RECORD> WellRecords(WellStore& store);
 // The tops file whole; none when it cannot be opened, and the report then has no tops.
-std::optional<std::vector<TOPSEX>> ReadTops(const LogWindow& w);
+std::optional<std::vector<TOPSEX>> ReadTops(const WellStore& store);
 // Replaces the report with the text in text mode; "FILE OPEN FAILED" when the system refused.
 bool WriteReport(const std::string& path, const std::string& text);
 // Writes the report, tells the user where it went and hands it to the desktop's opener.
-void PublishReport(LogWindow& w, const std::string& path, const std::string& text);
+void PublishReport(const std::string& path, const std::string& text);
 // A date as the report writes today: "MM-DD-YYYY".
 std::string DateText(const sys::SystemTime& day);
 

@@ -3,12 +3,14 @@
 #include <array>
 #include <span>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/text/ReportTextFile.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/WellRecords.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/PackedField.h"
 
@@ -35,9 +37,9 @@ constexpr std::array<const char*, 16> kVarianTitles = {
     "TOL/NC7       ", "BEN/NC6     ",  "Ben+TOL/NC6+NC7", "CO2"};
 
 // The depth records from the file start down to the current depth.
-int32_t RecordsToCurrentDepth(const LogWindow& w)
+int32_t RecordsToCurrentDepth(const WellStore& store)
 {
-    return (w.currentDepth - w.startDepth) / kRecordSpacing;
+    return (store.currentDepth - store.startDepth) / kRecordSpacing;
 }
 
 float VarianRatio(float numerator, float denominator)
@@ -70,8 +72,9 @@ std::string VarianLine(const RECORD& r, int64_t depth)
 
 void ReportHost::ExportTenFootLithology()
 {
-    LogWindow& w = win();
-    const UnclearedRecords<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
+    WellStore& store = well_.Store();
+    const UnclearedRecords<RECORD> records =
+        ReadRecordsFromStart(store, RecordsToCurrentDepth(store));
     const std::span<const RECORD> read = records.All();
     if (read.empty())
         return;
@@ -79,22 +82,23 @@ void ReportHost::ExportTenFootLithology()
     for (std::size_t i = kFirstLithRecord; i < read.size(); i += kLithRecordStep) {
         const RECORD& r = read[i];
         text += FormatText("%-6d %-30s", r.depth, report_text::S(r.lithology).c_str()) + "\n";
-        if (r.depth == w.currentDepth)
+        if (r.depth == store.currentDepth)
             break;
     }
-    const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-LITH.txt");
+    const std::string path = sys::JoinPath(store.dataFolder, store.wellBaseName + "-LITH.txt");
     if (WriteReportTextFile(path, text, false) == 1)
         ui::MessageBox(FormatText("File Created %s ", path.c_str()), "Saving Ten Ft Lith ");
 }
 
 void ReportHost::ExportMassSpecData()
 {
-    LogWindow& w = win();
-    const UnclearedRecords<RECORD> records = ReadRecordsFromStart(w, RecordsToCurrentDepth(w));
+    WellStore& store = well_.Store();
+    const UnclearedRecords<RECORD> records =
+        ReadRecordsFromStart(store, RecordsToCurrentDepth(store));
     const std::span<const RECORD> read = records.All();
     if (read.empty())
         return;
-    const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-VAR.txt");
+    const std::string path = sys::JoinPath(store.dataFolder, store.wellBaseName + "-VAR.txt");
     ui::MessageBox(FormatText("Saving MS Data to %s", path.c_str()), "Export Varian Data",
                    ui::MB_OK | ui::MB_ICONINFORMATION);
     std::string title;
@@ -105,7 +109,7 @@ void ReportHost::ExportMassSpecData()
         // Each record covers two feet; both get its values.
         text += VarianLine(r, r.depth);
         text += VarianLine(r, int64_t{r.depth} + 1);
-        if (r.depth == w.currentDepth)
+        if (r.depth == store.currentDepth)
             break;
     }
     (void)WriteReportTextFile(path, text, false);

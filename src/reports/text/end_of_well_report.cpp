@@ -2,38 +2,45 @@
 // lag and background gas at total depth, bits, shows, tops and surveys.
 #include <span>
 
-#include "app/LogWindow.h"
 #include "common/RemoveLineBreaks.h"
-#include "app/shell/ShellOpenFile.h"
-#include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "reports/text/EndOfWellParts.h"
+#include "reports/text/EndOfWellSources.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "reports/text/WellRecords.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/settings/HeaderText.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 using report_text::S;
 
 namespace end_of_well {
 
-std::string ReportPath(const LogWindow& w)
+std::string ReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + "-EOW.txt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + "-EOW.txt");
 }
 
-UnclearedRecords<RECORD> WellRecords(LogWindow& w)
+UnclearedRecords<RECORD> WellRecords(WellStore& store)
 {
-    return ReadRecordsFromStart(w, (w.currentDepth - w.startDepth) / kRecordSpacing + 1);
+    return ReadRecordsFromStart(store,
+                                (store.currentDepth - store.startDepth) / kRecordSpacing + 1);
 }
 
-std::optional<std::vector<TOPSEX>> ReadTops(const LogWindow& w)
+std::optional<std::vector<TOPSEX>> ReadTops(const WellStore& store)
 {
-    return ReadAllRecords<TOPSEX>(w.TopsPath());
+    return ReadAllRecords<TOPSEX>(store.TopsPath());
 }
 
 bool WriteReport(const std::string& path, const std::string& text)
@@ -45,13 +52,13 @@ bool WriteReport(const std::string& path, const std::string& text)
     return true;
 }
 
-void PublishReport(LogWindow& w, const std::string& path, const std::string& text)
+void PublishReport(const std::string& path, const std::string& text)
 {
     if (!WriteReport(path, text))
         return;
     // The desktop's opener may show nothing; the user still learns where the report lies.
     ui::MessageBox("End of well report written to\n" + path, "End Of Well Report");
-    (void)ShellOpenFile(w, path);
+    (void)sys::OpenDocument(path);
 }
 
 std::string DateText(const sys::SystemTime& day)
@@ -167,7 +174,7 @@ std::string MudPropertiesLine(std::span<const QREPORT> reports, int32_t currentD
 
 void ReportHost::EndOfWellReport()
 {
-    if (ProfileHas(win().siteProfile, ProfileTrait::EndOfWellSummary))
+    if (ProfileHas(installation_.InstalledSiteProfile(), ProfileTrait::EndOfWellSummary))
         WriteEndOfWellSummary();
     else
         WriteEndOfWellReport();
@@ -175,25 +182,25 @@ void ReportHost::EndOfWellReport()
 
 void ReportHost::WriteEndOfWellReport()
 {
-    LogWindow& w = win();
-    const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(w);
+    WellStore& store = well_.Store();
+    const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(store);
     const std::span<const RECORD> records = stored.All();
     int64_t showBytes = 0;
-    const std::vector<SHOWREPORT> shows = w.LoadShows(showBytes);
-    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(w);
-    const std::string path = end_of_well::ReportPath(w);
+    const std::vector<SHOWREPORT> shows = store.LoadShows(showBytes);
+    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(store);
+    const std::string path = end_of_well::ReportPath(store);
 
     // The report reads the header as it is: the stamp of the end depth and date would rewrite it.
-    w.openedSettings.headerStampOption = 0;
+    endOfWell_.TurnOffHeaderStamp();
     WELLHEADER h;
-    if (w.LoadWellHeader(h) != 1) {
+    if (store.LoadWellHeader(h) != 1) {
         if (end_of_well::WriteReport(path, {}))
             ui::MessageBox("Header must be filled out beforte creating this report", "");
         return;
     }
 
-    w.localTime = sys::LocalTime();
-    const std::string today = end_of_well::DateText(w.localTime);
+    store.localTime = clock_.Now();
+    const std::string today = end_of_well::DateText(store.localTime);
     const std::string endDate = S(h.endDate).size() < 4 ? today : S(h.endDate);
     const int totalDays = DaysBetweenDates(S(h.spudDate), endDate);
 
@@ -217,7 +224,7 @@ void ReportHost::WriteEndOfWellReport()
     t += FormatText("Total Days: %d\n", totalDays);
     t += FormatText("Logging Days: %d\n", DaysBetweenDates(S(h.startDate), endDate));
     if (totalDays > 0)
-        t += FormatText("Avg FT/DAY: %.1f\n", static_cast<double>(w.currentDepth / totalDays));
+        t += FormatText("Avg FT/DAY: %.1f\n", static_cast<double>(store.currentDepth / totalDays));
     t += "\n";
     t += "PERSONNEL......................:\n";
     t += FormatText("Loggers: %s\n", S(h.loggers).c_str());
@@ -231,8 +238,8 @@ void ReportHost::WriteEndOfWellReport()
     const RECORD last = records.empty() ? RECORD{} : records.back();
     t += "DRILLING & MUDLOG DATA.......:\n";
     t += FormatText("Start Depth: %s\n", S(h.startDepth).c_str());
-    if (LogWindow::ParseHeaderNumber(S(h.endDepth)) < LogWindow::ParseHeaderNumber(S(h.startDepth)))
-        t += FormatText("End Depth: %d\n", w.currentDepth);
+    if (ParseHeaderNumber(S(h.endDepth)) < ParseHeaderNumber(S(h.startDepth)))
+        t += FormatText("End Depth: %d\n", store.currentDepth);
     else
         t += FormatText("End Depth: %s\n", S(h.endDepth).c_str());
     t += FormatText("Lagtime At TD: %.1f Minutes\n", static_cast<double>(last.carriedDrillValue));
@@ -242,9 +249,9 @@ void ReportHost::WriteEndOfWellReport()
     t += FormatText("Lithology at TD: %s\n", S(last.lithology).c_str());
     t += "\n";
     t += "DRILLING FLUID.............. : \n";
-    t += FormatText("MUD WT IN %.1f  OUT %.1f AT TD:\n", static_cast<double>(w.currentMudWeightIn),
-                    static_cast<double>(w.currentMudWeightOut));
-    t += MudPropertiesLine(w.ShortReportsInUse(), w.currentDepth);
+    t += FormatText("MUD WT IN %.1f  OUT %.1f AT TD:\n", static_cast<double>(endOfWell_.MudWeightIn()),
+                    static_cast<double>(endOfWell_.MudWeightOut()));
+    t += MudPropertiesLine(ShortReportsInUse(), store.currentDepth);
     t += FormatText("Mud Type: %s\n", "Manual Entry");
     t += "\n";
     t += FormatText("CASING: %s\n", "Manual Entry");
@@ -254,7 +261,7 @@ void ReportHost::WriteEndOfWellReport()
     t += "BIT NO    BRAND/TYPE        DIAM      JETS                           INFO              "
          "                             CONDITION/COMMENTS\n";
     int bitCount = 0;
-    const std::vector<BITRECORD> bits = w.LoadBitRecords(bitCount);
+    const std::vector<BITRECORD> bits = store.LoadBitRecords(bitCount);
     t += BitLines(std::span<const BITRECORD>(bits.data(), static_cast<std::size_t>(bitCount)));
     t += "\n";
     t += ShowLines(shows);
@@ -263,5 +270,5 @@ void ReportHost::WriteEndOfWellReport()
         t += TopsLines(*tops);
     t += SurveyLines(records);
 
-    end_of_well::PublishReport(w, path, t);
+    end_of_well::PublishReport(path, t);
 }

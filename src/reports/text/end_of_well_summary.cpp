@@ -2,11 +2,16 @@
 // the description runs and the marked memos.
 #include <span>
 
-#include "app/LogWindow.h"
-#include "entry/memos/DVMEMO.h"
+#include "paint/LogPainter.h"
+#include "reports/ReportHost.h"
 #include "reports/text/EndOfWellParts.h"
+#include "reports/text/EndOfWellSources.h"
 #include "reports/text/ReportTexts.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/settings/HeaderText.h"
 
 using report_text::S;
 
@@ -68,10 +73,10 @@ std::string MarkedMemos(std::span<const DVMEMO> memos)
 
 void ReportHost::WriteEndOfWellSummary()
 {
-    LogWindow& w = win();
-    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(w);
+    WellStore& store = well_.Store();
+    const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(store);
     WELLHEADER h;
-    (void)w.LoadWellHeader(h);
+    (void)store.LoadWellHeader(h);
 
     std::string t = FormatText("Well: %s\n", S(h.wellName).c_str());
     t += FormatText("%s\n", S(h.location).c_str());
@@ -91,17 +96,17 @@ void ReportHost::WriteEndOfWellSummary()
     t += FormatText("Geophysical E-Log(s): %s\n", "Manual Entry");
     t += FormatText("Production Casing: %s\n", "Manual Entry");
     if (tops)
-        t += SummaryTopsTable(*tops, LogWindow::ParseHeaderNumber(S(h.groundLevel)));
+        t += SummaryTopsTable(*tops, ParseHeaderNumber(S(h.groundLevel)));
     t += "\n";
-    if (w.SwitchOn(LogPainter::kSwitchDescriptions)) {
-        const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(w);
+    if (renderer_.SwitchOn(LogPainter::kSwitchDescriptions)) {
+        const UnclearedRecords<RECORD> stored = end_of_well::WellRecords(store);
         t += DescriptionRuns(stored.All());
     }
     t += "\n\r";
     t += "\n\r";
-    if (w.SwitchOn(LogPainter::kSwitchMemoDescriptions))
-        t += MarkedMemos(w.MemosInUse());
+    if (renderer_.SwitchOn(LogPainter::kSwitchMemoDescriptions))
+        t += MarkedMemos(endOfWell_.MemosInUse());
 
-    const std::string path = end_of_well::ReportPath(w);
-    end_of_well::PublishReport(w, path, t);
+    const std::string path = end_of_well::ReportPath(store);
+    end_of_well::PublishReport(path, t);
 }

@@ -1,19 +1,23 @@
 // "&Save Reports As Text": the latest morning report, show and DST as one text file.
 #include <optional>
 
-#include "app/LogWindow.h"
-#include "drilling/WindowBusy.h"
-#include "wellfile/settings/ProfileTraits.h"
+#include "common/TypedNumbers.h"
+#include "paint/LogPainter.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/companions/DSTREPORT.h"
-#include "wellfile/companions/REPORTEX.h"
+#include "reports/ReportHost.h"
 #include "reports/text/ReportTextFile.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/companions/DSTREPORT.h"
+#include "wellfile/companions/REPORTEX.h"
 #include "wellfile/records/SingleRecordFile.h"
-#include "common/TypedNumbers.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 int WriteReportTextFile(const std::string& path, const std::string& text, bool append)
 {
@@ -27,16 +31,17 @@ int WriteReportTextFile(const std::string& path, const std::string& text, bool a
 
 void ReportHost::SaveReportsAsText()
 {
-    LogWindow& w = win();
-    if (w.busyEditing || WindowBusy(w)) {
+    // The window's edit state counts a dialog's hold on the well as busy.
+    if (edits_.WindowBusy()) {
         ui::Beep();
         return;
     }
-    if (ProfileHas(w.siteProfile, ProfileTrait::VarianTextExport)) {
+    if (ProfileHas(installation_.InstalledSiteProfile(), ProfileTrait::VarianTextExport)) {
         ExportMassSpecData();
         return;
     }
-    const std::string pathBase = sys::JoinPath(w.dataFolder, w.wellBaseName);
+    const WellStore& store = well_.Store();
+    const std::string pathBase = sys::JoinPath(store.dataFolder, store.wellBaseName);
     if (WriteLatestReportsAsText(pathBase))
         ui::MessageBox("Reports saved as text to\n" + pathBase + ".txt", "Save Reports As Text");
 }
@@ -44,19 +49,20 @@ void ReportHost::SaveReportsAsText()
 namespace {
 
 template <class Record>
-std::string MorningText(LogWindow& w, const Record& report)
+std::string MorningText(WellStore& store, const LogPainter& renderer, const Record& report)
 {
     WELLHEADER header;
-    (void)w.LoadWellHeader(header);
-    return MorningReportText(report, header, w.hotWireTotal);
+    (void)store.LoadWellHeader(header);
+    return MorningReportText(report, header, renderer.hotWireTotal);
 }
 
 // The well keeps the record form its profile chooses, unless its file is whole records of one
 // form only: an older well not yet opened in the newer dialog still holds 1264-byte reports.
-bool KeepsNewerReports(LogWindow& w)
+bool KeepsNewerReports(const WellStore& store, const LogPainter& renderer)
 {
-    bool newer = w.extendedMorningReports;
-    const std::optional<uint64_t> bytes = sys::FileSize(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"));
+    bool newer = renderer.extendedMorningReports;
+    const std::optional<uint64_t> bytes =
+        sys::FileSize(sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt"));
     if (!bytes)
         return newer;
     const bool wholeNewer = *bytes % sizeof(REPORTEX) == 0;
@@ -67,49 +73,49 @@ bool KeepsNewerReports(LogWindow& w)
 }
 
 // The text of the well's last morning report; nothing when the well has none.
-std::optional<std::string> LastMorningReportText(LogWindow& w)
+std::optional<std::string> LastMorningReportText(WellStore& store, const LogPainter& renderer)
 {
-    if (KeepsNewerReports(w)) {
+    if (KeepsNewerReports(store, renderer)) {
         REPORTEX report;
-        if (w.ReadLastReportEx(report, w.wellBaseName) != 1)
+        if (store.ReadLastReportEx(report, store.wellBaseName) != 1)
             return std::nullopt;
-        return MorningText(w, report);
+        return MorningText(store, renderer, report);
     }
     REPORT report;
-    if (w.ReadLastReport(report, w.wellBaseName) != 1)
+    if (store.ReadLastReport(report, store.wellBaseName) != 1)
         return std::nullopt;
-    return MorningText(w, report);
+    return MorningText(store, renderer, report);
 }
 
 } // namespace
 
 int ReportHost::WriteMorningReportText(std::string_view pathBase, const REPORT& report)
 {
-    return WriteReportTextFile(std::string(pathBase) + ".txt", MorningText(win(), report), false);
+    return WriteReportTextFile(std::string(pathBase) + ".txt", MorningText(well_.Store(), renderer_, report), false);
 }
 
 bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
 {
-    LogWindow& w = win();
+    WellStore& store = well_.Store();
     // The well's own record keeps the numbers: an office default read in its place would carry
     // another well's numbers, and writing it back would replace this well's settings.
     WELLSETTINGS settings;
-    const bool settingsRead = ReadSingleRecord(w.OwnWellSettingsPath(), settings);
+    const bool settingsRead = ReadSingleRecord(store.OwnWellSettingsPath(), settings);
 
     // The texts go into the file in one write, so a file that cannot be written is told once.
-    const std::optional<std::string> morning = LastMorningReportText(w);
+    const std::optional<std::string> morning = LastMorningReportText(store, renderer_);
     if (!morning)
         ui::MessageBox("No report file found", "File Error ");
     std::string text = morning.value_or(std::string());
 
     SHOWREPORT show;
-    const bool showNew = w.ReadLastShow(show, w.wellBaseName) == 1 &&
+    const bool showNew = store.ReadLastShow(show, store.wellBaseName) == 1 &&
                          show.showNumber > settings.lastShowWrittenAsText;
     if (showNew)
-        text += ShowReportText(show, w.hotWireTotal);
+        text += ShowReportText(show, renderer_.hotWireTotal);
     DSTREPORT dst;
     int32_t dstNumber = 0;
-    if (w.ReadLastDst(dst, w.wellBaseName) == 1)
+    if (store.ReadLastDst(dst, store.wellBaseName) == 1)
         dstNumber = TypedInteger(report_text::S(dst.number));
     const bool dstNew = dstNumber > settings.lastDstWrittenAsText;
     if (dstNew)
@@ -125,6 +131,6 @@ bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
         settings.lastDstWrittenAsText = dstNumber;
     // A record that could not be read is not written back: that would replace it with zeros.
     if ((showNew || dstNew) && settingsRead)
-        (void)w.SaveWellSettings(settings);
+        (void)store.SaveWellSettings(settings);
     return true;
 }

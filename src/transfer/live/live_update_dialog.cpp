@@ -115,5 +115,5 @@ void LUCFGDLG::UpdateNow()
 {
     owner_.liveUpdateOn = IsChecked(kLiveUpdateOn);
     if (owner_.liveUpdateOn)
-        owner_.UpdateLiveFolderNow(IsChecked(kWits));
+        owner_.transfer.UpdateLiveFolderNow(IsChecked(kWits));
 }

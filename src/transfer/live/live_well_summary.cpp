@@ -51,11 +51,11 @@ int LiveWholeField(const std::string& text)
 int DV_LIVEDLG::ScanSharedFolders(std::string_view user, std::vector<std::string>& paths)
 {
     const LogWindow& w = owner_;
-    const std::string root = LiveWellRoot(w.liveWells, user);
+    const std::string root = LiveWellRoot(w.transfer.liveWells, user);
     if (root.empty())
         return 0;
-    const bool allFolders = IsPrivilegedLiveUser(w.liveWells, user);
-    const std::string code = sys::UpperAscii(LiveClientCode(w.liveWells, user));
+    const bool allFolders = IsPrivilegedLiveUser(w.transfer.liveWells, user);
+    const std::string code = sys::UpperAscii(LiveClientCode(w.transfer.liveWells, user));
     int added = 0;
     for (const sys::FoundFile& entry : sys::FindFiles(root + "*")) {
         const std::string name = sys::UpperAscii(entry.name);

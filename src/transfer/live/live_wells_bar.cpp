@@ -103,9 +103,9 @@ void DV_LIVEDLG::SetupWindow()
     if (QWidget* list = Control(kWellList))
         list->setFont(gfx::ToQFont(listFont));
     w.sharedWellTimeZone = w.siteProfile == kEasternTimeProfile ? 0 : w.HeaderTimeZoneOffset();
-    if (!w.userProfileRead) {
-        (void)w.LoadUserProfile(w.userName, w.userProfile);
-        w.userProfileRead = true;
+    if (!w.transfer.userProfileRead) {
+        (void)w.transfer.LoadUserProfile(w.userName, w.transfer.userProfile);
+        w.transfer.userProfileRead = true;
     }
     FillWellList();
 }
@@ -118,17 +118,17 @@ void DV_LIVEDLG::WellChosen()
         return;
     // The path is copied out: the opening refills the list.
     const std::string path = listedWells[static_cast<std::size_t>(index)];
-    owner_.OpenLiveWell(path);
+    owner_.transfer.OpenLiveWell(path);
 }
 
 std::vector<std::string> DV_LIVEDLG::WellsToOffer()
 {
     LogWindow& w = owner_;
-    const USERPROFILE& profile = w.userProfile;
+    const USERPROFILE& profile = w.transfer.userProfile;
     // Only the configured lists let a user look into the shared folders; anyone else keeps
     // the wells already followed.
-    const bool scans = IsPrivilegedLiveUser(w.liveWells, w.userName) ||
-                       !LiveClientCode(w.liveWells, w.userName).empty();
+    const bool scans = IsPrivilegedLiveUser(w.transfer.liveWells, w.userName) ||
+                       !LiveClientCode(w.transfer.liveWells, w.userName).empty();
     std::vector<std::string> candidates;
     if (scans)
         ScanSharedFolders(w.userName, candidates);
@@ -147,11 +147,11 @@ std::vector<std::string> DV_LIVEDLG::WellsToOffer()
 std::string DV_LIVEDLG::EmptyListReason() const
 {
     const LogWindow& w = owner_;
-    const std::string root = LiveWellRoot(w.liveWells, w.userName);
+    const std::string root = LiveWellRoot(w.transfer.liveWells, w.userName);
     if (root.empty())
         return "No live wells: no shared root folder is set";
-    if (!IsPrivilegedLiveUser(w.liveWells, w.userName) &&
-        LiveClientCode(w.liveWells, w.userName).empty())
+    if (!IsPrivilegedLiveUser(w.transfer.liveWells, w.userName) &&
+        LiveClientCode(w.transfer.liveWells, w.userName).empty())
         return "No live wells: " + w.userName + " has no client code and follows no well";
     return "No live wells in " + root +
            ": a well's folder needs a .dvw file changed within five days (and for a client, the "
@@ -195,7 +195,7 @@ void DV_LIVEDLG::PlaceAboveLog()
 void DV_LIVEDLG::FillWellList()
 {
     LogWindow& w = owner_;
-    USERPROFILE& profile = w.userProfile;
+    USERPROFILE& profile = w.transfer.userProfile;
     ClearList(kWellList);
     const std::vector<std::string> candidates = WellsToOffer();
 

@@ -83,7 +83,8 @@ int WellTransfer::ImportDroppedPictures(std::string_view baseName)
         if (w.drillingMode) {
             CopyKeepingExisting(from, sys::JoinPath(w.dataFolder, "sendfile/" + target));
             if (w.liveWellSharing && w.liveUpdateOn) {
-                const std::string live = sys::JoinPath(sys::NativePath(w.secondCopyFolder), "Bitmaps/");
+                const std::string live =
+                    sys::JoinPath(sys::NativePath(secondCopyFolder), "Bitmaps/");
                 (void)sys::CreateFolders(live);
                 CopyKeepingExisting(from, live + target);
             }

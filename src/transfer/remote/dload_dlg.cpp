@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -70,6 +70,11 @@ constexpr ui::DialogResource kWebUpdateDialog = {"Web Update", "MS Sans Serif", 
 
 // Intervals and feet below the least are raised to it when stored; a day between updates and a
 // mile of well in one package are the most that make sense.
+// Update Now sends only with the switch saved by OK: a box checked since is not in use yet.
+constexpr const char* kSendingOffText =
+    "No Update Sent: Copy Files To Destination is off\nCheck it and save the setup with OK to "
+    "send updates";
+
 constexpr NumberBox kSecondsBox = {dLoadDlg::kInterval, "Update Interval (sec)", 0, 86400, true};
 constexpr NumberBox kFeetIntervalBox = {dLoadDlg::kInterval, "Update Interval (feet)", 0, 5280,
                                         true};
@@ -177,8 +182,11 @@ void dLoadDlg::EvWitsUpdate()
 
 void dLoadDlg::CmUpdateNow()
 {
-    if (owner_.sendInDrillingMode)
-        (void)owner_.BuildUpdatePackage(0);
+    if (!owner_.transfer.sendInDrillingMode) {
+        ui::MessageBox(kSendingOffText, "Update Now");
+        return;
+    }
+    (void)owner_.transfer.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/TimerHost.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
 #include "transfer/DrillingRun.h"
+#include "transfer/RemoteMonitorSwitch.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
 #include "transfer/remote/dLoadDlg.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -48,10 +51,9 @@ std::string WithFolderSeparator(std::string folder)
 
 RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const
 {
-    const LogWindow& w = win();
     RemoteMonitorSetupData data;
     data.startOnStartup = settings.startOnStartup != 0;
-    if (w.drillingMode) {
+    if (Installed().RunsDrillingMode()) {
         data.copyToDestination = settings.sendInDrillingMode != 0;
         data.interval = FormatText("%d", settings.updateInterval < 2 ? kShownFeetInterval
                                                                     : settings.updateInterval);
@@ -71,7 +73,7 @@ RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& s
     data.receiveFolder = shown(receiveFolder, FixedText(settings.receiveFolder));
     data.destination = shown(destinationFolder, FixedText(settings.destinationFolder));
     if (transfer::NamesNoFolder(data.receiveFolder)) {
-        data.receiveFolder = w.dataFolder;
+        data.receiveFolder = Store().dataFolder;
         data.startOnStartup = false;
     }
     if (transfer::NamesNoFolder(data.destination)) {
@@ -84,9 +86,8 @@ RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& s
 void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
                                            REMOTEMONCFG& settings)
 {
-    LogWindow& w = win();
     settings.startOnStartup = data.startOnStartup ? 1 : 0;
-    if (w.drillingMode) {
+    if (Installed().RunsDrillingMode()) {
         settings.sendInDrillingMode = data.copyToDestination ? 1 : 0;
         sendInDrillingMode = data.copyToDestination;
         int32_t interval = std::max(SetupNumber(data.interval), kLeastFeetInterval);
@@ -116,13 +117,13 @@ void WellTransfer::StoreRemoteMonitorSetup(const RemoteMonitorSetupData& data,
     }
 
     StageTransferCopies();
-    w.InvalidateWindow(true);
-    (void)w.SaveTransferSettings(settings);
-    if (remoteMonitorOn && w.timers)
-        w.timers->SetTimer(kRemoteMonitorTimer, RemoteMonitorTimerMs(settings.updateInterval));
+    Redraws().Redraw(true);
+    (void)Store().SaveTransferSettings(settings);
+    if (remoteMonitorOn)
+        RemoteMonitor().SetRemoteMonitorPeriod(RemoteMonitorTimerMs(settings.updateInterval));
     if (!transfer::NamesNoFolder(receiveFolder)) {
         // One level only: a mistyped path above it is not made on the way.
-        const std::string made = transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
+        const std::string made = transfer::FolderInDataFolder(Store().dataFolder, receiveFolder);
         if (!sys::IsFolder(made) && sys::IsFolder(transfer::EnclosingFolder(made)))
             (void)sys::CreateFolders(made);
     }

@@ -138,14 +138,13 @@ bool WellTransfer::TakeInArrivedPictures()
     LogWindow& w = win();
     // A shared well's pictures arrive in its own picture folder; elsewhere they are dropped
     // where the import looks for them.
-    const bool arrived =
-        w.sharedFolderMode
-            ? sys::Exists(sys::JoinPath(w.wellFolder, kPictureFolderName) +
-                          std::string(kPicturePattern))
-            : w.PicturesDropped();
+    const bool arrived = w.sharedFolderMode
+                             ? sys::Exists(sys::JoinPath(w.wellFolder, kPictureFolderName) +
+                                           std::string(kPicturePattern))
+                             : PicturesDropped();
     if (!arrived)
         return false;
-    (void)w.ImportDroppedPictures(w.wellBaseName);
+    (void)ImportDroppedPictures(w.wellBaseName);
     (void)w.ListPictures();
     return true;
 }

@@ -23,6 +23,10 @@ double ElevationTextValue(std::string_view text);
 std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLevelText,
                                                      std::string_view kellyBushingText);
 
+// The number a header text starts with, read from its digits, points and thousands commas up to
+// the first other character (a sign included); 0 for none.
+float ParseHeaderNumber(std::string_view text);
+
 // The leading whole number of the text, as the C library reads it (blanks and a sign first).
 int WholeNumberValue(std::string_view text);
 

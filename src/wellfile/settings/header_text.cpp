@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +42,25 @@ std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLeve
     if (text.size() >= sizeof(WELLHEADER::kellyBushing))
         return std::nullopt;
     return text;
+}
+
+float ParseHeaderNumber(std::string_view text)
+{
+    std::string kept;
+    // Elevations below sea level keep their sign.
+    if (!text.empty() && text.front() == '-') {
+        kept += '-';
+        text.remove_prefix(1);
+    }
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == ','))
+            break;
+        if (c != ',')
+            kept += c;
+    }
+    // Eighty nines are no elevation: what a float cannot hold reads as none.
+    const float value = std::strtof(kept.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 // A number beyond an int (29 nines typed into a slot) stops at the int's limit.

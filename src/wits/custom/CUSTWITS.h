@@ -10,7 +10,7 @@
 
 #include "MODBUSM.h"
 #include "gasmon/GASSAMPLE.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "wits/intake/FeedDepthFollower.h"
 #include "wits/link/WitsSendQueue.h"
 #include "wits/readouts/WitsReadouts.h"

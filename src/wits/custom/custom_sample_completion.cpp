@@ -7,7 +7,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "wits/custom/CUSTWITS.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 #include "wits/intake/GasMonitorReadings.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -58,8 +59,9 @@ std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool a
         int32_t noLas3 = -1;
         int32_t noTab = 0;
         int32_t noPpm = -1;
-        RangeDlg interval(w, fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
-                          current, &noLas3, &noTab, &noPpm);
+        RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "",
+                          "To", "Custom Update Interval", lowest, current, &noLas3, &noTab,
+                          &noPpm);
         if (interval.Execute() != ui::IDOK) {
             if (w.surface)
                 w.surface->Widget().setFocus();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"

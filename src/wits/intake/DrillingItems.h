@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class LogAlarm;
 class LogWindow;

@@ -7,7 +7,7 @@
 #include "app/LogWindow.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "wits/intake/GasComponentItems.h"
 
 namespace {

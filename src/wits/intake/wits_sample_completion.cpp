@@ -8,7 +8,7 @@
 #include "platform/sys/Clock.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 #include "wits/intake/GasMonitorReadings.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 

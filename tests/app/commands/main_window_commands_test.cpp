@@ -144,18 +144,18 @@ TEST_F(CommandTest, RemoteMonitorInASecondCopyStaysOff)
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text,
               "Remote Monitor can only be enabled with the\nfirst instance of Drevano");
-    EXPECT_FALSE(window->remoteMonitorOn);
+    EXPECT_FALSE(window->transfer.remoteMonitorOn);
 }
 
 TEST_F(CommandTest, RemoteMonitorInTheFirstCopyRunsAndStops)
 {
     window->firstCopy = true;
-    window->receiveFolder = "not selected\\";
+    window->transfer.receiveFolder = "not selected\\";
     window->CmRemoteMonitor();
-    EXPECT_TRUE(window->remoteMonitorOn);
-    EXPECT_EQ(window->receiveFolder, window->dataFolder);
+    EXPECT_TRUE(window->transfer.remoteMonitorOn);
+    EXPECT_EQ(window->transfer.receiveFolder, window->dataFolder);
     window->CmRemoteMonitor();
-    EXPECT_FALSE(window->remoteMonitorOn);
+    EXPECT_FALSE(window->transfer.remoteMonitorOn);
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 

@@ -163,9 +163,9 @@ TEST_F(MenuRebuildTest, EveryMenuKeepsOneOrderThroughItsRebuilds)
         };
         rebuild("after the first rebuild");
         rebuild("after a second rebuild");
-        window->remoteMonitorOn = true;
+        window->transfer.remoteMonitorOn = true;
         rebuild("with the remote monitor on");
-        window->remoteMonitorOn = false;
+        window->transfer.remoteMonitorOn = false;
         window->gasSystem = 10;
         rebuild("with the gas from WITS");
         window->gasSystem = 0;

@@ -58,7 +58,7 @@ TEST_F(RemoteMonitorNotice, SwitchingOnShowsOneRedNoticeAndNoSecondCopy)
 
     window.CmRemoteMonitor();
 
-    ASSERT_TRUE(window.remoteMonitorOn);
+    ASSERT_TRUE(window.transfer.remoteMonitorOn);
     const gfx::Bitmap shown = Shown();
     int reddish = 0;
     int dark = 0;
@@ -121,7 +121,7 @@ TEST_F(RemoteMonitorNotice, TheMenuItemKeepsTheCustomTrackTitle)
     for (const bool on : {true, false}) {
         item->trigger();
         QApplication::processEvents();
-        ASSERT_EQ(window->remoteMonitorOn, on);
+        ASSERT_EQ(window->transfer.remoteMonitorOn, on);
         EXPECT_EQ(Changed(before, ShownBy(view), title), 0) << (on ? "on" : "off");
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/WindowWellFixtures.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 namespace {

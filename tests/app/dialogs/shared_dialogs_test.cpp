@@ -9,7 +9,7 @@
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "app/dialogs/STATUSDLG.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -61,8 +61,8 @@ TEST_P(RangeDlgTable, AcceptsOrRefusesByTheLimits)
     const RangeCase& c = GetParam();
     std::string start = "100", end = "200";
     int32_t las3 = -1, tab = 7, ppm = -1;
-    RangeDlg dialog(window, start, end, "From", "", "To", "Export", c.minimum, c.maximum, &las3,
-                    &tab, &ppm);
+    RangeDlg dialog(nullptr, window, window.gasSystem, start, end, "From", "", "To", "Export",
+                    c.minimum, c.maximum, &las3, &tab, &ppm);
     dialogs.Script([&](ui::Dialog& d) {
         d.SetText(RangeDlg::kStartEdit, c.start);
         d.SetText(RangeDlg::kEndEdit, c.end);
@@ -91,7 +91,8 @@ TEST_F(SharedDialogsTest, RangeCancelLeavesBuffersAndFlagsAndShowsNothing)
 {
     std::string start = "5000", end = "6000";
     int32_t las3 = 0, tab = 0, ppm = 0;
-    RangeDlg dialog(window, start, end, "From", "", "To", "Range", 1000, 3000, &las3, &tab, &ppm);
+    RangeDlg dialog(nullptr, window, window.gasSystem, start, end, "From", "", "To", "Range", 1000,
+                    3000, &las3, &tab, &ppm);
     dialogs.Script([](ui::Dialog& d) {
         d.SetText(RangeDlg::kStartEdit, "1");
         d.Check(RangeDlg::kLas3Check);
@@ -110,7 +111,8 @@ TEST_F(SharedDialogsTest, RangeLas3SwitchesShowTheTabBoxAndReportTheirStates)
     std::string start = "100", end = "200";
     int32_t las3 = 1, tab = 0, ppm = -1;
     window.gasSystem = 10; // gas read from the WITS feed is in parts per million
-    RangeDlg dialog(window, start, end, "From", "", "To", "LAS", 0, 0, &las3, &tab, &ppm);
+    RangeDlg dialog(nullptr, window, window.gasSystem, start, end, "From", "", "To", "LAS", 0, 0,
+                    &las3, &tab, &ppm);
     dialogs.Script([&](ui::Dialog& d) {
         EXPECT_EQ(d.Caption(), "LAS");
         EXPECT_EQ(d.GetText(RangeDlg::kLabel1), "From");

@@ -71,8 +71,8 @@ protected:
         return page;
     }
 
-    // The store's well view with the e-log curves the window loaded: the curves are live, loaded
-    // by the curve subsystem above painting, so a page of the store alone has none.
+    // The store's well view with the e-log curves and the custom track layout the window loaded:
+    // both are live, loaded by the curve subsystem above painting, so a store alone has neither.
     class StoreViewWithCurves final : public paint::StoreWellView {
     public:
         StoreViewWithCurves(StoreUnderTest& store, const LogWindow& window)
@@ -85,6 +85,10 @@ protected:
         const ElogCurveFile* ElogCurves() const override
         {
             return window_.paintView.ElogCurves();
+        }
+        paint::CustomTrackRoom CustomTracks() const override
+        {
+            return window_.paintView.CustomTracks();
         }
 
     private:

@@ -9,7 +9,7 @@
 #include "app/shell/NewWellFiles.h"
 #include "wellfile/records/CURVERECORD.h"
 #include "drilling/Driller.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "platform/sys/FileSearch.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"

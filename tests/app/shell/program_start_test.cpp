@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DemoProgramFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/shell/TimerIds.h"
 #include "app/view/MainFrame.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/menus/MenuBar.h"
 #include "print/PRINTOPTIONS.h"
 #include "support/Noise.h"
-#include "support/ShellFixture.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/extRecord.h"
@@ -43,62 +43,7 @@
 
 namespace {
 
-constexpr const char* kStartupPlacement = "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\nEnd=0\n";
-
-class ProgramStart : public ShellFixture {
-protected:
-    ~ProgramStart() override { program_ = RunningProgram(); }
-
-    // The demo well's files copied into the data folder, as a logger copies a well in.
-    void CopyTheDemoWellIn() const
-    {
-        const std::string samples = DREVANO_SOURCE_DIR "/samples/demo/";
-        for (const sys::FoundFile& file : sys::FindFiles(samples + "DEMO.*"))
-            ASSERT_TRUE(sys::CopyFile(samples + file.name, DataFile(file.name), true)) << file.name;
-    }
-
-    // The start-up file names the well, and the last run closed normally.
-    void RememberTheDemoWell() const
-    {
-        ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"),
-                                     DataFile("DEMO.dvw") + kStartupPlacement));
-        ASSERT_TRUE(sys::ReplaceFile(DataFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
-    }
-
-    void ChangeTheDemoSettings(const std::function<void(WELLSETTINGS&)>& change) const
-    {
-        WELLSETTINGS settings{};
-        const std::optional<std::string> bytes = sys::ReadWholeFile(DataFile("DEMO.cfg"));
-        ASSERT_TRUE(bytes && bytes->size() == sizeof settings);
-        std::memcpy(&settings, bytes->data(), sizeof settings);
-        change(settings);
-        ASSERT_TRUE(sys::ReplaceFile(
-            DataFile("DEMO.cfg"),
-            std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings)));
-    }
-
-    // The program's start, as main makes it with no well named; runs until the first paint.
-    LogWindow& Start()
-    {
-        program_ = StartProgram(QStringList{QStringLiteral("drevano")});
-        for (int i = 0; i < 50 && program_.window->firstPaintPending; ++i)
-            QApplication::processEvents();
-        // The boxes held back for the placed window follow the paint's own window work.
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        return *program_.window;
-    }
-
-    // The item as the logger picks it from the frame's menu bar.
-    void Choose(int command)
-    {
-        QAction* item = program_.window->menu->Find(command);
-        ASSERT_NE(item, nullptr) << "menu item " << command;
-        item->trigger();
-    }
-
-    RunningProgram program_;
-};
+class ProgramStart : public DemoProgramFixture {};
 
 // Whatever the first start finds, the window shows a well and a menu to work with or leave by.
 TEST_F(ProgramStart, WithNoWellToOpenTheSampleWellIsMadeAndOpened)
@@ -221,12 +166,12 @@ TEST_F(ProgramStart, AfterADrillingStartTheRemoteMonitorShowsWhatRuns)
 
         LogWindow& window = Start();
         ASSERT_TRUE(window.drillingMode);
-        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.transfer.remoteMonitorOn, c.running);
         EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
 
         Choose(kCmDrilling);
         ASSERT_FALSE(window.drillingMode);
-        EXPECT_EQ(window.remoteMonitorOn, c.running);
+        EXPECT_EQ(window.transfer.remoteMonitorOn, c.running);
         EXPECT_EQ(window.timers->IsRunning(kRemoteMonitorTimer), c.running);
         EXPECT_EQ(window.menu->IsChecked(kCmRemoteMonitor), c.running);
         program_ = RunningProgram();

@@ -88,9 +88,9 @@ TEST_F(Startup, APrivilegedUsersLastWellGoneOpensTheNewestWellOfItsFolder)
     for (const bool privileged : {true, false}) {
         boxes_.Clear();
         auto window = SetUpWindow();
-        window->liveWells.privilegedUsers.clear();
+        window->transfer.liveWells.privilegedUsers.clear();
         if (privileged)
-            window->liveWells.privilegedUsers.push_back(window->userName);
+            window->transfer.liveWells.privilegedUsers.push_back(window->userName);
         const StartupOpenings plan = window->PlanStartupOpenings();
         if (privileged) {
             EXPECT_EQ(plan.lastWell, temp_.File("shared/NEW.dvw"));

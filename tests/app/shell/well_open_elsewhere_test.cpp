@@ -19,6 +19,7 @@
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/ChildRun.h"
+#include "app/shell/NEWFILEPARAMS.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -186,3 +187,26 @@ TEST_F(WellOpenElsewhere, AWellLeftByACrashedCopyOpensForWritingWithoutAWord)
 }
 
 } // namespace
+
+TEST_F(WellOpenElsewhere, ANewWellOverAWellAnotherCopyHoldsIsRefusedAndReplacesNothing)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    const std::string before = sys::ReadWholeFile(well).value_or("");
+    const std::string previous = MakeWell("previous", 1000, 1100);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(previous), 1);
+    ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+    NEWFILEPARAMS params{well, 60, 1, 1, false, false};
+    WELLSETTINGS templ;
+
+    EXPECT_EQ(window->ArchiveAndCreateWellFile(params, templ), 0);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+        << boxes_.Boxes()[0].text;
+    EXPECT_EQ(sys::ReadWholeFile(well).value_or(""), before);
+    EXPECT_EQ(window->dvwPath, previous);
+    EXPECT_TRUE(sys::Exists(previous));
+    EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}

@@ -58,7 +58,7 @@ protected:
         EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
         EXPECT_TRUE(window_->runningCopies.Held());
         EXPECT_TRUE(sys::Exists(StartFile("UNPACKED.dv_")));
-        EXPECT_NE(window_->gasChart, nullptr);
+        EXPECT_NE(window_->charts.gasChart, nullptr);
         EXPECT_EQ(StoredSettings().currentDepth, 0);
         EXPECT_FALSE(window_->closing);
     }
@@ -147,7 +147,7 @@ protected:
     {
         EXPECT_TRUE(sys::AppendToFile(StartFile("UNPACKED.dv_"), "zip"));
         window_->unpackedArchives.push_back(StartFile("UNPACKED.dv_"));
-        window_->gasChart = std::make_unique<ChartDlg>(*window_, 49);
+        window_->charts.gasChart = std::make_unique<ChartDlg>(window_->charts, 49);
     }
 };
 

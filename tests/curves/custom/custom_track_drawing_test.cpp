@@ -3,6 +3,8 @@
 // and minimised cases, and the survey station text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -129,21 +131,55 @@ TEST_F(CustomDrawing, TotalGasFollowsTheRecordsFullScale)
     EXPECT_EQ(state.drawTrack[0].Max[0], 500);
 }
 
-TEST_F(CustomDrawing, AThirtySixPixelCoarseRowTakesTenFeet)
+TEST_F(CustomDrawing, TheTotalGasOfAnOddFootIsReadOnTheScaleOfTheRecordCoveringIt)
 {
-    window.scaleMode = 3;
+    // 260 on alternate full scales of 500 and 1000: 52 % and 26 % across the track.
+    for (RECORD& r : records) {
+        r.totalGas = 260;
+        r.totalGasFullScale = r.depth % 4 == 0 ? 500 : 1000;
+    }
     CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
-    state.drawMode = 0;
-    for (int32_t r = 0; r < 40; r += 7) {
-        int32_t a = 0;
-        int32_t b = 0;
-        window.rowHeight = 36;
-        // The y a point reaches is the sum of the advances before it.
-        for (int32_t k = 0; k <= r; ++k)
-            a += state.FootAdvance(k, 36, false);
-        for (int32_t k = 0; k <= r + 10; ++k)
-            b += state.FootAdvance(k, 36, false);
-        EXPECT_EQ(b - a, 36) << r;
+    ASSERT_EQ(DrawBand(state, kStart + 10, 40), 1);
+    // Foot f stands at kLogTop + 5 (f - 5010); record D covers feet D - 1 and D, so the curve
+    // runs straight down between those two feet (foot 5011, next to the band top, is left out).
+    for (int32_t recordDepth = 5014; recordDepth <= 5040; recordDepth += 2) {
+        const int32_t between = kLogTop + 5 * (recordDepth - 1 - 5010) + 2;
+        const int32_t x = kCustomX + (recordDepth % 4 == 0 ? 52 : 26);
+        EXPECT_EQ(RedAt(between), std::vector<int32_t>{x}) << recordDepth;
+    }
+}
+
+TEST_F(CustomDrawing, EachFootStandsOnTheLogsRowOfItsDepthAtEveryScaleAndRowHeight)
+{
+    // 15 everywhere but one record at 55, which covers its own foot and the odd one above: the
+    // curve reaches x + 55 last at the record's foot, where the log puts the line under one of
+    // its rows from the band's top at 5010. The peaks keep off the blue row lines, which would
+    // blacken the red.
+    struct Scale {
+        int mode;
+        int32_t peak;
+        int32_t rowsToPeak;
+    };
+    for (const Scale scale : {Scale{1, 5050, 20}, Scale{4, 5060, 10}, Scale{3, 5050, 4}}) {
+        for (const int32_t h : {5, 7, 10, 36}) {
+            SCOPED_TRACE("scale mode " + std::to_string(scale.mode) + ", rows of " +
+                         std::to_string(h) + " px");
+            for (RECORD& r : records)
+                r.totalGas = r.depth == scale.peak ? 55 : 15;
+            window.scaleMode = scale.mode;
+            window.rowHeight = h;
+            window.logRect.bottom = 2000;
+            image = gfx::Bitmap(1000, 2000, gfx::kWhite);
+            CUSTOMDATA& state = Layout(CustomTrack(10, 10, {1}));
+            ASSERT_EQ(DrawBand(state, kStart + 10, 60), 1);
+            int32_t lastAtPeak = -1;
+            for (int32_t y = kLogTop; y < 2000; ++y) {
+                const std::vector<int32_t> xs = RedAt(y);
+                if (std::find(xs.begin(), xs.end(), kCustomX + 55) != xs.end())
+                    lastAtPeak = y;
+            }
+            EXPECT_EQ(lastAtPeak, kLogTop + scale.rowsToPeak * h);
+        }
     }
 }
 
@@ -464,14 +500,15 @@ void SetGases(RECORD& r, float c1, float c2, float c3)
     r.c3 = c3;
 }
 
-TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
+TEST_F(CustomDrawing, RatioTagsStandAtTheFootOfTheirDepthEndingInTen)
 {
     for (RECORD& r : records)
         SetGases(r, 80, 10, 10); // wetness 20, balance 9
     WriteLayout(CustomLayout({RatioTrack(10, 10, false)}));
     CUSTOMDATA& state = ScreenState();
-    // From the record of 5008: points 1 and 2 belong to 5010, and only point 2 is even; the
-    // next depth ending in 10 of a hundred, 5110, lies past the band.
+    // From the record of 5008: points 1 and 2 belong to 5010, point 1 at its own foot and point 2
+    // at the odd foot below it; the next depth ending in 10 of a hundred, 5110, lies past the
+    // band.
     DrawBand(state, kStart + 8, 40);
     const auto tagRows = [&](int32_t x0, int32_t x1) {
         std::vector<int32_t> rows;
@@ -483,17 +520,17 @@ TEST_F(CustomDrawing, RatioTagsStandAtDepthsEndingInTenOnEvenPointsOnly)
                 }
         return rows;
     };
-    // Point 2 lies 15 px down; its tags stand 3 px above it, WRAT right of the wetness
+    // Point 1 lies 10 px down; its tags stand 3 px above it, WRAT right of the wetness
     // (x 620) and BRAT three rows left of the balance (x 609).
     for (const auto& [name, rows] : {std::pair{"WRAT", tagRows(621, 700)},
                                      std::pair{"BRAT", tagRows(570, 609)}}) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(rows.empty());
-        // The glyphs start within the font's leading below the text top (point 1 would put it
-        // 5 px higher).
-        EXPECT_GE(rows.front(), kLogTop + 12);
-        EXPECT_LT(rows.front(), kLogTop + 12 + 4);
-        EXPECT_LT(rows.back(), kLogTop + 12 + 20);
+        // The glyphs start within the font's leading below the text top (point 2 would put it
+        // 5 px lower).
+        EXPECT_GE(rows.front(), kLogTop + 7);
+        EXPECT_LT(rows.front(), kLogTop + 7 + 4);
+        EXPECT_LT(rows.back(), kLogTop + 7 + 20);
     }
 }
 

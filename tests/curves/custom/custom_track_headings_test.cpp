@@ -173,7 +173,7 @@ protected:
         });
         boxes_.Answer(ui::IDCANCEL);
         w.CmSaveAsImage();
-        return gfx::Bitmap(QImage(QString::fromStdString(w.logImagePath)));
+        return gfx::Bitmap(QImage(QString::fromStdString(w.logImageExport.logImagePath)));
     }
 
     static std::vector<int32_t> BlackRowsOf(const gfx::Bitmap& image, int32_t x, int32_t y0,

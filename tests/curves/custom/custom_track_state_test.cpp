@@ -133,6 +133,7 @@ struct FlagCase {
     bool gasCurve;
     bool stacked;
     bool hidesDescriptions;
+    bool depthColumn = false;
 };
 
 CUSTOMTRACKENTRY With(CUSTOMTRACKENTRY entry, int32_t type, uint8_t hideDesc, uint8_t stacked)
@@ -140,6 +141,12 @@ CUSTOMTRACKENTRY With(CUSTOMTRACKENTRY entry, int32_t type, uint8_t hideDesc, ui
     entry.trackType = type;
     entry.hideDesc = hideDesc;
     entry.stacked = stacked;
+    return entry;
+}
+
+CUSTOMTRACKENTRY AskingForTheDepthColumn(CUSTOMTRACKENTRY entry)
+{
+    entry.wantsDepthColumn = 1;
     return entry;
 }
 
@@ -151,12 +158,14 @@ TEST_P(LoaderFlags, FollowTheTracks)
     window.customGasCurve = true;
     window.customStackedTrack = true;
     window.descriptionsInCustomTrack = true;
+    window.customDepthFlag = true;
 
     window.LoadCustomTrackLayout(0);
 
     EXPECT_EQ(window.customGasCurve, GetParam().gasCurve);
     EXPECT_EQ(window.customStackedTrack, GetParam().stacked);
     EXPECT_EQ(window.descriptionsInCustomTrack, GetParam().hidesDescriptions);
+    EXPECT_EQ(window.customDepthFlag, GetParam().depthColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"PicturesHideDescriptions", With(CustomTrack(10, 5), 8, 1, 0),
                  false, false, true},
         FlagCase{"AGasTrackKeepsThem", With(CustomTrack(10, 5), 15, 1, 0), false,
-                 false, false}),
+                 false, false},
+        FlagCase{"DepthColumn", AskingForTheDepthColumn(CustomTrack(10, 5)), false, false, false,
+                 true},
+        FlagCase{"DepthColumnOfAnEmptyTrack", AskingForTheDepthColumn(CustomTrack(0, 0)), false,
+                 false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomTrackState, TheMudWeightOfTheStateStartsFromTheWindowsOne)

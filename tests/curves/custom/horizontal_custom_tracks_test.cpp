@@ -14,7 +14,7 @@
 
 #include "CustomTrackFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

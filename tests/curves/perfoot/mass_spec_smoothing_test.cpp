@@ -6,7 +6,7 @@
 
 #include "PerFootFixture.h"
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/PackedValue.h"

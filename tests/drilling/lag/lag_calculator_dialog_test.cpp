@@ -8,7 +8,7 @@
 #include "support/PackedValue.h"
 #include "LagFixture.h"
 #include "app/commands/CommandIds.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
 #include "platform/sys/FileOps.h"

@@ -129,7 +129,7 @@ TEST_F(DrillingMode, SwitchingOffStoresTheDrillingValuesInTheSettingsRecord)
     window_->useWitsDepth = 1;
     window_->useWitsGas = true;
     window_->witsLinkOption = 1;
-    window_->remoteMonitorOn = true;
+    window_->transfer.remoteMonitorOn = true;
     window_->lastBackupDepth = 4200;
     window_->backupDriveSetting = 3;
     window_->CmDrilling();
@@ -162,12 +162,12 @@ TEST_F(DrillingMode, SwitchingOffTellsARunningMailProgramToClose)
     Open(MakeWell("well", WELLSETTINGS{}));
     window_->CmDrilling();
     ASSERT_TRUE(window_->drillingMode);
-    window_->mailHelperRunning = true;
+    window_->transfer.mailHelperRunning = true;
     temp_.WriteBytes("program/mailmsg.txt", "an alarm waiting");
 
     window_->CmDrilling();
 
-    EXPECT_FALSE(window_->mailHelperRunning);
+    EXPECT_FALSE(window_->transfer.mailHelperRunning);
     EXPECT_NE(temp_.ReadBytes("program/mailcmd.txt").find("DREVANO CLOSE"), std::string::npos);
     EXPECT_FALSE(temp_.Exists("program/mailmsg.txt"));
 }

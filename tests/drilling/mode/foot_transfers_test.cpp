@@ -57,7 +57,7 @@ TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
 TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
 {
     StartDrilling(kEnd);
-    window_->sendInDrillingMode = true;
+    window_->transfer.sendInDrillingMode = true;
     Drilling().updatePackageIntervalFt = 5;
     window_->liveUpdateOn = true;
     window_->liveUpdateIntervalFt = 15;

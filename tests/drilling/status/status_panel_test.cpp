@@ -172,7 +172,7 @@ TEST_F(StatusPanel, LagByStrokesWidensTheWhiteBandByThreeCharacters)
 
 TEST_F(StatusPanel, RemoteMonitoringShowsTheRemoteUpdateNote)
 {
-    window_->remoteMonitorOn = true;
+    window_->transfer.remoteMonitorOn = true;
     window_->screenWidth = 2400;
     PaintPanel();
     const gfx::TextAlign centreBaseline{gfx::HAlign::Center, gfx::VAlign::Baseline};

@@ -97,7 +97,7 @@ TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
 
 TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
 {
-    ASSERT_EQ(window.WriteChartSamples(nullptr, "", 0), 1);
+    ASSERT_EQ(window.charts.WriteChartSamples(nullptr, "", 0), 1);
     const std::string made = ChartBytes();
     ASSERT_EQ(made.size(), kDayBytes);
     CHARTSAMPLE noon;
@@ -111,7 +111,7 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
 
     std::vector<CHARTSAMPLE> batch(10);
     batch[0].hotWire = 99;
-    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
+    ASSERT_EQ(window.charts.WriteChartSamples(batch.data(), "", 10), 1);
     CHARTSAMPLE midnight;
     std::memcpy(&midnight, ChartBytes().data(), sizeof midnight);
     EXPECT_EQ(Value(midnight.hotWire), 99.0f) << "the 00:00:00 sample is kept";
@@ -119,7 +119,7 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
     // A batch running past the day's last slot keeps the file one day long.
     for (int i = 0; i < 10; ++i)
         batch[static_cast<std::size_t>(i)].slot = 43195 + i;
-    ASSERT_EQ(window.WriteChartSamples(batch.data(), "", 10), 1);
+    ASSERT_EQ(window.charts.WriteChartSamples(batch.data(), "", 10), 1);
     EXPECT_EQ(ChartBytes().size(), kDayBytes);
 }
 

@@ -40,7 +40,7 @@ protected:
             day[static_cast<std::size_t>(i)].hotWire = 12.5f + static_cast<float>(i);
         }
         ASSERT_TRUE(sys::CreateFolders(temp.File("well/chart")));
-        const std::string path = window.ChartDayFilePath();
+        const std::string path = window.charts.ChartDayFilePath();
         ASSERT_EQ(path.rfind(temp.Path(), 0), 0u);
         temp.WriteRecords(path.substr(temp.Path().size()), std::span<const CHARTSAMPLE>(day));
     }

@@ -31,7 +31,7 @@ protected:
         Open(EditLateral(), "lat");
         if (!memos.empty())
             WriteMemoFile(memos);
-        window->officeEditMode = true;
+        window->reports.officeEditMode = true;
         return OpenView();
     }
 

@@ -272,7 +272,7 @@ TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThe
     Open(well, "lat");
     window->colourTable[colour_item::kWellTrack].colour = gfx::Rgb(200, 0, 200);
     window->InitColourTable(0);
-    window->officeEditMode = true;
+    window->reports.officeEditMode = true;
     ASSERT_NE(OpenView(), nullptr);
     window->CmViewHorizontal();
     RunDeferredDeletes();

@@ -225,7 +225,7 @@ TEST_F(HorizontalMouse, EditsAreRefusedOffTheFiveInchScaleAndWithCustomTracks)
 
     view->settings.drawCustomTracks = 0;
     view->scale = 2;
-    window->officeEditMode = false;
+    window->reports.officeEditMode = false;
     view->EvLButtonDblClk(0, PlotPoint(*view, 7000, 60));
     EXPECT_EQ(boxes_.Boxes().back().text, "All edits must be done on 5 inch view");
     EXPECT_EQ(boxes_.Boxes().back().caption, "");
@@ -236,7 +236,7 @@ TEST_F(HorizontalMouse, ADoubleClickOutsideDrillingModeSaysMemosWaitForIt)
 {
     HorzDlg* view = OpenLateral();
     ASSERT_NE(view, nullptr);
-    window->officeEditMode = false;
+    window->reports.officeEditMode = false;
     window->drillingMode = false;
     view->EvLButtonDblClk(0, PlotPoint(*view, 7000, 60));
     ASSERT_FALSE(boxes_.Boxes().empty());
@@ -319,13 +319,13 @@ TEST_F(HorizontalMouse, TheViewOpensInItsScrollRangeAndClicksFindWhatIsShownUnde
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->horizontalOffset, view->leftMargin) << "below the margin the strip shows twice";
 
-    window->officeEditMode = false;
+    window->reports.officeEditMode = false;
     view->EvRButtonDown(0, {WindowX(*view, 6500), 300});
     EXPECT_EQ(view->StationInfoText().rfind(" MD=6500 ", 0), 0u) << view->StationInfoText();
     view->EvRButtonDown(0, {WindowX(*view, 6500), 300});
 
     // Offsets up to 200 pixels took the click as an image x before.
-    window->officeEditMode = true;
+    window->reports.officeEditMode = true;
     view->horizontalOffset = view->leftMargin + 100;
     view->RefreshMemos();
     const HTEXTEX& memo = view->memos[0];
@@ -608,7 +608,7 @@ TEST_F(HorizontalMouse, ARightClickShowsTheStationUnderItAndASecondOneHidesIt)
 {
     HorzDlg* view = OpenLateral();
     ASSERT_NE(view, nullptr);
-    window->officeEditMode = false;
+    window->reports.officeEditMode = false;
     window->kbElevation = 1500;
     view->horizontalOffset = view->leftMargin;
     const int32_t x = WindowX(*view, 6500);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "las/catalogue/LASCFG.h"
+#include "las/catalogue/LasSelectionFile.h"
 #include "support/WindowFoldersFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(LasCurveSelection, AFileOfTheRecordsSizeIsReadWhole)
     temp.WriteBytes("data/lasCFG.cfg", BytesOf(stored));
 
     LASCFG read = Filled(5);
-    EXPECT_EQ(window.ReadLasCfg(read), 1);
+    EXPECT_EQ(ReadLasCfg(window, read), 1);
     EXPECT_EQ(BytesOf(read), BytesOf(stored));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -40,7 +41,7 @@ TEST_F(LasCurveSelection, ALongerFileIsRefusedWithItsPathAndNotRead)
     temp.WriteBytes("data/lasCFG.cfg", std::string(681, '\x01'));
 
     LASCFG read = Filled(5);
-    EXPECT_EQ(window.ReadLasCfg(read), 0);
+    EXPECT_EQ(ReadLasCfg(window, read), 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, temp.File("data/lasCFG.cfg"));
     EXPECT_EQ(boxes.Boxes()[0].caption, "size error");
@@ -58,7 +59,7 @@ TEST_F(LasCurveSelection, AShortFileFillsOnlyItsOwnLength)
     temp.WriteBytes("data/lasCFG.cfg", bytes);
 
     LASCFG read = Filled(5);
-    EXPECT_EQ(window.ReadLasCfg(read), 1);
+    EXPECT_EQ(ReadLasCfg(window, read), 1);
     EXPECT_EQ(read.on[0], 1);
     EXPECT_EQ(read.on[1], 5);
     EXPECT_EQ(read.on[169], 5);
@@ -67,7 +68,7 @@ TEST_F(LasCurveSelection, AShortFileFillsOnlyItsOwnLength)
 TEST_F(LasCurveSelection, AMissingFileIsNotReadAndShowsNothing)
 {
     LASCFG read = Filled(5);
-    EXPECT_EQ(window.ReadLasCfg(read), 0);
+    EXPECT_EQ(ReadLasCfg(window, read), 0);
     EXPECT_EQ(read.on[0], 0);
     EXPECT_EQ(read.on[1], 5);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -81,7 +82,7 @@ TEST_F(LasCurveSelection, TheRecordIsWrittenAsItsExactBytesOverALongerFile)
     record.on[46] = 1;
     record.on[las_switch::kMassSpecItems] = 1;
 
-    EXPECT_EQ(window.WriteLasCfg(record), 1);
+    EXPECT_EQ(WriteLasCfg(window, record), 1);
     const std::string written = temp.ReadBytes("data/lasCFG.cfg");
     ASSERT_EQ(written.size(), 680u);
     EXPECT_EQ(written, BytesOf(record));
@@ -92,7 +93,7 @@ TEST_F(LasCurveSelection, TheRecordIsWrittenAsItsExactBytesOverALongerFile)
 TEST_F(LasCurveSelection, NoOpenWellWritesNothing)
 {
     window.wellBaseName.clear();
-    EXPECT_EQ(window.WriteLasCfg(Filled(1)), 0);
+    EXPECT_EQ(WriteLasCfg(window, Filled(1)), 0);
     EXPECT_FALSE(temp.Exists("data/lasCFG.cfg"));
 }
 

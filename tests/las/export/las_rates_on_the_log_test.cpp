@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "las/import/ImportDlg.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"

@@ -11,7 +11,7 @@
 #include "LasReadBack.h"
 #include "las/export/LasFileSink.h"
 #include "support/RefusedWrites.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "platform/sys/FileWrite.h"
 #include "support/RecordingOpener.h"
 

@@ -5,6 +5,7 @@
 
 #include "LasFixture.h"
 #include "las/import/IMPORTCFG.h"
+#include "las/import/ImportSettingsFile.h"
 #include "support/RefusedWrites.h"
 
 namespace {
@@ -45,10 +46,10 @@ protected:
 
 TEST_F(ImportSettingsTest, AWrittenFileReadsBackWhole)
 {
-    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
     IMPORTCFG read = Filled();
-    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    ASSERT_EQ(ReadImportCfg(window, read), 1);
     EXPECT_TRUE(Same(read, Sample()));
 }
 
@@ -56,13 +57,13 @@ TEST_F(ImportSettingsTest, AFileLongerThanTheRecordIsNotRead)
 {
     folder.WriteBytes("A12.ifg", std::string(1777, '\x01'));
     IMPORTCFG read = Filled();
-    EXPECT_EQ(window.ReadImportCfg(read), 0);
+    EXPECT_EQ(ReadImportCfg(window, read), 0);
     EXPECT_TRUE(Same(read, IMPORTCFG{}));
 
     // Writing replaces it whole, so the settings can be read again.
-    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
-    EXPECT_EQ(window.ReadImportCfg(read), 1);
+    EXPECT_EQ(ReadImportCfg(window, read), 1);
 }
 
 TEST_F(ImportSettingsTest, AShorterFileFillsTheStartAndAMissingOneNothing)
@@ -71,14 +72,14 @@ TEST_F(ImportSettingsTest, AShorterFileFillsTheStartAndAMissingOneNothing)
     folder.WriteBytes("A12.ifg", std::string(reinterpret_cast<const char*>(firstColumns),
                                              sizeof firstColumns));
     IMPORTCFG read = Filled();
-    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    ASSERT_EQ(ReadImportCfg(window, read), 1);
     IMPORTCFG expected;
     expected.map.columns[1] = 4;
     EXPECT_TRUE(Same(read, expected));
 
     window.wellBaseName = "B7";
     read = Filled();
-    EXPECT_EQ(window.ReadImportCfg(read), 0);
+    EXPECT_EQ(ReadImportCfg(window, read), 0);
     EXPECT_TRUE(Same(read, IMPORTCFG{}));
 }
 
@@ -86,21 +87,21 @@ TEST_F(ImportSettingsTest, TheOfficeDefaultServesEveryWell)
 {
     folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
     folder.WriteBytes("default.ifg", std::string(1776, '\0'));
-    ASSERT_EQ(window.WriteImportCfg(Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg"), std::string(1776, '\0'));
 
     window.wellBaseName = "B7";
     IMPORTCFG read;
-    ASSERT_EQ(window.ReadImportCfg(read), 1);
+    ASSERT_EQ(ReadImportCfg(window, read), 1);
     EXPECT_TRUE(Same(read, Sample()));
     EXPECT_FALSE(folder.Exists("B7.ifg"));
-    EXPECT_EQ(window.ImportCfgPath(), folder.File("default.ifg"));
+    EXPECT_EQ(ImportCfgPath(window), folder.File("default.ifg"));
 }
 
 TEST_F(ImportSettingsTest, NothingIsWrittenWithoutAWell)
 {
     window.wellBaseName.clear();
-    EXPECT_EQ(window.WriteImportCfg(Sample()), 0);
+    EXPECT_EQ(WriteImportCfg(window, Sample()), 0);
     EXPECT_FALSE(folder.Exists(".ifg"));
     EXPECT_TRUE(messages.Boxes().empty());
 }
@@ -109,7 +110,7 @@ TEST_F(ImportSettingsTest, ARefusedWriteIsToldAndKeepsTheOldFile)
 {
     folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
     const auto answer = RunWithWritesRefused(folder.Path(), 100, [&] {
-        const int written = window.WriteImportCfg(Sample());
+        const int written = WriteImportCfg(window, Sample());
         return std::to_string(written) + " " + std::to_string(messages.Boxes().size()) + " " +
                (messages.Boxes().empty() ? "" : messages.Boxes()[0].Headline());
     });

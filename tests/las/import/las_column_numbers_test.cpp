@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/import/MudlogImport.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // user makes, the stored configuration and its Auto Import replay, the header refusals.
 #include "MudlogImportFixture.h"
 #include "las/import/ImportDlg.h"
+#include "las/import/ImportSettingsFile.h"
 #include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -49,7 +50,7 @@ TEST_F(MudlogCommandTest, ThePairsTheUserMakesAreImportedAndStored)
     EXPECT_TRUE(window.renderPending);
 
     IMPORTCFG stored;
-    ASSERT_EQ(window.ReadImportCfg(stored), 1);
+    ASSERT_EQ(ReadImportCfg(window, stored), 1);
     EXPECT_EQ(stored.map.columns[2], 2);
     EXPECT_EQ(std::string(stored.lasPath), lasPath);
 }

@@ -6,7 +6,7 @@
 
 #include "LasFixture.h"
 #include "curves/elog/Curves.h"
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "wellfile/records/FormatText.h"

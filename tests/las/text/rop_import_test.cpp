@@ -2,7 +2,7 @@
 // interval the user is offered and the boxes on the way.
 #include "TextImportFixture.h"
 
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 
 namespace {
 

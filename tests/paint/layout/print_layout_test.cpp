@@ -202,7 +202,7 @@ TEST_F(PrintLayoutTest, PrinterCustomTrackStateIsAskedForWhereTheGroupAsksForIt)
     EXPECT_EQ(listener.printedCustomTrackLayouts, 1);
 
     renderer.customTracksOn = true;
-    renderer.customTracksWidth = 200;
+    view.customTracks.width = 200;
     Print(1, 10);
     EXPECT_EQ(listener.printedCustomTrackLayouts, 2);
     EXPECT_EQ(renderer.printCustomTrackWidth, 200);

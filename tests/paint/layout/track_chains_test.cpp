@@ -166,7 +166,7 @@ TEST_F(LayoutTest, StandardProfilesChangeTheirColumnCounts)
     EXPECT_EQ(renderer.surveyTextX, renderer.depthTrackX + 1);
 
     renderer.altSurveyPosition = false;
-    renderer.customDepthFlag = true;
+    view.customTracks.depthColumn = true;
     Layout(23);
     EXPECT_EQ(renderer.depthColumnCount, 2);
 }
@@ -174,7 +174,7 @@ TEST_F(LayoutTest, StandardProfilesChangeTheirColumnCounts)
 TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
 {
     renderer.customTracksOn = true;
-    renderer.customTracksWidth = 120;
+    view.customTracks.width = 120;
     request.trackSwitches[LogPainter::kSwitchGas] = 0;
     Layout(1);
     EXPECT_EQ(renderer.logTopY, 200);
@@ -188,7 +188,7 @@ TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
     EXPECT_EQ(renderer.logRect.right, 869 + 10);
 
     request.trackSwitches[LogPainter::kSwitchGas] = 1;
-    renderer.descriptionsInCustomTrack = true;
+    view.customTracks.descriptions = true;
     request.trackSwitches[LogPainter::kSwitchRop] = 0;
     Layout(35);
     EXPECT_EQ(renderer.descriptionUnits, 0);
@@ -201,10 +201,10 @@ TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
 TEST_F(LayoutTest, WideCustomTracksNarrowTheGasUnit)
 {
     renderer.customTracksOn = true;
-    renderer.customTracksWidth = 401;
+    view.customTracks.width = 401;
     Layout(35);
     EXPECT_EQ(renderer.gasCellWidth, 8);
-    renderer.customTracksWidth = 400;
+    view.customTracks.width = 400;
     Layout(35);
     EXPECT_EQ(renderer.gasCellWidth, 9);
 }
@@ -212,7 +212,7 @@ TEST_F(LayoutTest, WideCustomTracksNarrowTheGasUnit)
 TEST_F(LayoutTest, Profile78TurnsCustomTracksOff)
 {
     renderer.customTracksOn = true;
-    renderer.customTracksWidth = 120;
+    view.customTracks.width = 120;
     Layout(78);
     EXPECT_FALSE(renderer.customTracksOn);
     EXPECT_EQ(renderer.customAreaWidth, 0);

@@ -184,6 +184,45 @@ TEST_F(AtomicReplace, WriterStreamsPiecesAndRefusesToOverwriteWhenAsked)
     EXPECT_FALSE(writer.Commit()); // a writer commits once
 }
 
+// A well file kept elsewhere and linked into the well folder: the save goes to the file the
+// link names, and the link stays a link.
+TEST_F(AtomicReplace, ALinkedFileIsWrittenThroughAndTheLinkStays)
+{
+    struct LinkCase {
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        std::string file;                                        // where the bytes land
+        bool fileThere;
+    };
+    const std::string store = temp / "store";
+    const std::vector<LinkCase> cases{
+        {{{"well/a.cfg", store + "/a.cfg"}}, "store/a.cfg", true},
+        {{{"well/b.cfg", "../store/b.cfg"}}, "store/b.cfg", true},
+        {{{"well/c.cfg", "c-link.cfg"}, {"well/c-link.cfg", "../store/c.cfg"}}, "store/c.cfg", true},
+        {{{"well/d.cfg", "../store/d.cfg"}}, "store/d.cfg", false},
+    };
+    for (const LinkCase& c : cases) {
+        const std::string link = c.links.front().first;
+        if (c.fileThere)
+            temp.Write(c.file, "old settings");
+        for (const auto& [from, to] : c.links)
+            ASSERT_EQ(::symlink(to.c_str(), (temp / from).c_str()), 0) << from;
+        ::chmod((temp / c.file).c_str(), 0640);
+
+        ASSERT_TRUE(sys::ReplaceFile(temp / link, "new settings")) << link;
+
+        struct stat info {};
+        ASSERT_EQ(::lstat((temp / link).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+        EXPECT_EQ(temp.Read(c.file), "new settings") << link;
+        ASSERT_EQ(::stat((temp / c.file).c_str(), &info), 0);
+        if (c.fileThere)
+            EXPECT_EQ(info.st_mode & 0777, 0640u) << link;
+    }
+    EXPECT_EQ(temp.Entries("store"), (FolderNames{"a.cfg", "b.cfg", "c.cfg", "d.cfg"}));
+    EXPECT_EQ(temp.Entries("well"),
+              (FolderNames{"a.cfg", "b.cfg", "c-link.cfg", "c.cfg", "d.cfg", "well.cfg"}));
+}
+
 TEST(AppendToFile, CreatesThenAppends)
 {
     TempFolder temp;

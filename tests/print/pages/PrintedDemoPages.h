@@ -44,10 +44,11 @@ public:
         int scaleMode;
         int32_t start;
         int32_t end = 0;                  // 0: the well's depth
+        bool slides = false;              // every record slid: a slide bar down every row
         bool operator<(const Job& o) const
         {
-            return std::tie(paper, dotsPerInch, scaleMode, start, end) <
-                   std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end);
+            return std::tie(paper, dotsPerInch, scaleMode, start, end, slides) <
+                   std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides);
         }
     };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "print/PrinterTraits.h"
+#include "support/store/RecordEdits.h"
 
 namespace {
 
@@ -57,17 +58,23 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
                                  .arg(job.start)
-                                 .arg(job.end))
+                                 .arg(job.end)
+                                 .arg(job.slides ? 1 : 0))
                    .toStdString();
     Redirect({page.pdf, job.dotsPerInch, paper, "Office Laser"});
     window_ = OpenWindow();
     EXPECT_EQ(window_->MakeSampleWell(WellPath("DEMO.dvw"), 3000), 1);
     window_->OpenWell(WellPath("DEMO.dvw"));
+    if (job.slides) {
+        EditWellRecords(*window_, 1, 1400, [](RECORD& r) { r.slideFlag = 1; });
+        window_->trackSwitches[LogPainter::kSwitchSlide] = 1;
+        window_->OpenWell(WellPath("DEMO.dvw"));
+    }
     window_->printEndLimit = window_->currentDepth;
     window_->trackSwitches[LogPainter::kSwitchWob] = 1;
     const LogWindow& w = *window_;

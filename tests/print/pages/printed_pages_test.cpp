@@ -13,8 +13,8 @@
 #include "support/PackedValue.h"
 #include "PagesPrintout.h"
 #include "header/HeaderFixture.h"
-#include "entry/memos/DVMEMO.h"
-#include "entry/memos/StoredFont.h"
+#include "wellfile/companions/DVMEMO.h"
+#include "wellfile/companions/StoredFont.h"
 #include "reports/QREPORT.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -327,15 +327,15 @@ TEST_F(PrintedPages, AShortReportBlockCutAtThePageFootGoesOnAtTheTopOfTheNextPag
         SetFixedText(report.moreMudLines[1], "MUDD");
         report.mechanicalSlot = report.mudSlot = 2;
         temp_.WriteRecords<QREPORT>("wells/well.qpt", std::span<const QREPORT>(&report, 1));
-        w().LoadShortReports();
-        ASSERT_EQ(w().shortReportCount, 1);
+        w().reports.LoadShortReports();
+        ASSERT_EQ(w().reports.shortReportCount, 1);
 
         int32_t consumed = 0;
         bool cutAfterFirst = false;
         PrintPages({[&](gfx::Canvas& dc) {
                         PRINTOPTIONS o = PageOptions();
                         consumed = w().PrintLogPage(dc, Job(), &At(1102), 10, 3000, o);
-                        cutAfterFirst = w().cutMechanicalReport == 0 || w().cutMudReport == 0;
+                        cutAfterFirst = w().reports.cutMechanicalReport == 0 || w().reports.cutMudReport == 0;
                     },
                     [&](gfx::Canvas& dc) {
                         PRINTOPTIONS o = PageOptions();

@@ -40,9 +40,9 @@ protected:
                 d.Press(D::kCloseButton);
         });
         if (number <= 0)
-            window.OpenDstReport();
+            window.reports.OpenDstReport();
         else
-            window.OpenDstDialog(number);
+            window.reports.OpenDstDialog(number);
     }
     static DSTREPORT Dst(int number, std::string_view from)
     {

@@ -41,10 +41,10 @@ protected:
 TEST_F(ShortReportFileTest, AnEmptyFileLoadsAsNoReportsWithOneZeroSpare)
 {
     temp.WriteBytes("well/test.qpt", "");
-    window.LoadShortReports();
-    EXPECT_EQ(window.shortReportCount, 0);
-    ASSERT_EQ(window.shortReports.size(), 1u);
-    EXPECT_TRUE(IsZero(window.shortReports[0]));
+    window.reports.LoadShortReports();
+    EXPECT_EQ(window.reports.shortReportCount, 0);
+    ASSERT_EQ(window.reports.shortReports.size(), 1u);
+    EXPECT_TRUE(IsZero(window.reports.shortReports[0]));
 }
 
 TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
@@ -54,13 +54,13 @@ TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
     ASSERT_EQ(bytes.size(), 1100u);
     temp.WriteBytes("well/test.qpt", bytes);
 
-    window.LoadShortReports();
-    EXPECT_EQ(window.shortReportCount, 2);
-    ASSERT_EQ(window.shortReports.size(), 3u);
-    EXPECT_EQ(FixedText(window.shortReports[1].weightOnBit), "b");
-    EXPECT_TRUE(IsZero(window.shortReports[2]));
+    window.reports.LoadShortReports();
+    EXPECT_EQ(window.reports.shortReportCount, 2);
+    ASSERT_EQ(window.reports.shortReports.size(), 3u);
+    EXPECT_EQ(FixedText(window.reports.shortReports[1].weightOnBit), "b");
+    EXPECT_TRUE(IsZero(window.reports.shortReports[2]));
 
-    ASSERT_TRUE(window.SaveShortReports());
+    ASSERT_TRUE(window.reports.SaveShortReports());
     EXPECT_EQ(temp.ReadBytes("well/test.qpt").size(), 1024u);
     EXPECT_THAT(TaggedDepths(), ElementsAre("5000a", "5020b"));
 }
@@ -68,14 +68,14 @@ TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
 TEST_F(ShortReportFileTest, AWellWithoutAFileHasNoListAndASaveMakesNone)
 {
     WriteShortReports({ShortReport(5000)});
-    window.LoadShortReports();
-    ASSERT_EQ(window.shortReportCount, 1);
+    window.reports.LoadShortReports();
+    ASSERT_EQ(window.reports.shortReportCount, 1);
     (void)sys::DeleteFile(temp.File("well/test.qpt"));
 
-    window.LoadShortReports();
-    EXPECT_EQ(window.shortReportCount, 0);
-    EXPECT_TRUE(window.shortReports.empty());
-    EXPECT_FALSE(window.SaveShortReports());
+    window.reports.LoadShortReports();
+    EXPECT_EQ(window.reports.shortReportCount, 0);
+    EXPECT_TRUE(window.reports.shortReports.empty());
+    EXPECT_FALSE(window.reports.SaveShortReports());
     EXPECT_FALSE(temp.Exists("well/test.qpt"));
 }
 
@@ -106,8 +106,8 @@ TEST_F(ShortReportFileTest, ASaveWritesAscendingDepthsNumberedFromOne)
     };
     for (const Case& c : cases) {
         WriteShortReports(c.stored);
-        window.LoadShortReports();
-        ASSERT_TRUE(window.SaveShortReports()) << c.name;
+        window.reports.LoadShortReports();
+        ASSERT_TRUE(window.reports.SaveShortReports()) << c.name;
         EXPECT_THAT(TaggedDepths(), ElementsAreArray(c.saved)) << c.name;
         std::vector<int32_t> numbers(c.saved.size());
         for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -121,11 +121,11 @@ TEST_F(ShortReportFileTest, ASaveTheDiskRefusesIsShownAndKeepsTheOldFile)
 {
     WriteShortReports({ShortReport(5040, "a"), ShortReport(5000, "b")});
     const std::string before = temp.ReadBytes("well/test.qpt");
-    window.LoadShortReports();
+    window.reports.LoadShortReports();
 
     const std::optional<std::string> outcome =
         RunWithWritesRefused(temp.File("well"), 256, [&] {
-            std::string text = window.SaveShortReports() ? "saved" : "refused";
+            std::string text = window.reports.SaveShortReports() ? "saved" : "refused";
             for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes())
                 text += "\n" + box.text + "|" + box.caption;
             return text;
@@ -151,12 +151,12 @@ TEST_F(ShortReportFileTest, CuttingBackKeepsTheReportsNotDeeperThanTheDepth)
     for (const Case& c : cases) {
         WriteShortReports(stored);
         const std::string before = temp.ReadBytes("well/test.qpt");
-        window.TruncateShortReports(c.depth);
+        window.reports.TruncateShortReports(c.depth);
 
         EXPECT_EQ(FileShortReportDepths(), c.kept) << c.depth;
-        EXPECT_EQ(window.shortReportCount, static_cast<int32_t>(c.kept.size())) << c.depth;
-        ASSERT_EQ(window.shortReports.size(), c.kept.size() + 1) << c.depth;
-        EXPECT_TRUE(IsZero(window.shortReports.back())) << c.depth;
+        EXPECT_EQ(window.reports.shortReportCount, static_cast<int32_t>(c.kept.size())) << c.depth;
+        ASSERT_EQ(window.reports.shortReports.size(), c.kept.size() + 1) << c.depth;
+        EXPECT_TRUE(IsZero(window.reports.shortReports.back())) << c.depth;
         if (c.kept.size() == stored.size()) {
             EXPECT_EQ(temp.ReadBytes("well/test.qpt"), before) << c.depth;
         }
@@ -167,11 +167,11 @@ TEST_F(ShortReportFileTest, CuttingBackKeepsTheReportsNotDeeperThanTheDepth)
 TEST_F(ShortReportFileTest, CuttingBackAWellWithoutAFileLeavesTheList)
 {
     WriteShortReports({ShortReport(5000)});
-    window.LoadShortReports();
+    window.reports.LoadShortReports();
     (void)sys::DeleteFile(temp.File("well/test.qpt"));
 
-    window.TruncateShortReports(4000);
-    EXPECT_EQ(window.shortReportCount, 1);
+    window.reports.TruncateShortReports(4000);
+    EXPECT_EQ(window.reports.shortReportCount, 1);
     EXPECT_FALSE(temp.Exists("well/test.qpt"));
 }
 

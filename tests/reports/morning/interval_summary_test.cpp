@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drilling/Driller.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/IntervalSummary.h"
 #include "wellfile/records/RECORD.h"

@@ -43,7 +43,7 @@ TEST_F(MorningReportClickTest, TheLeftButtonOnAMarkerOpensTheLastReportAtItsDept
     temp_.WriteRecords<REPORTEX>("wells/well.rpt", reports);
     LogWindow& w = Window(2000);
     ASSERT_TRUE(w.extendedMorningReports);
-    w.officeEditMode = true;
+    w.reports.officeEditMode = true;
     ASSERT_EQ(w.reportDepths[1], 2040);
     const auto pixel = ReportMarkerPixel();
     ASSERT_TRUE(pixel) << "no report marker on the page";

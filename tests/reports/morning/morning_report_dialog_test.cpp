@@ -48,9 +48,9 @@ protected:
                 d.Press(D::kCloseButton);
         });
         if (number < 0)
-            window.OpenMorningReport();
+            window.reports.OpenMorningReport();
         else
-            window.OpenMorningReportDialog(number, true);
+            window.reports.OpenMorningReportDialog(number, true);
     }
     void WriteReports(const std::vector<float>& depths)
     {
@@ -202,7 +202,7 @@ TEST_F(MorningReportDialogTest, SaveShortReportAppendsOneAtTheReportDepth)
 
 TEST_F(MorningReportDialogTest, WithoutAReportFileOutsideDrillingNothingOpens)
 {
-    window.OpenMorningReport();
+    window.reports.OpenMorningReport();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No report file available");
 }

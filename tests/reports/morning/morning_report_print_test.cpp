@@ -123,7 +123,7 @@ protected:
             d.Press(D::kPrintButton);
             d.Press(D::kCloseButton);
         });
-        window.OpenMorningReportDialog(3, true);
+        window.reports.OpenMorningReportDialog(3, true);
         return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;
@@ -160,7 +160,7 @@ TEST_F(MorningReportPrintTest, PrintSaysWhereThePdfWentOrThatTheDeviceRefusedIt)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Print");
     // The file is where the message said when the user goes to look, after the ticks that
     // hand the data folder's files on.
-    (void)window.TransferTimerTick();
+    (void)window.transfer.TransferTimerTick();
     EXPECT_TRUE(sys::Exists(pdf)) << pdf;
 
     boxes.Clear();
@@ -294,9 +294,9 @@ TEST_F(MorningReportPrintTest, PreviewOnALargeScreenUsesTheRowHeightAndFramesThe
     window.screenHeight = 1024;
     window.rowHeight = 14;
     WriteReports({8000});
-    window.OpenMorningReport();
-    ASSERT_TRUE(window.morningReportPreview);
-    ReportDlgEx& preview = *window.morningReportPreview;
+    window.reports.OpenMorningReport();
+    ASSERT_TRUE(window.reports.morningReportPreview);
+    ReportDlgEx& preview = *window.reports.morningReportPreview;
     QWidget& surface = *preview.Window();
     const QImage shown = surface.grab().toImage();
     EXPECT_EQ(preview.PageUnit(), 15);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drilling/Driller.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/REPORT.h"
 #include "reports/morning/OlderIntervalSummary.h"
 #include "wellfile/records/RECORD.h"

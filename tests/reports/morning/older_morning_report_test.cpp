@@ -59,9 +59,9 @@ protected:
                 d.Press(D::kCloseButton);
         });
         if (number < 0)
-            window.OpenMorningReport();
+            window.reports.OpenMorningReport();
         else
-            window.OpenMorningReportDialog(number, false);
+            window.reports.OpenMorningReportDialog(number, false);
     }
     static REPORT Report(int number, uint16_t depth)
     {
@@ -226,7 +226,7 @@ TEST_F(OlderMorningReportTest, APrintTheQueueRefusesIsToldNamingTheQueue)
 TEST_F(OlderMorningReportTest, APartialFileOutsideDrillingHasNoReports)
 {
     temp.WriteBytes("well/test.rpt", std::string(1000, '\0'));
-    window.OpenMorningReport();
+    window.reports.OpenMorningReport();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No reports available");
     EXPECT_EQ(*sys::FileSize(temp.File("well/test.rpt")), 1000u) << "nothing written";

@@ -66,7 +66,7 @@ protected:
             d.Press(D::kPrintButton);
             d.Press(D::kCloseButton);
         });
-        window.OpenMorningReportDialog(7, false);
+        window.reports.OpenMorningReportDialog(7, false);
         return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;

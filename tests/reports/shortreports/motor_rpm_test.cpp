@@ -55,8 +55,8 @@ protected:
 TEST_F(MotorRpmTest, ALoggedFootGivesTheSpeedOfItsExtendedRecord)
 {
     WriteFoot(3000, 100, 0.1f, 0.33f);
-    EXPECT_NEAR(window.MotorRpmAtDepth(nullptr, nullptr, 3000), 138.6f, 0.01f);
-    EXPECT_EQ(window.MotorRpmAtDepth(nullptr, nullptr, 3002), 0.0f);
+    EXPECT_NEAR(window.reports.MotorRpmAtDepth(nullptr, nullptr, 3000), 138.6f, 0.01f);
+    EXPECT_EQ(window.reports.MotorRpmAtDepth(nullptr, nullptr, 3002), 0.0f);
 }
 
 TEST_F(MotorRpmTest, NearTheCurrentDepthTheLivePumpsGiveTheSpeed)
@@ -94,12 +94,12 @@ TEST_F(MotorRpmTest, NearTheCurrentDepthTheLivePumpsGiveTheSpeed)
         WITSSAMPLE wits{};
         OnePump(lag, wits);
         c.change(lag, wits);
-        EXPECT_NEAR(window.MotorRpmAtDepth(&lag, &wits, c.depth), c.rpm, 0.01f) << c.name;
+        EXPECT_NEAR(window.reports.MotorRpmAtDepth(&lag, &wits, c.depth), c.rpm, 0.01f) << c.name;
     }
     LAGTABLE lag{};
     WITSSAMPLE wits{};
     OnePump(lag, wits);
-    EXPECT_EQ(window.MotorRpmAtDepth(nullptr, &wits, 4990), 0.0f);
+    EXPECT_EQ(window.reports.MotorRpmAtDepth(nullptr, &wits, 4990), 0.0f);
 }
 
 TEST_F(MotorRpmTest, ANewReportsDepthLeftWhileDrillingFillsItsMotorSpeed)
@@ -118,7 +118,7 @@ TEST_F(MotorRpmTest, ANewReportsDepthLeftWhileDrillingFillsItsMotorSpeed)
         d.Leave(QREPORTDLG::kDepthEdit);
         d.Press(QREPORTDLG::kCloseButton);
     });
-    window.CmShortReport();
+    window.reports.CmShortReport();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Report Depth must be a whole number from 1049 to 5000");
 }

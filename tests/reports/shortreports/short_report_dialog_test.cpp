@@ -50,7 +50,7 @@ protected:
             if (!d.Ended())
                 d.Press(D::kCloseButton);
         });
-        window.CmShortReport();
+        window.reports.CmShortReport();
     }
     // The same on the report of the list at index, as a click on its block opens it.
     void RunOn(int32_t index, const std::function<void(D&)>& steps)
@@ -60,7 +60,7 @@ protected:
             if (!d.Ended())
                 d.Press(D::kCloseButton);
         });
-        window.OpenShortReportDialog(index);
+        window.reports.OpenShortReportDialog(index);
     }
 
     void WriteMorningReport()
@@ -157,7 +157,7 @@ TEST_F(ShortReportDialogTest, AWellsFirstReportStartsFromTheLatestMorningReportA
     EXPECT_EQ(Value(saved[0].savedByDialog[0]), 1);
     EXPECT_EQ(saved[0].currentSlotNumbering, 1);
     // The log shows it at once, and the journal keeps the dialog's steps.
-    EXPECT_EQ(window.shortReportCount, 1);
+    EXPECT_EQ(window.reports.shortReportCount, 1);
     EXPECT_FALSE(window.busyEditing);
     const std::string journal = temp.ReadBytes("data/dvdata.txt");
     EXPECT_NE(journal.find("Open Short Report at 5000 Report Depth=0"), std::string::npos);
@@ -472,7 +472,7 @@ public:
 TEST_F(ShortReportHorizontalTest, WhileTheHorizontalViewShowsNothingOpensOrIsCopied)
 {
     window.horizontalView = std::make_unique<ShownHorizontalView>(window);
-    window.CmShortReport();
+    window.reports.CmShortReport();
     EXPECT_EQ(dialogs.Captions().size(), 0u);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre(
                                 "You must close the horizontal window to view short reports|"));

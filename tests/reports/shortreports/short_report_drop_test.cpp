@@ -88,7 +88,7 @@ TEST_F(ShortReportDropTest, ADroppedBlockTakesItsSlotAndTheDepthAsTheBlockKindAl
     WriteReports(stored);
     Window(2000);
     // The opening loaded the well's short reports.
-    ASSERT_EQ(window_->shortReportCount, 2);
+    ASSERT_EQ(window_->reports.shortReportCount, 2);
 
     struct Case {
         const char* name;
@@ -106,7 +106,7 @@ TEST_F(ShortReportDropTest, ADroppedBlockTakesItsSlotAndTheDepthAsTheBlockKindAl
     const int32_t left = SlotLeft(7, fine);
     for (const Case& c : cases) {
         WriteReports(stored);
-        window_->LoadShortReports();
+        window_->reports.LoadShortReports();
         DragBlock(c.mechanical, c.takenAt, 2020, left);
 
         const std::vector<QREPORT> saved = FileReports();
@@ -127,7 +127,7 @@ TEST_F(ShortReportDropTest, ADroppedBlockTakesItsSlotAndTheDepthAsTheBlockKindAl
         EXPECT_LE(Value(saved[0].depth), Value(saved[1].depth)) << c.name;
         EXPECT_EQ(Value(saved[0].reportNumber), 1) << c.name;
         EXPECT_EQ(Value(saved[1].reportNumber), 2) << c.name;
-        EXPECT_EQ(window_->shortReportCount, 2) << c.name;
+        EXPECT_EQ(window_->reports.shortReportCount, 2) << c.name;
     }
 }
 

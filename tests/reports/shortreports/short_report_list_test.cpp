@@ -15,7 +15,7 @@ protected:
     void LoadThreeReports()
     {
         WriteShortReports({ShortReport(8), ShortReport(5000), ShortReport(5040)});
-        window.LoadShortReports();
+        window.reports.LoadShortReports();
     }
 
     // A record file from 4900 to 5200 ft.
@@ -36,18 +36,18 @@ protected:
 TEST_F(ShortReportListTest, TheReportAtOrBelowADepthIsTheFirstNotShallower)
 {
     WriteShortReports({ShortReport(5000), ShortReport(5002), ShortReport(5040)});
-    window.LoadShortReports();
+    window.reports.LoadShortReports();
     const std::pair<int32_t, int32_t> cases[] = {
         {0, 0}, {5000, 0}, {5001, 1}, {5002, 1}, {5040, 2}, {5041, -1},
     };
     for (const auto& [depth, report] : cases)
-        EXPECT_EQ(window.ShortReportAtOrBelow(depth), report) << depth;
+        EXPECT_EQ(window.reports.ShortReportAtOrBelow(depth), report) << depth;
 }
 
 TEST_F(ShortReportListTest, AWellWithoutShortReportsHasNoneAtAnyDepth)
 {
-    window.LoadShortReports();
-    EXPECT_EQ(window.ShortReportAtOrBelow(0), -1);
+    window.reports.LoadShortReports();
+    EXPECT_EQ(window.reports.ShortReportAtOrBelow(0), -1);
 }
 
 TEST_F(ShortReportListTest, DepthChangesMoveTheReportsByTheirRules)
@@ -72,16 +72,16 @@ TEST_F(ShortReportListTest, DepthChangesMoveTheReportsByTheirRules)
     };
     for (const Case& c : cases) {
         LoadThreeReports();
-        window.ShiftShortReports(c.feet, c.fromDepth, c.shift);
+        window.reports.ShiftShortReports(c.feet, c.fromDepth, c.shift);
         EXPECT_EQ(FileShortReportDepths(), c.depths) << c.name;
-        EXPECT_EQ(Value(window.shortReports.at(2).depth), c.depths[2]) << c.name;
+        EXPECT_EQ(Value(window.reports.shortReports.at(2).depth), c.depths[2]) << c.name;
     }
 }
 
 TEST_F(ShortReportListTest, AWellWithoutAShortReportFileGetsNoneFromADepthChange)
 {
-    window.LoadShortReports();
-    EXPECT_EQ(window.ShiftShortReports(10, 1, DepthShift::WholeWell), 0);
+    window.reports.LoadShortReports();
+    EXPECT_EQ(window.reports.ShiftShortReports(10, 1, DepthShift::WholeWell), 0);
     EXPECT_FALSE(temp.Exists("well/test.qpt"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(ShortReportListTest, AdjustFileDepthMovesTheReportsWithTheWell)
     LoadThreeReports();
     ASSERT_EQ(window.AdjustFileDepth(10), 1);
     EXPECT_THAT(FileShortReportDepths(), ElementsAre(8, 5010, 5050));
-    EXPECT_EQ(window.shortReportCount, 3);
+    EXPECT_EQ(window.reports.shortReportCount, 3);
 }
 
 TEST_F(ShortReportListTest, InsertingRecordsMovesTheReportsBelowTheBlock)
@@ -100,7 +100,7 @@ TEST_F(ShortReportListTest, InsertingRecordsMovesTheReportsBelowTheBlock)
     LoadThreeReports();
     ASSERT_EQ(window.InsertDepthRecords(5000, 10), 1);
     EXPECT_THAT(FileShortReportDepths(), ElementsAre(8, 5000, 5060));
-    EXPECT_EQ(Value(window.shortReports.at(2).depth), 5060);
+    EXPECT_EQ(Value(window.reports.shortReports.at(2).depth), 5060);
 }
 
 } // namespace

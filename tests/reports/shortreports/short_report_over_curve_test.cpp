@@ -53,8 +53,8 @@ TEST_F(ShortReportOverCurve, TheRateCurvePassesUnderTheReportsLines)
     SetFixedText(report.rotarySpeed, "120");
     SetFixedText(report.pumpPressure, "2400");
     SetFixedText(report.pumpStrokes, "110");
-    window.shortReports = {report, QREPORT{}};
-    window.shortReportCount = 1;
+    window.reports.shortReports = {report, QREPORT{}};
+    window.reports.shortReportCount = 1;
 
     PaintAt(1000);
     ASSERT_EQ(window.hits.mechanicalReportCount, 1);

@@ -63,9 +63,9 @@ protected:
 
     void SetReports(std::vector<QREPORT> list)
     {
-        window.shortReportCount = static_cast<int32_t>(list.size());
+        window.reports.shortReportCount = static_cast<int32_t>(list.size());
         list.emplace_back();
-        window.shortReports = std::move(list);
+        window.reports.shortReports = std::move(list);
     }
 
     int32_t H() const { return window.rowHeight; }
@@ -80,7 +80,7 @@ protected:
     {
         page.Fill(gfx::kWhite);
         gfx::Canvas dc(page);
-        window.DrawShortReports(dc, kTop, 0, H(), OriginY(), x);
+        window.reports.DrawShortReports(dc, kTop, 0, H(), OriginY(), x);
     }
 
     bool ColourIn(gfx::Color colour, const gfx::Rect& r) const
@@ -105,7 +105,7 @@ TEST_F(ShortReportPaintTest, AnOddDepthIsDrawnOnTheNextEvenRowAndKeptSoInTheList
     SetReports({Framed(Report(1011))});
     Draw();
 
-    EXPECT_EQ(Value(window.shortReports[0].depth), 1012);
+    EXPECT_EQ(Value(window.reports.shortReports[0].depth), 1012);
     ASSERT_EQ(window.hits.mechanicalReportCount, 1);
     EXPECT_EQ(MechBox(0).top, RowY(1012));
     EXPECT_EQ(MechBox(0).left, window.MemoSlotX(2));
@@ -264,7 +264,7 @@ protected:
             writer.setResolution(96);
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             gfx::Canvas dc(writer);
-            window.DrawShortReports(dc, kTop, 0, H(), OriginY(), 0);
+            window.reports.DrawShortReports(dc, kTop, 0, H(), OriginY(), 0);
         }
         return pdf_tools::PageText(pdf, 1);
     }

@@ -36,14 +36,14 @@ public:
     {
         const int32_t h = w_.printRowHeight;
         if (page == 2) {
-            carriedMechanical = {w_.cutMechanicalReport, w_.cutMechanicalLine};
-            if (w_.cutMechanicalReport >= 0)
-                w_.DrawCarriedOverShortReport(dc, w_.cutMechanicalReport, h, kPageTopY, 0);
-            if (w_.cutMudReport >= 0)
-                w_.DrawCarriedOverShortReport(dc, w_.cutMudReport, h, kPageTopY, 0);
+            carriedMechanical = {w_.reports.cutMechanicalReport, w_.reports.cutMechanicalLine};
+            if (w_.reports.cutMechanicalReport >= 0)
+                w_.reports.DrawCarriedOverShortReport(dc, w_.reports.cutMechanicalReport, h, kPageTopY, 0);
+            if (w_.reports.cutMudReport >= 0)
+                w_.reports.DrawCarriedOverShortReport(dc, w_.reports.cutMudReport, h, kPageTopY, 0);
         }
         const int32_t rowsPerPage = (footY_ - kPageTopY) / h;
-        w_.DrawShortReports(dc, kTop + (page - 1) * 2 * rowsPerPage, footY_, h, kPageTopY, 0);
+        w_.reports.DrawShortReports(dc, kTop + (page - 1) * 2 * rowsPerPage, footY_, h, kPageTopY, 0);
     }
 
     std::pair<int32_t, int32_t> carriedMechanical{-2, -2};
@@ -96,15 +96,15 @@ TEST_F(ShortReportPrintTest, ABlockCutAtThePageFootGoesOnAtTheTopOfTheNextPageAl
     // The first block's six lines start at row 50; the foot leaves room for four of them.
     const int32_t blockY = kPageTopY + 50 * kRow;
     const int32_t foot = blockY + 4 * kRow + kRow / 2;
-    window.shortReports = {Mechanical(1100, 2, "W1ST", "S1ST", "TAILONE", "TAILTWO"),
+    window.reports.shortReports = {Mechanical(1100, 2, "W1ST", "S1ST", "TAILONE", "TAILTWO"),
                            Mechanical(1100, 10, "W2ND", "S2ND", "LATEONE", "LATETWO"), QREPORT{}};
-    window.shortReportCount = 2;
+    window.reports.shortReportCount = 2;
 
     TwoReportPages pages(window, foot);
     print::Printer printer;
     ASSERT_TRUE(printer.Print(pages));
     EXPECT_EQ(pages.carriedMechanical, (std::pair<int32_t, int32_t>{0, 4}));
-    EXPECT_EQ(window.cutMechanicalReport, -1);
+    EXPECT_EQ(window.reports.cutMechanicalReport, -1);
 
     ASSERT_EQ(pdf_tools::Run("qpdf", {"--check", QString::fromStdString(Pdf())}), 0);
     const std::string first = pdf_tools::PageText(Pdf(), 1);
@@ -127,8 +127,8 @@ TEST_F(ShortReportPrintTest, ABlockBelowThePageFootIsLeftWholeToItsOwnPage)
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     const int32_t foot = kPageTopY + 50 * kRow;
     // Row 60 of the first page's depths is row 11 of the second page's.
-    window.shortReports = {Mechanical(1120, 2, "WLOW", "SLOW", "TAILLOW", ""), QREPORT{}};
-    window.shortReportCount = 1;
+    window.reports.shortReports = {Mechanical(1120, 2, "WLOW", "SLOW", "TAILLOW", ""), QREPORT{}};
+    window.reports.shortReportCount = 1;
 
     TwoReportPages pages(window, foot);
     print::Printer printer;
@@ -152,8 +152,8 @@ TEST_F(ShortReportPrintTest, NoLineKeptOnAPageRunsBelowItsFoot)
     const int32_t foot = blockY + 4 * kRow;
     QREPORT report = Mechanical(1100, 2, "W1ST", "S1ST", "", "");
     report.mechanicalFramed = 0;
-    window.shortReports = {report, QREPORT{}};
-    window.shortReportCount = 1;
+    window.reports.shortReports = {report, QREPORT{}};
+    window.reports.shortReportCount = 1;
 
     TwoReportPages pages(window, foot);
     print::Printer printer;
@@ -184,8 +184,8 @@ TEST_F(ShortReportPrintTest, AMudBlockStartingBelowTheFootOfItsReportsPageGoesOn
     report.mudSlot = 2;
     SetFixedText(report.weightOnBit, "WMECH");
     SetFixedText(report.viscosity, "MUDVIS45");
-    window.shortReports = {report, QREPORT{}};
-    window.shortReportCount = 1;
+    window.reports.shortReports = {report, QREPORT{}};
+    window.reports.shortReportCount = 1;
 
     TwoReportPages pages(window, foot);
     print::Printer printer;

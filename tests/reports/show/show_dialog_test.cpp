@@ -116,7 +116,7 @@ protected:
 TEST_F(ShowDialogTest, AWellWithoutShowsAsksTheIntervalAndCancelClosesTheDialog)
 {
     dialogs.Script(Interval(2000, 2010, ui::IDCANCEL));
-    window.CmShowReport();
+    window.reports.CmShowReport();
     EXPECT_EQ(dialogs.Captions(),
               (std::vector<std::string>{"Show Interval", "DREVANO SHOW REPORT"}));
     EXPECT_EQ(dialogs.StepsLeft(), 0u);
@@ -139,7 +139,7 @@ TEST_F(ShowDialogTest, AnIntervalOutsideTheLoggedWellIsRefused)
             stayedOpen = !d.Ended();
             d.Press(ui::IDCANCEL);
         });
-        window.CmShowReport();
+        window.reports.CmShowReport();
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, "Depth out of range");
@@ -173,7 +173,7 @@ TEST_F(ShowDialogTest, AnIntervalThatIsNoWholeDepthIsNamedWithTheWellsRange)
             focused = d.FocusedId();
             d.Press(ui::IDCANCEL);
         });
-        window.CmShowReport();
+        window.reports.CmShowReport();
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, c.message);
         EXPECT_EQ(focused, c.box);
@@ -204,7 +204,7 @@ TEST_F(ShowDialogTest, ANewShowTakesItsRatesAndGasesFromTheRecordsAroundItsInter
         window.rateFeetPerHour = c.feetPerHour;
         dialogs.Script(Interval(2000, 2010));
         Steps([](S& d) { d.Press(S::kSaveButton); });
-        window.CmShowReport();
+        window.reports.CmShowReport();
         const std::vector<SHOWREPORT> saved = FileShows();
         ASSERT_EQ(saved.size(), 1u);
         const SHOWREPORT& s = saved[0];
@@ -228,7 +228,7 @@ TEST_F(ShowDialogTest, ANewShowTakesItsRatesAndGasesFromTheRecordsAroundItsInter
     (void)sys::DeleteFile(temp.File("well/test.sho"));
     dialogs.Script(Interval(2000, 2010));
     Steps([](S& d) { d.Press(S::kSaveButton); });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     const SHOWREPORT s = FileShows().at(0);
     EXPECT_EQ(FixedText(s.gasRows[0][0]), "30") << "the mean total gas of the five above";
     EXPECT_EQ(FixedText(s.gasRows[1][0]), "500") << "the peak total gas";
@@ -245,7 +245,7 @@ TEST_F(ShowDialogTest, AnIntervalAtTheEndOfTheFileStopsAtItsLastRecord)
     const int32_t last = records.back().depth;
     dialogs.Script(Interval(last - 4, last));
     Steps([](S& d) { d.Press(S::kSaveButton); });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     const SHOWREPORT s = FileShows().at(0);
     EXPECT_EQ(FixedText(s.ropDuring), "4.0  min/ft");
     EXPECT_EQ(FixedText(s.ropAfter), "0.0  min/ft");
@@ -269,7 +269,7 @@ TEST_F(ShowDialogTest, SavedShowsAreSortedByTopAndNumberedAndTheMarkersFollow)
         d.SetText(S::kFormationEdit, "N");
         d.Press(S::kSaveButton);
     });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     const std::vector<SHOWREPORT> saved = FileShows();
     ASSERT_EQ(saved.size(), 4u);
     std::string order;
@@ -310,7 +310,7 @@ TEST_F(ShowDialogTest, SaveAndPrintRefuseANumberBoxWithTextAndStoreNothing)
                 d.Press(button);
                 focused = d.FocusedId();
             });
-            window.CmShowReport();
+            window.reports.CmShowReport();
             ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
             EXPECT_EQ(boxes.Boxes()[0].text, c.message);
             EXPECT_EQ(focused, c.box) << c.text;
@@ -327,7 +327,7 @@ TEST_F(ShowDialogTest, SaveAndPrintRefuseANumberBoxWithTextAndStoreNothing)
         d.SetText(S::kGasEdits[1][2], "2.75");
         d.Press(S::kSaveButton);
     });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     EXPECT_TRUE(boxes.Boxes().empty());
     const SHOWREPORT saved = FileShows().at(0);
     EXPECT_EQ(FixedText(saved.gasRows[0][2]), "");
@@ -352,7 +352,7 @@ TEST_F(ShowDialogTest, PagingAndDeletingAShow)
         EXPECT_EQ(FileShows().size(), 3u) << "the file changes with the next save";
         d.Press(S::kSaveButton);
     });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     EXPECT_EQ(boxes.Beeps(), 1);
     const std::vector<SHOWREPORT> saved = FileShows();
     ASSERT_EQ(saved.size(), 2u);
@@ -374,7 +374,7 @@ TEST_F(ShowDialogTest, AWellWithoutPicturesHasNoEmptyBandUnderTheControls)
             widest = WidestEmptyArea(*d.Window(), 4 * QFontMetrics(d.Window()->font()).height());
             whole = d.Window()->width();
         });
-        window.CmShowReport();
+        window.reports.CmShowReport();
         if (pictures)
             EXPECT_EQ(widest, whole) << "the pictures' band";
         else
@@ -389,7 +389,7 @@ TEST_F(ShowDialogTest, DeletingTheOnlyShowSaysTheFileGoesAndRemovesIt)
     window.LoadShowDepths();
     boxes.Answer(ui::IDOK);
     Steps([](S& d) { d.Press(S::kDeleteButton); });
-    window.CmShowReport();
+    window.reports.CmShowReport();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("deleted with its file at once"), std::string::npos);
     EXPECT_FALSE(sys::FileSize(temp.File("well/test.sho")));
@@ -408,7 +408,7 @@ TEST_F(ShowDialogTest, ARefusedSaveKeepsWhatWasTyped)
                 d.Press(S::kSaveButton);
                 shown = d.GetText(S::kFormationEdit);
             });
-            window.CmShowReport();
+            window.reports.CmShowReport();
             return boxes.Boxes().empty() ? std::string("no box")
                                          : boxes.Boxes().back().caption + "|" + shown;
         });

@@ -84,7 +84,7 @@ protected:
             d.Press(S::kPrintButton);
             d.Press(S::kCloseButton);
         });
-        window.OpenShowDialog(number);
+        window.reports.OpenShowDialog(number);
         return window.printer->WrittenPdf();
     }
     ui::ScriptedDialogHost dialogs;
@@ -150,7 +150,7 @@ TEST_F(ShowPageTest, TheScreenStripFillsItsGreyBandWithThePicturesOfTheShowOnSho
         s.DrawPictureStrip(second, 0, false);
         d.Press(S::kCloseButton);
     });
-    window.OpenShowDialog(3);
+    window.reports.OpenShowDialog(3);
     const gfx::Color grey = gfx::Rgb(192, 192, 192);
     EXPECT_EQ(withPictures.Pixel(5, 700 - 350), grey);
     EXPECT_EQ(withPictures.Pixel(5, 700 - 351), gfx::kWhite) << "the band is 350 pixels";

@@ -35,7 +35,7 @@ TEST_F(DepthRecordExports, TheLithologyListStartsFiftyFeetDownAndGivesEveryTenFe
         SetFixedText(r.lithology, FormatText("%dls", r.depth));
     WriteRecords(records);
 
-    window.ExportTenFootLithology();
+    window.reports.ExportTenFootLithology();
 
     const std::vector<std::string> lines = Lines(temp.ReadBytes("data/test-LITH.txt"));
     // (current depth - file start) / 2 records are read: 1000 to 1098 ft.
@@ -51,8 +51,8 @@ TEST_F(DepthRecordExports, TheLithologyListStartsFiftyFeetDownAndGivesEveryTenFe
 
 TEST_F(DepthRecordExports, TheListsStopSilentlyWithoutDepthRecords)
 {
-    window.ExportTenFootLithology();
-    window.ExportMassSpecData();
+    window.reports.ExportTenFootLithology();
+    window.reports.ExportMassSpecData();
 
     EXPECT_FALSE(temp.Exists("data/test-LITH.txt"));
     EXPECT_FALSE(temp.Exists("data/test-VAR.txt"));

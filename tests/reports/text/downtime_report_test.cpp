@@ -51,7 +51,7 @@ TEST_F(DowntimeReport, WritesTheLineWithTheTwelveHourClock)
         sys::FakeClock clock(sys::SystemTime{2024, 4, 3, 3, c.hour, 5, 0, 0});
         AnswerDepth(dialogs, "1050");
 
-        window.DowntimeReport();
+        window.reports.DowntimeReport();
 
         EXPECT_EQ(temp.ReadBytes("well/test-DT@1050.txt"),
                   std::string("DOWNTIME REPORT at 1050 4/3/2024  ") + c.time + "\r\n")
@@ -69,7 +69,7 @@ TEST_F(DowntimeReport, RefusesDepthsOutsideTheWellAndAsksAgainWithTheTypedText)
     AnswerDepth(dialogs, "1102", &again);    // below the current depth
     AnswerDepth(dialogs, "1010");            // the file start + 10
 
-    window.DowntimeReport();
+    window.reports.DowntimeReport();
 
     EXPECT_EQ(preset, "1100") << "the current depth made even";
     EXPECT_EQ(again, "1009");
@@ -81,11 +81,11 @@ TEST_F(DowntimeReport, RefusesDepthsOutsideTheWellAndAsksAgainWithTheTypedText)
     EXPECT_TRUE(temp.Exists("well/test-DT@1010.txt"));
 
     AnswerDepth(dialogs, "1101");
-    window.DowntimeReport();
+    window.reports.DowntimeReport();
     EXPECT_TRUE(temp.Exists("well/test-DT@1101.txt")) << "the current depth is accepted";
 
     AnswerDepth(dialogs, "");
-    window.DowntimeReport();
+    window.reports.DowntimeReport();
     EXPECT_EQ(dialogs.StepsLeft(), 0u);
     EXPECT_EQ(boxes.Boxes().size(), 2u) << "cancel ends the command";
 }

@@ -5,7 +5,7 @@
 
 #include "TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
 #include "reports/text/DaysBetweenDates.h"
 #include "support/RecordingOpener.h"
@@ -117,8 +117,8 @@ protected:
         temp.WriteRecords<TOPSEX>("well/test.topx",
                                   std::vector<TOPSEX>{Top(1020, 1, "Heebner"),
                                                       Top(1070, 2, "Lansing")});
-        window.shortReports = {MudReport(1050, "45"), MudReport(1200, "99"), QREPORT{}};
-        window.shortReportCount = 2;
+        window.reports.shortReports = {MudReport(1050, "45"), MudReport(1200, "99"), QREPORT{}};
+        window.reports.shortReportCount = 2;
         window.memos = {Memo(1060, "<Core point 1060"), Memo(1070, "note"), DVMEMO{}};
         window.memoCount = 2;
         window.currentMudWeightIn = 9.2f;
@@ -159,7 +159,7 @@ TEST_F(EndOfWellReport, TheSummaryLayoutOfProfile131IsTheGoldenFile)
     WriteWell();
     window.siteProfile = 131;
 
-    window.EndOfWellReport();
+    window.reports.EndOfWellReport();
 
     const std::string golden = Golden("end_of_well_summary.txt");
     ASSERT_FALSE(golden.empty());
@@ -192,7 +192,7 @@ TEST_F(EndOfWellReport, BackgroundGasAveragesStopAtTheFirstRecordWithoutGas)
         WriteRecords(records);
         window.currentDepth = records.back().depth;
 
-        window.WriteEndOfWellReport();
+        window.reports.WriteEndOfWellReport();
 
         const std::string report = Report();
         EXPECT_NE(report.find(std::string(c.last100) + "\r\n"), std::string::npos)
@@ -209,7 +209,7 @@ TEST_F(EndOfWellReport, AnEndDepthAboveTheStartPrintsTheCurrentDepth)
     SetFixedText(header.endDepth, "900");
     WriteHeader(header);
 
-    window.WriteEndOfWellReport();
+    window.reports.WriteEndOfWellReport();
 
     EXPECT_NE(Report().find("\r\nEnd Depth: 1100\r\n"), std::string::npos);
 }
@@ -220,7 +220,7 @@ TEST_F(EndOfWellReport, WithoutAHeaderTheReportIsLeftEmpty)
     WriteRecords(records);
     temp.WriteBytes("well/test-EOW.txt", "an older report");
 
-    window.WriteEndOfWellReport();
+    window.reports.WriteEndOfWellReport();
 
     EXPECT_TRUE(temp.Exists("well/test-EOW.txt"));
     EXPECT_EQ(Report(), "");

@@ -148,17 +148,17 @@ TEST_F(LatestReportsText, WritesTheLatestReportsAsTheGoldenFileIntoTheDataFolder
 TEST_F(LatestReportsText, ASecondRunWritesTheMorningReportAloneUntilANewerShowOrDstExists)
 {
     WriteReports();
-    window.SaveReportsAsText();
+    window.reports.SaveReportsAsText();
     const std::string first = Written();
 
-    window.SaveReportsAsText();
+    window.reports.SaveReportsAsText();
     const std::string morningOnly = Written();
     EXPECT_TRUE(first.starts_with(morningOnly));
     EXPECT_EQ(morningOnly.find("SHOW REPORT"), std::string::npos);
     EXPECT_EQ(morningOnly.find("DST REPORT"), std::string::npos);
 
     temp.WriteRecords<DSTREPORT>("well/test.dst", std::vector<DSTREPORT>{Dst("2"), Dst("3")});
-    window.SaveReportsAsText();
+    window.reports.SaveReportsAsText();
     EXPECT_EQ(Written().find("SHOW REPORT"), std::string::npos);
     EXPECT_NE(Written().find("DST NO.: 3"), std::string::npos);
     EXPECT_EQ(Settings().lastDstWrittenAsText, 3);
@@ -179,7 +179,7 @@ TEST_F(LatestReportsText, TheMaximumFormationGasLineEndsWithItsDepthRightAligned
     WriteHeader(Header());
     window.hotWireTotal = true;
 
-    ASSERT_EQ(window.WriteMorningReportText(temp.File("data/test"), MorningReport()), 1);
+    ASSERT_EQ(window.reports.WriteMorningReportText(temp.File("data/test"), MorningReport()), 1);
 
     const std::string text = Written();
     EXPECT_NE(text.find("\r\n\r Max Formation Gas..:  H.W.: 245    C1: 15000  C2: 2100   "
@@ -192,7 +192,7 @@ TEST_F(LatestReportsText, AWellWithoutReportsStillWritesANewShowAndKeepsItsSetti
 {
     temp.WriteRecords<SHOWREPORT>("well/test.sho", std::vector<SHOWREPORT>{Show(1)});
 
-    window.SaveReportsAsText();
+    window.reports.SaveReportsAsText();
 
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text, "No report file found");
@@ -210,7 +210,7 @@ TEST_F(LatestReportsText, AReportFileTooShortForAReportIsNoReport)
         SCOPED_TRACE(bytes);
         temp.WriteBytes("well/test.rpt", std::string(bytes, '\0'));
 
-        window.SaveReportsAsText();
+        window.reports.SaveReportsAsText();
 
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, "No report file found");
@@ -242,7 +242,7 @@ TEST_F(LatestReportsText, AWellOfNewerReportsIsReadInItsOwnRecordSize)
         temp.WriteRecords<REPORTEX>("well/test.rpt", file);
         window.extendedMorningReports = reports == 79;
 
-        window.SaveReportsAsText();
+        window.reports.SaveReportsAsText();
 
         const std::string text = Written();
         EXPECT_NE(text.find(" DATE:     3-4-2024         REPORT No.:  12 "), std::string::npos)
@@ -265,7 +265,7 @@ TEST_F(LatestReportsText, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
 
     const std::string path = temp.File("data/test.txt");
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 64, [&] {
-        window.SaveReportsAsText();
+        window.reports.SaveReportsAsText();
         // The morning report, the show and the DST go in one write: one box names the file.
         std::string told;
         for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes()) {
@@ -288,7 +288,7 @@ TEST_F(LatestReportsText, IsRefusedWithABeepWhileAnEditorHoldsTheWell)
     WriteReports();
     window.busyEditing = true;
 
-    window.SaveReportsAsText();
+    window.reports.SaveReportsAsText();
 
     EXPECT_EQ(boxes.Beeps(), 1);
     EXPECT_FALSE(temp.Exists("data/test.txt"));

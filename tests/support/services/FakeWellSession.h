@@ -23,6 +23,7 @@ public:
     std::string WitsFolder() const override { return witsFolder; }
     void SetWitsFolder(std::string_view folder) override { witsFolder = folder; }
     int32_t WellTimeZone() const override { return wellTimeZone; }
+    void SetWellTimeZone(int32_t hours) override { wellTimeZone = hours; }
 
     StoreUnderTest store;
     std::vector<std::pair<std::string, std::string>> copies;

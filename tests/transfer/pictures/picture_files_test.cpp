@@ -52,7 +52,7 @@ TEST_F(PictureFilesTest, DroppedPicturesMoveInUnderTheWellsNamesAndNothingIsOver
     WritePicture(InPictures("well@5008.jpg"), "kept");
     const std::string kept = Bytes(InPictures("well@5008.jpg"));
 
-    EXPECT_EQ(window.ImportDroppedPictures("well"), 1);
+    EXPECT_EQ(window.transfer.ImportDroppedPictures("well"), 1);
 
     struct Case {
         const char* dropped;
@@ -77,7 +77,7 @@ TEST_F(PictureFilesTest, DroppedPicturesMoveInUnderTheWellsNamesAndNothingIsOver
 TEST_F(PictureFilesTest, ImportWithNothingDroppedSaysSo)
 {
     OpenPictureWell(6000);
-    EXPECT_EQ(window.ImportDroppedPictures("well"), 0);
+    EXPECT_EQ(window.transfer.ImportDroppedPictures("well"), 0);
 }
 
 TEST_F(PictureFilesTest, CopyToANewNameStopsAtTheDepthLimit)
@@ -87,7 +87,7 @@ TEST_F(PictureFilesTest, CopyToANewNameStopsAtTheDepthLimit)
         WritePicture(InPictures(name), "picture");
     const std::string copies = data + "bitmaps/copy/";
 
-    EXPECT_EQ(window.CopyPicturesFromFolder(window.pictureFolder, "copy", 6000), 1);
+    EXPECT_EQ(window.transfer.CopyPicturesFromFolder(window.pictureFolder, "copy", 6000), 1);
     EXPECT_TRUE(Exists(copies + "copy@5000.jpg"));
     EXPECT_TRUE(Exists(copies + "copy-ISO@5500.jpg"));
     EXPECT_FALSE(Exists(copies + "copy@6002.jpg"));
@@ -96,11 +96,11 @@ TEST_F(PictureFilesTest, CopyToANewNameStopsAtTheDepthLimit)
     // Without a limit every picture goes; one already there is kept as it is.
     WritePicture(copies + "copy@5000.jpg", "kept");
     const std::string kept = Bytes(copies + "copy@5000.jpg");
-    EXPECT_EQ(window.CopyPicturesFromFolder(window.pictureFolder, "copy", 0), 1);
+    EXPECT_EQ(window.transfer.CopyPicturesFromFolder(window.pictureFolder, "copy", 0), 1);
     EXPECT_TRUE(Exists(copies + "copy@6002.jpg"));
     EXPECT_EQ(Bytes(copies + "copy@5000.jpg"), kept);
 
-    EXPECT_EQ(window.CopyPicturesFromFolder(data + "empty/", "copy", 0), 0);
+    EXPECT_EQ(window.transfer.CopyPicturesFromFolder(data + "empty/", "copy", 0), 0);
 }
 
 TEST_F(PictureFilesTest, CopyOutTakesTheListedPicturesOfTheRange)
@@ -109,16 +109,17 @@ TEST_F(PictureFilesTest, CopyOutTakesTheListedPicturesOfTheRange)
     for (const char* name : {"well@1000.jpg", "well@3000.jpg", "well@5000.jpg", "other@3002.jpg"})
         WritePicture(InPictures(name), "picture");
     const std::string target = data + "package/";
-    EXPECT_EQ(window.CopyPicturesToFolder("well", target, 2000, 4000), 0); // not listed yet
+    EXPECT_EQ(window.transfer.CopyPicturesToFolder("well", target, 2000, 4000),
+              0); // not listed yet
 
     ASSERT_EQ(window.ListPictures(), 1);
-    EXPECT_EQ(window.CopyPicturesToFolder("well", target, 2000, 4000), 1);
+    EXPECT_EQ(window.transfer.CopyPicturesToFolder("well", target, 2000, 4000), 1);
     EXPECT_TRUE(Exists(target + "well@3000.jpg"));
     EXPECT_FALSE(Exists(target + "well@1000.jpg"));
     EXPECT_FALSE(Exists(target + "well@5000.jpg"));
     EXPECT_FALSE(Exists(target + "other@3002.jpg"));
     // An end past the current depth reads as the current depth.
-    EXPECT_EQ(window.CopyPicturesToFolder("well", target, 4000, 9000), 1);
+    EXPECT_EQ(window.transfer.CopyPicturesToFolder("well", target, 4000, 9000), 1);
     EXPECT_TRUE(Exists(target + "well@5000.jpg"));
 }
 
@@ -133,7 +134,7 @@ TEST_F(PictureFilesTest, DepthTextsAndNamesForAWell)
                           Case{"well@40.jpg", ""}, Case{"xISO 5004.jpg", "5004.JPG"},
                           Case{"core des 3000b.jpg", "3000B.JPG"}, Case{"iso 9000.jpg", ""},
                           Case{"plain 5000.jpg", ""}}) {
-        const std::optional<std::string> text = window.PictureDepthText(c.name);
+        const std::optional<std::string> text = window.transfer.PictureDepthText(c.name);
         EXPECT_EQ(text.value_or(""), c.depthText) << c.name;
     }
     struct Rename {

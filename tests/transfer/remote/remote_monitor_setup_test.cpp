@@ -48,7 +48,7 @@ TEST_F(RemoteMonitorSetup, TheFirstOpeningWritesAZeroedSettingsFile)
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
     EXPECT_EQ(Settings(), std::string(782, '\0'));
-    EXPECT_FALSE(window->remoteMonitorOn);
+    EXPECT_FALSE(window->transfer.remoteMonitorOn);
 }
 
 TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
@@ -63,10 +63,10 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     WriteTransferSettings(settings);
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
-    EXPECT_TRUE(window->remoteMonitorOn);
+    EXPECT_TRUE(window->transfer.remoteMonitorOn);
     EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 30000);
-    EXPECT_EQ(window->receiveFolder, "/mnt/office/inbox/");
-    EXPECT_EQ(window->destinationFolder, "/mnt/rig/");
+    EXPECT_EQ(window->transfer.receiveFolder, "/mnt/office/inbox/");
+    EXPECT_EQ(window->transfer.destinationFolder, "/mnt/rig/");
     EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
     EXPECT_TRUE(boxes_.Boxes().empty());
 
@@ -98,7 +98,7 @@ TEST_F(RemoteMonitorSetup, TheMonitorsTimerTakesPackagesOnEitherKindOfStation)
         window->timers->SetTimer(kGasMonitorTimer, 500);
         ASSERT_EQ(window->OpenWell(MakeWell("w", 1000, 2000)), 1);
         window->firstPaintPending = false;
-        ASSERT_TRUE(window->remoteMonitorOn);
+        ASSERT_TRUE(window->transfer.remoteMonitorOn);
         EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 20000);
         EXPECT_EQ(window->timers->Period(kGasMonitorTimer), 500);
 
@@ -151,7 +151,7 @@ TEST_F(RemoteMonitorSetup, ASecondRunningCopyRefusesTheMonitor)
     ASSERT_EQ(boxes_.Boxes().size(), 2u);
     EXPECT_EQ(boxes_.Boxes()[1].text, boxes_.Boxes()[0].text);
     EXPECT_EQ(boxes_.Boxes()[1].caption, "ERROR 2");
-    EXPECT_FALSE(window->remoteMonitorOn);
+    EXPECT_FALSE(window->transfer.remoteMonitorOn);
 }
 
 TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
@@ -170,7 +170,7 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
         window->drillingMode = c.drilling;
         if (c.drilling)
             window->driller = std::make_unique<Driller>();
-        window->remoteMonitorOn = !c.drilling;
+        window->transfer.remoteMonitorOn = !c.drilling;
         dialogs_.Script([&](ui::Dialog& d) {
             EXPECT_EQ(d.IsVisible(dLoadDlg::kReceiveFolder), !c.drilling);
             EXPECT_EQ(d.IsVisible(dLoadDlg::kUpdateNow), c.drilling);
@@ -229,7 +229,7 @@ TEST_F(RemoteMonitorSetup, TheWebUpdateRefusesAnIntervalOrFeetThatAreNoNumbersAn
 TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolderIsMade)
 {
     auto window = OpenWindow();
-    window->receiveFolder = "Not Selected\\";
+    window->transfer.receiveFolder = "Not Selected\\";
     const std::string inbox = temp_.File("inbox");
     dialogs_.Script([&](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(dLoadDlg::kReceiveFolder), window->dataFolder);
@@ -246,7 +246,7 @@ TEST_F(RemoteMonitorSetup, FoldersAreStoredWithTheirSeparatorAndTheReceiveFolder
     EXPECT_EQ(Value(stored.copyToDestination), 0) << "no destination: nothing is copied";
     EXPECT_EQ(FixedText(stored.destinationFolder), "") << "no folder, not one named so";
     EXPECT_TRUE(sys::IsFolder(inbox));
-    EXPECT_EQ(window->receiveFolder, inbox + "/");
+    EXPECT_EQ(window->transfer.receiveFolder, inbox + "/");
 }
 
 TEST_F(RemoteMonitorSetup, ARigComputerSeesTheFoldersItsSettingsFileHolds)
@@ -327,7 +327,7 @@ TEST_F(RemoteMonitorSetup, PackagesForAMissingDestinationAreNotBuiltAndThatIsSai
     window->wellBaseName = "w";
     window->startDepth = 1000;
     window->currentDepth = 1200;
-    window->RestoreUpdatePackageSettings();
+    window->transfer.RestoreUpdatePackageSettings();
     const std::string told = "No Update Sent: the destination folder\n" + office + "\nis missing";
     for (int press = 1; press <= 2; ++press) {
         dialogs_.Script([](ui::Dialog& d) {
@@ -341,13 +341,13 @@ TEST_F(RemoteMonitorSetup, PackagesForAMissingDestinationAreNotBuiltAndThatIsSai
     EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/w.DV_")));
 
     boxes_.Clear();
-    EXPECT_EQ(window->BuildUpdatePackage(1), 0);
-    EXPECT_EQ(window->BuildUpdatePackage(1), 0);
+    EXPECT_EQ(window->transfer.BuildUpdatePackage(1), 0);
+    EXPECT_EQ(window->transfer.BuildUpdatePackage(1), 0);
     ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once while it lasts";
     EXPECT_EQ(boxes_.Boxes()[0].text, told);
 
     (void)sys::CreateFolders(office);
-    EXPECT_EQ(window->BuildUpdatePackage(1), 1);
+    EXPECT_EQ(window->transfer.BuildUpdatePackage(1), 1);
     window->EndFileCopyThread(0);
     EXPECT_TRUE(sys::Exists(office + "w.DV_")) << "the folder back: the package arrives";
 }
@@ -371,24 +371,45 @@ TEST_F(RemoteMonitorSetup, BrowseKeepsTheChosenFolderInTheWellSettings)
     EXPECT_EQ(FixedText(stored[0].copyToFolder), temp_.File("office/"));
 }
 
-TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOn)
+// Update Now builds a package only with sending saved on; without it, it says so, also when the
+// box was checked but not yet saved with OK.
+TEST_F(RemoteMonitorSetup, UpdateNowBuildsAPackageOnlyWhileSendingIsOnAndSaysWhenItIsOff)
 {
+    struct Case {
+        const char* name;
+        bool saved;
+        bool checkedInTheDialog;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"off", false, false, "Update Now"},
+        {"checked, not saved", false, true, "Update Now"},
+        {"on", true, true, "File not Found  3"},
+    };
     auto window = OpenWindow();
     window->drillingMode = true;
     window->wellBaseName = "absent";
-    for (const bool sending : {false, true}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes_.Clear();
         REMOTEMONCFG settings;
-        settings.sendInDrillingMode = sending ? 1 : 0;
+        settings.sendInDrillingMode = c.saved ? 1 : 0;
         WriteTransferSettings(settings);
-        dialogs_.Script([](ui::Dialog& d) {
+        dialogs_.Script([&](ui::Dialog& d) {
+            d.Check(dLoadDlg::kCopyToDestination, c.checkedInTheDialog);
             d.Press(dLoadDlg::kUpdateNow);
             d.Press(ui::IDCANCEL);
         });
         window->CmRemoteMonitorSetup();
+        // With sending on the package builder runs, and tells that the well has no record file.
+        ASSERT_EQ(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].caption, c.caption);
+        if (!c.saved)
+            EXPECT_EQ(boxes_.Boxes()[0].text,
+                      "No Update Sent: Copy Files To Destination is off\nCheck it and save the "
+                      "setup with OK to send updates");
     }
-    // The package builder ran once, and told that the well has no record file here.
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "File not Found  3");
+    EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/absent.DV_")));
 }
 
 TEST_F(RemoteMonitorSetup, TheWitsUpdateRadiosWriteTheWellSettingsAtOnce)

@@ -34,8 +34,8 @@ protected:
         rig_.startDepth = drilled.StartDepth();
         rig_.currentDepth = drilled.CurrentDepth();
         temp_.WriteBytes("rig/DEMO.topx", "the rig's tops");
-        (void)rig_.CopyWellFileToFolder(".topx", rig_.dataFolder + "sendfile/");
-        if (rig_.BuildUpdatePackage(1) != 1) {
+        (void)rig_.transfer.CopyWellFileToFolder(".topx", rig_.dataFolder + "sendfile/");
+        if (rig_.transfer.BuildUpdatePackage(1) != 1) {
             for (const auto& box : boxes_.Boxes())
                 ADD_FAILURE() << box.caption << ": " << box.text;
             return false;
@@ -60,7 +60,7 @@ protected:
         auto office = OpenWindow();
         EXPECT_EQ(office->OpenWell(held.Write(temp_, "program/DEMO")), 1);
         office->firstPaintPending = false;
-        EXPECT_TRUE(office->remoteMonitorOn);
+        EXPECT_TRUE(office->transfer.remoteMonitorOn);
         return office;
     }
 

@@ -87,17 +87,17 @@ TEST_F(TransferTick, DrillingModeTouchesNothingAndTheNextTickAfterItTidies)
     temp_.WriteBytes("program/w.dv_", "package");
     temp_.WriteBytes("program/Drevano.pdf", "%PDF");
     w.drillingMode = true;
-    EXPECT_EQ(w.TransferTimerTick(), 0);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 0);
     EXPECT_TRUE(temp_.Exists("program/w.dv_"));
     EXPECT_TRUE(temp_.Exists("program/Drevano.pdf"));
 
     w.drillingMode = false;
-    w.remoteMonitorOn = true;
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    w.transfer.remoteMonitorOn = true;
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_TRUE(temp_.Exists("program/w.dv_")) << "the running monitor's package to apply";
 
-    w.remoteMonitorOn = false;
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    w.transfer.remoteMonitorOn = false;
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_FALSE(temp_.Exists("program/w.dv_"));
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf")) << "no print asked for it";
 }
@@ -111,7 +111,7 @@ TEST_F(TransferTick, PdfFilesOfAnOlderVersionAreHandedOn)
     temp_.WriteBytes("program/w-tops.pdf", "%PDF tops");
     (void)sys::CreateFolders(DataFile("sendfile"));
     temp_.WriteBytes("program/sendfile/w-RPT_No1@1500.pdf", "%PDF report");
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(temp_.ReadBytes("program/sendfile/w-tops.pdf"), "%PDF tops");
     EXPECT_EQ(temp_.ReadBytes("program/sendfile/w-RPT_No1@1500.pdf"), "%PDF report");
     EXPECT_FALSE(temp_.Exists("program/Drevano.pdf"));
@@ -124,7 +124,7 @@ TEST_F(TransferTick, ACurveFileThatAppearsIsLoadedWithTheGammaRayOn)
     ASSERT_TRUE(schemes);
     (*schemes)[0].switches[kSchemeGammaRaySwitch] = 0;
     ASSERT_EQ(w.WriteSchemes(*schemes), 1);
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_FALSE(w.curves);
 
     std::vector<CURVERECORD> records(451);
@@ -133,7 +133,7 @@ TEST_F(TransferTick, ACurveFileThatAppearsIsLoadedWithTheGammaRayOn)
         records[d].values[1] = 50;
     }
     temp_.WriteRecords<CURVERECORD>("wells/w.dvc", records);
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_TRUE(w.curves);
     EXPECT_EQ(w.curvePath, WellPath("w.dvc"));
     const std::string sch = temp_.ReadBytes("wells/w.sch");
@@ -150,18 +150,18 @@ TEST_F(TransferTick, ASharedWellRewrittenShowsItsFileTimeAndNewDepthsWithinOneTi
     LogWindow& w = Open("DROPBOX/w", 1000, 2000);
     ASSERT_TRUE(w.sharedFolderMode);
     w.sharedWellTimeZone = 0;
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_NE(surface_.caption.find("  Last Updated  "), std::string::npos) << "at once";
 
     Rewrite("DROPBOX/w", 1000, 2100, {2026, 3, 3, 2, 13, 7, 0, 0});
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(surface_.caption,
               "Drevano    " + WellPath("DROPBOX/w.dvw") + "  Last Updated  3-2-26  1:07 PM");
     EXPECT_EQ(w.currentDepth, 2100);
 
     // Written again without new depths: the look's own time is the last update.
     Rewrite("DROPBOX/w", 1000, 2100, {2026, 3, 3, 4, 11, 58, 0, 0});
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(surface_.caption,
               "Drevano    " + WellPath("DROPBOX/w.dvw") + "  Last Updated  3-4-26 11:58 AM");
     EXPECT_EQ(w.lastUpdateText, "12:00 PM,   3/4/2026  ");
@@ -179,11 +179,11 @@ TEST_F(TransferTick, ASharedWellRewrittenIsRedrawnInBothModes)
         LogWindow& w = Open("DROPBOX/w", 1000, 2000);
         ASSERT_TRUE(office ? w.sharedLiveWellView : w.sharedFolderMode);
         w.sharedWellTimeZone = 0;
-        EXPECT_EQ(w.TransferTimerTick(), 1);
+        EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
         surface_.invalidations = 0;
 
         Rewrite("DROPBOX/w", 1000, 2000, {2026, 3, 3, 2, 13, 7, 0, 0});
-        EXPECT_EQ(w.TransferTimerTick(), 1);
+        EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
 
         EXPECT_EQ(surface_.caption,
                   "Drevano    " + WellPath("DROPBOX/w.dvw") + "  Last Updated  3-2-26  1:07 PM");
@@ -195,18 +195,18 @@ TEST_F(TransferTick, ASharedWellRewrittenIsRedrawnInBothModes)
 TEST_F(TransferTick, TheExtendedBufferGrowsAtWholeThousandsOfFeet)
 {
     LogWindow& w = Open("DROPBOX/w", 1000, 3998);
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     ASSERT_EQ(w.extBufferGrownAtDepth, 3998) << "the first look sizes the buffer";
     const std::size_t sized = w.extRecordBuffer.size();
 
     Rewrite("DROPBOX/w", 1000, 4000);
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(w.extRecordBuffer.size(), static_cast<std::size_t>(4000 - 1000 + 1210));
     EXPECT_GT(w.extRecordBuffer.size(), sized);
     EXPECT_NE(DataJournal().find("Realloc at 4000 4200 932400 "), std::string::npos);
 
     Rewrite("DROPBOX/w", 1000, 4002, {2026, 3, 4, 3, 12, 30, 0, 0});
-    EXPECT_EQ(w.TransferTimerTick(), 1);
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(w.extRecordBuffer.size(), static_cast<std::size_t>(4000 - 1000 + 1210))
         << "not at every change";
 }
@@ -220,11 +220,11 @@ TEST_F(TransferTick, AWatchedWellShowsAnUpdateOnlyAtANewEvenDepth)
     for (const Case& c : {Case{3002, true}, Case{3001, false}, Case{3000, false}}) {
         SCOPED_TRACE(c.newEnd);
         LogWindow& w = Open("w", 1000, 3000);
-        EXPECT_EQ(w.TransferTimerTick(), 1);
+        EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
         surface_.caption.clear();
         surface_.invalidations = 0;
         Rewrite("w", 1000, c.newEnd);
-        EXPECT_EQ(w.TransferTimerTick(), 1);
+        EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
         EXPECT_EQ(w.currentDepth, c.newEnd);
         EXPECT_EQ(surface_.caption.find("Last Updated") != std::string::npos, c.shown);
         EXPECT_EQ(surface_.invalidations > 0, c.shown);
@@ -245,8 +245,8 @@ TEST_F(TransferTick, TheFileTimeShowsOnATwelveHourClockInTheWellsTimeZoneSaidAsS
                           Case{"wed MAR  4 09:41:00 2026\n", -2, "3-4-26  7:41 AM (well time, -2 h)"},
                           Case{"Thu Jan  1 00:05:09 2026\n", -1, "12-31-25 11:05 PM (well time, -1 h)"}}) {
         window->sharedWellTimeZone = c.zone;
-        window->FormatFileTimeText(c.ctime);
-        EXPECT_EQ(window->fileTimeText, c.shown) << c.ctime;
+        window->transfer.FormatFileTimeText(c.ctime);
+        EXPECT_EQ(window->transfer.fileTimeText, c.shown) << c.ctime;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WitsFixture.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "support/PackedValue.h"
 #include "wits/custom/CUSTWITS.h"
 

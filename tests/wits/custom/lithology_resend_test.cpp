@@ -9,7 +9,7 @@
 #include "drilling/Driller.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/custom/CUSTWITS.h"

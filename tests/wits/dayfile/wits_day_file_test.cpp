@@ -8,7 +8,7 @@
 #include "WitsFixture.h"
 #include "platform/sys/Process.h"
 #include "support/RefusedWrites.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

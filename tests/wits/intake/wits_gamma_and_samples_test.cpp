@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "WitsIntakeFixture.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "WitsTcpFixture.h"
 #include "gasmon/GasInstruments.h"
-#include "wits/dayfile/WitsDayFile.h"
+#include "wellfile/dayfiles/WitsDayFile.h"
 #include "wits/tcp/TextClient.h"
 
 namespace {

@@ -24,8 +24,10 @@ inline double FootShare(int scaleMode)
     return 0.5;
 }
 
-// The y below the last foot of a band of `feet` feet from y.
-inline int32_t BandEndY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
+// The y of the foot `feet` below the one at y, as the log's rows place it: measured from y each
+// time, so a row of any height holds its feet without a rounded step adding up down the band.
+// Also the y below the last foot of a band of `feet` feet.
+inline int32_t FootY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
 {
     return y + Trunc(feet * static_cast<double>(rowHeight) * FootShare(scaleMode));
 }
@@ -37,6 +39,18 @@ inline bool CoarseScale(int scaleMode) { return scaleMode == 3 || scaleMode == 4
 inline int32_t RowRecords(int scaleMode, const RECORD& cursor)
 {
     return RecordsInRow(scaleMode, cursor);
+}
+
+// The record that covers a curve point's foot, from the records of the band's top: point 2k is
+// the foot at record k's depth, point 2k + 1 the odd foot below it, which the next record covers.
+// The odd foot below the last record (or above a gap) has none.
+inline const RECORD* CoveringRecord(const RECORD* records, int32_t point)
+{
+    const RECORD& above = records[point / 2];
+    if (point % 2 == 0)
+        return &above;
+    const RECORD& below = records[point / 2 + 1];
+    return int64_t{below.depth} == int64_t{above.depth} + kRecordSpacing ? &below : nullptr;
 }
 
 // Heavy and medium row-line intervals in feet.

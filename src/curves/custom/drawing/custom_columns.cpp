@@ -70,13 +70,13 @@ int CUSTOMDATA::DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
     const uint16_t id = t.Id[0];
 
     if (id == custom_id::kShortReport) {
-        for (int32_t* cut : {&w.cutMechanicalReport, &w.cutMudReport}) {
+        for (int32_t* cut : {&w.reports.cutMechanicalReport, &w.reports.cutMudReport}) {
             if (*cut < 0)
                 continue;
-            w.DrawCarriedOverShortReport(dc, *cut, rowHeight, y, textX);
+            w.reports.DrawCarriedOverShortReport(dc, *cut, rowHeight, y, textX);
             *cut = -1;
         }
-        w.DrawShortReports(dc, records[0].depth, bandEnd, rowHeight, y - rowHeight, textX);
+        w.reports.DrawShortReports(dc, records[0].depth, bandEnd, rowHeight, y - rowHeight, textX);
         w.customTracksCoverShortReports = true;
         return 1;
     }

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr uint16_t kHaworthBarProfile = 21;
-constexpr int32_t kThirtySixPixelRow = 36;
-constexpr int32_t kHalfScaleRowBelow = 30;
 constexpr float kLogFirstValueFloor = 0.0001f;
 constexpr double kLogTopFallback = 10000;
 constexpr double kLogBottomFallback = 0.1;
@@ -24,7 +22,7 @@ constexpr gfx::Color kCrossoverRed = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kRatioGreen = gfx::Rgb(176, 255, 176);
 constexpr gfx::Color kRatioCyan = gfx::Rgb(168, 255, 255);
 constexpr gfx::Color kRatioTagColour = gfx::Rgb(255, 0, 0);
-constexpr int32_t kRatioTagDepth = 10; // the tags stand at depths ending in 10 of each 100 ft
+constexpr int32_t kRatioTagDepth = 10; // the tags name the depths ending in 10 of each 100 ft
 
 bool HaworthBar(uint16_t id)
 {
@@ -61,23 +59,6 @@ struct CurveEdge {
 
 } // namespace
 
-int32_t CUSTOMDATA::FootAdvance(int32_t r, int32_t rowHeight, bool labelWalk) const
-{
-    const LogWindow& w = owner_;
-    int32_t step = Trunc(rowHeight * custom_rows::FootShare(w.Request().scaleMode));
-    if (rowHeight == kThirtySixPixelRow && w.Request().scaleMode == 3) {
-        const bool labelExtra = r == 25 || r == 45 || r == 65 || r == 85 || r == 105;
-        if (r % 2 == 0 || (labelWalk ? labelExtra : r % 10 == 1))
-            ++step;
-    } else if (labelWalk && rowHeight == kThirtySixPixelRow && w.Request().scaleMode == 4) {
-        if (r % 4 == 0)
-            ++step;
-    }
-    if (!labelWalk && printing && w.halfScalePrint && rowHeight < kHalfScaleRowBelow && r % 2 == 0)
-        ++step;
-    return step;
-}
-
 void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRecord* extRecords,
                             int32_t y, int32_t rows, int32_t rowHeight, int32_t bottomDepth)
 {
@@ -96,7 +77,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     if (rows < 1)
         return;
     const int32_t evaluated = rows + 2;
-    const auto passPoint = [](int32_t r) { return static_cast<std::size_t>(r == 0 ? 0 : r + 1); };
+    const auto passPoint = [](int32_t r) { return r == 0 ? 0 : r + 1; };
 
     // Mass-spectrometer and XRF cursors at the band's top foot.
     const FITRECORD* fit = nullptr;
@@ -124,8 +105,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(printing ? printFont : screenFont);
+    const int scaleMode = w.Request().scaleMode;
     const int32_t bandEnd = printing
-                                ? custom_rows::BandEndY(y, rows, rowHeight, w.Request().scaleMode)
+                                ? custom_rows::FootY(y, rows, rowHeight, scaleMode)
                                 : w.logRect.bottom;
     const bool screen = !printing && !w.Request().ForImage();
 
@@ -166,7 +148,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     }
 
     const gfx::Rop2 before = dc.SetRop2(gfx::Rop2::Mask);
-    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(w.Request().scaleMode));
+    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(scaleMode));
     CurveEdge& crossLeft = edges[0];
     CurveEdge& crossRight = edges[1];
     CurveEdge& wetness = edges[2];
@@ -201,15 +183,16 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
             const double span = std::log(top) - std::log(bottom);
             const bool pixler = custom_id::Pixler(id);
             const RECORD* record = records;
-            int32_t footY = y;
             int32_t stopped = rows + 1;
             for (int32_t r = 0; r <= rows; ++r) {
-                if (record->totalGasFullScale > 0 && id == custom_id::kTotalGas) {
-                    t.Max[c] = record->totalGasFullScale;
+                // The total gas is read on the full scale of the record that covers the foot.
+                const RECORD* covering = custom_rows::CoveringRecord(records, passPoint(r));
+                if (covering && covering->totalGasFullScale > 0 && id == custom_id::kTotalGas) {
+                    t.Max[c] = covering->totalGasFullScale;
                     t.Min[c] = 0;
                     t.sf[c] = static_cast<float>(t.xRight - t.xLeft) / (t.Max[c] - t.Min[c]);
                 }
-                double v = list[passPoint(r)];
+                double v = list[static_cast<std::size_t>(passPoint(r))];
                 if (r == 0 && t.isLog && !(v > 0))
                     v = kLogFirstValueFloor;
                 double x = 0;
@@ -229,10 +212,10 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                     }
                 }
                 const int32_t px = TrackX(x, t);
-                // Point 0 is the foot above the band, at its top; the feet follow one foot
-                // height apart from two foot heights down.
-                footY += FootAdvance(r, rowHeight, false);
-                const int32_t pointY = r == 0 ? y : footY;
+                // Point 0 is the foot above the band, at its top; the feet follow from two
+                // feet down.
+                const int32_t pointY =
+                    r == 0 ? y : custom_rows::FootY(y, r + 1, rowHeight, scaleMode);
                 const gfx::Point point{px, pointY};
                 line[static_cast<std::size_t>(r)] = point;
                 if (id == custom_id::kNeutronPorosity)
@@ -259,7 +242,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                     if (pixler) {
                         const int32_t zone =
                             classes[static_cast<std::size_t>(id - custom_id::kFirstPixler)]
-                                   [passPoint(r)];
+                                   [static_cast<std::size_t>(passPoint(r))];
                         if (zone > 0 && zone < static_cast<int32_t>(bandColor.size())) {
                             const gfx::Color colour = bandColor[static_cast<std::size_t>(zone)];
                             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, colour});
@@ -268,7 +251,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                             dc.SetPen(pen);
                         }
                     }
-                    const bool tagRow = record->depth % 100 == kRatioTagDepth && r % 2 == 0;
+                    // The record's own foot is the odd point of the two it covers; the even one
+                    // is the odd foot below it.
+                    const bool tagRow = record->depth % 100 == kRatioTagDepth && r % 2 != 0;
                     if (tagRow && px > t.xLeft &&
                         (id == custom_id::kWetnessRatio || id == custom_id::kBalanceRatio)) {
                         dc.Save();
@@ -345,7 +330,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
 
     // The scale labels, repeated down the band.
     if (rows > 1) {
-        const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+        const bool coarse = custom_rows::CoarseScale(scaleMode);
         int32_t interval = coarse ? 500 : 200;
         if (printing || w.Request().ForImage()) {
             const int32_t span = bottomDepth - extRecords[0].depth;
@@ -354,9 +339,8 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                 interval = 500;
         }
         const RECORD* record = records;
-        int32_t labelY = y;
         for (int32_t r = 0; r <= rows; ++r) {
-            labelY += FootAdvance(r, rowHeight, true);
+            const int32_t labelY = custom_rows::FootY(y, r + 1, rowHeight, scaleMode);
             const int32_t footDepth = r >= 1 ? extRecords[r - 1].depth : 0;
             if (footDepth > 0 && footDepth % interval == 0 && labelY < bandEnd &&
                 labelY > y + 100 && labelY > y + 5 * rowHeight)

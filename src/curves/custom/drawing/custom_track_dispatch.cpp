@@ -49,7 +49,7 @@ int32_t CUSTOMDATA::BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const
     const LogWindow& w = owner_;
     if (ScreenPage())
         return w.logRect.bottom;
-    const int32_t end = custom_rows::BandEndY(y, rows, rowHeight, w.Request().scaleMode);
+    const int32_t end = custom_rows::FootY(y, rows, rowHeight, w.Request().scaleMode);
     if (drawMode != 2)
         return end;
     // A new row's band reaches its full row, never below the log.

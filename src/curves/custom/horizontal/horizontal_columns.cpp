@@ -9,7 +9,7 @@
 #include "platform/gfx/Trunc.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomRows.h"
-#include "entry/memos/StoredFont.h"
+#include "wellfile/companions/StoredFont.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/image/Picture.h"
 #include "platform/ui/MessageHost.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -144,5 +146,6 @@ private:
     int curve_ = 0;
     uint16_t curveId_ = 0;
     bool saved_ = false;
+    std::vector<std::string> viewNames_; // the saved views listed, as their files are named
     static ui::CustomColours customColours_;
 };

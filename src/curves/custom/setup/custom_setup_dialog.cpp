@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "app/dialogs/ColourText.h"
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustomSetupResource.h"

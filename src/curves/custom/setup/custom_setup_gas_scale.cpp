@@ -7,7 +7,8 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/RangeDlg.h"
+#include "common/DialogParent.h"
+#include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustCfgDlg.h"
@@ -45,8 +46,8 @@ void CustCfgDlg::SetMaxGasScale()
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg range(w, fromText, toText, "From", "", "To", "Enter Interval", w.startDepth,
-                   w.currentDepth, &noLas3, &noTab, &noPpm);
+    RangeDlg range(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "", "To",
+                   "Enter Interval", w.startDepth, w.currentDepth, &noLas3, &noTab, &noPpm);
     Window()->setEnabled(false);
     const int answer = range.Execute();
     Window()->setEnabled(true);

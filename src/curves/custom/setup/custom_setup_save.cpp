@@ -266,18 +266,19 @@ void CustCfgDlg::FillViewList()
     if (!list)
         return;
     ClearList(kViews);
-    for (const std::string& name : list->names)
-        AddString(kViews, name);
+    viewNames_ = list->names;
+    for (const std::string& name : viewNames_)
+        AddPathString(kViews, name);
     SetSelIndex(kViews, list->selected);
 }
 
 void CustCfgDlg::SelectView()
 {
     const int selected = GetSelIndex(kViews);
-    if (selected < 0)
+    if (selected < 0 || static_cast<std::size_t>(selected) >= viewNames_.size())
         return;
     // The view now is the well's layout: the dialog's own copy must not be written over it.
-    if (custom_views::SelectView(owner_, GetString(kViews, selected)))
+    if (custom_views::SelectView(owner_, viewNames_[static_cast<std::size_t>(selected)]))
         EndDialog(ui::IDCANCEL);
 }
 

@@ -12,6 +12,7 @@
 
 class QEvent;
 class QObject;
+class QString;
 class QWidget;
 
 // The base of every dialog of the program. The constructor creates the controls of the resource
@@ -103,6 +104,9 @@ public:
 
     // List and combo boxes.
     int AddString(int id, std::string_view text); // answers the index of the new entry
+    // A file name as the files on disk are named (UTF-8; a name still in single bytes shows as
+    // before): callers keep the names and take the chosen one by its index.
+    int AddPathString(int id, std::string_view path);
     void DeleteString(int id, int index);         // an index out of range does nothing
     void ClearList(int id);
     int GetCount(int id) const;
@@ -147,6 +151,8 @@ protected:
 
 private:
     friend class DialogWindow;
+
+    int AddEntry(int id, const QString& shown);
 
     struct Entry {
         int id;

@@ -33,16 +33,26 @@ void Dialog::SetRows(int id, int count, std::function<std::string(int)> text)
 
 int Dialog::AddString(int id, std::string_view text)
 {
+    return AddEntry(id, DisplayText(text));
+}
+
+int Dialog::AddPathString(int id, std::string_view path)
+{
+    return AddEntry(id, gfx::FromShownText(path));
+}
+
+int Dialog::AddEntry(int id, const QString& shown)
+{
     QWidget* widget = Control(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QSignalBlocker quiet(list);
-        list->addItem(DisplayText(text));
+        list->addItem(shown);
         return list->count() - 1;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker quiet(combo);
         const int chosen = combo->currentIndex();
-        combo->addItem(DisplayText(text));
+        combo->addItem(shown);
         // Qt chooses the first entry added; a combo box starts with nothing chosen.
         combo->setCurrentIndex(chosen);
         return combo->count() - 1;

@@ -1,13 +1,16 @@
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/painting/StorePageFixture.h"
+#include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/elog/Curves.h"
-#include "entry/memos/DVMEMO.h"
+#include "wellfile/companions/DVMEMO.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
 #include "reports/QREPORT.h"
+#include "support/CustomTrackLayouts.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -32,11 +35,27 @@ constexpr gfx::Color kMemoFill = gfx::Rgb(255, 200, 255);
 constexpr gfx::Color kReportFill = gfx::Rgb(255, 255, 128);
 // The tops of the pages the cases draw; a memo and a short report stand a little below each.
 constexpr std::array<int32_t, 4> kPageTops{1000, 1200, 1500, 2000};
+// The custom tracks: total gas and the drilling rate, 480 px together, wide enough to narrow the
+// gas unit of the layouts that narrow it beside tracks wider than 400 px; the standard tracks stay.
+constexpr uint16_t kTotalGasId = 1;
+constexpr uint16_t kRateId = 10; // min/ft
+constexpr std::array kTracksBesideCustom = {
+    mudlog_switch::kGas,      mudlog_switch::kLithology, mudlog_switch::kDescriptions,
+    mudlog_switch::kShows,    mudlog_switch::kOutlines,  mudlog_switch::kNotes,
+    mudlog_switch::kWob,      mudlog_switch::kMemoDescriptions};
+
+CUSTOMTRACKENTRY CustomCurveTrack(int32_t blocks, int32_t width, uint16_t id, float max)
+{
+    CUSTOMTRACKENTRY track = CustomTrack(blocks, width, {id});
+    track.Max[0] = max;
+    return track;
+}
 
 // The demo well opened under one site profile, each with its own layout class, depth column and
-// tracks, with its own e-log curves, boxed memos shown on every scale and framed short reports below each page's top,
-// and its page drawn at one scale by a window that has drawn nothing yet: the lithology column's
-// first row compares with whatever row was drawn last.
+// tracks, with its own e-log curves, its custom tracks on, boxed memos shown on every scale and
+// framed short reports below each page's top, and its page drawn at one scale by a window that
+// has drawn nothing yet: the lithology column's first row compares with whatever row was drawn
+// last.
 class StorePageTest : public StorePageFixture, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override
@@ -76,12 +95,13 @@ protected:
         ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.mem"), std::span<const DVMEMO>(memos)));
         ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.qpt"), std::span<const QREPORT>(reports)));
         window->LoadMemos();
-        window->LoadShortReports();
+        window->reports.LoadShortReports();
         ASSERT_EQ(window->memoCount, 4);
-        ASSERT_EQ(window->shortReportCount, 4);
+        ASSERT_EQ(window->reports.shortReportCount, 4);
     }
 
-    // The well's own curve file: a gamma ray that swings every 50 ft down to 3000 ft.
+    // The well's own curve file: a gamma ray that swings every 50 ft down to 3000 ft; the custom
+    // tracks switched on in its settings, with their layout file.
     void AddToWell() override
     {
         std::vector<CURVERECORD> records(3000);
@@ -90,6 +110,19 @@ protected:
             records[depth].values[curve_value::kGamma] = static_cast<float>(20 + depth % 50 * 2);
         }
         ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.dvc"), std::span<const CURVERECORD>(records)));
+        const std::optional<std::vector<WELLSETTINGS>> settings =
+            ReadAllRecords<WELLSETTINGS>(WellPath("DEMO.cfg"));
+        ASSERT_TRUE(settings && settings->size() == 1);
+        WELLSETTINGS enabled = settings->front();
+        enabled.customTracksEnabled = 1;
+        ASSERT_TRUE(
+            ReplaceRecordFile(WellPath("DEMO.cfg"), std::span<const WELLSETTINGS>(&enabled, 1)));
+        CUSTCHARTCFGEX layout = CustomLayout(
+            {CustomCurveTrack(10, 25, kTotalGasId, 200), CustomCurveTrack(10, 23, kRateId, 10)});
+        for (const int shown : kTracksBesideCustom)
+            layout.mudlogTrack[shown] = 1;
+        ASSERT_TRUE(
+            ReplaceRecordFile(WellPath("DEMO.grdx"), std::span<const CUSTCHARTCFGEX>(&layout, 1)));
     }
 };
 
@@ -109,6 +142,9 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
     // The memos and the short reports are on the page: a page without its layers differs.
     ASSERT_GT(PixelsOf(windowPage, kMemoFill), 100);
     ASSERT_GT(PixelsOf(windowPage, kReportFill), 100);
+    // So are the custom tracks: the page found the extended records they are drawn from.
+    ASSERT_TRUE(window->customTracksOn);
+    ASSERT_NE(window->screenCustomData, nullptr);
     EXPECT_EQ(DifferingPixels(StorePage(request, nullptr, window->CurrentLayers()), windowPage), 0);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CustomTrackFixture.h"
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 #include "curves/custom/setup/CustCfgDlg.h"
 #include "curves/custom/setup/PredefinedTracks.h"
 #include "curves/elog/Curves.h"

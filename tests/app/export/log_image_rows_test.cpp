@@ -28,7 +28,7 @@ protected:
     QImage RenderPng(int32_t from, int32_t to)
     {
         messages.Answer(ui::IDCANCEL);
-        window.RenderLogImage(from, to, kLogImagePng, kImageColour, 0, 1);
+        window.logImageExport.RenderLogImage(from, to, kLogImagePng, kImageColour, 0, 1);
         return QImage(QString::fromStdString(
             window.dataFolder +
             LogImageRelativePath("well", from, to, window.scaleMode, kLogImagePng)));
@@ -157,10 +157,10 @@ TEST_F(LogImageRowsTest, CoarseImageAt300DpiHasNoCustomTracks)
 
     const auto pixelsTheTracksChange = [&](bool dpi300) {
         // The 300-dpi switch holds for one image only.
-        window.image300Dpi = dpi300;
+        window.logImageExport.image300Dpi = dpi300;
         window.customTracksOn = false;
         const QImage without = RenderPng(1010, 1510);
-        window.image300Dpi = dpi300;
+        window.logImageExport.image300Dpi = dpi300;
         window.customTracksOn = true;
         const QImage with = RenderPng(1010, 1510);
         EXPECT_FALSE(with.isNull());

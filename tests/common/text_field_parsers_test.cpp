@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 
 namespace {
 

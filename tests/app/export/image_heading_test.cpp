@@ -63,8 +63,8 @@ protected:
             d.Press(ui::IDOK);
         });
         boxes_.Answer(ui::IDCANCEL);
-        w().CmSaveAsImage();
-        return QImage(QString::fromStdString(w().logImagePath));
+        w().logImageExport.CmSaveAsImage();
+        return QImage(QString::fromStdString(w().logImageExport.logImagePath));
     }
 
     // The first `count` gas curves keyed in one colour, drawn solid.

@@ -1,4 +1,4 @@
-// wits/dayfile: the WITS day file of six-second samples.
+// The WITS day file of six-second samples, as the WITS link writes it and the charts read it.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sys/Clock.h"
-#include "wits/WITSSAMPLE.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 
 // The WITS day file: 14400 samples, one per six seconds of a day, sample k at byte k x 208.
 namespace wits_day {

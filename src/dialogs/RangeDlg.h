@@ -8,7 +8,8 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class DVEdit;
-class LogWindow;
+class QWidget;
+class WellStore;
 
 // Asks for a From/To depth interval within limits, with the optional LAS 3, tab and PPM switches.
 // The caller's buffers and flags are written only when the user confirms and the limits hold;
@@ -28,10 +29,12 @@ public:
 
     // minimum <= 0 switches the start test off; maximum <= 0 the upper start test and the end
     // test. las3Flag -1 hides the LAS 3 and tab boxes, 1 pre-checks them; ppmFlag -1 hides PPM.
-    RangeDlg(LogWindow& owner, std::string& startText, std::string& endText,
-             std::string label1, std::string label2, std::string label3, std::string caption,
-             int32_t minimum, int32_t maximum, int32_t* las3Flag, int32_t* tabFlag,
-             int32_t* ppmFlag);
+    // The open well's settings and its gas system in use say whether LAS 3 may be chosen and
+    // whether PPM starts checked.
+    RangeDlg(QWidget* parent, const WellStore& well, int gasSystem, std::string& startText,
+             std::string& endText, std::string label1, std::string label2, std::string label3,
+             std::string caption, int32_t minimum, int32_t maximum, int32_t* las3Flag,
+             int32_t* tabFlag, int32_t* ppmFlag);
 
 protected:
     void SetupWindow() override;
@@ -43,7 +46,8 @@ private:
     // which is refused naming the box.
     std::optional<std::string> TypedDepth(int id, std::string_view name);
 
-    LogWindow& owner_;
+    const WellStore& well_;
+    int gasSystem_;
     std::string& startText_;
     std::string& endText_;
     std::string labels_[3];

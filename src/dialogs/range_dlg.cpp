@@ -1,13 +1,12 @@
 // The depth-interval dialog: its resource, set-up and the range test on OK.
-#include "app/dialogs/RangeDlg.h"
+#include "dialogs/RangeDlg.h"
 
-#include "app/dialogs/DVEdit.h"
-#include "common/DialogParent.h"
-#include "app/LogWindow.h"
-#include "platform/ui/MessageHost.h"
-#include "platform/ui/dialogs/NumberBox.h"
-#include "wellfile/records/FormatText.h"
 #include "common/TypedNumbers.h"
+#include "platform/ui/MessageHost.h"
+#include "dialogs/DVEdit.h"
+#include "platform/ui/dialogs/NumberBox.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -35,11 +34,11 @@ constexpr std::string_view kDepthMarks = "'ftFT";
 
 } // namespace
 
-RangeDlg::RangeDlg(LogWindow& owner, std::string& startText, std::string& endText,
-                   std::string label1, std::string label2, std::string label3, std::string caption,
-                   int32_t minimum, int32_t maximum, int32_t* las3Flag, int32_t* tabFlag,
-                   int32_t* ppmFlag)
-    : ui::Dialog(DialogParent(owner.surface), kRangeDialog), owner_(owner), startText_(startText),
+RangeDlg::RangeDlg(QWidget* parent, const WellStore& well, int gasSystem, std::string& startText,
+                   std::string& endText, std::string label1, std::string label2,
+                   std::string label3, std::string caption, int32_t minimum, int32_t maximum,
+                   int32_t* las3Flag, int32_t* tabFlag, int32_t* ppmFlag)
+    : ui::Dialog(parent, kRangeDialog), well_(well), gasSystem_(gasSystem), startText_(startText),
       endText_(endText), labels_{std::move(label1), std::move(label2), std::move(label3)},
       caption_(std::move(caption)), minimum_(minimum), maximum_(maximum), las3Flag_(las3Flag),
       tabFlag_(tabFlag), ppmFlag_(ppmFlag),
@@ -57,7 +56,7 @@ void RangeDlg::SetupWindow()
     SetText(kLabel3, labels_[2]);
     startEdit_->SetText(startText_);
     endEdit_->SetText(endText_);
-    if (owner_.wellSettings.customLas)
+    if (well_.wellSettings.customLas)
         Enable(kLas3Check, false);
     Show(kAdvanced, false);
     if (*ppmFlag_ == -1)
@@ -74,8 +73,8 @@ void RangeDlg::SetupWindow()
             Show(kPpmCheck, true);
         }
     }
-    if (owner_.gasSystem == kWitsGasSystem || owner_.wellSettings.chromatographPercent == 1 ||
-        owner_.prefixedNamesPreset)
+    if (gasSystem_ == kWitsGasSystem || well_.wellSettings.chromatographPercent == 1 ||
+        well_.prefixedNamesPreset)
         Check(kPpmCheck);
 }
 
@@ -90,7 +89,7 @@ std::optional<std::string> RangeDlg::TypedDepth(int id, std::string_view name)
 {
     // A number anywhere in the deepest well's reach is told against the limits below in their
     // own words; what is no number at all is refused naming the depths allowed.
-    constexpr double deepest = LogWindow::kDeepestRecordDepth;
+    constexpr double deepest = WellStore::kDeepestRecordDepth;
     const NumberBox anyDepth{id, name, -deepest, deepest, false, false, kDepthMarks};
     if (const std::optional<double> depth = NumberInBox(GetText(id), anyDepth))
         return FormatText("%d", static_cast<int32_t>(*depth));

@@ -48,7 +48,7 @@ protected:
         });
         messages.Clear();
         messages.Answer(ui::IDCANCEL);
-        window.CmSaveAsImage();
+        window.logImageExport.CmSaveAsImage();
         return messages.Boxes().empty() ? std::string() : messages.Boxes().back().text;
     }
 
@@ -64,7 +64,7 @@ TEST_F(LongLogImage, ALongIntervalIsDrawnAndSaved)
 
     EXPECT_EQ(told.rfind("FILE HAS BEEN SAVED TO\n", 0), 0u) << told;
     EXPECT_EQ(window.rowsDrawn, 0);
-    EXPECT_FALSE(window.image300Dpi);
+    EXPECT_FALSE(window.logImageExport.image300Dpi);
 }
 
 TEST_F(LongLogImage, AnImageBeyondWhatCanBeHeldIsRefusedWithItsSizeBeforeDrawing)

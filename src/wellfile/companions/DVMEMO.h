@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "entry/memos/StoredFont.h"
+#include "wellfile/companions/StoredFont.h"
 
 // A rectangle as a record stores it: left, top, right, bottom in screen pixels.
 #pragma pack(push, 1)

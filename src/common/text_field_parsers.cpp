@@ -1,4 +1,4 @@
-#include "curves/TextFieldParsers.h"
+#include "common/TextFieldParsers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/dialogs/DVEdit.h"
+#include "dialogs/DVEdit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,0 +1,27 @@
+// The window's side of transfer's remote monitor switch.
+#include "app/transfer/WindowRemoteMonitor.h"
+
+#include "app/LogWindow.h"
+#include "app/shell/TimerIds.h"
+#include "platform/ui/TimerHost.h"
+
+bool WindowRemoteMonitor::FirstRunningCopy() const
+{
+    return window_.firstCopy;
+}
+
+bool WindowRemoteMonitor::BeforeFirstPaint() const
+{
+    return window_.firstPaintPending;
+}
+
+void WindowRemoteMonitor::SwitchRemoteMonitor(bool on)
+{
+    window_.SwitchRemoteMonitor(on);
+}
+
+void WindowRemoteMonitor::SetRemoteMonitorPeriod(int periodMs)
+{
+    if (window_.timers)
+        window_.timers->SetTimer(kRemoteMonitorTimer, periodMs);
+}
