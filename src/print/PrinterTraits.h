@@ -10,6 +10,15 @@
 // page to its own, so every resolution a print queue may print at prints the same page.
 inline constexpr int kPrintedLogDotsPerInch = 1200;
 
+// The resolution a printout drawn in print units is laid out at on a device of the resolution
+// given. A device whose resolution is no multiple of 10 prints rows a pixel short of a tenth of
+// an inch, which no page laid out at another resolution can: such a page is laid out in the
+// device's own pixels.
+inline int PrintLayoutDotsPerInch(int deviceDotsPerInch)
+{
+    return deviceDotsPerInch % 10 == 0 ? kPrintedLogDotsPerInch : deviceDotsPerInch;
+}
+
 // The print width unit: a tenth of the printer's dots per inch.
 inline int32_t PrintWidthUnitOf(int dotsPerInch)
 {

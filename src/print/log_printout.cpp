@@ -38,7 +38,7 @@ private:
 LogPrintout::LogPrintout(std::string title, LogWindow& owner, const paint::PageRequest& request)
     : print::Printout(std::move(title)), request(request), owner_(owner)
 {
-    LayOutAt(kPrintedLogDotsPerInch);
+    LayOutAt(owner.printDotsPerInch);
 }
 
 void LogPrintout::JournalRun(const char* format)

@@ -28,9 +28,10 @@ int PrintHost::ProbePrinter()
     LogWindow& w = win();
     if (!printer)
         printer = std::make_unique<print::Printer>();
-    w.printDotsPerInch = kPrintedLogDotsPerInch;
-    w.printWidthUnit = PrintWidthUnitOf(kPrintedLogDotsPerInch);
-    w.printRowHeight = PrintRowUnitOf(kPrintedLogDotsPerInch);
+    const int dotsPerInch = PrintLayoutDotsPerInch(printer->DotsPerInch());
+    w.printDotsPerInch = dotsPerInch;
+    w.printWidthUnit = PrintWidthUnitOf(dotsPerInch);
+    w.printRowHeight = PrintRowUnitOf(dotsPerInch);
     colourPrinter = printer->PrintsInColour();
     if (!colourPrinter)
         printInColour = false;

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <utility>
@@ -106,6 +108,29 @@ Point Canvas::CurrentPosition() const
     return p_->state.position;
 }
 
+namespace {
+
+// A place along a dash pattern, in the pattern's lengths, where it falls once each dash and gap
+// took the length given in `widened`.
+qreal DashPlaceOnDevice(const QList<qreal>& pattern, const QList<qreal>& widened, qreal place)
+{
+    qreal period = 0;
+    for (const qreal d : pattern)
+        period += d;
+    if (period <= 0)
+        return 0;
+    place = std::fmod(place, period);
+    qreal moved = 0;
+    for (qsizetype i = 0; i < pattern.size() && place > 0; ++i) {
+        const qreal part = std::min(place, pattern[i]);
+        moved += pattern[i] > 0 ? part / pattern[i] * widened[i] : 0;
+        place -= part;
+    }
+    return moved;
+}
+
+} // namespace
+
 void Canvas::ScaleToDevice(double scale)
 {
     if (!IsOpen() || scale <= 0)
@@ -119,15 +144,16 @@ QPen Canvas::Painting::OnDevice(QPen pen) const
     const qreal least = 1.0 / deviceScale;
     if (pen.style() == Qt::NoPen || pen.widthF() >= least)
         return pen;
-    // A dash pattern counts in pen widths: it keeps its length in the canvas's pixels.
-    const qreal shrink = pen.widthF() / least;
+    // A dash pattern counts in pen widths: each dash and gap keeps its length in the canvas's
+    // pixels, but none comes out shorter than a device pixel, so a dotted line stays dotted.
     if (pen.style() == Qt::CustomDashLine) {
-        QList<qreal> dashes = pen.dashPattern();
-        for (qreal& d : dashes)
-            d *= shrink;
-        const qreal offset = pen.dashOffset() * shrink;
+        const QList<qreal> old = pen.dashPattern();
+        const qreal width = pen.widthF();
+        QList<qreal> dashes;
+        for (const qreal d : old)
+            dashes.append(std::max(d * width, least) / least);
         pen.setDashPattern(dashes);
-        pen.setDashOffset(offset);
+        pen.setDashOffset(DashPlaceOnDevice(old, dashes, pen.dashOffset()));
     }
     pen.setWidthF(least);
     return pen;

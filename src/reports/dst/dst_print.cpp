@@ -78,7 +78,8 @@ void dstDlg::PrintDst()
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
+    DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile,
+                         w.printDotsPerInch);
     (void)print::PrintAndTell(*w.printer, printout);
 }
 

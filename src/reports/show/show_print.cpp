@@ -64,8 +64,9 @@ void showDlg::PrintShow()
         ui::MessageBox("No Printer Available", "Print Error");
         return;
     }
-    printUnit_ = std::max(w.printer->DotsPerInch() / 10, 1);
-    ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
+    printUnit_ = std::max(w.printWidthUnit, 1);
+    ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile,
+                          w.printDotsPerInch);
     (void)print::PrintAndTell(*w.printer, printout);
 }
 
