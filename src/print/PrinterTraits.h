@@ -11,12 +11,16 @@
 inline constexpr int kPrintedLogDotsPerInch = 1200;
 
 // The resolution a printout drawn in print units is laid out at on a device of the resolution
-// given. A device whose resolution is no multiple of 10 prints rows a pixel short of a tenth of
-// an inch, which no page laid out at another resolution can: such a page is laid out in the
-// device's own pixels.
+// given. The 1200-dpi page goes to a device that prints it scaled by a whole factor (300, 600,
+// 1200, 2400 dpi), each of its pixels on whole device pixels. Any other device lays the page out
+// in its own pixels, with the rules of its own units (rows a pixel short of a tenth of an inch
+// where the resolution is no multiple of 10, the 360-dpi header).
 inline int PrintLayoutDotsPerInch(int deviceDotsPerInch)
 {
-    return deviceDotsPerInch % 10 == 0 ? kPrintedLogDotsPerInch : deviceDotsPerInch;
+    const bool wholeFactor = deviceDotsPerInch > 0 &&
+                             (kPrintedLogDotsPerInch % deviceDotsPerInch == 0 ||
+                              deviceDotsPerInch % kPrintedLogDotsPerInch == 0);
+    return wholeFactor ? kPrintedLogDotsPerInch : deviceDotsPerInch;
 }
 
 // The print width unit: a tenth of the printer's dots per inch.

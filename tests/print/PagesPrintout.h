@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "platform/print/Printout.h"
-#include "print/PrinterTraits.h"
 
 // A printout of several pages, each drawing what a test asks on the printer's canvas.
 class PagesPrintout final : public print::Printout {
 public:
     using Drawing = std::function<void(gfx::Canvas& dc)>;
-    explicit PagesPrintout(std::vector<Drawing> pages)
+    // The pages draw what the log printout draws, laid out at its resolution (the window's
+    // probed print resolution).
+    PagesPrintout(std::vector<Drawing> pages, int layoutDotsPerInch)
         : print::Printout("DREVANO"), pages_(std::move(pages))
     {
-        // The pages draw what the log printout draws, at its resolution.
-        LayOutAt(kPrintedLogDotsPerInch);
+        LayOutAt(layoutDotsPerInch);
     }
     bool HasPage(int page) const override { return page <= static_cast<int>(pages_.size()); }
     void PrintPage(int page, gfx::Canvas& dc) override

@@ -17,7 +17,6 @@
 #include "platform/print/Printout.h"
 #include "platform/sys/RegistryFile.h"
 #include "print/header/PrintedHeader.h"
-#include "print/PrinterTraits.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -46,10 +45,11 @@ inline std::vector<PlacedWord> PlacedWords(const std::string& pdf)
 class OnePagePrintout final : public print::Printout {
 public:
     using Drawing = std::function<void(gfx::Canvas& dc, gfx::Size sheet)>;
-    // The page draws what the log printout draws, at its resolution.
-    explicit OnePagePrintout(Drawing draw) : print::Printout("DREVANO"), draw_(std::move(draw))
+    // The page draws what the log printout draws, laid out at its resolution.
+    OnePagePrintout(Drawing draw, int layoutDotsPerInch)
+        : print::Printout("DREVANO"), draw_(std::move(draw))
     {
-        LayOutAt(kPrintedLogDotsPerInch);
+        LayOutAt(layoutDotsPerInch);
     }
 
     bool HasPage(int) const override { return !printed_; }
@@ -140,7 +140,7 @@ protected:
     void PrintPage(const OnePagePrintout::Drawing& draw)
     {
         LogWindow& win = w();
-        OnePagePrintout page(draw);
+        OnePagePrintout page(draw, w().printDotsPerInch);
         const PrinterDrawing printer(win);
         ASSERT_TRUE(win.printer->Print(page));
     }

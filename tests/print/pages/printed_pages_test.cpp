@@ -48,7 +48,7 @@ protected:
     // The pages printed as one job, the painters drawing for the job's request.
     void PrintPages(const std::vector<PagesPrintout::Drawing>& pages)
     {
-        PagesPrintout printout(pages);
+        PagesPrintout printout(pages, w().printDotsPerInch);
         printer_.emplace(w());
         ASSERT_TRUE(w().printer->Print(printout));
         printer_.reset();
