@@ -327,8 +327,9 @@ TEST_F(AppendedPages, DstReportsOnAPageOfTheirOwnStartTenRowsDownUnderNoLogRow)
     ASSERT_NE(PdfPageText(TargetPdf(), 2).find("DST REPORTS"), std::string::npos);
     const std::vector<int> inkTops = InkLineTops(PdfPageImage(TargetPdf(), 2, 300));
     ASSERT_FALSE(inkTops.empty());
-    EXPECT_GE(inkTops.front(), 11 * kR) << "nothing above the title: no grid, no track edges";
-    EXPECT_LT(inkTops.front(), 12 * kR);
+    EXPECT_GE(inkTops.front(), OnDevice(11 * kR))
+        << "nothing above the title: no grid, no track edges";
+    EXPECT_LT(inkTops.front(), OnDevice(12 * kR));
 }
 
 TEST_F(AppendedPages, LoadDstRecordsReadsTheWholeFileAndASpare)
