@@ -32,6 +32,9 @@ struct Canvas::Painting {
     void UseMode(QPainter::CompositionMode mode);
     // The pen widened to a device pixel where the scale would draw it thinner.
     QPen OnDevice(QPen pen) const;
+    // The box grown out to whole device pixels where the scale would cut through them, so a
+    // text's white box leaves nothing it covers showing at its edges.
+    QRectF OnWholeDevicePixels(const QRectF& box) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;

@@ -159,6 +159,17 @@ QPen Canvas::Painting::OnDevice(QPen pen) const
     return pen;
 }
 
+QRectF Canvas::Painting::OnWholeDevicePixels(const QRectF& box) const
+{
+    if (deviceScale == 1.0)
+        return box;
+    const QTransform toDevice = painter->combinedTransform();
+    const QRectF onDevice = toDevice.mapRect(box);
+    const QRectF whole(QPointF(std::floor(onDevice.left()), std::floor(onDevice.top())),
+                       QPointF(std::ceil(onDevice.right()), std::ceil(onDevice.bottom())));
+    return toDevice.inverted().mapRect(whole);
+}
+
 bool Canvas::IsOpen() const
 {
     return p_->painter && p_->painter->isActive();
