@@ -32,9 +32,10 @@ struct Canvas::Painting {
     void UseMode(QPainter::CompositionMode mode);
     // The pen widened to a device pixel where the scale would draw it thinner.
     QPen OnDevice(QPen pen) const;
-    // The box grown out to whole device pixels where the scale would cut through them, so a
-    // text's white box leaves nothing it covers showing at its edges.
-    QRectF OnWholeDevicePixels(const QRectF& box) const;
+    // The box grown up and down to whole device pixel rows where the scale would cut through
+    // them, so a text's white box leaves nothing it covers showing along its top and foot; its
+    // sides stay, clear of a track's edge beside it.
+    QRectF OnWholeDeviceRows(const QRectF& box) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;

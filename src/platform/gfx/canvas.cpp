@@ -159,14 +159,14 @@ QPen Canvas::Painting::OnDevice(QPen pen) const
     return pen;
 }
 
-QRectF Canvas::Painting::OnWholeDevicePixels(const QRectF& box) const
+QRectF Canvas::Painting::OnWholeDeviceRows(const QRectF& box) const
 {
     if (deviceScale == 1.0)
         return box;
     const QTransform toDevice = painter->combinedTransform();
     const QRectF onDevice = toDevice.mapRect(box);
-    const QRectF whole(QPointF(std::floor(onDevice.left()), std::floor(onDevice.top())),
-                       QPointF(std::ceil(onDevice.right()), std::ceil(onDevice.bottom())));
+    const QRectF whole(QPointF(onDevice.left(), std::floor(onDevice.top())),
+                       QPointF(onDevice.right(), std::ceil(onDevice.bottom())));
     return toDevice.inverted().mapRect(whole);
 }
 

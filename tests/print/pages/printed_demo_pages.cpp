@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/PrinterTraits.h"
 #include "support/store/RecordEdits.h"
 
 namespace {
@@ -84,10 +83,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     const auto printout = PrintLogRange(options, job.start, end);
     page.rowsPerPage = printout->rowsPerPage;
     // The log is laid out at a resolution of its own: its places are told in the device's pixels.
-    const auto onDevice = [&](int32_t laidOut) {
-        return static_cast<int32_t>(std::lround(static_cast<double>(laidOut) * job.dotsPerInch /
-                                                kPrintedLogDotsPerInch));
-    };
+    const auto onDevice = [&](int32_t laidOut) { return OnDevice(laidOut, job.dotsPerInch); };
     page.rowHeight = onDevice(w.printRowHeight);
     page.widthUnit = onDevice(w.printWidthUnit);
     page.rateTrackX = onDevice(w.printRateTrackX);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "PrintedDemoPages.h"
 
 namespace {
@@ -43,7 +45,9 @@ std::vector<PdfWordBox> WobScaleWords(const PrintedDemoPages::Page& page)
     return row;
 }
 
-// The middles of the runs of adjoining indices that hold, each a printed line.
+// The middles of the runs of adjoining indices that hold, each a printed line, told as the
+// middle of its pixels (pixel i spans i to i + 1). A run the part's edge cuts is left out: where
+// its line stands cannot be read.
 std::vector<double> LineMiddles(const std::vector<bool>& inked)
 {
     std::vector<double> middles;
@@ -53,14 +57,15 @@ std::vector<double> LineMiddles(const std::vector<bool>& inked)
         const std::size_t first = i;
         while (i + 1 < inked.size() && inked[i + 1])
             ++i;
-        middles.push_back((static_cast<double>(first) + static_cast<double>(i)) / 2);
+        if (first > 0 && i + 1 < inked.size())
+            middles.push_back((static_cast<double>(first) + static_cast<double>(i) + 1) / 2);
     }
     return middles;
 }
 
-// The lines of half an inch of the page from an inch down: the track edges (columns inked all the
-// way down it) left of the lithology, and the grid lines across the rate track (rows inked over
-// nine tenths of it), in pixels of the page.
+// The lines of half an inch of the page from two inches down, below the scale labels' row: the
+// track edges (columns inked all the way down it) left of the lithology, and the grid lines
+// across the rate track (rows inked over nine tenths of it), in pixels of the page.
 struct PrintedLines {
     std::vector<double> edges;
     std::vector<double> gridLines;
@@ -69,7 +74,7 @@ struct PrintedLines {
 PrintedLines LinesOf(const PrintedDemoPages::Page& page)
 {
     const int dpi = page.dotsPerInch;
-    const QRect part(0, dpi, page.depthTrackX + dpi / 4, dpi / 2);
+    const QRect part(0, 2 * dpi, page.depthTrackX + dpi / 4, dpi / 2);
     const QImage image = page.Part(part);
     PrintedLines lines;
     if (image.isNull())
@@ -96,6 +101,20 @@ PrintedLines LinesOf(const PrintedDemoPages::Page& page)
     for (double& y : lines.gridLines)
         y += part.y();
     return lines;
+}
+
+// The lines of one list with none of the other within `pixel` of where the ratio scales them:
+// lines a coarser printer draws on one pixel count as one.
+std::vector<double> Unmatched(const std::vector<double>& lines, const std::vector<double>& others,
+                              double ratio, double pixel)
+{
+    std::vector<double> unmatched;
+    for (const double line : lines)
+        if (std::ranges::none_of(others, [&](double other) {
+                return std::abs(other - line * ratio) <= pixel;
+            }))
+            unmatched.push_back(line);
+    return unmatched;
 }
 
 class PrintedResolutions : public PrintedDemoPages {};
@@ -125,12 +144,19 @@ TEST_F(PrintedResolutions, EveryResolutionPrintsThePageOfTwelveHundredDpiScaled)
                 const PrintedLines lines = LinesOf(page);
                 ASSERT_GE(lines.edges.size(), 3u);
                 ASSERT_GE(lines.gridLines.size(), 3u);
-                ASSERT_EQ(lines.edges.size(), referenceLines.edges.size());
-                ASSERT_EQ(lines.gridLines.size(), referenceLines.gridLines.size());
-                for (std::size_t i = 0; i < lines.edges.size(); ++i)
-                    EXPECT_NEAR(lines.edges[i], referenceLines.edges[i] * ratio, 1.0) << i;
-                for (std::size_t i = 0; i < lines.gridLines.size(); ++i)
-                    EXPECT_NEAR(lines.gridLines[i], referenceLines.gridLines[i] * ratio, 1.0) << i;
+                // Within a pixel of this device, both ways.
+                const auto unmatched = [&](const std::vector<double>& here,
+                                           const std::vector<double>& there) {
+                    return std::pair{Unmatched(there, here, ratio, 1.0),
+                                     Unmatched(here, there, 1 / ratio, 1 / ratio)};
+                };
+                const auto [edgesMissing, edgesAdded] = unmatched(lines.edges, referenceLines.edges);
+                EXPECT_THAT(edgesMissing, testing::IsEmpty()) << "edges of the 1200-dpi page";
+                EXPECT_THAT(edgesAdded, testing::IsEmpty()) << "edges the 1200-dpi page has not";
+                const auto [gridMissing, gridAdded] =
+                    unmatched(lines.gridLines, referenceLines.gridLines);
+                EXPECT_THAT(gridMissing, testing::IsEmpty()) << "grid lines of the 1200-dpi page";
+                EXPECT_THAT(gridAdded, testing::IsEmpty()) << "grid lines the 1200-dpi page has not";
             }
         }
 }
