@@ -146,8 +146,8 @@ public:
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
     // What the end-of-well report reads of the entries and the opened settings.
     WindowEndOfWellSources endOfWellSources{*this};
-    ReportHost reports{*this,          windowServices, windowServices, *this,
-                       windowServices, windowServices, *this,          endOfWellSources};
+    ReportHost reports{*this,          windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

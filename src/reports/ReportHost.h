@@ -21,7 +21,6 @@ class LocalClock;
 class LogPainter;
 class LogWindow;
 class ReportDlgEx;
-class RunningFacts;
 class WellSession;
 struct DSTREPORT;
 struct LAGTABLE;
@@ -34,15 +33,15 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    // The reports read the well, the installation and the scale the window works in, hold the
-    // window while they write, date their texts by the clock, read the entries the end-of-well
-    // report lists, and draw the short reports with the renderer, where they leave their boxes
+    // The reports read the well and the installation, hold the window while they write, date
+    // their texts by the clock, read the entries the end-of-well report lists, and draw the short
+    // reports with the renderer at the scale of the page it draws, where they leave their boxes
     // for the mouse.
     ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
-               const RunningFacts& running, EditState& edits, const LocalClock& clock,
-               LogPainter& renderer, EndOfWellSources& endOfWell)
-        : window_(window), well_(well), installation_(installation), running_(running),
-          edits_(edits), clock_(clock), renderer_(renderer), endOfWell_(endOfWell)
+               EditState& edits, const LocalClock& clock, LogPainter& renderer,
+               EndOfWellSources& endOfWell)
+        : window_(window), well_(well), installation_(installation), edits_(edits), clock_(clock),
+          renderer_(renderer), endOfWell_(endOfWell)
     {
     }
     ReportHost(const ReportHost&) = delete;
@@ -176,7 +175,6 @@ private:
     LogWindow& window_;
     WellSession& well_;
     const Installation& installation_;
-    const RunningFacts& running_;
     EditState& edits_;
     const LocalClock& clock_;
     LogPainter& renderer_;
