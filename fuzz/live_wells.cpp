@@ -14,7 +14,7 @@ namespace {
 DV_LIVEDLG& FuzzLiveBar()
 {
     static const std::unique_ptr<DV_LIVEDLG> bar =
-        std::make_unique<DV_LIVEDLG>(fuzz::Window(), DV_LIVEDLG::kResourceId);
+        std::make_unique<DV_LIVEDLG>(fuzz::Window().transfer, DV_LIVEDLG::kResourceId);
     return *bar;
 }
 

@@ -27,6 +27,7 @@
 #include "app/transfer/WindowDrillingRun.h"
 #include "app/transfer/WindowPackageCopies.h"
 #include "app/transfer/WindowRemoteMonitor.h"
+#include "app/transfer/WindowTransferLog.h"
 #include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -114,12 +115,15 @@ public:
     WindowDrillingRun transferDrillingRun{*this};
     // How the window opens a well again after transfer replaced its files.
     WindowWellReopening transferReopening{*this};
-    // The remote monitor's switch and the package copies, as transfer asks them.
+    // The remote monitor's and live updates' switches and the package copies, as transfer asks
+    // them.
     WindowRemoteMonitor transferRemoteMonitor{*this};
     WindowPackageCopies transferPackageCopies{*this};
+    // The log, its curves and pictures, as transfer keeps them in step with the well's files,
+    // and the LAS file and header stamp Send File asks for.
+    WindowTransferLog transferLog{*this};
     // Backups, archives, packages and file transfer, asking the services above.
-    WellTransfer transfer{*this,
-                          windowServices,
+    WellTransfer transfer{windowServices,
                           windowServices,
                           windowServices,
                           windowServices,
@@ -129,7 +133,12 @@ public:
                           transferDrillingRun,
                           transferReopening,
                           transferRemoteMonitor,
-                          transferPackageCopies};
+                          transferPackageCopies,
+                          transferLog,
+                          transferLog,
+                          transferLog,
+                          transferLog,
+                          transferRemoteMonitor};
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }

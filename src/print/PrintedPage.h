@@ -54,8 +54,8 @@ void DrawHdCaAndMudWeight(LogWindow& w, gfx::Canvas& dc, const RECORD* first, in
                           int32_t mudWeightRows, int32_t topY);
 // The extended record of a depth, null when it is not loaded.
 const extRecord* ExtRecordAt(const LogWindow& w, int32_t depth);
-// The custom tracks (records: the first row's record) and the weight on bit over feet points
-// from the extended record top on; nothing without it.
+// The custom tracks (first: the first row's record) and the weight on bit over feet points from
+// the extended record of the page's top foot on; nothing without it.
 void DrawCustomTracks(LogWindow& w, gfx::Canvas& dc, const RECORD* first, const extRecord* top,
                       int32_t topY, int32_t feet, int32_t bottomDepth);
 void DrawWob(LogWindow& w, gfx::Canvas& dc, const extRecord* top, int32_t topY, int32_t feet);

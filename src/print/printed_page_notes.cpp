@@ -39,9 +39,12 @@ const extRecord* ExtRecordAt(const LogWindow& w, int32_t depth)
 void DrawCustomTracks(LogWindow& w, gfx::Canvas& dc, const RECORD* first, const extRecord* top,
                       int32_t topY, int32_t feet, int32_t bottomDepth)
 {
-    if (top != nullptr && w.customTracksOn && w.printCustomData)
-        (void)w.printCustomData->Draw(dc, first - 1, top, topY, feet, w.printRowHeight,
-                                      bottomDepth, 0);
+    if (top == nullptr || !w.customTracksOn || !w.printCustomData)
+        return;
+    // As on the screen: the five-inch rows hand the custom tracks the record above their first
+    // row, the compressed rows their first row's.
+    const RECORD* records = w.Request().Coarse() ? first : first - 1;
+    (void)w.printCustomData->Draw(dc, records, top, topY, feet, w.printRowHeight, bottomDepth, 0);
 }
 
 void DrawWob(LogWindow& w, gfx::Canvas& dc, const extRecord* top, int32_t topY, int32_t feet)

@@ -10,6 +10,7 @@
 #include "platform/gfx/Trunc.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "paint/layout/ClearPlacement.h"
+#include "paint/page/CoarseRows.h"
 #include "paint/page/CoarseTracks.h"
 #include "paint/tracks/SndShale.h"
 #include "platform/sys/AsciiCase.h"
@@ -168,8 +169,10 @@ void RunCoarsePainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     const RECORD* first = page.first;
     const int profile = w.siteProfile;
     const bool mode3 = w.Request().scaleMode == 3;
-    // The per-foot tracks take 10 points a row at mode 3 and 5 at mode 4.
-    const extRecord* ext = printed_page::ExtRecordAt(w, first->depth + 1);
+    // The per-foot tracks take 10 points a row at mode 3 and 5 at mode 4, from the foot at the
+    // page's top, whose record is the first row's at mode 4 and the one before it at mode 3.
+    const int32_t topDepth = first->depth - kRecordSpacing * FirstRowLead(w.Request().scaleMode);
+    const extRecord* ext = printed_page::ExtRecordAt(w, topDepth);
     const int32_t feet = (n + 1) * (mode3 ? 10 : 5);
 
     w.printPage.dstStartY = drawn.y + 2 * r;

@@ -20,6 +20,8 @@ public:
     // file-synchronisation client shares with other computers.
     virtual bool ViewsSharedLiveWell() const = 0;
     virtual bool LogsInSharedFolder() const = 0;
+    // The developer's switch raises limits and skips refusals meant for the field.
+    virtual bool DeveloperLimits() const = 0;
     // The installation logs a mass spectrometer's per-foot file beside the well.
     virtual bool HasMassSpectrometer() const = 0;
     // This computer's user and the logging company of the installation.

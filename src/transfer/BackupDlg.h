@@ -5,11 +5,12 @@
 
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class QWidget;
+class WellTransfer;
 struct WELLSETTINGS;
 
 // "Backup ": the drive a backup goes to, whether it is zipped and which day files go along.
-// Done writes the chosen drive into the settings copy and the switches into the window.
+// Done writes the chosen drive into the settings copy and the switches into transfer.
 class BackupDlg final : public ui::Dialog {
 public:
     static constexpr int kResourceId = 34;
@@ -21,14 +22,14 @@ public:
     static constexpr int kLastBackupDepth = 107;
     static constexpr int kLastBackupLabel = 108;
 
-    BackupDlg(LogWindow& owner, WELLSETTINGS& settings);
+    BackupDlg(WellTransfer& transfer, QWidget* parent, WELLSETTINGS& settings);
 
 protected:
     void SetupWindow() override;
     bool CanClose() override;
 
 private:
-    LogWindow& owner_;
+    WellTransfer& transfer_;
     WELLSETTINGS& settings_;
     std::vector<std::string> offered_; // the drive of each entry of the list, as stored
 };

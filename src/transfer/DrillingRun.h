@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // Drilling mode as transfer meets it while it runs: the foot it may be about to write, and the
 // pace of the update packages it sends to the office. With no drilling state there is no foot
@@ -21,6 +22,11 @@ public:
     virtual std::optional<PackagePace> UpdatePackagePace() const = 0;
     // Ignored while drilling mode holds no state.
     virtual void SetUpdatePackagePace(const PackagePace& pace) = 0;
+    // The rig's activity as the journal names it; none while drilling mode holds no state.
+    virtual std::optional<std::string> RigActivity() const = 0;
+    // The depth of the last backup made while drilling.
+    virtual int32_t LastBackupDepth() const = 0;
+    virtual void SetLastBackupDepth(int32_t depth) = 0;
 
 protected:
     ~DrillingRun() = default;

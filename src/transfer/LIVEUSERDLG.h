@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/datafolder/USERPROFILE.h"
 
-class LogWindow;
+class WellTransfer;
 
 // "Drevano Live User Setup": an administrator looks after the profiles of the office's users:
 // the client each belongs to, the wells each follows in the live wells bar, whether each may
@@ -24,7 +24,7 @@ public:
     static constexpr int kSave = 113;
     static constexpr int kUsers = 115;
 
-    LIVEUSERDLG(LogWindow& owner, int resourceId);
+    LIVEUSERDLG(WellTransfer& transfer, int resourceId);
 
     // Lists the users whose profiles may be set up.
     void ListWindowsUsers();
@@ -48,7 +48,7 @@ private:
     // Clears the user's own copy of a well that is no longer followed.
     void ClearUserWellCopy(const std::string& path);
 
-    LogWindow& owner_;
+    WellTransfer& transfer_;
     std::string user_;
     USERPROFILE profile_;
     int entryCount_ = 0;

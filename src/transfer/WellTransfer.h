@@ -20,13 +20,17 @@
 class DayFiles;
 class DrillingRun;
 class EditState;
+class FollowedLog;
 class Installation;
+class LiveUpdateSwitch;
 class LocalClock;
-class LogWindow;
+class LogPictures;
 class Notices;
 class PackageCopies;
 class RedrawRequests;
 class RemoteMonitorSwitch;
+class SendFileParts;
+class WellCurves;
 class WellReopening;
 class WellStore;
 struct REMOTEMONCFG;
@@ -40,26 +44,26 @@ struct RemoteMonitorSetupData;
 // is taken inside the data folder.
 class WellTransfer {
 public:
-    // Transfer is handed the services it asks and the interfaces of the parts it needs; window
-    // is the part of the window not yet reached through them.
-    WellTransfer(LogWindow& window, WellSession& session, const Installation& installation,
+    // Transfer is handed the services it asks and the interfaces it declares for what it needs
+    // of the other parts, which the window answers.
+    WellTransfer(WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
                  EditState& edits, DayFiles& dayFiles, DrillingRun& drilling,
                  WellReopening& reopening, RemoteMonitorSwitch& remoteMonitor,
-                 PackageCopies& copies)
-        : window_(window), session_(session), installation_(installation), notices_(notices),
+                 PackageCopies& copies, FollowedLog& log, WellCurves& curves,
+                 LogPictures& pictures, SendFileParts& sendParts, LiveUpdateSwitch& liveUpdates)
+        : session_(session), installation_(installation), notices_(notices),
           redraws_(redraws), clock_(clock), edits_(edits), dayFiles_(dayFiles), drilling_(drilling),
-          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies)
+          reopening_(reopening), remoteMonitor_(remoteMonitor), copies_(copies), log_(log),
+          curves_(curves), pictures_(pictures), sendParts_(sendParts), liveUpdates_(liveUpdates)
     {
     }
     WellTransfer(const WellTransfer&) = delete;
     WellTransfer& operator=(const WellTransfer&) = delete;
 
-    LogWindow& win() { return window_; }
-    const LogWindow& win() const { return window_; }
-
     // ---- What transfer asks of the running program: the narrow services, never the window.
     WellSession& Session() { return session_; }
+    const WellSession& Session() const { return session_; }
     WellStore& Store() { return session_.Store(); }
     const WellStore& Store() const { return session_.Store(); }
     const Installation& Installed() const { return installation_; }
@@ -77,6 +81,18 @@ public:
     RemoteMonitorSwitch& RemoteMonitor() { return remoteMonitor_; }
     // The copy threads that carry packages away.
     PackageCopies& Copies() { return copies_; }
+    // The log kept in step with well files other computers write or packages replaced.
+    FollowedLog& Log() { return log_; }
+    const FollowedLog& Log() const { return log_; }
+    // The open well's e-log curve file.
+    WellCurves& Curves() { return curves_; }
+    // The cuttings pictures the log lists.
+    LogPictures& Pictures() { return pictures_; }
+    const LogPictures& Pictures() const { return pictures_; }
+    // The LAS file and header stamp Send File asks of the parts that write them.
+    SendFileParts& SendParts() { return sendParts_; }
+    // The window's switch of the live updates.
+    LiveUpdateSwitch& LiveUpdates() { return liveUpdates_; }
 
     // ---- Deleting and listing files by name.
     // With a path: deletes that file, read-only or not, and answers 1; a memo file (".MEM" in
@@ -501,7 +517,6 @@ public:
     void RestoreUpdatePackageSettings();
 
 private:
-    LogWindow& window_;
     WellSession& session_;
     const Installation& installation_;
     Notices& notices_;
@@ -513,4 +528,9 @@ private:
     WellReopening& reopening_;
     RemoteMonitorSwitch& remoteMonitor_;
     PackageCopies& copies_;
+    FollowedLog& log_;
+    WellCurves& curves_;
+    LogPictures& pictures_;
+    SendFileParts& sendParts_;
+    LiveUpdateSwitch& liveUpdates_;
 };

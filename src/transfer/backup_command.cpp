@@ -2,9 +2,6 @@
 // with the day's chart and WITS files and, on a removable drive, the well package.
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "gasmon/GASMONCFG.h"
-#include "gasmon/GasInstruments.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -12,10 +9,18 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/DialogHost.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "services/RedrawRequests.h"
 #include "transfer/BackupDlg.h"
 #include "transfer/BackupDrives.h"
 #include "transfer/BackupSets.h"
+#include "transfer/DayFiles.h"
+#include "transfer/DrillingRun.h"
+#include "transfer/FollowedLog.h"
 #include "transfer/PackageArchive.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -30,16 +35,10 @@ constexpr const char* kDeeperBackupText =
     "shallower\nsince the last backup, click OK to continue.\n\nOtherwise click cancel to abort "
     "and try a different\ndisk in the drive. SAVE THE OLD DISK!\nIf not sure Call the office or "
     "Halvik";
-// Gas instruments with settings of their own: their monitor file goes only when the value says.
-constexpr int32_t kOwnSettingsSystems[] = {gasinstrument::kNetworkChromatograph,
-                                           gasinstrument::kDvControl, gasinstrument::kBlueray,
-                                           gasinstrument::kKrvDirect, gasinstrument::kSlave50};
-constexpr std::size_t kGasMonCfgValueOffset = 64;
-constexpr int32_t kGasMonCfgValueLimit = 4;
 
 // "Drive /media/stick/  (E:\) is available", or two such drives joined by "OR"; empty without
 // removables.
-std::string AvailabilityText(const LogWindow& w, const std::vector<std::string>& removable)
+std::string AvailabilityText(const WellStore& w, const std::vector<std::string>& removable)
 {
     if (removable.empty())
         return {};
@@ -50,20 +49,21 @@ std::string AvailabilityText(const LogWindow& w, const std::vector<std::string>&
 }
 
 // The well package built into the send folder and copied to the drive's root.
-void CopyWellPackageToDrive(LogWindow& w, const std::string& drive)
+void CopyWellPackageToDrive(WellTransfer& transfer, const std::string& drive)
 {
-    w.transfer.buildingBackupPackage = true;
+    const WellStore& w = transfer.Store();
+    transfer.buildingBackupPackage = true;
     const std::string root = sys::NativePath(drive);
     // A copy killed here before left its temporary on the drive, where no start-up looks.
     (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
-    if (w.transfer.BuildSendPackage()) {
+    if (transfer.BuildSendPackage()) {
         const sys::Result copied =
             sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
                           sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
         if (!copied)
             ui::MessageBox("The well package is not on the drive:\n" + copied.error, "Backup");
     }
-    w.transfer.buildingBackupPackage = false;
+    transfer.buildingBackupPackage = false;
 }
 
 // Zips one day file next to the backup and tells the user how it went; 1 when zipped.
@@ -81,7 +81,7 @@ int ZipDayFile(const std::string& source, const std::string& archive, const char
 
 int WellTransfer::CheckDepthSequence()
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
     if (!file) {
         ui::MessageBox(w.dvwPath, "File Error In Read Records");
@@ -98,7 +98,7 @@ int WellTransfer::CheckDepthSequence()
 
 int WellTransfer::CheckBackupSize(bool beforeCopy, const std::string& copyPath)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (!CheckDepthSequence())
         return 0;
     if (w.wellSettings.unmannedMode)
@@ -124,24 +124,12 @@ int WellTransfer::CheckBackupSize(bool beforeCopy, const std::string& copyPath)
 
 bool WellTransfer::CopyGasMonCfgWanted()
 {
-    LogWindow& w = win();
-    if (w.gasSystem == gasinstrument::kWitsGas || w.gasSystem == gasinstrument::kIball)
-        return true;
-    GASMONCFG settings;
-    if (!w.ReadGasMonCfg(settings))
-        return false;
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const char*>(&settings) + kGasMonCfgValueOffset,
-                sizeof value);
-    const bool ownSettings = std::find(std::begin(kOwnSettingsSystems),
-                                       std::end(kOwnSettingsSystems),
-                                       w.gasSystem) != std::end(kOwnSettingsSystems);
-    return !ownSettings || value > kGasMonCfgValueLimit;
+    return DayFileOwners().GasMonitorSettingsBackedUp();
 }
 
 int WellTransfer::ZipWellBackup(const std::string& drive)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string folder = transfer::BackupFolder(w, drive);
     (void)sys::CreateFolders(folder);
     const sys::Result zipped = transfer::ZipPackage(
@@ -156,13 +144,13 @@ int WellTransfer::ZipWellBackup(const std::string& drive)
         (void)sys::CopyFile(w.dataFolder + "gasmon.cfg",
                             sys::NativePath(drive.substr(0, 2) + "\\gasmon.cfg"), true);
     if (!transfer::IsLocalDrive(drive))
-        CopyWellPackageToDrive(w, drive);
+        CopyWellPackageToDrive(*this, drive);
     return 1;
 }
 
 int WellTransfer::ZipDatedChartFile(const std::string& drive)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
@@ -173,7 +161,7 @@ int WellTransfer::ZipDatedChartFile(const std::string& drive)
 
 int WellTransfer::ZipDatedWitsFile(const std::string& drive)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
@@ -184,7 +172,7 @@ int WellTransfer::ZipDatedWitsFile(const std::string& drive)
 
 bool WellTransfer::CopyBackupSet(const std::string& folder)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     sys::Result made;
     const std::string staging = sys::CreateTemporaryFolder(folder + w.wellBaseName, &made);
     if (staging.empty()) {
@@ -219,7 +207,7 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
     if (!placed)
         return false;
     const std::string target = folder + w.wellBaseName + ".dvw";
-    if (w.drillingMode)
+    if (Installed().RunsDrillingMode())
         w.lastWellCopyPath = target;
     // Told only now that the set is in place.
     return CheckBackupSize(false, target) == 1;
@@ -227,9 +215,9 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
 
 int WellTransfer::BackupWell(bool silent)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     (void)ListLogicalDrives();
-    w.JournalCommand("OPEN BACKUP at  %d  %s");
+    Told().JournalCommand("OPEN BACKUP at  %d  %s");
     WELLSETTINGS settings;
     std::string drive = w.LoadWellSettings(settings) ? std::string(FixedText(settings.backupDrive))
                                                      : std::string(transfer::kLocalDrive);
@@ -240,13 +228,13 @@ int WellTransfer::BackupWell(bool silent)
                                   AvailabilityText(w, removableDrives).c_str()),
                        "Information");
     if (!silent) {
-        BackupDlg dialog(w, settings);
+        BackupDlg dialog(*this, Log().DialogParent(), settings);
         if (dialog.Execute() != ui::IDOK)
             return 0;
         drive = FixedText(settings.backupDrive);
         secondCopyFolder = drive;
         (void)w.SaveWellSettings(settings);
-        w.InvalidateWindow(true);
+        Redraws().Redraw(true);
     }
     const std::string folder = transfer::BackupFolder(w, drive);
     if (!transfer::IsLocalDrive(drive) && !sys::IsFolder(sys::NativePath(drive))) {
@@ -277,7 +265,7 @@ int WellTransfer::BackupWell(bool silent)
         backedUp = CopyBackupSet(folder);
     }
     if (backedUp)
-        w.lastBackupDepth = w.currentDepth;
+        Drilling().SetLastBackupDepth(w.currentDepth);
     if (!silent || compressBackup) {
         if (backupGasCharts)
             (void)ZipDatedChartFile(drive);
@@ -285,7 +273,7 @@ int WellTransfer::BackupWell(bool silent)
             (void)ZipDatedWitsFile(drive);
     }
     if (!compressBackup && !transfer::IsLocalDrive(drive))
-        CopyWellPackageToDrive(w, drive);
-    w.JournalCommand("CLOSE BACKUP at  %d  %s");
+        CopyWellPackageToDrive(*this, drive);
+    Told().JournalCommand("CLOSE BACKUP at  %d  %s");
     return backedUp ? 1 : 0;
 }

@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "gasmon/GasInstruments.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
+#include "services/Installation.h"
+#include "transfer/DayFiles.h"
+#include "transfer/DrillingRun.h"
+#include "transfer/WellTransfer.h"
 #include "transfer/BackupDrives.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -38,8 +39,8 @@ constexpr ui::DialogResource kBackupDialog = {"Backup ", "MS Sans Serif", 8, 240
 
 } // namespace
 
-BackupDlg::BackupDlg(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner.surface), kBackupDialog), owner_(owner), settings_(settings)
+BackupDlg::BackupDlg(WellTransfer& transfer, QWidget* parent, WELLSETTINGS& settings)
+    : ui::Dialog(parent, kBackupDialog), transfer_(transfer), settings_(settings)
 {
 }
 
@@ -49,27 +50,28 @@ void BackupDlg::SetupWindow()
     Enable(kCreatePackage, false);
     Check(kCompress, false);
     Show(kCompress, false);
-    if (owner_.siteProfile == kProfileZippingBackups)
+    if (transfer_.Installed().InstalledSiteProfile() == kProfileZippingBackups)
         Check(kGasCharts);
     else
         Enable(kCompress, false);
     const bool witsLink = settings_.witsLinkOn != 0;
     Show(kWitsCharts, witsLink);
     Check(kWitsCharts, witsLink);
-    if (owner_.gasSystem == gasinstrument::kWitsGas || owner_.gasSystem == gasinstrument::kIball) {
+    if (transfer_.DayFileOwners().GasWithoutOwnCharts()) {
         Check(kGasCharts, false);
         Show(kGasCharts, false);
     }
     SetTextLimit(kLastBackupDepth, 10);
-    SetText(kLastBackupDepth, FormatText("%d", owner_.lastBackupDepth));
+    SetText(kLastBackupDepth, FormatText("%d", transfer_.Drilling().LastBackupDepth()));
 
-    const std::vector<std::string>& drives = owner_.transfer.driveList;
+    const std::vector<std::string>& drives = transfer_.driveList;
     for (std::size_t i = 0; i < drives.size() && i < kMostDrivesOffered; ++i) {
         const std::string& drive = drives[i];
-        const bool localLeftOut = owner_.siteProfile == kProfileWithoutLocalBackups &&
-                                  (drive.front() == 'C' || drive.front() == 'c');
+        const bool localLeftOut =
+            transfer_.Installed().InstalledSiteProfile() == kProfileWithoutLocalBackups &&
+            (drive.front() == 'C' || drive.front() == 'c');
         if (!drive.empty() && !localLeftOut) {
-            AddString(kDriveList, transfer::DriveLabel(owner_, drive));
+            AddString(kDriveList, transfer::DriveLabel(transfer_.Store(), drive));
             offered_.push_back(drive);
         }
     }
@@ -85,8 +87,8 @@ bool BackupDlg::CanClose()
     const int chosen = GetSelIndex(kDriveList);
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < offered_.size())
         SetFixedText(settings_.backupDrive, offered_[static_cast<std::size_t>(chosen)]);
-    owner_.transfer.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
-    owner_.transfer.backupGasCharts = IsChecked(kGasCharts);
-    owner_.transfer.backupWitsCharts = IsChecked(kWitsCharts);
+    transfer_.compressBackup = IsEnabled(kCompress) && IsChecked(kCompress);
+    transfer_.backupGasCharts = IsChecked(kGasCharts);
+    transfer_.backupWitsCharts = IsChecked(kWitsCharts);
     return true;
 }

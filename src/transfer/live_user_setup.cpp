@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "app/shell/ShellOpenFile.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "transfer/FollowedLog.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -51,8 +52,8 @@ std::string ClientShortName(const std::string& name)
 
 } // namespace
 
-LIVEUSERDLG::LIVEUSERDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner.surface), kLiveUserDialog), owner_(owner)
+LIVEUSERDLG::LIVEUSERDLG(WellTransfer& transfer, int)
+    : ui::Dialog(transfer.Log().DialogParent(), kLiveUserDialog), transfer_(transfer)
 {
     On(kUsers, ui::Notify::SelChange, [this] { UserChosen(); });
     On(kClients, ui::Notify::SelChange, [this] { ClientChosen(); });
@@ -64,7 +65,7 @@ LIVEUSERDLG::LIVEUSERDLG(LogWindow& owner, int)
 
 void LIVEUSERDLG::SetupWindow()
 {
-    const std::vector<std::string>& clients = owner_.transfer.liveWells.clientNames;
+    const std::vector<std::string>& clients = transfer_.liveWells.clientNames;
     for (std::size_t i = 0; i < clients.size() && i < kOfferedClients; ++i)
         AddString(kClients, ClientShortName(clients[i]));
     ListWindowsUsers();
@@ -74,7 +75,7 @@ void LIVEUSERDLG::SetupWindow()
 
 void LIVEUSERDLG::ListWindowsUsers()
 {
-    for (const std::string& user : owner_.transfer.LiveUserNames())
+    for (const std::string& user : transfer_.LiveUserNames())
         AddString(kUsers, user);
 }
 
@@ -92,7 +93,7 @@ void LIVEUSERDLG::UserChosen()
 void LIVEUSERDLG::LoadUser()
 {
     entryCount_ = 0;
-    const bool read = owner_.transfer.LoadUserProfile(user_, profile_) != 0;
+    const bool read = transfer_.LoadUserProfile(user_, profile_) != 0;
     int remembered = 0;
     if (read) {
         const auto count = static_cast<std::size_t>(std::clamp<int32_t>(
@@ -141,7 +142,7 @@ void LIVEUSERDLG::ClientChosen()
 void LIVEUSERDLG::AddWell()
 {
     const std::optional<std::string> chosen =
-        ui::GetOpenFileName({"Drevano Files (*.DVW)|*.dvw|", "dvw", owner_.dataFolder});
+        ui::GetOpenFileName({"Drevano Files (*.DVW)|*.dvw|", "dvw", transfer_.Store().dataFolder});
     if (!chosen)
         return;
     if (GetCount(kFileList) >= static_cast<int>(kFollowedWellsMost)) {
@@ -188,20 +189,20 @@ int LIVEUSERDLG::SaveUser()
 
 int LIVEUSERDLG::WriteProfile()
 {
-    const std::string path = owner_.transfer.UserProfilePath(user_);
+    const std::string path = transfer_.UserProfilePath(user_);
     if (path.empty()) {
         ui::MessageBox("save error", user_ + ".usr", ui::MB_OK | ui::MB_ICONERROR);
         return 0;
     }
-    return owner_.SaveRecordFile(path, profile_) ? 1 : 0;
+    return transfer_.Store().SaveRecordFile(path, profile_) ? 1 : 0;
 }
 
 void LIVEUSERDLG::ViewActivity()
 {
-    const std::string folder = owner_.transfer.UserDocumentsFolder(user_);
+    const std::string folder = transfer_.UserDocumentsFolder(user_);
     const std::string log = folder.empty() ? std::string() : folder + "userlogin.txt";
     if (!log.empty() && sys::Exists(log)) {
-        (void)ShellOpenFile(owner_, log);
+        (void)sys::OpenDocument(log);
         return;
     }
     ui::MessageBox("No Activity Log Found", "");
@@ -209,7 +210,8 @@ void LIVEUSERDLG::ViewActivity()
 
 void LIVEUSERDLG::ClearUserWellCopy(const std::string& path)
 {
-    const std::string folder = owner_.transfer.UserDocumentsFolder(user_);
+    const std::string folder = transfer_.UserDocumentsFolder(user_);
     if (!folder.empty())
-        (void)owner_.transfer.ClearWellFilesInFolder(folder + owner_.BaseNameOfPath(path), false);
+        (void)transfer_.ClearWellFilesInFolder(folder + transfer_.Store().BaseNameOfPath(path),
+                                               false);
 }

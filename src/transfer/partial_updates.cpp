@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "common/WindowSurface.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "transfer/FollowedLog.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -78,7 +81,7 @@ void StampUpdateTime(RECORD& record)
 
 int WellTransfer::ApplyPartialUpdates(std::string_view pattern)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (!sys::Exists(pattern))
         return 0;
     for (std::string name = sys::FirstMatchingFile(pattern); !name.empty();
@@ -102,7 +105,7 @@ int WellTransfer::ApplyPartialUpdates(std::string_view pattern)
 
 int WellTransfer::AppendPartialUpdate(std::string_view baseName)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string base(baseName);
     const std::string dvw = w.dataFolder + base + ".dvw";
     const std::string pattern = w.dataFolder + base + ".5??";
@@ -169,7 +172,8 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
         const auto headCount = std::min(well->size(), static_cast<std::size_t>((d1 - first) / 2));
         const auto tailFrom =
             std::min(well->size(), static_cast<std::size_t>((dN - first) / 2 + 1));
-        if (w.siteProfile == partial_updates::kProfileStampedUpdates && !w.officeInstallation)
+        if (Installed().InstalledSiteProfile() == partial_updates::kProfileStampedUpdates &&
+            !Installed().IsOfficeInstallation())
             partial_updates::StampUpdateTime(headCount > 0 ? (*well)[0] : part.records[0]);
         const std::span<const RECORD> all(*well);
         const sys::Result replaced = ReplaceRecordFile<RECORD>(
@@ -189,15 +193,16 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
         int32_t start = 0;
         int32_t end = 0;
         w.ReadFileDepthRange(start, end, false);
-        if (w.siteProfile != partial_updates::kProfileStampedUpdates)
-            w.windowTopDepth = w.currentDepth - w.windowTopOffset;
-        if (!w.firstPaintPending)
-            w.InvalidateWindow(false);
+        if (Installed().InstalledSiteProfile() != partial_updates::kProfileStampedUpdates)
+            Log().ScrollToWellEnd();
+        if (!Log().BeforeFirstPaint())
+            Redraws().Redraw(false);
     }
     (void)ShowLastUpdated(base);
     if (const std::string copyTo = TransferCopyFolder(); !copyTo.empty())
         (void)w.CopyWellFiles(w.dataFolder + base, copyTo, false);
-    if (remoteMonitorOn && w.siteProfile == partial_updates::kProfileNumberedPictures &&
+    if (remoteMonitorOn &&
+        Installed().InstalledSiteProfile() == partial_updates::kProfileNumberedPictures &&
         sys::Exists(w.dataFolder + base + ".jpg"))
         NumberReceivedPicture(base);
     return 1;
@@ -205,24 +210,24 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
 
 int WellTransfer::ShowLastUpdated(std::string_view name)
 {
-    LogWindow& w = win();
+    const WellStore& w = Store();
     const std::string namePart = sys::EqualsNoCase(name, w.wellBaseName) ? "  " : std::string(name);
     const sys::SystemTime now = sys::LocalTime();
-    w.lastUpdateText = FormatText("...%s Last Updated  %02d:%02d, %2d/%d/%2d", namePart.c_str(),
-                                  now.hour, now.minute, now.month, now.day, now.year) +
-                       " ";
-    if (w.liveWellSharing)
+    const std::string lastUpdate =
+        FormatText("...%s Last Updated  %02d:%02d, %2d/%d/%2d", namePart.c_str(), now.hour,
+                   now.minute, now.month, now.day, now.year) +
+        " ";
+    Log().SetLastUpdateText(lastUpdate);
+    if (Installed().SharesLiveWell())
         return 1;
-    w.windowTitle = "Drevano    " + (w.captionText.empty() ? w.dvwPath : w.captionText) +
-                    w.lastUpdateText;
-    if (w.surface)
-        w.surface->SetCaption(w.windowTitle);
+    Log().ShowCaption("Drevano    " + (w.captionText.empty() ? w.dvwPath : w.captionText) +
+                      lastUpdate);
     return 1;
 }
 
 void WellTransfer::NumberReceivedPicture(std::string_view baseName)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string base = baseName.empty() ? w.wellBaseName : std::string(baseName);
     const std::string jpegs = w.dataFolder + "Jpegs/";
     (void)sys::CreateFolders(jpegs);

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "drilling/MessageWindow.h"
 #include "platform/archive/Staging.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
@@ -16,8 +14,13 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "services/RedrawRequests.h"
 #include "transfer/PackageRule.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace received_packages {
@@ -109,8 +112,9 @@ std::string Joined(const std::vector<std::string>& names)
 // A refused package is kept in "quarantine/" (the office may need to see what came), logged,
 // and told in a box; with no one at the station to answer one (the remote monitor's poll) the
 // message window shows it instead, so the poll goes on.
-void RefusePackage(LogWindow& w, bool unattended, const std::string& archivePath,
-                   const sys::Result& refusal, const std::string& text, const std::string& caption)
+void RefusePackage(WellStore& w, Notices& notices, bool unattended,
+                   const std::string& archivePath, const sys::Result& refusal,
+                   const std::string& text, const std::string& caption)
 {
     (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
     w.AppendTransferLog("Unzip failed on open file " + archivePath, refusal.error, kTransferLogBlank);
@@ -118,8 +122,8 @@ void RefusePackage(LogWindow& w, bool unattended, const std::string& archivePath
         ui::MessageBox(text + "\n" + refusal.error, caption);
         return;
     }
-    ShowDrillingMessage(w, text + "\n" + refusal.error + "\n" + archivePath +
-                               " was moved to the quarantine folder");
+    notices.ShowMessage(text + "\n" + refusal.error + "\n" + archivePath +
+                        " was moved to the quarantine folder");
 }
 
 // The name of the well's record file in the staged package; none in a package of partial
@@ -135,7 +139,9 @@ std::optional<std::string> RecordFileOf(const archive::StagedArchive& staged, st
 
 // The staged well takes the place of the data folder's only when it reaches at least as deep;
 // the outcome is journalled, and a refusal shown in the message window.
-void TakeIfDeeper(LogWindow& w, const archive::StagedArchive& staged, const std::string& base,
+// An office replaces no file.
+void TakeIfDeeper(WellStore& w, bool office, Notices& notices,
+                  const archive::StagedArchive& staged, const std::string& base,
                   const std::string& recordFile, const std::string& archivePath)
 {
     const std::string existing = w.dataFolder + recordFile;
@@ -145,7 +151,7 @@ void TakeIfDeeper(LogWindow& w, const archive::StagedArchive& staged, const std:
     const std::string time = w.TimeOfDayNow();
     if (extractedEnd >= existingEnd) {
         const std::vector<std::string> placed =
-            PlaceStagedFiles(staged, base, w.dataFolder, !w.officeInstallation);
+            PlaceStagedFiles(staged, base, w.dataFolder, !office);
         w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  "
                                    "%d ft vs %d ft %s  ",
                                    archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
@@ -158,8 +164,7 @@ void TakeIfDeeper(LogWindow& w, const archive::StagedArchive& staged, const std:
                                "%s  ",
                                existing.c_str(), existingEnd, extractedEnd, time.c_str()),
                     0);
-    ShowDrillingMessage(
-        w, transfer::DeeperWellText(existing, existingEnd, archivePath, extractedEnd));
+    notices.ShowMessage(transfer::DeeperWellText(existing, existingEnd, archivePath, extractedEnd));
 }
 
 } // namespace received_packages
@@ -188,14 +193,14 @@ void WellTransfer::UnzipErrorText(int code, std::string& text)
 
 int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view targetFolder)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string base = received_packages::PackageWell(archivePath);
     const archive::StagedArchive staged = archive::StagedArchive::Unpack(archivePath, w.dataFolder);
     int code = 0;
     if (const sys::Result checked = received_packages::CheckPackage(staged, base, code); !checked) {
         std::string text;
         UnzipErrorText(code, text);
-        received_packages::RefusePackage(w, unattendedReceive, archivePath, checked, text,
+        received_packages::RefusePackage(w, Told(), unattendedReceive, archivePath, checked, text,
                                          archivePath);
         return 0;
     }
@@ -204,12 +209,14 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
     // is appended.
     const std::optional<std::string> recordFile = received_packages::RecordFileOf(staged, base);
     if (recordFile && sys::Exists(w.dataFolder + base + ".dvw")) {
-        received_packages::TakeIfDeeper(w, staged, base, *recordFile, archivePath);
+        received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
+                                         base, *recordFile, archivePath);
         return 1;
     }
     const std::string folder = targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
     const std::vector<std::string> placed =
-        received_packages::PlaceStagedFiles(staged, base, folder, !w.officeInstallation);
+        received_packages::PlaceStagedFiles(staged, base, folder,
+                                            !Installed().IsOfficeInstallation());
     w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed),
                         received_packages::kTransferLogBlank);
     return 1;
@@ -217,7 +224,7 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
 
 int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string base = received_packages::PackageWell(archivePath);
     const archive::StagedArchive staged = archive::StagedArchive::Unpack(archivePath, w.dataFolder);
     int code = 0;
@@ -228,19 +235,20 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
         checked = sys::Result::Failure("the archive holds no " + base + ".dvw");
     }
     if (!checked) {
-        received_packages::RefusePackage(w, unattendedReceive, archivePath, checked,
+        received_packages::RefusePackage(w, Told(), unattendedReceive, archivePath, checked,
                                          FormatText("Error %d on %s", code, archivePath.c_str()),
                                          "Unzip failed ");
         return -1;
     }
-    received_packages::TakeIfDeeper(w, staged, base, *recordFile, archivePath);
+    received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
+                                         base, *recordFile, archivePath);
     return -1;
 }
 
 int WellTransfer::CheckReceivedPackages(std::string_view folder)
 {
-    LogWindow& w = win();
-    if (!transfer::SameFolder(w.wellFolder, w.dataFolder) && !w.officeInstallation) {
+    WellStore& w = Store();
+    if (!transfer::SameFolder(w.wellFolder, w.dataFolder) && !Installed().IsOfficeInstallation()) {
         if (applyingPackages)
             return 0;
         const int32_t before = w.currentDepth;
@@ -248,7 +256,7 @@ int WellTransfer::CheckReceivedPackages(std::string_view folder)
         int32_t end = 0;
         w.ReadFileDepthRange(start, end, false);
         if (w.currentDepth != before && w.currentDepth % 2 == 0) {
-            w.InvalidateWindow(false);
+            Redraws().Redraw(false);
             (void)ShowLastUpdated(w.wellBaseName);
         }
         return 1;
@@ -258,16 +266,16 @@ int WellTransfer::CheckReceivedPackages(std::string_view folder)
 
 int WellTransfer::TakeReceivedPackages(std::string_view folder)
 {
-    LogWindow& w = win();
-    if (w.drillingMode || applyingPackages)
+    WellStore& w = Store();
+    if (Installed().RunsDrillingMode() || applyingPackages)
         return 1;
     const std::string receive = transfer::FolderInDataFolder(w.dataFolder, folder);
     if (sys::Exists(receive + "*.zl9") || sys::Exists(receive + "*.dv_")) {
         (void)ApplyReceivedPackages();
-        if (w.siteProfile != received_packages::kProfileNumberedPictures)
+        if (Installed().InstalledSiteProfile() != received_packages::kProfileNumberedPictures)
             return 1;
     }
-    if (w.siteProfile == received_packages::kProfileNumberedPictures &&
+    if (Installed().InstalledSiteProfile() == received_packages::kProfileNumberedPictures &&
         sys::Exists(receive + "*.dl_")) {
         (void)ApplyReceivedPackages();
         return 1;
@@ -277,7 +285,7 @@ int WellTransfer::TakeReceivedPackages(std::string_view folder)
 
 int WellTransfer::ApplyReceivedPackages()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     REMOTEMONCFG settings;
     const bool sending = w.LoadTransferSettings(settings) == 1 && settings.sendInDrillingMode != 0;
     if (sending)
@@ -291,7 +299,7 @@ int WellTransfer::ApplyReceivedPackages()
             const std::string package = receive + name;
             if (UnzipArchive(package) != 1)
                 continue;
-            if (w.siteProfile == received_packages::kProfileKeepingPackages) {
+            if (Installed().InstalledSiteProfile() == received_packages::kProfileKeepingPackages) {
                 (void)sys::CreateFolders(w.dataFolder + "archives/");
                 (void)sys::CopyFile(package, w.dataFolder + "archives/" + name, true);
             }
@@ -300,7 +308,7 @@ int WellTransfer::ApplyReceivedPackages()
             (void)MergeReceivedReportParts(base);
             if (!sys::Exists(w.dataFolder + base + ".5??") && !copyTo.empty())
                 (void)w.CopyWellFiles(w.dataFolder + base, copyTo, false);
-            if (w.siteProfile == received_packages::kProfileNumberedPictures) {
+            if (Installed().InstalledSiteProfile() == received_packages::kProfileNumberedPictures) {
                 if (sys::Exists(w.dataFolder + base + ".jpg"))
                     NumberReceivedPicture(base);
             } else if (sys::Exists(w.dataFolder + "*.jpg")) {
@@ -323,7 +331,7 @@ int WellTransfer::ApplyReceivedPackages()
 
 int WellTransfer::RenameReceivedPicture()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string name = w.wellBaseName + ".jpg";
     const std::string picture = w.dataFolder + name;
     if (w.wellBaseName.empty() || !sys::Exists(picture))

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
 #include "horizontal/HORZSTATE.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -11,8 +10,17 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/Sound.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "transfer/DrillingRun.h"
+#include "transfer/FollowedLog.h"
 #include "transfer/PackageArchive.h"
+#include "transfer/SendFileParts.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellCurves.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -63,7 +71,7 @@ std::vector<std::string> ShorterMemberList(const SendMembers& m)
 }
 
 // The well files the send switches keep out of the package; the ".wfg" never goes.
-std::vector<std::string> FilesLeftOut(const LogWindow& w)
+std::vector<std::string> FilesLeftOut(const WellStore& w)
 {
     const WELLSETTINGS& s = w.wellSettings;
     std::vector<std::string> out = {w.wellBaseName + ".wfg"};
@@ -85,11 +93,11 @@ std::string ExistingOrEmpty(const std::string& path)
 
 // The horizontal view's two files that go along: the first only when it exists, the second
 // when it is another file; neither without the first.
-void AddHorizontalFiles(LogWindow& w, SendMembers& m)
+void AddHorizontalFiles(WellTransfer& transfer, SendMembers& m)
 {
     auto state = std::make_unique<HORZSTATE>();
     auto* bytes = reinterpret_cast<uint8_t*>(state.get());
-    if (!w.transfer.LoadHorizontalStateFile(std::span<uint8_t, WellTransfer::kHorizontalStateBytes>(
+    if (!transfer.LoadHorizontalStateFile(std::span<uint8_t, WellTransfer::kHorizontalStateBytes>(
             bytes, WellTransfer::kHorizontalStateBytes)))
         return;
     const std::string first(FixedText(state->anchorGammaFile));
@@ -114,12 +122,12 @@ std::string PrintoutsLine(const std::string& package, const std::string& printou
     return line;
 }
 
-void ClearOldPackages(LogWindow& w, const std::string& send)
+void ClearOldPackages(WellTransfer& transfer, const std::string& send)
 {
     for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_", "*.zip"})
-        (void)w.transfer.DeleteFiles({}, send + pattern, false);
+        (void)transfer.DeleteFiles({}, send + pattern, false);
     for (const char* pattern : {"*.zl9", "*.dv_", "*.TD_"})
-        (void)w.transfer.DeleteFiles({}, w.dataFolder + pattern, false);
+        (void)transfer.DeleteFiles({}, transfer.Store().dataFolder + pattern, false);
 }
 
 } // namespace
@@ -128,25 +136,27 @@ static_assert(sizeof(HORZSTATE) == WellTransfer::kHorizontalStateBytes);
 
 int WellTransfer::BuildSendPackage()
 {
-    LogWindow& w = win();
-    if (w.EditorOrDragHoldsWindow(true)) {
+    WellStore& w = Store();
+    if (Edits().EditorHoldsWindow(true) || Log().MouseDragOnLog()) {
         ui::Beep();
         return 0;
     }
-    const bool journalled = w.drillingMode && w.driller;
-    if (journalled)
-        w.JournalCommand("Open Sendfile at  %d  %s  %s", w.RigActivityName());
+    // Only a drilling run with its state journals the package, naming the rig's activity.
+    const std::optional<std::string> activity =
+        Installed().RunsDrillingMode() ? Drilling().RigActivity() : std::nullopt;
+    if (activity)
+        Told().JournalCommand("Open Sendfile at  %d  %s  %s", *activity);
 
     const std::string send = transfer::SendFolder(w.dataFolder);
     WELLSETTINGS& settings = w.wellSettings;
     // Boxes ticked in the set-up since the opening are in the file, not in the opening's copy.
     if (WELLSETTINGS saved; w.LoadWellSettings(saved)) {
         settings.headerStampOption = saved.headerStampOption;
-        w.openedSettings.headerStampOption = saved.headerStampOption;
+        SendParts().KeepHeaderStampOption(saved.headerStampOption);
     }
     // Every send carries the well's LAS file: its data-folder copy joins the well's set.
     (void)DeleteFiles({}, w.dataFolder + "*.las", false);
-    w.CreateLasFile(true);
+    SendParts().WriteLasFile();
     if (settings.sendPictures) {
         (void)CopyPicturesToFolder(w.wellBaseName, send, pictureRangeFrom, pictureRangeTo);
         pictureRangeFrom = w.startDepth + kPictureRangeBelowStart;
@@ -163,17 +173,18 @@ int WellTransfer::BuildSendPackage()
         m.journal = w.dataFolder + "dvdata.txt";
         sendSupportFiles = false;
     }
-    if (w.drillingMode && settings.headerStampOption)
-        w.StampHeaderDepthAndDate();
-    const bool curve = !w.curvePath.empty() &&
-                       !sys::EqualsNoCase(w.BaseNameOfPath(w.curvePath), w.wellBaseName);
+    if (Installed().RunsDrillingMode() && settings.headerStampOption)
+        SendParts().StampHeaderDepthAndDate();
+    const std::string curvePath = Curves().CurveFilePath();
+    const bool curve = !curvePath.empty() &&
+                       !sys::EqualsNoCase(w.BaseNameOfPath(curvePath), w.wellBaseName);
 
     if (!sys::IsFolder(send)) {
         ui::MessageBox("Sendfile Folder Not Found", "");
         return 0;
     }
-    ClearOldPackages(w, send);
-    if (w.siteProfile == kProfileSendingLayout) {
+    ClearOldPackages(*this, send);
+    if (Installed().InstalledSiteProfile() == kProfileSendingLayout) {
         settings.sendConfigFile = 1;
         settings.sendHorizontalConfigFile = 1;
         settings.sendColourFile = 1;
@@ -188,15 +199,15 @@ int WellTransfer::BuildSendPackage()
     m.notes = send + "*.txt";
     m.witsCopy = ExistingOrEmpty(send + w.wellBaseName + tag + ".wit");
     if (settings.sendHorizontalConfigFile)
-        AddHorizontalFiles(w, m);
-    m.curveFile = curve ? w.curvePath : std::string();
+        AddHorizontalFiles(*this, m);
+    m.curveFile = curve ? curvePath : std::string();
     m.chart = ExistingOrEmpty(send + w.wellBaseName + tag + ".cht");
     if (m.chart.empty())
         m.chart = w.dataFolder + w.wellBaseName + ".cht";
     // Printouts put into the send folder are sent with the well, never dropped unsent.
     m.printouts = send + "*.pdf";
     const bool horizontal = settings.sendHorizontalConfigFile &&
-                            !sys::EqualsNoCase(w.curvePath, m.firstHorizontalFile);
+                            !sys::EqualsNoCase(curvePath, m.firstHorizontalFile);
 
     const std::vector<std::string> leftOut = FilesLeftOut(w);
     sys::Result zipped = transfer::ZipPackage(package, FirstMemberList(m, horizontal, curve), leftOut);
@@ -214,8 +225,9 @@ int WellTransfer::BuildSendPackage()
                                   w.currentDepth) +
                            PrintoutsLine(package, m.printouts),
                        "Mail");
-    if (journalled)
-        w.JournalCommand("CLOSE SENDFILE at  %d  %s %s", w.RigActivityName());
+    if (activity)
+        Told().JournalCommand("CLOSE SENDFILE at  %d  %s %s",
+                              Drilling().RigActivity().value_or(*activity));
     // Only Send File's own package, whose message names the printouts, takes them out of the
     // folder; a backup's package carries copies of them.
     if (!archiveMode)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -13,8 +12,11 @@
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
 #include "transfer/DrillingRun.h"
+#include "transfer/PackageCopies.h"
 #include "transfer/PackageArchive.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -24,7 +26,6 @@ namespace {
 constexpr int32_t kDefaultFeetToSend = 100;
 // A well shorter than this goes whole: the office may not hold its start yet.
 constexpr int32_t kWholeWellSpanFt = 1000;
-constexpr int kPackageCopyKind = 0;
 constexpr std::string_view kFileTransferCommand = "FILE TRANSFER";
 
 // What an update package's partial file replaces in the send folder.
@@ -52,7 +53,7 @@ int32_t FeetToSend(const Installation& installed, const DrillingRun& drilling)
 
 // The destination folder of the transfer settings, as the copy thread takes it; empty when
 // none was chosen.
-std::string UpdateFolder(const LogWindow& w)
+std::string UpdateFolder(const WellStore& w)
 {
     REMOTEMONCFG settings;
     if (!w.LoadTransferSettings(settings))
@@ -63,9 +64,9 @@ std::string UpdateFolder(const LogWindow& w)
 }
 
 // "<destination folder><well>.DV_" (".dl_" under profile 2).
-std::string UpdateDestination(const LogWindow& w, const std::string& folder)
+std::string UpdateDestination(const WellStore& w, uint16_t siteProfile, const std::string& folder)
 {
-    const std::string extension = w.siteProfile == 2 ? ".dl_" : ".DV_";
+    const std::string extension = siteProfile == 2 ? ".dl_" : ".DV_";
     return sys::JoinPath(folder, w.wellBaseName + extension);
 }
 
@@ -84,7 +85,7 @@ void TellOnce(std::string& told, const std::string& text, const std::string& cap
 sys::Result WellTransfer::WritePartialDataFile(std::span<const uint8_t> records,
                                                const std::string& path, bool clearFirst)
 {
-    const std::string send = transfer::SendFolder(win().dataFolder);
+    const std::string send = transfer::SendFolder(Store().dataFolder);
     if (!sys::IsFolder(send))
         return sys::Result::Failure(send + " is not a folder");
     // One look at the folder for all the patterns: a package is built every few feet.
@@ -112,7 +113,7 @@ int WellTransfer::StartFileTransferProgram()
 
 int WellTransfer::BuildUpdatePackage(int automatic)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string dvw = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvw");
     if (!sys::FileSize(dvw)) {
         TellOnce(updateFailureTold, dvw, "File not Found  3");
@@ -163,9 +164,10 @@ int WellTransfer::BuildUpdatePackage(int automatic)
     const std::string package = remote + w.wellBaseName + ".DV_";
     // The previous package's copy has had its time; one that did not arrive is told here and
     // goes again as this newer package.
-    w.EndFileCopyThread(kPackageCopyKind);
-    if (updateCopyStarted && !w.packageCopied->load() && sys::FileSize(w.packageStagingPath))
-        (void)w.AppendTransferLog(w.packageStagingPath, w.packageTargetPath, 0);
+    Copies().EndPackageCopy();
+    const PackageCopies::Aim last = Copies().PackageCopyAim();
+    if (updateCopyStarted && !Copies().PackageArrived() && sys::FileSize(last.stagingPath))
+        (void)w.AppendTransferLog(last.stagingPath, last.targetPath, 0);
     updateCopyStarted = false;
 
     const sys::Result zipped =
@@ -179,12 +181,10 @@ int WellTransfer::BuildUpdatePackage(int automatic)
     }
     updateFailureTold.clear();
     // Only a package that read back whole goes to the office.
-    w.packageStagingPath = package;
-    w.packageTargetPath = UpdateDestination(w, folder);
-    *w.packageCopied = false;
-    updateCopyStarted = w.StartFileCopyThread(kPackageCopyKind) == 1;
+    updateCopyStarted = Copies().StartPackageCopy(
+        {package, UpdateDestination(w, Installed().InstalledSiteProfile(), folder)});
 
-    if (StartsFileTransfer(w.siteProfile))
+    if (StartsFileTransfer(Installed().InstalledSiteProfile()))
         (void)StartFileTransferProgram();
     (void)ClearSendFolder(false);
     return 1;

@@ -2,10 +2,13 @@
 // curve and record files, and the day files of the gas and WITS charts.
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
+#include "services/WellSession.h"
+#include "transfer/DayFiles.h"
+#include "transfer/WellCurves.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 
@@ -42,26 +45,26 @@ int WatchedFileChanged(std::optional<sys::FileStamp>& remembered, bool& firstLoo
 int WellTransfer::HasCurveFileChanged(const std::string& path)
 {
     bool firstLook = false;
-    return WatchedFileChanged(curveFileStamp, firstLook, win().curvePath, path);
+    return WatchedFileChanged(curveFileStamp, firstLook, Curves().CurveFilePath(), path);
 }
 
 int WellTransfer::HasWellFileChanged(const std::string& path)
 {
     bool firstLook = false;
-    return WatchedFileChanged(wellFileStamp, firstLook, win().dvwPath, path);
+    return WatchedFileChanged(wellFileStamp, firstLook, Store().dvwPath, path);
 }
 
 int WellTransfer::HasWatchedFileChanged(const std::string& path)
 {
-    return WatchedFileChanged(watchedChartStamp, watchedChartFirstLook, win().charts.gasChartWatchedFile,
-                              path);
+    return WatchedFileChanged(watchedChartStamp, watchedChartFirstLook,
+                              DayFileOwners().GasChartWatchedFile(), path);
 }
 
 void WellTransfer::ReloadChartFileIfChanged()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     w.localTime = sys::LocalTime();
-    const std::string path = w.charts.witsChartWatchedFile;
+    const std::string path = DayFileOwners().WitsChartWatchedFile();
     const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
     if (!stamp)
         return;
@@ -72,21 +75,21 @@ void WellTransfer::ReloadChartFileIfChanged()
     }
     if (stamp == witsChartStamp)
         return;
-    if (w.charts.witsChart) {
+    if (DayFileOwners().WitsChartOpen()) {
         int64_t bytes = 0;
         const std::vector<WITSSAMPLE> samples = ReadRecentWitsSamples(path, bytes);
         // A file that cannot be read now is looked at again on the next tick.
         if (samples.empty())
             return;
-        (void)w.charts.witsChart->ShowSlotValues(
-            samples, static_cast<int32_t>(bytes / static_cast<int64_t>(sizeof(WITSSAMPLE))), false);
+        DayFileOwners().ShowInWitsChart(
+            samples, static_cast<int32_t>(bytes / static_cast<int64_t>(sizeof(WITSSAMPLE))));
     }
     witsChartStamp = stamp;
 }
 
 std::vector<WITSSAMPLE> WellTransfer::ReadRecentWitsSamples(const std::string& path, int64_t& bytes)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     bytes = 0;
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
     if (!file)
@@ -94,8 +97,8 @@ std::vector<WITSSAMPLE> WellTransfer::ReadRecentWitsSamples(const std::string& p
     w.localTime = sys::LocalTime();
     // The well's local time of day, wrapped into the day: an offset never moves the slot out of
     // the file.
-    const int shifted = ((w.localTime.hour + w.sharedWellTimeZone) * 3600 + w.localTime.minute * 60 +
-                         w.localTime.second) %
+    const int shifted = ((w.localTime.hour + Session().WellTimeZone()) * 3600 +
+                         w.localTime.minute * 60 + w.localTime.second) %
                         kSecondsPerDay;
     const int seconds = shifted < 0 ? shifted + kSecondsPerDay : shifted;
     const int32_t end = wits_day::SlotOf(seconds / 3600, seconds / 60 % 60, seconds % 60);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -12,9 +11,14 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "transfer/DayFiles.h"
 #include "transfer/PackageArchive.h"
 #include "transfer/PackageRule.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace well_archives {
@@ -34,20 +38,35 @@ constexpr const char* kArchiveAllText =
     "DELETED. THEY ARE CREATED\nAUTOMATICALLY WHEN YOU CLICK VIEW TVD LOG\n\nCLICK OK TO "
     "CONTINUE\nOR CLICK CANCEL TO RETURN WITHOUT ARCHIVING";
 
+// Where a well's archived files are kept: the data folder, and the WITS and chart day
+// files' folders (the data folder's "wits/" while no other is named).
+struct KeptFolders {
+    std::string data;
+    std::string wits;
+    std::string chart;
+};
+
+KeptFolders KeptFoldersOf(WellTransfer& t)
+{
+    const std::string data = t.Store().dataFolder;
+    const std::string wits = t.Session().WitsFolder();
+    return {data, wits.empty() ? data + "wits/" : wits, t.DayFileOwners().ChartFolder()};
+}
+
 // The gas file of a well and, while drilling, its WITS and chart day files ("<base>@...") in
 // the folders they are kept in. They go into the well's archive from where they are and leave
 // only once it is verified: a run killed before that leaves them with their well.
-std::vector<std::string> DayFilesOf(const LogWindow& w, const std::string& base, bool drilling)
+std::vector<std::string> DayFilesOf(const KeptFolders& kept, const std::string& base,
+                                    bool drilling)
 {
     std::vector<std::string> files;
-    const std::string gas = w.dataFolder + "gas/" + base + ".gas";
+    const std::string gas = kept.data + "gas/" + base + ".gas";
     if (sys::FileSize(gas))
         files.push_back(gas);
     if (!drilling)
         return files;
-    const std::string wits = w.witsFolder.empty() ? w.dataFolder + "wits/" : w.witsFolder;
-    for (const auto& [folder, pattern] : {std::pair{wits, "*.wit"},
-                                          std::pair{w.chartFolder, "*.cht"}}) {
+    for (const auto& [folder, pattern] : {std::pair{kept.wits, "*.wit"},
+                                          std::pair{kept.chart, "*.cht"}}) {
         for (const sys::FoundFile& file : sys::FindFiles(sys::JoinPath(folder, pattern))) {
             const std::string_view name(file.name);
             if (!file.isFolder && sys::EqualsNoCase(name.substr(0, name.find('@')), base))
@@ -85,7 +104,7 @@ std::vector<std::string> OwnWellFiles(const std::string& folder, const std::stri
 }
 
 // The archives store of one well, made when missing.
-std::string ArchiveFolder(const LogWindow& w, const std::string& base)
+std::string ArchiveFolder(const WellStore& w, const std::string& base)
 {
     const std::string folder = w.dataFolder + "archives/" + base + "/";
     (void)sys::CreateFolders(folder);
@@ -96,18 +115,11 @@ std::string ArchiveFolder(const LogWindow& w, const std::string& base)
 
 void WellTransfer::CmArchiveAll()
 {
-    LogWindow& w = win();
     if (ui::MessageBox(well_archives::kArchiveAllText, "ARCHIVE ALL WELL FILES",
                        ui::MB_OKCANCEL) == ui::IDCANCEL)
         return;
-    if (w.drillingMode) {
-        if (w.charts.gasChart)
-            w.CmGasChart();
-        if (w.gasMonitor)
-            w.CmGasMonitor();
-        if (w.witsLink)
-            w.CmWitsMonitor();
-    }
+    if (Installed().RunsDrillingMode())
+        DayFileOwners().StopDayFileWriters();
     archiveMode = true;
     (void)BuildSendPackage();
     archiveMode = false;
@@ -116,21 +128,23 @@ void WellTransfer::CmArchiveAll()
 
 int WellTransfer::ArchiveAllWells()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (!sys::IsFolder(w.wellFolder)) {
         ui::MessageBox("Archive Failed", "");
         return 0;
     }
     std::vector<std::string> names;
     std::vector<int64_t> times;
-    const int most = w.developerSwitch ? well_archives::kMostWellsForDeveloper
-                                       : well_archives::kMostWells;
+    const int most = Installed().DeveloperLimits() ? well_archives::kMostWellsForDeveloper
+                                                   : well_archives::kMostWells;
     (void)ListMatchingFiles(names, most, w.wellFolder + "*.dvw", times);
     if (names.size() == 1) {
         ui::MessageBox("Only one well is in " + w.wellFolder + "\nNothing was archived.",
                        "Archive All");
         return 1;
     }
+    const well_archives::KeptFolders kept = well_archives::KeptFoldersOf(*this);
+    const bool drilling = Installed().RunsDrillingMode();
     std::vector<std::string> failures;
     // What the run did, told at its end: files moved and deleted are never a silent change.
     std::string done;
@@ -145,7 +159,7 @@ int WellTransfer::ArchiveAllWells()
             continue;
         }
         std::vector<std::string> leaving = well_archives::OwnWellFiles(w.wellFolder, base);
-        for (std::string& file : well_archives::DayFilesOf(w, base, w.drillingMode))
+        for (std::string& file : well_archives::DayFilesOf(kept, base, drilling))
             leaving.push_back(std::move(file));
         std::vector<std::string> members = leaving;
         const int32_t picturesFrom = w.startDepth + well_archives::kPictureRangeBelowStart;
@@ -170,14 +184,14 @@ int WellTransfer::ArchiveAllWells()
         ui::MessageBox(text + done, "Zip failed");
         return 0;
     }
-    (void)w.DeleteOldWitsTextFiles();
+    DayFileOwners().DeleteOldWitsTextFiles();
     ui::MessageBox("Archive All finished:" + done, "Archive All");
     return 1;
 }
 
 int WellTransfer::ArchiveWell()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (!sys::IsFolder(w.wellFolder)) {
         ui::MessageBox("Archive Failed", "");
         return 0;
@@ -206,7 +220,9 @@ int WellTransfer::ArchiveWell()
         (void)sys::CopyFile(package, staging + base + ".td_", true);
     }
     const std::vector<std::string> dayFiles =
-        w.drillingMode ? well_archives::DayFilesOf(w, base, true) : std::vector<std::string>{};
+        Installed().RunsDrillingMode()
+            ? well_archives::DayFilesOf(well_archives::KeptFoldersOf(*this), base, true)
+            : std::vector<std::string>{};
     std::vector<std::string> members = well_archives::OwnWellFiles(w.wellFolder, base);
     members.insert(members.end(), dayFiles.begin(), dayFiles.end());
     members.push_back(staging + "*");
@@ -229,32 +245,32 @@ namespace well_archives {
 
 // Where a file an earlier archive run staged belongs: day and gas files in their folders, the
 // archive package in the send folder, everything else (notes, well files) in the data folder.
-std::string HomeOfStaged(const LogWindow& w, std::string_view name)
+std::string HomeOfStaged(const KeptFolders& kept, std::string_view name)
 {
     const std::string_view extension = name.substr(name.rfind('.') + 1);
     if (sys::EqualsNoCase(extension, "gas"))
-        return w.dataFolder + "gas/";
+        return kept.data + "gas/";
     if (sys::EqualsNoCase(extension, "wit"))
-        return w.witsFolder.empty() ? w.dataFolder + "wits/" : w.witsFolder;
+        return kept.wits;
     if (sys::EqualsNoCase(extension, "cht"))
-        return w.chartFolder;
+        return kept.chart;
     if (sys::EqualsNoCase(extension, "td_"))
-        return transfer::SendFolder(w.dataFolder);
-    return w.dataFolder;
+        return transfer::SendFolder(kept.data);
+    return kept.data;
 }
 
 // Empties a staging folder of an earlier run: a file missing at home goes back there, a copy of
 // one that is there goes. The files put back or dropped.
-int ReturnStagedFiles(const LogWindow& w, const std::string& staging)
+int ReturnStagedFiles(const KeptFolders& kept, const std::string& staging)
 {
     int handled = 0;
     for (const sys::FoundFile& found : sys::FindFiles(staging + "*")) {
         const std::string path = staging + found.name;
         if (found.isFolder) {
-            handled += ReturnStagedFiles(w, path + "/");
+            handled += ReturnStagedFiles(kept, path + "/");
             continue;
         }
-        const std::string home = HomeOfStaged(w, found.name) + found.name;
+        const std::string home = HomeOfStaged(kept, found.name) + found.name;
         const bool back = !sys::Exists(home) && sys::MoveFile(path, home, false);
         if (back || sys::DeleteFile(path))
             ++handled;
@@ -264,11 +280,11 @@ int ReturnStagedFiles(const LogWindow& w, const std::string& staging)
 }
 
 // The files a well leaves when it is archived, wherever they are kept.
-std::vector<std::string> ArchivedFilesLeft(const LogWindow& w, const std::string& base)
+std::vector<std::string> ArchivedFilesLeft(const KeptFolders& kept, const std::string& base)
 {
-    std::vector<std::string> files = OwnWellFiles(w.dataFolder, base);
+    std::vector<std::string> files = OwnWellFiles(kept.data, base);
     // The run may have been drilling or not: its day files are looked for either way.
-    for (std::string& file : DayFilesOf(w, base, true))
+    for (std::string& file : DayFilesOf(kept, base, true))
         files.push_back(std::move(file));
     return files;
 }
@@ -277,15 +293,16 @@ std::vector<std::string> ArchivedFilesLeft(const LogWindow& w, const std::string
 
 int WellTransfer::FinishInterruptedArchiving()
 {
-    const LogWindow& w = win();
-    int handled = well_archives::ReturnStagedFiles(w, w.dataFolder + "tmpArchive/");
+    const WellStore& w = Store();
+    const well_archives::KeptFolders folders = well_archives::KeptFoldersOf(*this);
+    int handled = well_archives::ReturnStagedFiles(folders, w.dataFolder + "tmpArchive/");
     std::vector<std::string> kept;
     for (const sys::FoundFile& folder : sys::FindFiles(w.dataFolder + "archives/*")) {
         const std::string base = folder.name;
         const std::string archive = w.dataFolder + "archives/" + base + "/" + base + ".DV_";
         if (!folder.isFolder || sys::Exists(w.dataFolder + base + ".dvw") || !sys::FileSize(archive))
             continue;
-        const std::vector<std::string> left = well_archives::ArchivedFilesLeft(w, base);
+        const std::vector<std::string> left = well_archives::ArchivedFilesLeft(folders, base);
         if (left.empty())
             continue;
         const auto entries = archive::VerifiedEntries(archive);

@@ -2,16 +2,19 @@
 
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "entry/EditorRefusals.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "transfer/FollowedLog.h"
+#include "transfer/LiveUpdateSwitch.h"
+#include "transfer/RemoteMonitorSwitch.h"
 #include "transfer/TransferFolders.h"
-#include "transfer/live/DV_LIVEDLG.h"
 #include "transfer/live/LUCFGDLG.h"
 #include "transfer/remote/dLoadDlg.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -23,11 +26,11 @@ constexpr uint16_t kProfileMergingReceivedWits = 25;
 
 int WellTransfer::TransferTimerTick()
 {
-    LogWindow& w = win();
-    if (MouseDragOnLog(w) || w.Request().ForImage())
+    WellStore& w = Store();
+    if (Log().MouseDragOnLog() || Log().DrawingImage())
         return 0;
     transferTickCount = (transferTickCount + 1) % kTransferTickCycle;
-    if (w.sharedFolderMode && !w.drillingMode) {
+    if (Installed().LogsInSharedFolder() && !Installed().RunsDrillingMode()) {
         (void)DeleteConflictedCopies(w.wellFolder);
         if (sharedWellChartFolder.empty())
             SetRemoteChartFolder();
@@ -36,13 +39,12 @@ int WellTransfer::TransferTimerTick()
             (void)ClearOtherWellsInFolder(w.wellFolder);
     }
     // While drilling the program writes the well itself.
-    if (w.lasImportRunning || w.drillingMode)
+    if (Log().LasImportRunning() || Installed().RunsDrillingMode())
         return 0;
     HandOffPrintedPdfs();
-    if (applyingPackages || w.Request().ForImage())
+    if (applyingPackages || Log().DrawingImage())
         return 0;
-    if (w.liveWellsBar)
-        w.liveWellsBar->RescanSharedFolders();
+    Log().RescanLiveWells();
     w.localTime = sys::LocalTime();
     // A base name with wildcards would make a pattern of the name. A package of the well that
     // waits in the running monitor's receive folder is not left over: the monitor applies it.
@@ -55,43 +57,43 @@ int WellTransfer::TransferTimerTick()
     LoadAppearedCurveFile();
     // The rig's shared well, logged here from its synchronised folder or followed from an
     // office's live wells bar.
-    if (w.sharedFolderMode || w.sharedLiveWellView)
+    if (Installed().LogsInSharedFolder() || Installed().ViewsSharedLiveWell())
         RefreshSharedWell(depthBefore);
-    if (w.siteProfile == kProfileMergingReceivedWits)
+    if (Installed().InstalledSiteProfile() == kProfileMergingReceivedWits)
         (void)MergeReceivedWitsFiles();
-    if (!transfer::SameFolder(w.wellFolder, w.dataFolder) && !w.officeInstallation)
+    if (!transfer::SameFolder(w.wellFolder, w.dataFolder) && !Installed().IsOfficeInstallation())
         return FollowWatchedWell(depthBefore);
     if (TakeInArrivedPictures())
-        w.InvalidateWindow(true);
+        Redraws().Redraw(true);
     return 1;
 }
 
 void WellTransfer::CmRemoteMonitorSetup()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     REMOTEMONCFG settings;
     (void)w.LoadTransferSettings(settings);
     sendInDrillingMode = settings.sendInDrillingMode != 0;
-    if (!w.firstCopy) {
+    if (!RemoteMonitor().FirstRunningCopy()) {
         ui::MessageBox(kFirstCopyOnlyText, "ERROR");
         return;
     }
     RemoteMonitorSetupData data = RemoteMonitorSetupFor(settings);
-    dLoadDlg dialog(w, data, w.drillingMode);
+    dLoadDlg dialog(*this, data, Installed().RunsDrillingMode());
     if (dialog.Execute() == ui::IDOK)
         StoreRemoteMonitorSetup(data, settings);
 }
 
 void WellTransfer::CmLiveUpdateSetup()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     WELLSETTINGS settings;
     // A record that could not be read is not written back: it would replace the well's settings
     // with zeros.
     const bool settingsRead = w.LoadWellSettings(settings) != 0;
     if (!settingsRead)
         settings = w.wellSettings;
-    LUCFGDLG dialog(w, settings);
+    LUCFGDLG dialog(*this, settings);
     (void)dialog.Execute();
     if (settingsRead)
         (void)w.SaveWellSettings(settings);
@@ -100,9 +102,9 @@ void WellTransfer::CmLiveUpdateSetup()
     constexpr std::size_t blockBytes = 56;
     std::memcpy(reinterpret_cast<uint8_t*>(&w.wellSettings) + blockStart,
                 reinterpret_cast<const uint8_t*>(&settings) + blockStart, blockBytes);
-    w.liveUpdateOn = settings.liveUpdate != 0;
+    LiveUpdates().SwitchLiveUpdates(settings.liveUpdate != 0);
     // The interval chosen takes effect when the settings are next read; until then every
     // second foot is copied.
     w.wellSettings.liveUpdateIntervalFt = LUCFGDLG::kLeastIntervalFt;
-    w.liveUpdateIntervalFt = LUCFGDLG::kLeastIntervalFt;
+    LiveUpdates().SetLiveUpdateStepFt(LUCFGDLG::kLeastIntervalFt);
 }

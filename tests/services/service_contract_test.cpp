@@ -71,6 +71,7 @@ public:
         window_.sharedFolderMode = logsInSharedFolder;
         window_.features.massSpectrometer = massSpectrometer;
     }
+    void SetDeveloperSwitch(bool on) { window_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
         window_.userName = identity.user;
@@ -143,6 +144,7 @@ public:
         installation_.logsInSharedFolder = logsInSharedFolder;
         installation_.massSpectrometer = massSpectrometer;
     }
+    void SetDeveloperSwitch(bool on) { installation_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
         installation_.userName = identity.user;
@@ -257,6 +259,14 @@ TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnswere
         EXPECT_EQ(this->side.Installed().ViewsSharedLiveWell(), viewsSharedLive);
         EXPECT_EQ(this->side.Installed().LogsInSharedFolder(), logsInSharedFolder);
         EXPECT_EQ(this->side.Installed().HasMassSpectrometer(), massSpectrometer);
+    }
+}
+
+TYPED_TEST(ServiceContract, TheDeveloperSwitchIsAnsweredAsSet)
+{
+    for (const bool on : {true, false}) {
+        this->side.SetDeveloperSwitch(on);
+        EXPECT_EQ(this->side.Installed().DeveloperLimits(), on);
     }
 }
 

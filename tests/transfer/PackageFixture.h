@@ -23,16 +23,15 @@ protected:
         sys::OverrideFolder(sys::Folder::UserConfig, temp.File("config"));
         sys::OverrideFolder(sys::Folder::UserData, temp.File("userdata"));
         sys::OverrideFolder(sys::Folder::Root, temp.File("userdata/C"));
-        window.wellBaseName = "W";
-        window.wellFolder = window.dataFolder;
-        window.dvwPath = window.dataFolder + "W.dvw";
-        window.dvxPath = window.dataFolder + "W.dvx";
-        window.drillingMode = true;
-        window.transfer.secondCopyFolder = "C:\\";
+        store.wellBaseName = "W";
+        store.wellFolder = store.dataFolder;
+        store.dvwPath = store.dataFolder + "W.dvw";
+        store.dvxPath = store.dataFolder + "W.dvx";
+        SetDrillingMode(true);
+        transfer.secondCopyFolder = "C:\\";
     }
     ~PackageFixture() override
     {
-        window.EndFileCopyThread(0);
         for (auto folder : {sys::Folder::UserConfig, sys::Folder::UserData, sys::Folder::Root})
             sys::OverrideFolder(folder, "");
     }
@@ -40,8 +39,8 @@ protected:
     // "W.dvw" in the data folder from start to current depth, each record's depth in it.
     std::string MakeWell(int32_t start, int32_t current)
     {
-        window.startDepth = start;
-        window.currentDepth = current;
+        store.startDepth = start;
+        store.currentDepth = current;
         return WellBuilder(start, current).Write(temp, "data/W");
     }
 
@@ -49,7 +48,7 @@ protected:
     std::string RecordBytes(int32_t from, int32_t to) const
     {
         const std::string all = temp.ReadBytes("data/W.dvw");
-        const auto at = static_cast<std::size_t>((from - window.startDepth) / 2) * sizeof(RECORD);
+        const auto at = static_cast<std::size_t>((from - store.startDepth) / 2) * sizeof(RECORD);
         return all.substr(at, static_cast<std::size_t>((to - from) / 2 + 1) * sizeof(RECORD));
     }
 

@@ -26,24 +26,24 @@ protected:
 TEST_F(AutoBackup, CopiesAreNamedForTheEvenDepthAndTheTimeAndNeverOverwriteEachOther)
 {
     sys::FakeClock clock(At(14, 5));
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Auto", false), 1);
     EXPECT_EQ(Backups(), (std::vector<std::string>{"W@5312-1405.dvw", "W@5312-1405.dvx",
                                                    "W@5312-1405.hxt", "W@5312-1405.mem",
                                                    "W@5312-1405.topx"}));
     EXPECT_TRUE(temp.ReadBytes("data/backup/W@5312-1405.dvw") == temp.ReadBytes("data/W.dvw"));
     EXPECT_EQ(temp.ReadBytes("data/backup/W@5312-1405.mem"), "data/W.mem bytes");
-    EXPECT_EQ(window.lastWellCopyPath, temp.File("data/backup/W@5312-1405.dvw"));
+    EXPECT_EQ(store.lastWellCopyPath, temp.File("data/backup/W@5312-1405.dvw"));
 
     const std::string first = temp.ReadBytes("data/backup/W@5312-1405.dvw");
     temp.WriteBytes("data/W.mem", "edited memos");
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Insert", false), 1);
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Insert", false), 1);
     EXPECT_EQ(temp.ReadBytes("data/backup/W@5312-1405-2.mem"), "edited memos");
     EXPECT_EQ(temp.ReadBytes("data/backup/W@5312-1405.mem"), "data/W.mem bytes");
     EXPECT_TRUE(temp.ReadBytes("data/backup/W@5312-1405.dvw") == first);
-    EXPECT_EQ(window.transfer.BackupCopyDepth("W@5312-1405-2.dvw"), 5312);
+    EXPECT_EQ(transfer.BackupCopyDepth("W@5312-1405-2.dvw"), 5312);
 
     clock.Set(At(9, 7));
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 1);
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Auto", false), 1);
     EXPECT_TRUE(temp.Exists("data/backup/W@5312-0907.dvw"));
     const std::string journal = Journal(); // drilling mode journals in capitals
     EXPECT_NE(journal.find("OPEN AUTO BACKUP AUTO AT  5313"), std::string::npos);
@@ -52,15 +52,14 @@ TEST_F(AutoBackup, CopiesAreNamedForTheEvenDepthAndTheTimeAndNeverOverwriteEachO
 
 TEST_F(AutoBackup, PendingEditsAndViewingModeMakeNoCopy)
 {
-    window.driller = std::make_unique<Driller>();
-    window.driller->depthPulsePending = true;
-    EXPECT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 0);
+    peers.depthPulsePending = true;
+    EXPECT_EQ(transfer.AutoBackupWellFiles("Auto", false), 0);
     EXPECT_NE(Journal().find("BACK UP FAILED  EDITS ACTIVE AUTO AT  5313"), std::string::npos);
-    EXPECT_FALSE(window.transfer.backupBusy);
+    EXPECT_FALSE(transfer.backupBusy);
 
-    window.driller->depthPulsePending = false;
-    window.drillingMode = false;
-    EXPECT_EQ(window.transfer.AutoBackupWellFiles("Auto", false), 0);
+    peers.depthPulsePending = false;
+    SetDrillingMode(false);
+    EXPECT_EQ(transfer.AutoBackupWellFiles("Auto", false), 0);
     EXPECT_TRUE(Backups().empty());
 }
 
@@ -70,27 +69,27 @@ TEST_F(AutoBackup, ALetterWhoseVolumeIsGoneSendsTheCopyToTheLocalFolder)
     (void)sys::CreateFolders(temp.File("stick"));
     ASSERT_TRUE(sys::MapDriveFolder('E', temp.File("stick")));
     ASSERT_TRUE(sys::MapDriveFolder('F', temp.File("unplugged")));
-    EXPECT_GE(window.transfer.ListLogicalDrives(), 2);
-    EXPECT_EQ(window.transfer.driveList.front(), "C:\\");
-    EXPECT_TRUE(transfer::ListedDrive(window.transfer.driveList, "e:\\"));
-    EXPECT_FALSE(transfer::ListedDrive(window.transfer.driveList, "F:\\"));
+    EXPECT_GE(transfer.ListLogicalDrives(), 2);
+    EXPECT_EQ(transfer.driveList.front(), "C:\\");
+    EXPECT_TRUE(transfer::ListedDrive(transfer.driveList, "e:\\"));
+    EXPECT_FALSE(transfer::ListedDrive(transfer.driveList, "F:\\"));
 
-    window.transfer.secondCopyFolder = "E:\\";
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", true), 1);
+    transfer.secondCopyFolder = "E:\\";
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Auto", true), 1);
     EXPECT_TRUE(temp.Exists("stick/W/W@5312-1405.dvw"));
-    EXPECT_EQ(window.transfer.secondCopyFolder, "E:\\");
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Insert", false), 1);
+    EXPECT_EQ(transfer.secondCopyFolder, "E:\\");
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Insert", false), 1);
     EXPECT_TRUE(temp.Exists("data/backup/W@5312-1405.dvw")) << "edits back up locally";
-    EXPECT_EQ(window.transfer.secondCopyFolder, "E:\\") << "and keep the chosen drive";
+    EXPECT_EQ(transfer.secondCopyFolder, "E:\\") << "and keep the chosen drive";
 
-    window.transfer.secondCopyFolder = "F:\\";
-    ASSERT_EQ(window.transfer.AutoBackupWellFiles("Auto", true), 1);
+    transfer.secondCopyFolder = "F:\\";
+    ASSERT_EQ(transfer.AutoBackupWellFiles("Auto", true), 1);
     EXPECT_TRUE(temp.Exists("data/backup/W@5312-1405-2.dvw"));
-    EXPECT_EQ(window.transfer.secondCopyFolder, "C:\\");
+    EXPECT_EQ(transfer.secondCopyFolder, "C:\\");
 
-    EXPECT_EQ(window.transfer.CopyDriveTestFile("E:\\"), 1);
+    EXPECT_EQ(transfer.CopyDriveTestFile("E:\\"), 1);
     EXPECT_FALSE(temp.Exists("stick/drivetest.cfg")) << "the test copy goes again";
-    EXPECT_EQ(window.transfer.CopyDriveTestFile("F:\\"), 0);
+    EXPECT_EQ(transfer.CopyDriveTestFile("F:\\"), 0);
 }
 
 TEST_F(AutoBackup, PruningKeepsTheThirtyDeepestCopySetsWhole)
@@ -101,19 +100,19 @@ TEST_F(AutoBackup, PruningKeepsTheThirtyDeepestCopySetsWhole)
             temp.WriteBytes(stem + extension, "x");
     }
     Touch({"data/backup/Other@1000-1200.dvw"});
-    window.currentDepth = 4000;
-    EXPECT_EQ(window.transfer.PruneBackupCopies(false), 1);
+    store.currentDepth = 4000;
+    EXPECT_EQ(transfer.PruneBackupCopies(false), 1);
     EXPECT_TRUE(temp.Exists("data/backup/W@4000-1200.dvw")) << "not shallower than the well";
 
-    window.currentDepth = 5313;
-    EXPECT_EQ(window.transfer.PruneBackupCopies(false), 1);
+    store.currentDepth = 5313;
+    EXPECT_EQ(transfer.PruneBackupCopies(false), 1);
     for (const char* extension : {".dvw", ".dvx", ".mem", ".hxt", ".fit"}) {
         EXPECT_FALSE(temp.Exists(std::string("data/backup/W@4000-1200") + extension));
         EXPECT_TRUE(temp.Exists(std::string("data/backup/W@4010-1200") + extension));
         EXPECT_TRUE(temp.Exists(std::string("data/backup/W@4300-1200") + extension));
     }
     EXPECT_TRUE(temp.Exists("data/backup/Other@1000-1200.dvw"));
-    EXPECT_EQ(window.transfer.PruneBackupCopies(false), 0) << "30 copies stay";
+    EXPECT_EQ(transfer.PruneBackupCopies(false), 0) << "30 copies stay";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
         (void)sys::CreateFolders(temp.File("stick"));
         (void)sys::MapDriveFolder('E', temp.File("stick"));
         WriteSettings("E:\\");
-        window.lastBackupDepth = 2000;
+        peers.lastBackupDepth = 2000;
     }
 
     void WriteSettings(const char* drive) const
@@ -61,15 +61,15 @@ protected:
 
 TEST_F(BackupCommand, ACompressBackupIsAVerifiedZipWithTheDatedChartAndThePackageOnTheDrive)
 {
-    window.siteProfile = 2; // keeps Compress enabled and checks "Backup Gas Charts"
+    SetSiteProfile(2); // keeps Compress enabled and checks "Backup Gas Charts"
     PressBackup(true);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     const std::string zip = temp.File("stick/W/W.zip");
     EXPECT_TRUE(PassesUnzipTest(zip));
     EXPECT_EQ(ZipEntries(zip),
               (std::vector<std::string>{"W.cfg", "W.dvw", "W.dvx", "W.hdr", "W.mem"}));
-    EXPECT_EQ(window.lastBackupDepth, 3000);
-    EXPECT_EQ(window.transfer.secondCopyFolder, "E:\\");
+    EXPECT_EQ(peers.lastBackupDepth, 3000);
+    EXPECT_EQ(transfer.secondCopyFolder, "E:\\");
 
     const std::string chart = temp.File("stick/W/W@3-05-26.ch_");
     EXPECT_TRUE(PassesUnzipTest(chart));
@@ -80,23 +80,23 @@ TEST_F(BackupCommand, ACompressBackupIsAVerifiedZipWithTheDatedChartAndThePackag
 
 TEST_F(BackupCommand, AFailedArchiveIsToldAndTheLastBackupDepthStays)
 {
-    window.siteProfile = 2;
+    SetSiteProfile(2);
     ASSERT_TRUE(sys::CreateFolders(temp.File("stick/W/W.zip")));
     PressBackup(true);
-    EXPECT_EQ(window.transfer.BackupWell(false), 0);
+    EXPECT_EQ(transfer.BackupWell(false), 0);
     EXPECT_TRUE(Shown("Zip failed"));
-    EXPECT_EQ(window.lastBackupDepth, 2000);
+    EXPECT_EQ(peers.lastBackupDepth, 2000);
 }
 
 TEST_F(BackupCommand, ALocalCopyWarnsChecksItsSizeAndMovesTheLastBackupDepth)
 {
     WriteSettings("C:\\");
     PressBackup(false);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == temp.ReadBytes("data/W.dvw"));
     EXPECT_TRUE(Shown("Information"));
     EXPECT_TRUE(Shown("Back up Success"));
-    EXPECT_EQ(window.lastBackupDepth, 3000);
+    EXPECT_EQ(peers.lastBackupDepth, 3000);
     EXPECT_FALSE(sys::FileSize(temp.File("data/sendfile/W.DV_"))) << "no package on the local disk";
 }
 
@@ -104,20 +104,20 @@ TEST_F(BackupCommand, ARecordFileWithAMissingStepKeepsTheLastGoodCopyAndIsRepair
 {
     WriteSettings("C:\\");
     PressBackup(false);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     const std::string good = temp.ReadBytes("data/backup/W.dvw");
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
     records.erase(records.begin() + 10);
     temp.WriteRecords<RECORD>("data/W.dvw", records);
     const std::string damaged = temp.ReadBytes("data/W.dvw");
     boxes.Clear();
-    window.lastBackupDepth = 2000;
+    peers.lastBackupDepth = 2000;
     PressBackup(false);
-    EXPECT_EQ(window.transfer.BackupWell(false), 0);
+    EXPECT_EQ(transfer.BackupWell(false), 0);
     EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == good) << "the last good copy is kept";
     EXPECT_TRUE(Shown("Backup"));
     EXPECT_NE(temp.ReadBytes("data/W.dvw"), damaged) << "repaired";
-    EXPECT_EQ(window.lastBackupDepth, 2000);
+    EXPECT_EQ(peers.lastBackupDepth, 2000);
 }
 
 // Killed while the new set is written: the set of the last backup stays whole, and the next
@@ -126,7 +126,7 @@ TEST_F(BackupCommand, ABackupKilledMidWayLeavesTheLastSetWhole)
 {
     WriteSettings("C:\\");
     PressBackup(false);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     const std::string dvw = temp.ReadBytes("data/backup/W.dvw");
     const std::string dvx = temp.ReadBytes("data/backup/W.dvx");
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("data/W.dvw");
@@ -134,14 +134,14 @@ TEST_F(BackupCommand, ABackupKilledMidWayLeavesTheLastSetWhole)
     temp.WriteRecords<RECORD>("data/W.dvw", records);
     temp.WriteBytes("data/W.dvx", std::string(2 << 20, 'x'));
 
-    window.lastBackupDepth = 2000;
+    peers.lastBackupDepth = 2000;
     PressBackup(false);
-    ASSERT_TRUE(KilledMidWrite(1 << 20, [&] { (void)window.transfer.BackupWell(false); }));
+    ASSERT_TRUE(KilledMidWrite(1 << 20, [&] { (void)transfer.BackupWell(false); }));
 
     EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvw") == dvw);
     EXPECT_TRUE(temp.ReadBytes("data/backup/W.dvx") == dvx);
     AgeFolder(temp.File("data/backup"));
-    (void)window.transfer.SweepInterruptedWork();
+    (void)transfer.SweepInterruptedWork();
     for (const auto& entry : std::filesystem::directory_iterator(temp.File("data/backup")))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
@@ -152,7 +152,7 @@ TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
 {
     WriteSettings("C:\\");
     PressBackup(false);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     std::vector<std::string> lastSet;
     ASSERT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), lastSet));
     const std::string lastRecords = temp.ReadBytes("data/backup/W.dvw");
@@ -160,17 +160,17 @@ TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
     ASSERT_TRUE(sys::CreateFolders(temp.File("data/backup/W.sho")));
     Touch({"data/W.sho", "data/backup/W.sho/in the way"});
     boxes.Clear();
-    window.lastBackupDepth = 2000;
+    peers.lastBackupDepth = 2000;
 
     PressBackup(false);
-    EXPECT_EQ(window.transfer.BackupWell(false), 0);
+    EXPECT_EQ(transfer.BackupWell(false), 0);
 
     EXPECT_FALSE(Shown("Back up Success"));
     ASSERT_TRUE(Shown("Backup"));
     EXPECT_NE(boxes.Boxes().back().text.find("the last one is kept"), std::string::npos);
     EXPECT_NE(boxes.Boxes().back().text.find("W.sho"), std::string::npos)
         << boxes.Boxes().back().text;
-    EXPECT_EQ(window.lastBackupDepth, 2000);
+    EXPECT_EQ(peers.lastBackupDepth, 2000);
     std::vector<std::string> kept;
     EXPECT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), kept));
     EXPECT_EQ(kept, lastSet);
@@ -195,7 +195,7 @@ TEST_F(BackupCommand, FailedWritesNameTheFileAndTheSystemsReason)
         boxes.Clear();
         PressBackup(false);
         const std::optional<std::string> shown = RunOnDisk(temp.File("data"), c.state, [&] {
-            std::string texts = std::to_string(window.transfer.BackupWell(false));
+            std::string texts = std::to_string(transfer.BackupWell(false));
             for (const auto& box : boxes.Boxes())
                 texts += "\n[" + box.caption + "] " + box.text;
             return texts;
@@ -224,19 +224,19 @@ TEST_F(BackupCommand, ACompanionTheDriveCannotTakeFailsTheBackupAndKeepsTheLastS
         GTEST_SKIP() << "no disk of its own can be mounted here";
     WriteSettings("C:\\");
     PressBackup(false);
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
     std::vector<std::string> lastSet;
     ASSERT_TRUE(transfer::DescribedSetFiles(temp.File("data/backup/W.dvw"), lastSet));
     const std::string lastDvx = temp.ReadBytes("data/backup/W.dvx");
     MakeWell(1000, 3010);
     temp.WriteBytes("data/W.dvx", Noise(2 << 20));
     boxes.Clear();
-    window.lastBackupDepth = 2000;
+    peers.lastBackupDepth = 2000;
 
     PressBackup(false);
     const auto room = *sys::FileSize(temp.File("data/W.dvw")) + (256 << 10);
     const std::optional<std::string> seen = RunOnDiskWithRoom(temp.File("data"), room, [&] {
-        std::string texts = "answer " + std::to_string(window.transfer.BackupWell(false));
+        std::string texts = "answer " + std::to_string(transfer.BackupWell(false));
         for (const auto& box : boxes.Boxes())
             texts += "\n[" + box.caption + "] " + box.text;
         std::vector<std::string> kept;
@@ -255,13 +255,13 @@ TEST_F(BackupCommand, ACompanionTheDriveCannotTakeFailsTheBackupAndKeepsTheLastS
     EXPECT_NE(seen->find("W.dvx: No space left on device"), std::string::npos) << *seen;
     EXPECT_NE(seen->find("\nlast set whole"), std::string::npos) << *seen;
     EXPECT_EQ(seen->find("left behind"), std::string::npos) << *seen;
-    EXPECT_EQ(window.lastBackupDepth, 2000);
+    EXPECT_EQ(peers.lastBackupDepth, 2000);
 }
 
 TEST_F(BackupCommand, CancelBacksNothingUp)
 {
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-    EXPECT_EQ(window.transfer.BackupWell(false), 0);
+    EXPECT_EQ(transfer.BackupWell(false), 0);
     EXPECT_FALSE(temp.Exists("stick/W"));
 }
 
@@ -280,7 +280,7 @@ TEST_F(BackupCommand, TheWarningAndTheDriveListNameTheFoldersTheCopiesGoTo)
         d.Press(ui::IDOK);
     });
 
-    ASSERT_EQ(window.transfer.BackupWell(false), 1);
+    ASSERT_EQ(transfer.BackupWell(false), 1);
 
     ASSERT_FALSE(boxes.Boxes().empty());
     const std::string& warning = boxes.Boxes()[0].text;
@@ -290,7 +290,7 @@ TEST_F(BackupCommand, TheWarningAndTheDriveListNameTheFoldersTheCopiesGoTo)
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0], localFolder);
     EXPECT_EQ(listed[1], temp.File("stick") + "/  (E:\\)");
-    EXPECT_EQ(window.transfer.secondCopyFolder, "E:\\");
+    EXPECT_EQ(transfer.secondCopyFolder, "E:\\");
     EXPECT_TRUE(temp.Exists("stick/W/W.dvw"));
 }
 

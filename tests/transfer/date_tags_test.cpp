@@ -4,7 +4,7 @@
 
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "support/WindowFoldersFixture.h"
+#include "TransferFixture.h"
 
 namespace {
 
@@ -15,17 +15,17 @@ struct TagCase {
     int day;
 };
 
-class MakeDateTag : public WindowFoldersFixture, public ::testing::WithParamInterface<TagCase> {};
+class MakeDateTag : public TransferFixture, public ::testing::WithParamInterface<TagCase> {};
 
 TEST_P(MakeDateTag, WritesMonthTwoDigitDayAndTwoDigitYear)
 {
     const TagCase& c = GetParam();
     sys::FakeClock clock(c.now);
     std::string tag = "old";
-    EXPECT_EQ(window.transfer.MakeDateTag(tag, c.yesterday), c.day);
+    EXPECT_EQ(transfer.MakeDateTag(tag, c.yesterday), c.day);
     EXPECT_EQ(tag, c.tag);
-    EXPECT_EQ(Value(window.localTime.day), Value(c.now.day));
-    EXPECT_EQ(Value(window.localTime.hour), Value(c.now.hour));
+    EXPECT_EQ(Value(store.localTime.day), Value(c.now.day));
+    EXPECT_EQ(Value(store.localTime.hour), Value(c.now.hour));
 }
 
 INSTANTIATE_TEST_SUITE_P(

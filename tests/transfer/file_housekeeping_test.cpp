@@ -15,7 +15,7 @@ TEST_F(DeleteFiles, NamesThatWouldEmptyAFolderOrTakeItsMemosAreRefused)
 {
     Touch({"data/test.dvw", "data/test.mem", "data/.mem", "data/notes.txt"});
     for (const char* name : {"*", ".*", ".mem", ".MEM"})
-        EXPECT_EQ(window.transfer.DeleteFiles({}, temp.File("data/") + name, true), 0) << name;
+        EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/") + name, true), 0) << name;
     EXPECT_EQ(Names("data"), (NameList{".mem", "archives", "backup", "chart", "notes.txt", "sendfile",
                                     "test.dvw", "test.mem", "wits"}));
 }
@@ -23,9 +23,9 @@ TEST_F(DeleteFiles, NamesThatWouldEmptyAFolderOrTakeItsMemosAreRefused)
 TEST_F(DeleteFiles, APatternDeletesEveryMatchingFileInAnyCaseAndAnswersWhetherAnyMatched)
 {
     Touch({"data/test.mem", "data/OTHER.MEM", "data/test.dvw", "data/w.dv_"});
-    EXPECT_EQ(window.transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 1);
-    EXPECT_EQ(window.transfer.DeleteFiles({}, temp.File("data/*.DV_"), false), 1);
-    EXPECT_EQ(window.transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 0)
+    EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 1);
+    EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.DV_"), false), 1);
+    EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 0)
         << "nothing left to match";
     EXPECT_EQ(Names("data"), (NameList{"archives", "backup", "chart", "sendfile", "test.dvw", "wits"}));
 }
@@ -36,13 +36,13 @@ TEST_F(DeleteFiles, AMemoPathIsDeletedOnlyWithForceAndReadOnlyFilesGoToo)
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/test.dvw")));
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/locked.dvx")));
 
-    EXPECT_EQ(window.transfer.DeleteFiles(temp.File("data/test.MEM"), {}, false), 0);
+    EXPECT_EQ(transfer.DeleteFiles(temp.File("data/test.MEM"), {}, false), 0);
     EXPECT_TRUE(temp.Exists("data/test.MEM"));
-    EXPECT_EQ(window.transfer.DeleteFiles(temp.File("data/test.MEM"), {}, true), 1);
+    EXPECT_EQ(transfer.DeleteFiles(temp.File("data/test.MEM"), {}, true), 1);
     EXPECT_FALSE(temp.Exists("data/test.MEM"));
 
-    EXPECT_EQ(window.transfer.DeleteFiles(temp.File("data/test.dvw"), {}, false), 1);
-    EXPECT_EQ(window.transfer.DeleteFiles({}, temp.File("data/*.dvx"), false), 1);
+    EXPECT_EQ(transfer.DeleteFiles(temp.File("data/test.dvw"), {}, false), 1);
+    EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.dvx"), false), 1);
     EXPECT_FALSE(temp.Exists("data/test.dvw"));
     EXPECT_FALSE(temp.Exists("data/locked.dvx"));
 }
@@ -56,17 +56,17 @@ TEST_F(DeleteFiles, ListingKeepsTheSearchOrderAndTheWriteTimesAndStopsAtMax)
 
     std::vector<std::string> names;
     std::vector<int64_t> written;
-    EXPECT_EQ(window.transfer.ListMatchingFiles(names, 10, temp.File("data/wits/*.wit"), written),
+    EXPECT_EQ(transfer.ListMatchingFiles(names, 10, temp.File("data/wits/*.wit"), written),
               2);
     EXPECT_EQ(names, (NameList{"A.wit", "b.wit", "c.wit"})) << "files only";
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[1], 1'700'000'000);
     EXPECT_EQ(written[0], sys::ModificationTime(temp.File("data/wits/A.wit")));
 
-    EXPECT_EQ(window.transfer.ListMatchingFiles(names, 2, temp.File("data/wits/*.wit"), written),
+    EXPECT_EQ(transfer.ListMatchingFiles(names, 2, temp.File("data/wits/*.wit"), written),
               1);
     EXPECT_EQ(names, (NameList{"A.wit", "b.wit"}));
-    EXPECT_EQ(window.transfer.ListMatchingFiles(names, 10, temp.File("data/wits/*.cht"), written),
+    EXPECT_EQ(transfer.ListMatchingFiles(names, 10, temp.File("data/wits/*.cht"), written),
               0);
     EXPECT_TRUE(names.empty());
 }
@@ -81,7 +81,7 @@ TEST_F(WellFileSet, DeletingTakesTheWholeSetMemosIncludedAndNothingElse)
         temp.WriteBytes("well/test" + std::string(extension), "x");
     Touch({"well/test.bit", "well/test10.dvw"});
 
-    EXPECT_EQ(window.transfer.DeleteWellFileSet(temp.File("well/test"), true), 1);
+    EXPECT_EQ(transfer.DeleteWellFileSet(temp.File("well/test"), true), 1);
     EXPECT_EQ(Names("well"), (NameList{"test.bit", "test10.dvw"}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(WellFileSet, WithoutDeleteTheFilesMoveIntoTheDeletedFolder)
     temp.WriteBytes("well/test.dvw", "records");
     Touch({"well/test.hdr"});
 
-    EXPECT_EQ(window.transfer.DeleteWellFileSet(temp.File("well/test"), false), 1);
+    EXPECT_EQ(transfer.DeleteWellFileSet(temp.File("well/test"), false), 1);
     EXPECT_EQ(Names("well"), NameList{});
     EXPECT_EQ(temp.ReadBytes("data/DELETED/test.dvw"), "records");
     EXPECT_TRUE(temp.Exists("data/DELETED/test.hdr"));
@@ -107,10 +107,10 @@ protected:
 TEST_F(ClearWellFiles, TheDataAndWellFoldersAndPathsOfNoFolderAreRefused)
 {
     Touch({"data/test.dvw", "well/test.dvw"});
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("data/"), true), 0);
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("data"), true), 0);
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("WELL/"), true), 0);
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("well/test.dvw"), true), 0);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("data/"), true), 0);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("data"), true), 0);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("WELL/"), true), 0);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("well/test.dvw"), true), 0);
     EXPECT_TRUE(temp.Exists("data/test.dvw"));
     EXPECT_TRUE(temp.Exists("well/test.dvw"));
 }
@@ -122,7 +122,7 @@ TEST_F(ClearWellFiles, AFolderLosesEveryWellFileAndItsTextsAndDayFilesOnly)
         temp.WriteBytes("old/W" + std::string(extension), "x");
     Touch({"old/X.txt", "old/Y.wit", "old/Z.cht", "old/Q.dvc", "old/notes.doc"});
 
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("old/"), false), 1);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("old/"), false), 1);
     EXPECT_EQ(Names("old"), NameList{"notes.doc"});
 }
 
@@ -133,7 +133,7 @@ TEST_F(ClearWellFiles, ANamePartCleansThatWellAndItsBackupCopiesButNotAWellWhose
     Touch({"old/W1.dvw", "old/W1@5312-145.dvw", "old/w1.HDR", "old/W10.dvw", "old/W10.hdr",
            "old/backup/W1.dvw", "old/backup/W1.mem", "old/backup/W10.dvw"});
 
-    EXPECT_EQ(window.transfer.ClearWellFilesInFolder(temp.File("old/W1"), true), 1);
+    EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("old/W1"), true), 1);
     EXPECT_EQ(Names("old"), (NameList{"backup", "W1", "W10.dvw", "W10.hdr"}));
     EXPECT_EQ(Names("old/backup"), NameList{"W10.dvw"});
 }
@@ -142,40 +142,26 @@ TEST_F(ClearWellFiles, OtherWellsDayFilesGoUnlessOneIsAlone)
 {
     (void)sys::CreateFolders(temp.File("old"));
     Touch({"old/other@3-01-26.wit"});
-    EXPECT_EQ(window.transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
+    EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
     EXPECT_EQ(Names("old"), NameList{"other@3-01-26.wit"}) << "a lone day file is kept";
 
     Touch({"old/TEST@3-01-26.wit", "old/test@3-02-26.wit"});
-    EXPECT_EQ(window.transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
+    EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
     EXPECT_EQ(Names("old"), (NameList{"TEST@3-01-26.wit", "test@3-02-26.wit"}));
 
-    window.installationFolder = temp.File("old/");
-    EXPECT_EQ(window.transfer.DeleteOtherWellsWitsFiles(temp.File("old")), 0);
-    window.installationFolder.clear();
-    window.wellBaseName.clear();
-    EXPECT_EQ(window.transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 0);
-}
-
-TEST_F(TransferFixture, OldLinkLogsGoAndTodaysAndYesterdaysStayOnTheFirstOfAMonth)
-{
-    const sys::FakeClock clock({2026, 3, 0, 1, 9, 30, 0, 0});
-    EXPECT_EQ(window.DeleteOldWitsTextFiles(), 0) << "no text file";
-
-    Touch({"data/witsData--IN@3-01-26.txt", "data/witsData--OUT@2-28-26.txt",
-           "data/witsData--IN@2-27-26.txt", "data/ERROR@2-27-26.txt",
-           "data/CustWitsData@2-20-26.txt", "data/notes@2-27-26.txt"});
-    EXPECT_EQ(window.DeleteOldWitsTextFiles(), 1);
-    EXPECT_EQ(Names("data"), (NameList{"archives", "backup", "chart", "notes@2-27-26.txt", "sendfile",
-                                    "wits", "witsData--IN@3-01-26.txt",
-                                    "witsData--OUT@2-28-26.txt"}));
+    installation.installationFolder = temp.File("old/");
+    EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old")), 0);
+    installation.installationFolder.clear();
+    store.wellBaseName.clear();
+    EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 0);
 }
 
 TEST_F(TransferFixture, TheBackupFolderKeepsOnlyTheOpenWellsAndTheGasMonitorsFiles)
 {
-    EXPECT_EQ(window.transfer.PruneBackupFolder(), 0) << "an empty backup folder";
+    EXPECT_EQ(transfer.PruneBackupFolder(), 0) << "an empty backup folder";
     Touch({"data/backup/TEST@5312-145.dvw", "data/backup/test.mem", "data/backup/gasmon.cfg",
            "data/backup/other@100-1.dvw", "data/backup/other.mem"});
-    EXPECT_EQ(window.transfer.PruneBackupFolder(), 1);
+    EXPECT_EQ(transfer.PruneBackupFolder(), 1);
     EXPECT_EQ(Names("data/backup"), (NameList{"gasmon.cfg", "test.mem", "TEST@5312-145.dvw"}));
 }
 
@@ -195,7 +181,7 @@ TEST_F(LayoutFiles, IndexZeroRenewsTheLineFileAndCopiesOnlyWhatTheDataFolderLack
     WriteWellLayout();
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/test.lfg")));
 
-    EXPECT_EQ(window.transfer.CopyLayoutFilesToDataDir(0), 1);
+    EXPECT_EQ(transfer.CopyLayoutFilesToDataDir(0), 1);
     for (const char* kept : {"data/test.cfg", "data/test.hor", "data/test.sch"})
         EXPECT_EQ(temp.ReadBytes(kept), "own") << kept;
     EXPECT_EQ(temp.ReadBytes("data/test.lfg"), "well.lfg");
@@ -209,12 +195,12 @@ TEST_F(LayoutFiles, IndexZeroRenewsTheLineFileAndCopiesOnlyWhatTheDataFolderLack
 TEST_F(LayoutFiles, AnIndexTakesItsOneFileAndAWellInTheDataFolderNone)
 {
     WriteWellLayout();
-    EXPECT_EQ(window.transfer.CopyLayoutFilesToDataDir(9), 1);
+    EXPECT_EQ(transfer.CopyLayoutFilesToDataDir(9), 1);
     EXPECT_EQ(temp.ReadBytes("data/test.hdr"), "well.hdr");
     EXPECT_FALSE(temp.Exists("data/test.topx"));
 
-    window.wellFolder = temp.File("data");
-    EXPECT_EQ(window.transfer.CopyLayoutFilesToDataDir(0), 0);
+    store.wellFolder = temp.File("data");
+    EXPECT_EQ(transfer.CopyLayoutFilesToDataDir(0), 0);
 }
 
 TEST_F(TransferFixture, DowntimeNotesOfTheOpenWellAreCopied)
@@ -222,7 +208,7 @@ TEST_F(TransferFixture, DowntimeNotesOfTheOpenWellAreCopied)
     (void)sys::CreateFolders(temp.File("archive"));
     temp.WriteBytes("data/TEST-dt@3-01-26.txt", "down");
     Touch({"data/other-DT@3-01-26.txt", "data/test.txt"});
-    EXPECT_EQ(window.transfer.CopyDowntimeNotes(temp.File("archive/")), 1);
+    EXPECT_EQ(transfer.CopyDowntimeNotes(temp.File("archive/")), 1);
     EXPECT_EQ(Names("archive"), NameList{"TEST-dt@3-01-26.txt"});
     EXPECT_EQ(temp.ReadBytes("archive/TEST-dt@3-01-26.txt"), "down");
 }
@@ -233,7 +219,7 @@ protected:
     {
         (void)sys::CreateFolders(temp.File("data/remote"));
         (void)sys::CreateFolders(temp.File("share"));
-        window.shareSendFolder = temp.File("share/");
+        installation.shareSendFolder = temp.File("share/");
     }
 };
 
@@ -247,7 +233,7 @@ TEST_F(TransferFolders, WithTheRemoteFoldersEveryPackageAndWellFileGoesAndOtherF
                              "notes.doc"})
         temp.WriteBytes("data/sendfile/" + std::string(name), "x");
 
-    EXPECT_EQ(window.transfer.ClearTransferFolders(true), 1);
+    EXPECT_EQ(transfer.ClearTransferFolders(true), 1);
     EXPECT_FALSE(temp.Exists("data/x.mdm"));
     EXPECT_EQ(Names("data/remote"), NameList{"W.doc"});
     EXPECT_EQ(Names("share"), NameList{"W.doc"});
@@ -270,10 +256,10 @@ TEST_P(SendFolderSwitches, DecideWhatAPackageStillNeeds)
     const SendFolderCase& c = GetParam();
     Touch({"data/remote/W.dvw"});
     temp.WriteBytes("data/sendfile/" + std::string(c.file), "x");
-    window.transfer.buildingBackupPackage = c.backupPackage;
-    window.siteProfile = c.profile;
+    transfer.buildingBackupPackage = c.backupPackage;
+    SetSiteProfile(c.profile);
 
-    EXPECT_EQ(window.transfer.ClearTransferFolders(false), 1);
+    EXPECT_EQ(transfer.ClearTransferFolders(false), 1);
     EXPECT_EQ(temp.Exists("data/sendfile/" + std::string(c.file)), c.kept);
     EXPECT_TRUE(temp.Exists("data/remote/W.dvw")) << "the remote folders only with alsoRemote";
 }
@@ -296,8 +282,8 @@ TEST_F(TransferFolders, WithoutASendFolderNothingThereIsTouchedAndTheAnswerIs0)
 {
     ASSERT_TRUE(sys::RemoveFolder(temp.File("data/sendfile")));
     Touch({"data/remote/W.dvw"});
-    window.siteProfile = 37;
-    EXPECT_EQ(window.transfer.ClearTransferFolders(true), 0);
+    SetSiteProfile(37);
+    EXPECT_EQ(transfer.ClearTransferFolders(true), 0);
     EXPECT_TRUE(temp.Exists("data/remote/W.dvw")) << "this installation keeps its remote folders";
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 class HeaderExport : public TransferFixture {
 protected:
-    HeaderExport() { window.installationCompanyName = "Basin Logging"; }
+    HeaderExport() { installation.companyName = "Basin Logging"; }
 
     void WriteHeader(const std::string& name, const WELLHEADER& header) const
     {
@@ -50,7 +50,7 @@ TEST_F(HeaderExport, AHeadingOfElevenColumnsAndOneLinePerHeader)
     WriteHeader("b.HDR", Header("Ridge Oil\r\n", "Ridge 2"));
     Touch({"well/A.dvw"});
 
-    EXPECT_EQ(window.transfer.ExportHeadersToText(), 2);
+    EXPECT_EQ(transfer.ExportHeadersToText(), 2);
     const std::string heading = std::string(16, ' ') + "COMP\t" + std::string(31, ' ') + "Well\t" +
                                 std::string(36, ' ') + "Field\t" + std::string(56, ' ') + "Loc\t" +
                                 std::string(86, ' ') + "Loc2\t" + std::string(81, ' ') + "EKB\t" +
@@ -65,19 +65,19 @@ TEST_F(HeaderExport, AHeadingOfElevenColumnsAndOneLinePerHeader)
 TEST_F(HeaderExport, NoHeaderMakesNoFile)
 {
     Touch({"well/test.dvw"});
-    EXPECT_EQ(window.transfer.ExportHeadersToText(), 0);
+    EXPECT_EQ(transfer.ExportHeadersToText(), 0);
     EXPECT_FALSE(temp.Exists("well/Hdr_Export.txt"));
 }
 
 TEST_F(HeaderExport, AFileThatCannotBeWrittenIsShownAndEndsTheLongCommand)
 {
     WriteHeader("A.hdr", Header("Ridge Oil", "Ridge 1"));
-    window.busyEditing = true;
+    edits.busyEditing = true;
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("well"), 64, [&] {
-        std::string text = std::to_string(window.transfer.ExportHeadersToText());
+        std::string text = std::to_string(transfer.ExportHeadersToText());
         for (const auto& box : boxes.Boxes())
             text += "|" + box.caption + "|" + box.text;
-        return text + (window.busyEditing ? "|busy" : "|free");
+        return text + (edits.busyEditing ? "|busy" : "|free");
     });
     ASSERT_TRUE(outcome);
     // The specified words, then which file and why.

@@ -22,8 +22,8 @@ protected:
     LiveUpdateSetup()
     {
         (void)sys::CreateFolders(temp.File("share"));
-        window.shareSendFolder = temp.File("share/");
-        window.wellSettings.liveUpdateIntervalFt = 40;
+        installation.shareSendFolder = temp.File("share/");
+        store.wellSettings.liveUpdateIntervalFt = 40;
         WriteSettings(WELLSETTINGS{});
     }
 
@@ -69,7 +69,7 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
         d.SetText(LUCFGDLG::kInterval, "10");
         d.Press(ui::IDOK);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
 
     EXPECT_EQ(Warnings(), 1);
     ASSERT_FALSE(boxes.Boxes().empty());
@@ -85,14 +85,14 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
     EXPECT_EQ(stored.liveUpdateKinds[kWitsKind], 1) << "the WITS day file goes along";
     EXPECT_EQ(stored.liveUpdateKinds[kChartKind], 0);
     EXPECT_EQ(Value(stored.liveUpdateIntervalFt), 10);
-    EXPECT_TRUE(window.liveUpdateOn);
-    EXPECT_EQ(window.wellSettings.liveUpdate, 1);
-    EXPECT_EQ(window.wellSettings.liveUpdateKinds[kWitsKind], 1);
-    EXPECT_EQ(window.liveUpdateIntervalFt, 2) << "the stored interval counts from the next opening";
+    EXPECT_TRUE(installation.copiesLiveUpdates);
+    EXPECT_EQ(store.wellSettings.liveUpdate, 1);
+    EXPECT_EQ(store.wellSettings.liveUpdateKinds[kWitsKind], 1);
+    EXPECT_EQ(peers.liveUpdateStepFt, 2) << "the stored interval counts from the next opening";
 
     boxes.Clear();
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     EXPECT_EQ(Warnings(), 0) << "live update was on already";
     EXPECT_TRUE(boxes.Boxes().empty()) << "nothing is copied without Update Now";
 }
@@ -114,7 +114,7 @@ TEST_F(LiveUpdateSetup, AnIntervalBelowTwoFeetIsStoredAsTwo)
             d.SetText(LUCFGDLG::kInterval, c.typed);
             d.Press(ui::IDOK);
         });
-        window.transfer.CmLiveUpdateSetup();
+        transfer.CmLiveUpdateSetup();
         EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), c.stored);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(LiveUpdateSetup, AnIntervalThatIsNoNumberOfFeetIsRefusedAndNothingIsStore
             EXPECT_EQ(d.GetText(LUCFGDLG::kInterval), typed);
             d.Press(ui::IDCANCEL);
         });
-        window.transfer.CmLiveUpdateSetup();
+        transfer.CmLiveUpdateSetup();
         EXPECT_FALSE(ended);
         EXPECT_EQ(Value(StoredSettings().liveUpdateIntervalFt), 40);
         ASSERT_FALSE(boxes.Boxes().empty());
@@ -147,19 +147,19 @@ TEST_F(LiveUpdateSetup, AnIntervalThatIsNoNumberOfFeetIsRefusedAndNothingIsStore
 
 TEST_F(LiveUpdateSetup, UnderProfile21LiveUpdateStaysOnWhicheverButtonCloses)
 {
-    window.siteProfile = 21;
+    SetSiteProfile(21);
     dialogs.Script([](ui::Dialog& d) {
         EXPECT_FALSE(d.IsVisible(LUCFGDLG::kLiveUpdateOn));
         EXPECT_FALSE(d.IsEnabled(LUCFGDLG::kLiveUpdateOn));
         EXPECT_FALSE(d.IsVisible(LUCFGDLG::kUpdateNow));
         d.Press(ui::IDCANCEL);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     EXPECT_EQ(StoredSettings().liveUpdate, 1);
-    EXPECT_TRUE(window.liveUpdateOn);
+    EXPECT_TRUE(installation.copiesLiveUpdates);
 
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     EXPECT_EQ(StoredSettings().liveUpdate, 1);
     EXPECT_EQ(Warnings(), 0) << "nobody switched it on here";
 }
@@ -174,21 +174,21 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
         d.Check(LUCFGDLG::kLiveUpdateOn, false);
         d.Press(ui::IDCANCEL);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Files Updated");
     EXPECT_EQ(temp.ReadBytes("share/test.dvw"), "records");
     EXPECT_EQ(StoredSettings().liveUpdate, 0) << "Close writes what the file held";
-    EXPECT_FALSE(window.liveUpdateOn);
+    EXPECT_FALSE(installation.copiesLiveUpdates);
 
     boxes.Clear();
-    window.shareSendFolder = temp.File("share/missing/");
+    installation.shareSendFolder = temp.File("share/missing/");
     dialogs.Script([](ui::Dialog& d) {
         d.Check(LUCFGDLG::kLiveUpdateOn);
         d.Press(LUCFGDLG::kUpdateNow);
         d.Press(ui::IDCANCEL);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
 
@@ -196,13 +196,13 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
     boxes.Clear();
     (void)sys::CreateFolders(temp.File("blocked/test.dvw"));
     temp.WriteBytes("data/test.dvw", std::string(20000, 'r'));
-    window.shareSendFolder = temp.File("blocked/");
+    installation.shareSendFolder = temp.File("blocked/");
     dialogs.Script([](ui::Dialog& d) {
         d.Check(LUCFGDLG::kLiveUpdateOn);
         d.Press(LUCFGDLG::kUpdateNow);
         d.Press(ui::IDCANCEL);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Files Not Updated")) << boxes.Boxes()[0].text;
     EXPECT_NE(boxes.Boxes()[0].text.find("test.dvw"), std::string::npos);
@@ -210,7 +210,7 @@ TEST_F(LiveUpdateSetup, UpdateNowFollowsTheBoxAndCopiesOnlyWhileItIsOn)
 
 TEST_F(LiveUpdateSetup, WithGasFromWitsTheChartFileIsNotOffered)
 {
-    window.gasSystem = 10;
+    peers.gasWithoutOwnCharts = true; // the gas comes over the WITS link
     dialogs.Script([](ui::Dialog& d) {
         EXPECT_FALSE(d.IsVisible(LUCFGDLG::kChart));
         EXPECT_FALSE(d.IsChecked(LUCFGDLG::kChart));
@@ -220,7 +220,7 @@ TEST_F(LiveUpdateSetup, WithGasFromWitsTheChartFileIsNotOffered)
         EXPECT_TRUE(d.IsVisible(LUCFGDLG::kWits));
         d.Press(ui::IDCANCEL);
     });
-    window.transfer.CmLiveUpdateSetup();
+    transfer.CmLiveUpdateSetup();
 }
 
 } // namespace

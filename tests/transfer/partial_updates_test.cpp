@@ -25,7 +25,7 @@ protected:
         return bytes;
     }
 
-    int Apply() { return window.transfer.ApplyPartialUpdates(window.dataFolder + "*.5??"); }
+    int Apply() { return transfer.ApplyPartialUpdates(store.dataFolder + "*.5??"); }
 
     std::vector<RECORD> Well() const { return temp.ReadRecords<RECORD>("data/W.dvw"); }
 
@@ -41,10 +41,10 @@ TEST_F(PartialUpdatesTest, APartReplacesTheRecordsFromItsFirstDepthAndExtendsThe
     EXPECT_EQ(Well().back().depth, 3100);
     EXPECT_EQ(RecordBytes(2900, 3100), part);
     EXPECT_EQ(RecordBytes(1000, 2898), before.substr(0, 950 * sizeof(RECORD)));
-    EXPECT_EQ(window.currentDepth, 3100);
+    EXPECT_EQ(store.currentDepth, 3100);
     EXPECT_FALSE(temp.Exists("data/W.501"));
     EXPECT_NE(TransferLog().find("Update success    W.501"), std::string::npos) << TransferLog();
-    EXPECT_NE(window.lastUpdateText.find("Last Updated"), std::string::npos);
+    EXPECT_NE(peers.lastUpdateText.find("Last Updated"), std::string::npos);
 }
 
 TEST_F(PartialUpdatesTest, AGapBeforeThePartIsPatched)
@@ -133,7 +133,7 @@ TEST_F(PartialUpdatesTest, APartWithoutItsWellIsKeptAndTold)
     EXPECT_NE(TransferLog().find("Base File not found"), std::string::npos);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].caption, "X");
-    EXPECT_EQ(window.transfer.ApplyPartialUpdates(window.dataFolder + "*.5??"), 0);
+    EXPECT_EQ(transfer.ApplyPartialUpdates(store.dataFolder + "*.5??"), 0);
 }
 
 } // namespace

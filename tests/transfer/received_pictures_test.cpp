@@ -14,7 +14,7 @@ TEST_F(ReceivedPicturesTest, AReceivedPictureTakesTheNextNumber)
     for (const char* taken : {"data/Jpegs/W.j01", "data/Jpegs/W.j02", "data/Jpegs/OTHER.j01"})
         temp.WriteBytes(taken, "x");
 
-    window.transfer.NumberReceivedPicture("W");
+    transfer.NumberReceivedPicture("W");
 
     EXPECT_EQ(temp.ReadBytes("data/Jpegs/W.j03"), "third");
     EXPECT_FALSE(temp.Exists("data/W.jpg"));
@@ -22,12 +22,12 @@ TEST_F(ReceivedPicturesTest, AReceivedPictureTakesTheNextNumber)
 
 TEST_F(ReceivedPicturesTest, TheUserRenamesAReceivedPictureOrKeepsIt)
 {
-    EXPECT_EQ(window.transfer.RenameReceivedPicture(), 0);
+    EXPECT_EQ(transfer.RenameReceivedPicture(), 0);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     temp.WriteBytes("data/W.jpg", "picture");
     fileDialogs.AnswerFile(std::nullopt);
-    EXPECT_EQ(window.transfer.RenameReceivedPicture(), 1);
+    EXPECT_EQ(transfer.RenameReceivedPicture(), 1);
     EXPECT_TRUE(temp.Exists("data/W.jpg"));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "W.jpg");
@@ -36,7 +36,7 @@ TEST_F(ReceivedPicturesTest, TheUserRenamesAReceivedPictureOrKeepsIt)
     EXPECT_EQ(fileDialogs.SaveRequests()[0].filter, "Image Files (*.jpg)|*.JPG");
 
     fileDialogs.AnswerFile(temp.File("data/core sample.jpg"));
-    EXPECT_EQ(window.transfer.RenameReceivedPicture(), 1);
+    EXPECT_EQ(transfer.RenameReceivedPicture(), 1);
     EXPECT_EQ(temp.ReadBytes("data/core sample.jpg"), "picture");
     EXPECT_FALSE(temp.Exists("data/W.jpg"));
 }

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(RemoteMonitorSettings, RoundTripAsExactly782BytesAtTheirOffsets)
 {
-    ASSERT_EQ(window.SaveTransferSettings(Settings(1, "E:\\Office\\")), 1);
+    ASSERT_EQ(store.SaveTransferSettings(Settings(1, "E:\\Office\\")), 1);
     const std::string bytes = temp.ReadBytes("data/dvdlcfg.cfg");
     ASSERT_EQ(bytes.size(), 782u);
     EXPECT_EQ(IntAt(bytes, 0), 1);
@@ -52,7 +52,7 @@ TEST_F(RemoteMonitorSettings, RoundTripAsExactly782BytesAtTheirOffsets)
     EXPECT_EQ(bytes.substr(530), std::string(252, '\0'));
 
     REMOTEMONCFG read;
-    ASSERT_EQ(window.LoadTransferSettings(read), 1);
+    ASSERT_EQ(store.LoadTransferSettings(read), 1);
     EXPECT_EQ(BytesOf(read), bytes);
 }
 
@@ -62,9 +62,9 @@ TEST_F(RemoteMonitorSettings, AFileOfAnotherSizeReadsAsAZeroedRecord)
     for (const std::string& bytes : {whole.substr(0, 781), whole + '\0', std::string()}) {
         temp.WriteBytes("data/dvdlcfg.cfg", bytes);
         REMOTEMONCFG read = Settings(1, "left over");
-        EXPECT_EQ(window.LoadTransferSettings(read), 0) << bytes.size();
+        EXPECT_EQ(store.LoadTransferSettings(read), 0) << bytes.size();
         EXPECT_EQ(BytesOf(read), BytesOf(REMOTEMONCFG{})) << bytes.size();
-        EXPECT_EQ(window.transfer.TransferCopyFolder(), "") << bytes.size();
+        EXPECT_EQ(transfer.TransferCopyFolder(), "") << bytes.size();
     }
 }
 
@@ -78,23 +78,23 @@ TEST_F(RemoteMonitorSettings, TheCopyFolderNeedsTheSwitchAndAChosenDestination)
     for (const Case& c : {Case{1, "E:\\Office\\", "E:\\Office\\"}, Case{0, "E:\\Office\\", ""},
                           Case{1, "Not Selected\\", ""}, Case{1, "not selected", ""},
                           Case{1, "", ""}}) {
-        ASSERT_EQ(window.SaveTransferSettings(Settings(c.copyTo, c.destination)), 1);
-        EXPECT_EQ(window.transfer.TransferCopyFolder(), c.folder)
+        ASSERT_EQ(store.SaveTransferSettings(Settings(c.copyTo, c.destination)), 1);
+        EXPECT_EQ(transfer.TransferCopyFolder(), c.folder)
             << c.copyTo << " " << c.destination;
     }
     // A destination that fills its field has no closing zero and is read to the field's end.
     REMOTEMONCFG full = Settings(1, "");
     std::memset(full.destinationFolder, 'D', sizeof full.destinationFolder);
-    ASSERT_EQ(window.SaveTransferSettings(full), 1);
-    EXPECT_EQ(window.transfer.TransferCopyFolder(), std::string(250, 'D'));
+    ASSERT_EQ(store.SaveTransferSettings(full), 1);
+    EXPECT_EQ(transfer.TransferCopyFolder(), std::string(250, 'D'));
 }
 
 TEST_F(RemoteMonitorSettings, AWriteTheDiskRefusesIsReportedAndLeavesTheOldFile)
 {
-    ASSERT_EQ(window.SaveTransferSettings(Settings(1, "E:\\Office\\")), 1);
+    ASSERT_EQ(store.SaveTransferSettings(Settings(1, "E:\\Office\\")), 1);
     const std::string before = temp.ReadBytes("data/dvdlcfg.cfg");
     const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("data"), 100, [&] {
-        std::string text = std::to_string(window.SaveTransferSettings(Settings(0, "F:\\")));
+        std::string text = std::to_string(store.SaveTransferSettings(Settings(0, "F:\\")));
         for (const auto& box : boxes.Boxes())
             text += "|" + box.Headline() + "|" + box.caption;
         return text;

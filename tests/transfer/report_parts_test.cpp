@@ -33,7 +33,7 @@ TEST_F(ReportPartsTest, PartsTakeTheirNumbersAndGapsAreFilled)
     WritePart("W.005", Report(5, "five"));
     WritePart("W.106", Report(6, "six"));
 
-    EXPECT_EQ(window.transfer.MergeReceivedReportParts("W"), 1);
+    EXPECT_EQ(transfer.MergeReceivedReportParts("W"), 1);
 
     const std::string bytes = temp.ReadBytes("data/W.rpt");
     ASSERT_EQ(bytes.size(), 6 * sizeof(REPORT));
@@ -59,7 +59,7 @@ TEST_F(ReportPartsTest, PartsNumberedOutsideTheReportsOrShortAreRefused)
     temp.WriteBytes("data/W.004", "short");
     temp.WriteBytes("data/W.0ab", "not a part");
 
-    EXPECT_EQ(window.transfer.MergeReceivedReportParts("W"), 1);
+    EXPECT_EQ(transfer.MergeReceivedReportParts("W"), 1);
 
     EXPECT_EQ(temp.ReadBytes("data/W.rpt"), BytesOf(before[0]) + BytesOf(before[1]));
     for (const char* name : {"W.000", "W.001", "W.002", "W.004"})
@@ -72,7 +72,7 @@ TEST_F(ReportPartsTest, PartsNumberedOutsideTheReportsOrShortAreRefused)
 TEST_F(ReportPartsTest, WithoutAReportFileThePartsWait)
 {
     WritePart("W.003", Report(3, "three"));
-    EXPECT_EQ(window.transfer.MergeReceivedReportParts("W"), 1);
+    EXPECT_EQ(transfer.MergeReceivedReportParts("W"), 1);
     EXPECT_TRUE(temp.Exists("data/W.003"));
     EXPECT_FALSE(temp.Exists("data/W.rpt"));
 }

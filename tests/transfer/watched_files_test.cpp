@@ -1,38 +1,27 @@
 // Files written by other programs while the window shows them: the change detectors, the
-// recent WITS samples in the well's local time, and the WITS chart's reload.
-#include <fcntl.h>
-#include <sys/stat.h>
-
+// recent WITS samples in the well's local time.
 #include <functional>
 
 #include "TransferFixture.h"
-#include "app/charts/WindowWitsChartFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
+#include "support/StampWithin.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {
-
-// Sets the file's write time to a moment within one fixed second, so that two versions differ
-// only below the second.
-void StampWithin(const std::string& path, long nanoseconds)
-{
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, nanoseconds}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
 
 class WatchedFiles : public TransferFixture {};
 
 TEST_F(WatchedFiles, TheRecordAndCurveFilesChangeWithinOneSecondAndOtherPathsNever)
 {
-    window.dvwPath = temp.File("data/test.dvw");
-    window.curvePath = temp.File("data/test.dvc");
+    store.dvwPath = temp.File("data/test.dvw");
+    peers.curvePath = temp.File("data/test.dvc");
     temp.WriteBytes("data/other.dvw", "o");
     const std::vector<std::pair<std::string, std::function<int(const std::string&)>>> watched = {
         {"data/test.dvw",
-         [&](const std::string& p) { return window.transfer.HasWellFileChanged(p); }},
+         [&](const std::string& p) { return transfer.HasWellFileChanged(p); }},
         {"data/test.dvc",
-         [&](const std::string& p) { return window.transfer.HasCurveFileChanged(p); }}};
+         [&](const std::string& p) { return transfer.HasCurveFileChanged(p); }}};
     for (const auto& [name, look] : watched) {
         const std::string path = temp.File(name);
         temp.WriteBytes(name, "version 1");
@@ -51,20 +40,20 @@ TEST_F(WatchedFiles, TheRecordAndCurveFilesChangeWithinOneSecondAndOtherPathsNev
 
 TEST_F(WatchedFiles, TheGasChartsFileIsOnlyRememberedWhileItsFirstLookIsDue)
 {
-    window.charts.gasChartWatchedFile = temp.File("data/chart/test@3-01-26.cht");
+    peers.gasChartWatched = temp.File("data/chart/test@3-01-26.cht");
     temp.WriteBytes("data/chart/test@3-01-26.cht", "day");
-    StampWithin(window.charts.gasChartWatchedFile, 1);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
-    StampWithin(window.charts.gasChartWatchedFile, 2);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
+    StampWithin(peers.gasChartWatched, 1);
+    EXPECT_EQ(transfer.HasWatchedFileChanged(peers.gasChartWatched), 0);
+    StampWithin(peers.gasChartWatched, 2);
+    EXPECT_EQ(transfer.HasWatchedFileChanged(peers.gasChartWatched), 1);
 
-    window.transfer.watchedChartFirstLook = true; // a chart opened anew
-    StampWithin(window.charts.gasChartWatchedFile, 3);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 0);
-    EXPECT_FALSE(window.transfer.watchedChartFirstLook);
-    StampWithin(window.charts.gasChartWatchedFile, 4);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(window.charts.gasChartWatchedFile), 1);
-    EXPECT_EQ(window.transfer.HasWatchedFileChanged(temp.File("data/chart/test@3-02-26.cht")), 0);
+    transfer.watchedChartFirstLook = true; // a chart opened anew
+    StampWithin(peers.gasChartWatched, 3);
+    EXPECT_EQ(transfer.HasWatchedFileChanged(peers.gasChartWatched), 0);
+    EXPECT_FALSE(transfer.watchedChartFirstLook);
+    StampWithin(peers.gasChartWatched, 4);
+    EXPECT_EQ(transfer.HasWatchedFileChanged(peers.gasChartWatched), 1);
+    EXPECT_EQ(transfer.HasWatchedFileChanged(temp.File("data/chart/test@3-02-26.cht")), 0);
 }
 
 struct RecentCase {
@@ -81,7 +70,7 @@ TEST_P(RecentSamples, EndNowInTheWellsLocalTimeAndNeverLeaveTheDay)
 {
     const RecentCase& c = GetParam();
     const sys::FakeClock clock({2026, 3, 0, 1, c.hour, c.minute, 0, 0});
-    window.sharedWellTimeZone = c.timeZone;
+    session.wellTimeZone = c.timeZone;
     std::vector<WITSSAMPLE> day = wits_day::PreStampedDay({2026, 3, 0, 1, 0, 0, 0, 0});
     for (std::size_t k = 0; k < day.size(); ++k)
         day[k].holeDepth = static_cast<float>(k);
@@ -89,7 +78,7 @@ TEST_P(RecentSamples, EndNowInTheWellsLocalTimeAndNeverLeaveTheDay)
 
     int64_t bytes = -1;
     const std::vector<WITSSAMPLE> recent =
-        window.transfer.ReadRecentWitsSamples(temp.File("data/wits/test.wit"), bytes);
+        transfer.ReadRecentWitsSamples(temp.File("data/wits/test.wit"), bytes);
     ASSERT_EQ(recent.size(), 110u);
     EXPECT_EQ(bytes, c.count * 208);
     EXPECT_EQ(Value(recent[0].holeDepth), static_cast<float>(c.firstSlot));
@@ -110,33 +99,8 @@ TEST_F(WatchedFiles, RecentSamplesOfAMissingFileAreNone)
 {
     int64_t bytes = -1;
     EXPECT_TRUE(
-        window.transfer.ReadRecentWitsSamples(temp.File("data/wits/none.wit"), bytes).empty());
+        transfer.ReadRecentWitsSamples(temp.File("data/wits/none.wit"), bytes).empty());
     EXPECT_EQ(bytes, 0);
-}
-
-class ChartReload : public WindowWitsChartFixture {};
-
-TEST_F(ChartReload, AWrittenDayFileShowsItsLatestSampleInTheOpenChart)
-{
-    window.sharedWellTimeZone = 0;
-    std::vector<WITSSAMPLE> records = StampedDay(kToday);
-    WriteDay(kToday, records);
-    StampWithin(DayFile(kToday), 10);
-    window.charts.witsChart = OpenChart();
-    WitsChartDlg* chart = window.charts.witsChart.get();
-    ASSERT_EQ(window.charts.witsChartWatchedFile, DayFile(kToday));
-
-    window.transfer.ReloadChartFileIfChanged();
-    records[5999].weightOnBit = 44; // 09:59:54, the last slot before the clock's 10:00
-    WriteDay(kToday, records);
-    StampWithin(DayFile(kToday), 10);
-    window.transfer.ReloadChartFileIfChanged();
-    EXPECT_NE(chart->GetText(WitsChartDlg::kWob), "44") << "the same version: nothing read";
-
-    StampWithin(DayFile(kToday), 20);
-    window.transfer.ReloadChartFileIfChanged();
-    EXPECT_EQ(chart->GetText(WitsChartDlg::kWob), "44");
-    chart->CloseChart();
 }
 
 } // namespace

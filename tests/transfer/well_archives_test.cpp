@@ -12,9 +12,9 @@ protected:
     WellArchivesTest()
     {
         (void)sys::CreateFolders(temp.File("data/gas"));
-        window.chartFolder = temp.File("data/chart/");
-        window.wellBaseName = "O";
-        window.dvwPath = window.dataFolder + "O.dvw";
+        peers.chartFolder = temp.File("data/chart/");
+        store.wellBaseName = "O";
+        store.dvwPath = store.dataFolder + "O.dvw";
     }
 
     // A well of a few records and one companion, with its gas and day files.
@@ -36,7 +36,7 @@ TEST_F(WellArchivesTest, ArchiveAllPacksEachWellAloneAndRemovesItOnlyWhenVerifie
     AddWell("O");
     AddWell("~");
 
-    ASSERT_EQ(window.transfer.ArchiveAllWells(), 1);
+    ASSERT_EQ(transfer.ArchiveAllWells(), 1);
 
     const std::string a = temp.File("data/archives/A/A.DV_");
     const std::string b = temp.File("data/archives/B/B.DV_");
@@ -59,7 +59,7 @@ TEST_F(WellArchivesTest, ArchiveAllPacksEachWellAloneAndRemovesItOnlyWhenVerifie
     EXPECT_EQ(boxes.Boxes()[0].caption, "Archive All");
     const std::string& told = boxes.Boxes()[0].text;
     for (const std::string& line :
-         {"A archived to " + a + ", its files removed from " + window.wellFolder,
+         {"A archived to " + a + ", its files removed from " + store.wellFolder,
           "B archived to " + b, "O archived to " + temp.File("data/archives/O/O.DV_"),
           std::string("TVD well ~ deleted")})
         EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
@@ -76,7 +76,7 @@ TEST_F(WellArchivesTest, ANameWithAccentsIsPackedAsZipReadersDecodeIt)
     AddWell(base);
     AddWell("O");
 
-    ASSERT_EQ(window.transfer.ArchiveAllWells(), 1);
+    ASSERT_EQ(transfer.ArchiveAllWells(), 1);
 
     const std::string zip = temp.File("data/archives/" + base + "/" + base + ".DV_");
     EXPECT_TRUE(PassesUnzipTest(zip));
@@ -92,7 +92,7 @@ TEST_F(WellArchivesTest, AFailedArchivePutsThatWellBackAndNamesIt)
     AddWell("O");
     temp.WriteBytes("data/archives/B", "a file where B's archive folder belongs");
 
-    EXPECT_EQ(window.transfer.ArchiveAllWells(), 0);
+    EXPECT_EQ(transfer.ArchiveAllWells(), 0);
 
     EXPECT_TRUE(PassesUnzipTest(temp.File("data/archives/A/A.DV_")));
     EXPECT_FALSE(temp.Exists("data/A.dvw"));
@@ -115,11 +115,11 @@ TEST_F(WellArchivesTest, ArchiveAllTakesTwentyWellsFiveForTheDeveloperAndNoneAlo
         std::size_t archived;
     };
     for (const Case c : {Case{1, false, 0}, Case{25, false, 20}, Case{25, true, 5}}) {
-        window.developerSwitch = c.developer;
+        installation.developerSwitch = c.developer;
         for (int i = 0; i < c.wells; ++i)
             AddWell(FormatText("W%02d", i));
         boxes.Clear();
-        EXPECT_EQ(window.transfer.ArchiveAllWells(), 1);
+        EXPECT_EQ(transfer.ArchiveAllWells(), 1);
         EXPECT_EQ(Names("data/archives").size(), c.archived) << c.wells << " " << c.developer;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << "a run always says what it did";
         for (const std::string& folder : Names("data/archives"))
@@ -142,10 +142,10 @@ TEST_F(WellArchivesTest, ArchiveWellZipsTheOpenWellWithItsPackageAndKeepsIt)
     AddWell("O");
     temp.WriteBytes("data/wits/O@12-01-26.wit", "wits");
     temp.WriteBytes("data/wits/OTHER@12-01-26.wit", "other well");
-    window.currentDepth = 1010;
-    window.startDepth = 1000;
+    store.currentDepth = 1010;
+    store.startDepth = 1000;
 
-    ASSERT_EQ(window.transfer.ArchiveWell(), 1);
+    ASSERT_EQ(transfer.ArchiveWell(), 1);
 
     const std::string zip = temp.File("data/archives/O/O.zip");
     EXPECT_TRUE(PassesUnzipTest(zip));
@@ -168,14 +168,14 @@ TEST_F(WellArchivesTest, ArchiveCommandAsksFirstAndCancelLeavesEverything)
     AddWell("A");
     AddWell("O");
     boxes.Answer(ui::IDCANCEL);
-    window.transfer.CmArchiveAll();
+    transfer.CmArchiveAll();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "ARCHIVE ALL WELL FILES");
     EXPECT_TRUE(temp.Exists("data/A.dvw"));
     EXPECT_TRUE(Names("data/archives").empty());
 
     boxes.Answer(ui::IDOK);
-    window.transfer.CmArchiveAll();
+    transfer.CmArchiveAll();
     EXPECT_TRUE(PassesUnzipTest(temp.File("data/archives/A/A.DV_")));
     EXPECT_FALSE(temp.Exists("data/A.dvw"));
     // The open well's archive package is built first, in the send folder.

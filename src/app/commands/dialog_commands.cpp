@@ -88,7 +88,7 @@ void LogWindow::CmLagCalculator()
 
 void LogWindow::CmLiveUsers()
 {
-    LIVEUSERDLG dialog(*this, kLiveUsersDialog);
+    LIVEUSERDLG dialog(transfer, kLiveUsersDialog);
     dialog.Execute();
 }
 

@@ -42,6 +42,7 @@ public:
     bool CopiesLiveUpdates() const override;
     bool ViewsSharedLiveWell() const override;
     bool LogsInSharedFolder() const override;
+    bool DeveloperLimits() const override;
     bool HasMassSpectrometer() const override;
     std::string UserName() const override;
     std::string CompanyName() const override;

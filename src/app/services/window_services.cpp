@@ -74,6 +74,11 @@ bool WindowServices::LogsInSharedFolder() const
     return window_.sharedFolderMode;
 }
 
+bool WindowServices::DeveloperLimits() const
+{
+    return window_.DeveloperLimits();
+}
+
 bool WindowServices::HasMassSpectrometer() const
 {
     return window_.features.massSpectrometer;

@@ -16,6 +16,15 @@ public:
     std::vector<WITSSAMPLE> ReadWitsDayFile(const std::string& path, int32_t& count) override;
     int SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
                         bool create) override;
+    std::string ChartFolder() const override;
+    void DeleteOldWitsTextFiles() override;
+    void StopDayFileWriters() override;
+    bool GasWithoutOwnCharts() const override;
+    bool GasMonitorSettingsBackedUp() override;
+    std::string GasChartWatchedFile() override;
+    std::string WitsChartWatchedFile() override;
+    bool WitsChartOpen() override;
+    void ShowInWitsChart(const std::vector<WITSSAMPLE>& samples, int32_t count) override;
 
 private:
     LogWindow& window_;

@@ -15,6 +15,9 @@ public:
     bool DepthPulsePending() const override;
     std::optional<PackagePace> UpdatePackagePace() const override;
     void SetUpdatePackagePace(const PackagePace& pace) override;
+    std::optional<std::string> RigActivity() const override;
+    int32_t LastBackupDepth() const override;
+    void SetLastBackupDepth(int32_t depth) override;
 
 private:
     LogWindow& window_;

@@ -13,6 +13,10 @@ public:
 
     void AimPackageCopies(const std::string& stagingFolder,
                           const std::string& targetFolder) override;
+    Aim PackageCopyAim() const override;
+    bool StartPackageCopy(const Aim& aim) override;
+    void EndPackageCopy() override;
+    bool PackageArrived() const override;
 
 private:
     LogWindow& window_;

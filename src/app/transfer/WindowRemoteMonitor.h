@@ -1,11 +1,12 @@
 #pragma once
 
+#include "transfer/LiveUpdateSwitch.h"
 #include "transfer/RemoteMonitorSwitch.h"
 
 class LogWindow;
 
-// The window's remote monitor switch, as transfer asks it.
-class WindowRemoteMonitor final : public RemoteMonitorSwitch {
+// The window's remote monitor and live update switches, as transfer asks them.
+class WindowRemoteMonitor final : public RemoteMonitorSwitch, public LiveUpdateSwitch {
 public:
     explicit WindowRemoteMonitor(LogWindow& window) : window_(window) {}
     WindowRemoteMonitor(const WindowRemoteMonitor&) = delete;
@@ -15,6 +16,9 @@ public:
     bool BeforeFirstPaint() const override;
     void SwitchRemoteMonitor(bool on) override;
     void SetRemoteMonitorPeriod(int periodMs) override;
+    // LiveUpdateSwitch
+    void SwitchLiveUpdates(bool on) override;
+    void SetLiveUpdateStepFt(int32_t feet) override;
 
 private:
     LogWindow& window_;

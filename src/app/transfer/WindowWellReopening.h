@@ -13,6 +13,10 @@ public:
     WindowWellReopening& operator=(const WindowWellReopening&) = delete;
 
     void ReopenWell(const std::string& path) override;
+    bool NoteOrTextWindowOpen() const override;
+    void LeaveOpenWell() override;
+    void OpenWell(const std::string& path) override;
+    void EnterOpenedWell() override;
 
 private:
     LogWindow& window_;

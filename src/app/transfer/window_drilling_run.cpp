@@ -24,3 +24,20 @@ void WindowDrillingRun::SetUpdatePackagePace(const PackagePace& pace)
     window_.driller->updatePackageIntervalFt = pace.intervalFt;
     window_.driller->packageFeetToSend = pace.feetToSend;
 }
+
+std::optional<std::string> WindowDrillingRun::RigActivity() const
+{
+    if (!window_.driller)
+        return std::nullopt;
+    return window_.RigActivityName();
+}
+
+int32_t WindowDrillingRun::LastBackupDepth() const
+{
+    return window_.lastBackupDepth;
+}
+
+void WindowDrillingRun::SetLastBackupDepth(int32_t depth)
+{
+    window_.lastBackupDepth = depth;
+}

@@ -1,8 +1,15 @@
-// The window's side of transfer's aim of the package copies.
+// The window's side of transfer's package copies: the copy threads the WITS link keeps.
 #include "app/transfer/WindowPackageCopies.h"
 
 #include "app/LogWindow.h"
 #include "wits/Wits.h"
+
+namespace {
+
+// The copy thread kind that carries the update package.
+constexpr int kPackageCopyKind = 0;
+
+} // namespace
 
 void WindowPackageCopies::AimPackageCopies(const std::string& stagingFolder,
                                            const std::string& targetFolder)
@@ -13,4 +20,27 @@ void WindowPackageCopies::AimPackageCopies(const std::string& stagingFolder,
         window_.witsLink->remoteStagingPath = RemoteStagingPath(window_);
         window_.witsLink->remoteTargetPath = RemoteTargetPath(window_);
     }
+}
+
+PackageCopies::Aim WindowPackageCopies::PackageCopyAim() const
+{
+    return {window_.packageStagingPath, window_.packageTargetPath};
+}
+
+bool WindowPackageCopies::StartPackageCopy(const Aim& aim)
+{
+    window_.packageStagingPath = aim.stagingPath;
+    window_.packageTargetPath = aim.targetPath;
+    *window_.packageCopied = false;
+    return window_.StartFileCopyThread(kPackageCopyKind) == 1;
+}
+
+void WindowPackageCopies::EndPackageCopy()
+{
+    window_.EndFileCopyThread(kPackageCopyKind);
+}
+
+bool WindowPackageCopies::PackageArrived() const
+{
+    return window_.packageCopied->load();
 }

@@ -1,4 +1,4 @@
-// The window's side of transfer's remote monitor switch.
+// The window's side of transfer's remote monitor and live update switches.
 #include "app/transfer/WindowRemoteMonitor.h"
 
 #include "app/LogWindow.h"
@@ -24,4 +24,14 @@ void WindowRemoteMonitor::SetRemoteMonitorPeriod(int periodMs)
 {
     if (window_.timers)
         window_.timers->SetTimer(kRemoteMonitorTimer, periodMs);
+}
+
+void WindowRemoteMonitor::SwitchLiveUpdates(bool on)
+{
+    window_.liveUpdateOn = on;
+}
+
+void WindowRemoteMonitor::SetLiveUpdateStepFt(int32_t feet)
+{
+    window_.liveUpdateIntervalFt = feet;
 }

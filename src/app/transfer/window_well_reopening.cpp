@@ -2,6 +2,8 @@
 #include "app/transfer/WindowWellReopening.h"
 
 #include "app/LogWindow.h"
+#include "entry/DataEntry.h"
+#include "las/TextDlg.h"
 #include "platform/sys/FileOps.h"
 
 void WindowWellReopening::ReopenWell(const std::string& path)
@@ -15,4 +17,33 @@ void WindowWellReopening::ReopenWell(const std::string& path)
         w.drillingMode = false;
         w.CmDrilling();
     }
+}
+
+bool WindowWellReopening::NoteOrTextWindowOpen() const
+{
+    return window_.noteDialog || window_.dataTextWindow;
+}
+
+void WindowWellReopening::LeaveOpenWell()
+{
+    LogWindow& w = window_;
+    w.HideTooltip();
+    if (w.gasAsPercent)
+        w.CmGasAsPercent();
+    w.ReleaseOpenWellObjects();
+    w.CloseChartWindows();
+    (void)w.WriteUserLoginLine(true);
+    w.ClearCustomTrackState();
+    w.customTracksOn = false;
+}
+
+void WindowWellReopening::OpenWell(const std::string& path)
+{
+    (void)window_.OpenWell(path);
+}
+
+void WindowWellReopening::EnterOpenedWell()
+{
+    (void)window_.WriteUserLoginLine(false);
+    window_.RebuildMenu(-1);
 }

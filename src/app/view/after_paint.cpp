@@ -49,7 +49,7 @@ void LogWindow::RunAfterPaint()
         quickViewBar->Create();
     }
     if (sharedLiveWellView && !liveWellsBar) {
-        liveWellsBar = std::make_unique<DV_LIVEDLG>(*this, DV_LIVEDLG::kResourceId);
+        liveWellsBar = std::make_unique<DV_LIVEDLG>(transfer, DV_LIVEDLG::kResourceId);
         liveWellsBar->Create();
     }
     if (work.refocusHorizontalView && horizontalView && horizontalView->IsVisible())

@@ -222,7 +222,7 @@ private:
     void FillTrackEntries();
     // The y where the painters' band ends: the log bottom on the screen page, one row in a
     // new-row draw (never past the log bottom), else the band's feet down from y.
-    int32_t BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const;
+    int32_t BandEnd(const RECORD* records, int32_t y, int32_t rows, int32_t rowHeight) const;
     // True for the page drawn on the screen itself (not a printout, image or new row).
     bool ScreenPage() const;
     // The two edges of a track from y to the band end.

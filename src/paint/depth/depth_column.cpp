@@ -542,26 +542,30 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     texts.push_back({depthEdge - u, std::to_string(wobFullScale), rightAligned});
     // The thick-scale option draws the scale line as a band of adjoining lines.
     const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
-    const int32_t lineY = yScale - h / 2;
     const int32_t textY = yScale - 2 * h;
 
     dc.Save();
-    // The scale moves down, texts and line together, clear of the labels and numbers written
-    // before it (a rate scale changed on its row), as far as its own row.
-    gfx::Rect block{rateLeft, lineY, depthEdge, lineY + lines};
+    gfx::Rect textCells{rateLeft, textY, depthEdge, textY};
     for (const ScaleText& t : texts) {
         dc.SetTextAlign(t.align);
-        block = Joined(block, dc.TextCell(t.x, textY, t.shown));
+        textCells = Joined(textCells, dc.TextCell(t.x, textY, t.shown));
     }
+    // Half a row under the texts; on the screen and the image, whose font is taller than that,
+    // a quarter row below their cells, so the line never runs along the letters' feet.
+    const int32_t lineY =
+        paper ? yScale - h / 2 : std::max(yScale - h / 2, textCells.bottom + h / 4);
+    // The scale moves down, texts and line together, clear of the labels and numbers written
+    // before it (a rate scale changed on its row), as far as its own row.
+    const gfx::Rect block = Joined(textCells, {rateLeft, lineY, depthEdge, lineY + lines});
     const int32_t dy = ShiftedDownClearOf(block, columnTexts, y).top - block.top;
 
     dc.SetPen(paper ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
     for (int32_t k = 0; k < lines; ++k)
         HorizontalLine(dc, rateLeft, depthEdge - 1, lineY + dy + k);
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;
-    // Paper's texts are taller than their row: a depth line of the row below would run through
-    // them, so they stand on white there.
-    dc.SetBkMode(paper ? gfx::BkMode::Opaque : gfx::BkMode::Transparent);
+    // The texts are taller than their row: the grid's lines and a depth line of the row below
+    // would run through them, so they stand on white.
+    dc.SetBkMode(gfx::BkMode::Opaque);
     dc.SetBkColor(gfx::kWhite);
     dc.SetTextColor(paper ? PrintTextColour(wobText) : wobText);
     for (const ScaleText& t : texts) {

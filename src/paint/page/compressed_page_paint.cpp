@@ -91,12 +91,11 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
     const int scaleMode = Request().scaleMode;
     const int32_t topIndex = (page.top - well.StartDepth()) / well.DepthStep();
     page.firstIndex = std::max(topIndex - page.lead, 0);
-    // Mode 3 rows begin with the record after the window top, mode 4 rows with it. The painters
-    // read one record before the first row (two at mode 4): a window that cannot hold them
-    // starts its rows later.
-    const int32_t firstRowOffset = scaleMode == 3 ? 1 : 0;
+    // The painters read one record before the first row (two at mode 4): a window that cannot
+    // hold them starts its rows later.
     const int32_t leastRowStart = scaleMode == 3 ? 1 : 2;
-    page.rowStart = std::max(topIndex - page.firstIndex + firstRowOffset, leastRowStart);
+    page.rowStart =
+        std::max(topIndex - page.firstIndex + FirstRowLead(scaleMode), leastRowStart);
     page.editorWindow = EntryWindowOpen();
     if (page.editorWindow)
         return CopyEntryWindow(page, topIndex, leastRowStart);

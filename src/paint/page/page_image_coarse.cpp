@@ -6,6 +6,7 @@
 
 #include "paint/LogRenderer.h"
 #include "paint/page/CoarsePage.h"
+#include "paint/page/CoarseRows.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ bool LogPainter::ComposePageImageCoarse(paint::PaintResult& result)
     page.lead = mode3 ? 5 : 3;
     const int32_t topIndex = (Request().topDepth - well.StartDepth()) / well.DepthStep();
     page.firstIndex = std::max(topIndex - page.lead, page.lead);
-    // Mode 3 rows begin with the record after the window top, mode 4 rows with it.
-    page.rowStart = mode3 ? 6 : 3;
+    page.rowStart = page.lead + FirstRowLead(Request().scaleMode);
     page.budget = std::max(15 * visibleRows, 0);
     if (!AllocateCoarseWindow(page))
         return false;

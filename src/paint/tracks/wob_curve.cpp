@@ -1,7 +1,9 @@
-// The weight-on-bit curve over the rate track, one point per foot from the extended records.
+// The weight-on-bit curve over the rate track, one point per foot from the extended records, each
+// on the row of its depth.
 #include <algorithm>
 
 #include "paint/LogRenderer.h"
+#include "paint/page/CoarseRows.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "wellfile/records/extRecord.h"
 
@@ -13,18 +15,17 @@ constexpr float kWobSpike = 150;
 struct WobRun {
     int32_t firstFoot = 1;                // places after the window top's extended record
     int32_t feetLess = 0;                 // feet of the count not drawn
-    double footStep = 0.5;                // share of a row per foot
 };
 
 WobRun WobRunOf(int scaleMode)
 {
     switch (scaleMode) {
     case 3:
-        return {12, 10, 0.1};
+        return {12, 10};
     case 4:
-        return {4, 4, 0.2};
+        return {4, 4};
     default:
-        return {1, 0, 0.5};
+        return {1, 0};
     }
 }
 
@@ -38,8 +39,8 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
     if (wobFullScale < 1)
         wobFullScale = 100;
     const double pixelsPerKlb = static_cast<double>(track.right - track.left) / wobFullScale;
-    const WobRun run = WobRunOf(Request().scaleMode);
-    const int32_t footStep = PixelFromPosition(run.footStep * h);
+    const int scaleMode = Request().scaleMode;
+    const WobRun run = WobRunOf(scaleMode);
     const extRecord* foot = top + run.firstFoot;
     int32_t feet = count - run.feetLess;
     // The page's extended records end with the file: no foot is read past the last one.
@@ -53,7 +54,8 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
     float previous = foot[-1].wob;
     if (form)
         dc.MoveTo(PixelFromPosition(track.left + pixelsPerKlb * previous), y0);
-    int32_t y = y0;
+    // Each foot's reading stands on the log's row of its depth, the first one's from the top.
+    const auto topDepth = static_cast<int32_t>(top->depth);
     for (int32_t i = 0; i < feet; ++i, ++foot) {
         float wob = foot->wob;
         if (wob > kWobSpike)
@@ -61,13 +63,12 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
         const int32_t x = std::clamp(track.left + PixelFromPosition(pixelsPerKlb * wob),
                                      track.left, track.right);
         if (i == 0 && !form)
-            dc.MoveTo(x, y);
-        dc.LineTo(x, y + h);
-        previous = wob;
+            dc.MoveTo(x, y0);
         const float depth = foot->depth;
+        dc.LineTo(x, FootY(scaleMode, y0, topDepth, topDepth + run.firstFoot + i, h));
+        previous = wob;
         if (depth == static_cast<float>(View().CurrentDepth()))
             break;
-        y += footStep;
     }
     dc.Restore();
 }

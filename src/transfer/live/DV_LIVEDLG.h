@@ -9,8 +9,8 @@
 #include "platform/gfx/Font.h"
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
 class QToolBar;
+class WellTransfer;
 
 // The live wells bar: a one-line strip over the log in live-wells mode whose drop-down list
 // offers the shared wells the user follows, each with its depth, the time its file last changed
@@ -27,7 +27,7 @@ public:
     // A well of no more records than this shows no summary.
     static constexpr int64_t kFewestSummaryRecords = 25;
 
-    DV_LIVEDLG(LogWindow& owner, int resourceId);
+    DV_LIVEDLG(WellTransfer& transfer, int resourceId);
     ~DV_LIVEDLG() override;
 
     // Lists the wells the user may follow, keeps them in the profile and selects the open well;
@@ -71,7 +71,7 @@ private:
     std::vector<std::string> WellsToOffer();
     std::string EmptyListReason() const;
 
-    LogWindow& owner_;
+    WellTransfer& transfer_;
     // The main window's strip the bar stands in, above the log and its heading.
     QPointer<QToolBar> strip_;
 };

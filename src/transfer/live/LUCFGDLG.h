@@ -2,7 +2,7 @@
 
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class WellTransfer;
 struct WELLSETTINGS;
 
 // "Drevano Live Update Configuration": whether the rig keeps the live-update folder of the open
@@ -27,7 +27,7 @@ public:
     // Fewer feet between live copies would copy the record file at every record.
     static constexpr int32_t kLeastIntervalFt = 2;
 
-    LUCFGDLG(LogWindow& owner, WELLSETTINGS& settings);
+    LUCFGDLG(WellTransfer& transfer, WELLSETTINGS& settings);
 
     // The live-update switch follows the box; when on, the well's files are copied at once.
     void UpdateNow();
@@ -37,7 +37,7 @@ protected:
     bool CanClose() override;
 
 private:
-    LogWindow& owner_;
+    WellTransfer& transfer_;
     WELLSETTINGS& settings_;
     bool switchedOnNow_ = false;          // live update was off when the dialog opened
 };

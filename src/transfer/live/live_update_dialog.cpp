@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "gasmon/GasInstruments.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/Installation.h"
+#include "transfer/DayFiles.h"
+#include "transfer/FollowedLog.h"
+#include "transfer/LiveUpdateSwitch.h"
+#include "transfer/WellTransfer.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -55,8 +57,8 @@ constexpr NumberBox kIntervalBox = {LUCFGDLG::kInterval, "Update Interval (FT)",
 
 } // namespace
 
-LUCFGDLG::LUCFGDLG(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner.surface), kLiveUpdateDialog), owner_(owner),
+LUCFGDLG::LUCFGDLG(WellTransfer& transfer, WELLSETTINGS& settings)
+    : ui::Dialog(transfer.Log().DialogParent(), kLiveUpdateDialog), transfer_(transfer),
       settings_(settings)
 {
     On(kUpdateNow, ui::Notify::Clicked, [this] { UpdateNow(); });
@@ -64,7 +66,7 @@ LUCFGDLG::LUCFGDLG(LogWindow& owner, WELLSETTINGS& settings)
 
 void LUCFGDLG::SetupWindow()
 {
-    if (owner_.siteProfile == kAlwaysLiveProfile) {
+    if (transfer_.Installed().InstalledSiteProfile() == kAlwaysLiveProfile) {
         Check(kLiveUpdateOn);
         Enable(kLiveUpdateOn, false);
         Show(kLiveUpdateOn, false);
@@ -77,7 +79,7 @@ void LUCFGDLG::SetupWindow()
     Check(kWits, settings_.liveUpdateKinds[kLiveWitsKind] != 0);
     for (int hidden : {kDvx, kTop, kSch, kDvc, kRpt, kHor, kCfg, kGrdx})
         Show(hidden, false);
-    if (owner_.gasSystem == gasinstrument::kWitsGas || owner_.gasSystem == gasinstrument::kIball) {
+    if (transfer_.DayFileOwners().GasWithoutOwnCharts()) {
         Check(kChart, false);
         Enable(kChart, false);
         Show(kChart, false);
@@ -86,7 +88,7 @@ void LUCFGDLG::SetupWindow()
     settings_.liveUpdateIntervalFt = std::max(interval, kLeastIntervalFt);
     SetTextLimit(kInterval, 10);
     SetText(kInterval, FormatText("%d", std::max(interval, kLeastIntervalFt)));
-    if (owner_.siteProfile == kChartAlwaysSentProfile) {
+    if (transfer_.Installed().InstalledSiteProfile() == kChartAlwaysSentProfile) {
         Check(kChart);
         Enable(kChart, false);
     }
@@ -113,7 +115,8 @@ bool LUCFGDLG::CanClose()
 
 void LUCFGDLG::UpdateNow()
 {
-    owner_.liveUpdateOn = IsChecked(kLiveUpdateOn);
-    if (owner_.liveUpdateOn)
-        owner_.transfer.UpdateLiveFolderNow(IsChecked(kWits));
+    const bool on = IsChecked(kLiveUpdateOn);
+    transfer_.LiveUpdates().SwitchLiveUpdates(on);
+    if (on)
+        transfer_.UpdateLiveFolderNow(IsChecked(kWits));
 }

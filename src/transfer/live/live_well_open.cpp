@@ -1,12 +1,16 @@
 // Opening a well chosen on the live wells bar in place of the open one.
-#include "app/LogWindow.h"
-#include "common/WindowSurface.h"
-#include "entry/DataEntry.h"
-#include "las/TextDlg.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "platform/ui/Sound.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "transfer/LogPictures.h"
+#include "transfer/WellCurves.h"
+#include "transfer/WellReopening.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -16,8 +20,8 @@ constexpr uint16_t kLiveEasternProfile = 19;
 
 int WellTransfer::OpenLiveWell(const std::string& path)
 {
-    LogWindow& w = win();
-    if (w.noteDialog || w.dataTextWindow) {
+    WellStore& w = Store();
+    if (Reopening().NoteOrTextWindowOpen()) {
         ui::Beep();
         return 0;
     }
@@ -28,46 +32,39 @@ int WellTransfer::OpenLiveWell(const std::string& path)
 
     // What belongs to the well being left goes first: the horizontal view keeps its state in
     // the well's files, the charts close, and the user's login log says it was closed.
-    w.HideTooltip();
-    if (w.gasAsPercent)
-        w.CmGasAsPercent();
-    w.ReleaseOpenWellObjects();
-    w.CloseChartWindows();
-    (void)w.WriteUserLoginLine(true);
-    w.ClearCustomTrackState();
-    w.customTracksOn = false;
+    Reopening().LeaveOpenWell();
 
     const std::string previous = w.dvwPath;
     w.dvwPath = path;
-    w.OpenWell(path);
+    Reopening().OpenWell(path);
     // The opening stands the sample well in for a refused file: the well left opens again.
     if (!w.wellFileOpen || w.validationRefusal != WellStore::WellRefusal::None) {
         if (!previous.empty()) {
             w.dvwPath = previous;
-            w.OpenWell(previous);
+            Reopening().OpenWell(previous);
         }
         return 0;
     }
 
-    if (!w.curves) {
+    if (!Curves().CurvesLoaded()) {
         const std::string curveFile = sys::JoinPath(w.wellFolder, w.wellBaseName + ".dvc");
         if (sys::Exists(curveFile))
-            w.LoadCurveFile(curveFile);
+            (void)Curves().LoadCurveFile(curveFile);
     }
     w.captionText.clear();
     w.LoadHeaderSummary();
     // A shared well keeps its WITS day files and pictures beside it.
-    w.witsFolder = w.wellFolder;
-    w.pictureFolder = sys::JoinPath(w.wellFolder, kPictureFolderName);
-    w.ListPictures();
+    Session().SetWitsFolder(w.wellFolder);
+    Pictures().SetPictureFolder(sys::JoinPath(w.wellFolder, kPictureFolderName));
+    Pictures().ListPictures();
     w.LoadShowDepths();
     w.LoadDstDepths();
     w.LoadReportDepths();
     w.ScanGasAndDescribedDepths();
-    w.sharedWellTimeZone = w.siteProfile == kLiveEasternProfile ? 0 : w.HeaderTimeZoneOffset();
+    Session().SetWellTimeZone(
+        Installed().InstalledSiteProfile() == kLiveEasternProfile ? 0 : w.HeaderTimeZoneOffset());
     // The caption tells when the rig last wrote the well, as every later reload does.
     ShowSharedWellUpdate();
-    (void)w.WriteUserLoginLine(false);
-    w.RebuildMenu(-1);
+    Reopening().EnterOpenedWell();
     return 1;
 }

@@ -9,13 +9,15 @@
 
 #include <ctime>
 
-#include "app/LogWindow.h"
 #include "transfer/remote/ShiftedTime.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "services/WellSession.h"
 #include "transfer/CtimeText.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
@@ -50,12 +52,11 @@ int LiveWholeField(const std::string& text)
 
 int DV_LIVEDLG::ScanSharedFolders(std::string_view user, std::vector<std::string>& paths)
 {
-    const LogWindow& w = owner_;
-    const std::string root = LiveWellRoot(w.transfer.liveWells, user);
+    const std::string root = LiveWellRoot(transfer_.liveWells, user);
     if (root.empty())
         return 0;
-    const bool allFolders = IsPrivilegedLiveUser(w.transfer.liveWells, user);
-    const std::string code = sys::UpperAscii(LiveClientCode(w.transfer.liveWells, user));
+    const bool allFolders = IsPrivilegedLiveUser(transfer_.liveWells, user);
+    const std::string code = sys::UpperAscii(LiveClientCode(transfer_.liveWells, user));
     int added = 0;
     for (const sys::FoundFile& entry : sys::FindFiles(root + "*")) {
         const std::string name = sys::UpperAscii(entry.name);
@@ -75,7 +76,7 @@ int DV_LIVEDLG::ScanSharedFolders(std::string_view user, std::vector<std::string
 
 int DV_LIVEDLG::RetireStaleWell(const std::string& path)
 {
-    const LogWindow& w = owner_;
+    const WellStore& w = transfer_.Store();
     if (!w.wellBaseName.empty() &&
         sys::UpperAscii(path).find(sys::UpperAscii(w.wellBaseName)) != std::string::npos)
         return 1;
@@ -131,7 +132,7 @@ std::string DV_LIVEDLG::FormatModTime(std::string_view ctimeText) const
         return {};
     // The well's time zone may move the time across midnight: the date follows it.
     const QDateTime shifted =
-        QDateTime(date, time, Qt::UTC).addSecs(int64_t{owner_.sharedWellTimeZone} * 3600);
+        QDateTime(date, time, Qt::UTC).addSecs(int64_t{transfer_.Session().WellTimeZone()} * 3600);
     int hour = shifted.time().hour();
     const char* half = "AM";
     if (hour == 12) {
@@ -144,7 +145,7 @@ std::string DV_LIVEDLG::FormatModTime(std::string_view ctimeText) const
     }
     return FormatText("%d-%d-%d %2d:%02d %s", shifted.date().month(), shifted.date().day(),
                       shifted.date().year() - 2000, hour, shifted.time().minute(), half) +
-           transfer::WellTimeLabel(owner_.sharedWellTimeZone);
+           transfer::WellTimeLabel(transfer_.Session().WellTimeZone());
 }
 
 std::string DV_LIVEDLG::BarLine(std::string_view baseName) const

@@ -9,11 +9,14 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileSearch.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
+#include "transfer/FollowedLog.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -55,9 +58,11 @@ gfx::Font LiveBarFontFor(int32_t h, int32_t w, int32_t screenWidth)
 
 } // namespace
 
-DV_LIVEDLG::DV_LIVEDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner.surface), kLiveBarDialog),
-      listFont(LiveBarFont(-owner.rowHeight, -owner.rowHeight)), owner_(owner)
+DV_LIVEDLG::DV_LIVEDLG(WellTransfer& transfer, int)
+    : ui::Dialog(transfer.Log().DialogParent(), kLiveBarDialog),
+      listFont(LiveBarFont(-transfer.Log().Metrics().rowHeight,
+                           -transfer.Log().Metrics().rowHeight)),
+      transfer_(transfer)
 {
     // The bar stands in a strip of the main window above the log, where it hides none of the
     // heading; a view on its own holds it at its top; without a view it floats alone.
@@ -98,14 +103,17 @@ DV_LIVEDLG::~DV_LIVEDLG()
 void DV_LIVEDLG::SetupWindow()
 {
     PlaceAboveLog();
-    LogWindow& w = owner_;
-    listFont = LiveBarFontFor(w.rowHeight, w.charWidth, w.screenWidth);
+    const FollowedLog::LogMetrics metrics = transfer_.Log().Metrics();
+    listFont = LiveBarFontFor(metrics.rowHeight, metrics.charWidth, metrics.screenWidth);
     if (QWidget* list = Control(kWellList))
         list->setFont(gfx::ToQFont(listFont));
-    w.sharedWellTimeZone = w.siteProfile == kEasternTimeProfile ? 0 : w.HeaderTimeZoneOffset();
-    if (!w.transfer.userProfileRead) {
-        (void)w.transfer.LoadUserProfile(w.userName, w.transfer.userProfile);
-        w.transfer.userProfileRead = true;
+    transfer_.Session().SetWellTimeZone(
+        transfer_.Installed().InstalledSiteProfile() == kEasternTimeProfile
+            ? 0
+            : transfer_.Store().HeaderTimeZoneOffset());
+    if (!transfer_.userProfileRead) {
+        (void)transfer_.LoadUserProfile(transfer_.Installed().UserName(), transfer_.userProfile);
+        transfer_.userProfileRead = true;
     }
     FillWellList();
 }
@@ -118,20 +126,20 @@ void DV_LIVEDLG::WellChosen()
         return;
     // The path is copied out: the opening refills the list.
     const std::string path = listedWells[static_cast<std::size_t>(index)];
-    owner_.transfer.OpenLiveWell(path);
+    transfer_.OpenLiveWell(path);
 }
 
 std::vector<std::string> DV_LIVEDLG::WellsToOffer()
 {
-    LogWindow& w = owner_;
-    const USERPROFILE& profile = w.transfer.userProfile;
+    const USERPROFILE& profile = transfer_.userProfile;
+    const std::string user = transfer_.Installed().UserName();
     // Only the configured lists let a user look into the shared folders; anyone else keeps
     // the wells already followed.
-    const bool scans = IsPrivilegedLiveUser(w.transfer.liveWells, w.userName) ||
-                       !LiveClientCode(w.transfer.liveWells, w.userName).empty();
+    const bool scans = IsPrivilegedLiveUser(transfer_.liveWells, user) ||
+                       !LiveClientCode(transfer_.liveWells, user).empty();
     std::vector<std::string> candidates;
     if (scans)
-        ScanSharedFolders(w.userName, candidates);
+        ScanSharedFolders(user, candidates);
     if (candidates.empty()) {
         const auto followed = static_cast<std::size_t>(
             std::clamp<int32_t>(profile.recentCount, 0, static_cast<int32_t>(kFollowedWellSlots)));
@@ -146,13 +154,13 @@ std::vector<std::string> DV_LIVEDLG::WellsToOffer()
 
 std::string DV_LIVEDLG::EmptyListReason() const
 {
-    const LogWindow& w = owner_;
-    const std::string root = LiveWellRoot(w.transfer.liveWells, w.userName);
+    const std::string user = transfer_.Installed().UserName();
+    const std::string root = LiveWellRoot(transfer_.liveWells, user);
     if (root.empty())
         return "No live wells: no shared root folder is set";
-    if (!IsPrivilegedLiveUser(w.transfer.liveWells, w.userName) &&
-        LiveClientCode(w.transfer.liveWells, w.userName).empty())
-        return "No live wells: " + w.userName + " has no client code and follows no well";
+    if (!IsPrivilegedLiveUser(transfer_.liveWells, user) &&
+        LiveClientCode(transfer_.liveWells, user).empty())
+        return "No live wells: " + user + " has no client code and follows no well";
     return "No live wells in " + root +
            ": a well's folder needs a .dvw file changed within five days (and for a client, the "
            "client code in its name)";
@@ -181,8 +189,8 @@ void DV_LIVEDLG::PlaceAboveLog()
     int x = kMargin;
     if (!strip_) {
         // Alone in a view, the bar takes the right end of the heading.
-        const int right =
-            std::min<int>(owner_.logWidth > 0 ? owner_.logWidth : holderWidth, holderWidth);
+        const int32_t logWidth = transfer_.Log().Metrics().logWidth;
+        const int right = std::min<int>(logWidth > 0 ? logWidth : holderWidth, holderWidth);
         x = std::max(kMargin, right - bar->width() - kMargin);
         bar->move(x, kMargin);
     }
@@ -194,8 +202,8 @@ void DV_LIVEDLG::PlaceAboveLog()
 
 void DV_LIVEDLG::FillWellList()
 {
-    LogWindow& w = owner_;
-    USERPROFILE& profile = w.transfer.userProfile;
+    WellStore& w = transfer_.Store();
+    USERPROFILE& profile = transfer_.userProfile;
     ClearList(kWellList);
     const std::vector<std::string> candidates = WellsToOffer();
 

@@ -1,12 +1,16 @@
 // Pictures moved and copied between folders: dropped pictures taken in, and the pictures of a
 // well copied to a new name or out to an archive. No copy ever replaces an existing file.
-#include "app/LogWindow.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "transfer/LogPictures.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 
@@ -32,8 +36,8 @@ void CopyKeepingExisting(const std::string& from, const std::string& to)
 
 std::string WellTransfer::DroppedPicturesFolder() const
 {
-    const LogWindow& w = win();
-    return w.officeInstallation ? w.wellFolder : w.dataFolder;
+    const WellStore& w = Store();
+    return Installed().IsOfficeInstallation() ? w.wellFolder : w.dataFolder;
 }
 
 bool WellTransfer::PicturesDropped() const
@@ -43,22 +47,23 @@ bool WellTransfer::PicturesDropped() const
 
 int WellTransfer::ImportDroppedPictures(std::string_view baseName)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (w.dataFolder.empty())
         return 0;
     const std::string madeFolder =
-        w.officeInstallation
+        Installed().IsOfficeInstallation()
             ? sys::JoinPath(w.wellFolder, kPictureFolderName)
             : sys::JoinPath(sys::JoinPath(w.dataFolder, kPictureFolderName), baseName) + "/";
     (void)sys::CreateFolders(madeFolder);
     const std::string source = DroppedPicturesFolder();
     const std::vector<std::string> dropped = JpegFilesOf(source);
     if (dropped.empty()) {
-        if (w.drillingMode)
-            w.JournalCommand("Copy Pics Failed at  %d  %s  ");
+        if (Installed().RunsDrillingMode())
+            Told().JournalCommand("Copy Pics Failed at  %d  %s  ");
         return 0;
     }
-    const std::string destination = w.pictureFolder.empty() ? madeFolder : w.pictureFolder;
+    const std::string pictureFolder = Pictures().PictureFolder();
+    const std::string destination = pictureFolder.empty() ? madeFolder : pictureFolder;
     int moved = 0;
     for (const std::string& name : dropped) {
         const std::string upper = sys::UpperAscii(name);
@@ -80,9 +85,9 @@ int WellTransfer::ImportDroppedPictures(std::string_view baseName)
         }
         RemoveCommas(target);
         const std::string from = sys::JoinPath(source, name);
-        if (w.drillingMode) {
+        if (Installed().RunsDrillingMode()) {
             CopyKeepingExisting(from, sys::JoinPath(w.dataFolder, "sendfile/" + target));
-            if (w.liveWellSharing && w.liveUpdateOn) {
+            if (Installed().SharesLiveWell() && Installed().CopiesLiveUpdates()) {
                 const std::string live =
                     sys::JoinPath(sys::NativePath(secondCopyFolder), "Bitmaps/");
                 (void)sys::CreateFolders(live);
@@ -96,8 +101,8 @@ int WellTransfer::ImportDroppedPictures(std::string_view baseName)
         if (sys::MoveFile(from, destination + target, false))
             ++moved;
     }
-    if (w.drillingMode)
-        w.JournalCommand((FormatText("Copy %d Pics  at  ", moved) + "%d  %s  ").c_str());
+    if (Installed().RunsDrillingMode())
+        Told().JournalCommand((FormatText("Copy %d Pics  at  ", moved) + "%d  %s  ").c_str());
     return 1;
 }
 
@@ -108,7 +113,7 @@ int WellTransfer::CopyPicturesFromFolder(std::string_view folder, std::string_vi
     if (pictures.empty())
         return 0;
     const std::string targetFolder =
-        sys::JoinPath(sys::JoinPath(win().dataFolder, kPictureFolderName), targetName) + "/";
+        sys::JoinPath(sys::JoinPath(Store().dataFolder, kPictureFolderName), targetName) + "/";
     (void)sys::CreateFolders(targetFolder);
     for (const std::string& name : pictures) {
         const std::string upper = sys::UpperAscii(name);
@@ -131,15 +136,16 @@ std::vector<std::string> WellTransfer::PicturesInRange(std::string_view baseName
                                                        int32_t fromDepth, int32_t toDepth) const
 {
     std::vector<std::string> found;
-    const LogWindow& w = win();
-    if (!w.picturesListed)
+    const WellStore& w = Store();
+    if (!Pictures().PicturesListed())
         return found;
     fromDepth = std::max(fromDepth, w.startDepth + 50);
     if (toDepth < fromDepth || toDepth > w.currentDepth)
         toDepth = w.currentDepth;
-    if (w.pictureFolder.empty() || !sys::IsFolder(w.pictureFolder))
+    const std::string pictureFolder = Pictures().PictureFolder();
+    if (pictureFolder.empty() || !sys::IsFolder(pictureFolder))
         return found;
-    for (const std::string& name : JpegFilesOf(w.pictureFolder)) {
+    for (const std::string& name : JpegFilesOf(pictureFolder)) {
         if (!sys::ContainsNoCase(name, baseName))
             continue;
         const std::optional<std::string> depthText = PictureDepthText(name);
@@ -147,7 +153,7 @@ std::vector<std::string> WellTransfer::PicturesInRange(std::string_view baseName
             continue;
         const int32_t depth = WholeNumberValue(*depthText);
         if (depth >= fromDepth && depth <= toDepth)
-            found.push_back(w.pictureFolder + name);
+            found.push_back(pictureFolder + name);
     }
     return found;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class WellTransfer;
 
 // What "DREVANO REMOTE MONITOR SETUP" shows and hands back, in the order of its controls.
 struct RemoteMonitorSetupData {
@@ -39,7 +39,7 @@ public:
     static constexpr int kWitsUpdateOff = 115;
     static constexpr int kBrowseDestination = 116;
 
-    dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdate);
+    dLoadDlg(WellTransfer& transfer, RemoteMonitorSetupData& data, bool webUpdate);
 
 protected:
     void SetupWindow() override;
@@ -53,7 +53,7 @@ private:
     void CmUpdateNow();
     void CmBrowseDestination();
 
-    LogWindow& owner_;
+    WellTransfer& transfer_;
     RemoteMonitorSetupData& data_;
     bool webUpdate_;
 };

@@ -3,16 +3,18 @@
 
 #include <utility>
 
-#include "app/LogWindow.h"
 #include "dialogs/DVEdit.h"
-#include "common/DialogParent.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/Installation.h"
+#include "transfer/FollowedLog.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -83,9 +85,10 @@ constexpr NumberBox kFeetToSendBox = {dLoadDlg::kFeetToSend, "Number of feet to 
 
 } // namespace
 
-dLoadDlg::dLoadDlg(LogWindow& owner, RemoteMonitorSetupData& data, bool webUpdate)
-    : ui::Dialog(DialogParent(owner.surface), webUpdate ? kWebUpdateDialog : kRemoteMonitorDialog),
-      owner_(owner), data_(data), webUpdate_(webUpdate)
+dLoadDlg::dLoadDlg(WellTransfer& transfer, RemoteMonitorSetupData& data, bool webUpdate)
+    : ui::Dialog(transfer.Log().DialogParent(),
+                 webUpdate ? kWebUpdateDialog : kRemoteMonitorDialog),
+      transfer_(transfer), data_(data), webUpdate_(webUpdate)
 {
     const std::pair<int, int> edits[] = {{kReceiveFolder, kFolderBuffer},
                                          {kDestination, kDestinationBuffer},
@@ -112,13 +115,14 @@ void dLoadDlg::SetupWindow()
     Check(kWitsUpdateOn, data_.witsUpdateOn);
     Check(kWitsUpdateOff, data_.witsUpdateOff);
 
-    if (const std::string_view chosen = FixedText(owner_.wellSettings.copyToFolder); !chosen.empty())
+    const WellStore& w = transfer_.Store();
+    if (const std::string_view chosen = FixedText(w.wellSettings.copyToFolder); !chosen.empty())
         SetPathText(kDestination, chosen);
-    if (!webUpdate_ || owner_.siteProfile != kProfileWithWitsUpdate)
+    if (!webUpdate_ || transfer_.Installed().InstalledSiteProfile() != kProfileWithWitsUpdate)
         return;
     for (const int id : {kWitsUpdateGroup, kWitsUpdateOn, kWitsUpdateOff})
         Show(id, true);
-    const bool on = owner_.wellSettings.witsUpdate != 0;
+    const bool on = w.wellSettings.witsUpdate != 0;
     Check(kWitsUpdateOn, on);
     Check(kWitsUpdateOff, !on);
 }
@@ -160,7 +164,7 @@ bool dLoadDlg::FolderIsThere(int box, const char* role, bool madeAtOneLevel)
     const std::string typed = GetText(box);
     if (transfer::NamesNoFolder(typed))
         return true;
-    const std::string folder = transfer::FolderInDataFolder(owner_.dataFolder, typed);
+    const std::string folder = transfer::FolderInDataFolder(transfer_.Store().dataFolder, typed);
     if (sys::IsFolder(folder) || (madeAtOneLevel && sys::IsFolder(transfer::EnclosingFolder(folder))))
         return true;
     ui::MessageBox(transfer::FolderMissingText("Not Saved", role, folder), "Invalid Entry");
@@ -171,37 +175,39 @@ bool dLoadDlg::FolderIsThere(int box, const char* role, bool madeAtOneLevel)
 void dLoadDlg::EvWitsUpdate()
 {
     const uint8_t on = IsChecked(kWitsUpdateOn) ? 1 : 0;
-    owner_.wellSettings.witsUpdate = on;
+    WellStore& w = transfer_.Store();
+    w.wellSettings.witsUpdate = on;
     WELLSETTINGS settings;
     // An unreadable record is not written back: that would replace the file with zeros.
-    if (!owner_.LoadWellSettings(settings))
+    if (!w.LoadWellSettings(settings))
         return;
     settings.witsUpdate = on;
-    (void)owner_.SaveWellSettings(settings);
+    (void)w.SaveWellSettings(settings);
 }
 
 void dLoadDlg::CmUpdateNow()
 {
-    if (!owner_.transfer.sendInDrillingMode) {
+    if (!transfer_.sendInDrillingMode) {
         ui::MessageBox(kSendingOffText, "Update Now");
         return;
     }
-    (void)owner_.transfer.BuildUpdatePackage(0);
+    (void)transfer_.BuildUpdatePackage(0);
 }
 
 void dLoadDlg::CmBrowseDestination()
 {
+    WellStore& w = transfer_.Store();
     const ui::OpenFileRequest request{"Drevano Files (*.DVW)|*.dvw|", "dvw", ""};
-    const std::optional<std::string> chosen = ui::GetSaveFileName(
-        request, sys::JoinPath(owner_.wellFolder, owner_.wellBaseName + ".dvw"));
+    const std::optional<std::string> chosen =
+        ui::GetSaveFileName(request, sys::JoinPath(w.wellFolder, w.wellBaseName + ".dvw"));
     if (!chosen)
         return;
     const std::string folder = sys::FolderOf(*chosen);
     SetPathText(kDestination, folder);
-    SetFixedText(owner_.wellSettings.copyToFolder, folder);
+    SetFixedText(w.wellSettings.copyToFolder, folder);
     WELLSETTINGS settings;
-    if (!owner_.LoadWellSettings(settings))
+    if (!w.LoadWellSettings(settings))
         return;
     SetFixedText(settings.copyToFolder, folder);
-    (void)owner_.SaveWellSettings(settings);
+    (void)w.SaveWellSettings(settings);
 }

@@ -5,17 +5,23 @@
 // computers make on a network mount.
 #include <new>
 
-#include "app/LogWindow.h"
-#include "common/WindowSurface.h"
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "services/WellSession.h"
 #include "transfer/CtimeText.h"
+#include "transfer/FollowedLog.h"
+#include "transfer/LogPictures.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellCurves.h"
+#include "transfer/WellTransfer.h"
 #include "transfer/remote/ShiftedTime.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -30,7 +36,7 @@ constexpr int32_t kExtRecordsBeyondDepth = 100;
 
 void WellTransfer::HandOffPrintedPdfs()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const std::string printedLog = w.dataFolder + "Drevano.pdf";
     if (sys::Exists(printedLog))
         (void)DeleteFiles(printedLog, {}, false);
@@ -43,33 +49,36 @@ void WellTransfer::HandOffPrintedPdfs()
 
 void WellTransfer::LoadAppearedCurveFile()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
+    WellCurves& curves = Curves();
     const std::string ownCurveFile = w.wellBaseName + ".dvc";
-    if (!w.curves && w.sharedFolderMode)
-        w.curvePath = w.wellFolder + ownCurveFile;
-    if (w.curvePath.empty() || !w.FileExists(w.curvePath))
-        w.curvePath = (w.officeInstallation ? w.dataFolder : w.wellFolder) + ownCurveFile;
-    if (w.curves || !w.FileExists(w.curvePath))
+    if (!curves.CurvesLoaded() && Installed().LogsInSharedFolder())
+        curves.SetCurveFilePath(w.wellFolder + ownCurveFile);
+    if (curves.CurveFilePath().empty() || !w.FileExists(curves.CurveFilePath()))
+        curves.SetCurveFilePath(
+            (Installed().IsOfficeInstallation() ? w.dataFolder : w.wellFolder) + ownCurveFile);
+    const std::string path = curves.CurveFilePath();
+    if (curves.CurvesLoaded() || !w.FileExists(path))
         return;
-    if (w.LoadCurveFile(w.curvePath) != 1 || !w.curves)
+    if (curves.LoadCurveFile(path) != 1 || !curves.CurvesLoaded())
         return;
-    (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
-    w.SwitchOnSchemeGammaRay();
-    w.InvalidateWindow(true);
+    (void)w.SetCurveFileName(WellStore::FileNameOfPath(path, false));
+    curves.SwitchOnGammaRay();
+    Redraws().Redraw(true);
 }
 
 void WellTransfer::RefreshSharedWell(int32_t depthBefore)
 {
-    LogWindow& w = win();
-    if (w.FileExists(w.curvePath) && HasCurveFileChanged(w.curvePath))
-        (void)w.LoadCurveFile(w.curvePath);
+    WellStore& w = Store();
+    const std::string curvePath = Curves().CurveFilePath();
+    if (w.FileExists(curvePath) && HasCurveFileChanged(curvePath))
+        (void)Curves().LoadCurveFile(curvePath);
     // A view at the end of the well follows the newest depth; one scrolled away stays.
-    const bool followEnd =
-        !w.paintingGuard && w.windowTopDepth >= w.currentDepth - w.windowTopOffset;
+    const bool followEnd = !Log().Painting() && Log().ShowsWellEnd();
     const bool changed = HasWellFileChanged(w.dvwPath) == 1;
     // The first look of all shows the caption at once; after it the file's writes and every
     // tenth tick do.
-    if (!changed && !fileTimeText.empty() && (transferTickCount % 10 != 0 || w.paintingGuard))
+    if (!changed && !fileTimeText.empty() && (transferTickCount % 10 != 0 || Log().Painting()))
         return;
     ShowSharedWellUpdate();
     int32_t start = 0;
@@ -77,46 +86,44 @@ void WellTransfer::RefreshSharedWell(int32_t depthBefore)
     (void)w.ReadFileDepthRange(start, end, false);
     (void)w.ReadExtDepthRange(start, end);
     if (followEnd)
-        w.windowTopDepth = w.currentDepth - w.windowTopOffset;
+        Log().ScrollToWellEnd();
     ReloadSharedExtRecords();
     if (w.FileExists(w.wellFolder + w.wellBaseName + ".mem"))
-        w.LoadMemos();
+        Log().ReloadMemos();
     if (w.currentDepth % 2 == 0 && w.currentDepth != depthBefore)
         ReloadDepthIndexes();
     (void)TakeInArrivedPictures();
     // The rows read are drawn again at once, not when the user next scrolls past them.
-    w.reloadWellData = true;
-    w.renderPending = true;
-    w.InvalidateWindow(false);
+    Log().RedrawReadRows();
 }
 
 void WellTransfer::ShowSharedWellUpdate()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     if (const std::optional<sys::FileStamp> stamp = sys::StampOf(w.dvwPath))
         FormatFileTimeText(transfer::CtimeText(stamp->modifiedNs / 1'000'000'000));
-    const sys::SystemTime now = transfer::ShiftedByHours(sys::LocalTime(), w.sharedWellTimeZone);
+    const sys::SystemTime now =
+        transfer::ShiftedByHours(sys::LocalTime(), Session().WellTimeZone());
     std::string clock;
     (void)w.FormatTimeOfDay(clock, now.hour, now.minute, 0);
-    w.lastUpdateText =
+    Log().SetLastUpdateText(
         FormatText("%s,  %2d/%d/%2d  ", clock.c_str(), int{now.month}, int{now.day}, int{now.year}) +
-        transfer::WellTimeLabel(w.sharedWellTimeZone);
-    w.windowTitle = "Drevano    " + w.dvwPath + "  Last Updated  " + fileTimeText;
-    if (w.surface)
-        w.surface->SetCaption(w.windowTitle);
+        transfer::WellTimeLabel(Session().WellTimeZone()));
+    Log().ShowCaption("Drevano    " + w.dvwPath + "  Last Updated  " + fileTimeText);
 }
 
 void WellTransfer::ReloadSharedExtRecords()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const int32_t depth = w.currentDepth;
-    const bool thousand = depth % kExtBufferGrowthFt == 0 && depth != w.extBufferGrownAtDepth;
-    if (thousand || depth >= w.extBufferGrownAtDepth + kExtBufferGrowthFt) {
+    std::vector<extRecord>& buffer = Log().ExtRecordBuffer();
+    int32_t& grownAtDepth = Log().ExtBufferGrownAtDepth();
+    const bool thousand = depth % kExtBufferGrowthFt == 0 && depth != grownAtDepth;
+    if (thousand || depth >= grownAtDepth + kExtBufferGrowthFt) {
         const int32_t size = depth - w.startDepth + kExtBufferReserveFt;
         try {
-            w.extRecordBuffer.resize(static_cast<std::size_t>(std::max(size, 0)) +
-                                     kExtBufferSpareRecords);
-            w.extBufferGrownAtDepth = depth;
+            buffer.resize(static_cast<std::size_t>(std::max(size, 0)) + kExtBufferSpareRecords);
+            grownAtDepth = depth;
             const sys::SystemTime now = sys::LocalTime();
             w.AppendJournal(FormatText("Realloc at %d %d %ld %02d-%02d-%02d ", depth, size,
                                        static_cast<long>(size) * static_cast<long>(sizeof(extRecord)),
@@ -129,29 +136,29 @@ void WellTransfer::ReloadSharedExtRecords()
     // A well without extended records keeps it that way: the read would make the file in the
     // shared folder, and every computer of the share would get it.
     const int32_t count = depth - w.startDepth + kExtRecordsBeyondDepth;
-    if (!w.extRecordBuffer.empty() && count > 0 && w.FileExists(w.dvxPath))
-        (void)w.ReadExtRecords(w.extRecordBuffer, w.dvxPath, 0, count);
+    if (!buffer.empty() && count > 0 && w.FileExists(w.dvxPath))
+        (void)w.ReadExtRecords(buffer, w.dvxPath, 0, count);
 }
 
 bool WellTransfer::TakeInArrivedPictures()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     // A shared well's pictures arrive in its own picture folder; elsewhere they are dropped
     // where the import looks for them.
-    const bool arrived = w.sharedFolderMode
+    const bool arrived = Installed().LogsInSharedFolder()
                              ? sys::Exists(sys::JoinPath(w.wellFolder, kPictureFolderName) +
                                            std::string(kPicturePattern))
                              : PicturesDropped();
     if (!arrived)
         return false;
     (void)ImportDroppedPictures(w.wellBaseName);
-    (void)w.ListPictures();
+    Pictures().ListPictures();
     return true;
 }
 
 void WellTransfer::ReloadDepthIndexes()
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     w.LoadShowDepths();
     w.LoadDstDepths();
     w.LoadReportDepths();
@@ -159,7 +166,7 @@ void WellTransfer::ReloadDepthIndexes()
 
 int WellTransfer::FollowWatchedWell(int32_t depthBefore)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     int32_t start = 0;
     int32_t end = 0;
     (void)w.ReadFileDepthRange(start, end, false);
@@ -168,6 +175,6 @@ int WellTransfer::FollowWatchedWell(int32_t depthBefore)
         return 1;
     (void)ShowLastUpdated(w.wellBaseName);
     ReloadDepthIndexes();
-    w.InvalidateWindow(true);
+    Redraws().Redraw(true);
     return 1;
 }

@@ -122,7 +122,7 @@ TEST_F(DialogLayouts, TheWebUpdateHasNoEmptyBand)
         Look(
             [&](LogWindow& w) {
                 RemoteMonitorSetupData data;
-                dLoadDlg dialog(w, data, webUpdate);
+                dLoadDlg dialog(w.transfer, data, webUpdate);
                 (void)dialog.Execute();
             },
             [&](ui::Dialog& d) {

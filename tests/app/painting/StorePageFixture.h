@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -154,6 +155,21 @@ protected:
             for (int32_t x = 0; x < a.Width(); ++x)
                 count += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
         return count;
+    }
+
+    // The part of a drawing inside the box, cut to the drawing.
+    static gfx::Bitmap Crop(const gfx::Bitmap& page, gfx::Rect box)
+    {
+        box.left = std::max(box.left, 0);
+        box.top = std::max(box.top, 0);
+        box.right = std::min(box.right, page.Width());
+        box.bottom = std::min(box.bottom, page.Height());
+        gfx::Bitmap part(std::max(box.right - box.left, 0), std::max(box.bottom - box.top, 0),
+                         gfx::kWhite);
+        for (int32_t y = box.top; y < box.bottom; ++y)
+            for (int32_t x = box.left; x < box.right; ++x)
+                part.SetPixel(x - box.left, y - box.top, page.Pixel(x, y));
+        return part;
     }
 
     static int64_t InkedPixels(const gfx::Bitmap& page)

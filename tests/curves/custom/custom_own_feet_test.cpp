@@ -94,12 +94,18 @@ protected:
         return track.xLeft + static_cast<int32_t>(value * 100 / 200);
     }
 
-    // The rows in which custom track t's curve reaches the x of a peak.
-    std::vector<int32_t> PeakRows(const gfx::Bitmap& page, int t) const
+    // The rows in which custom track t's curve reaches the x of a peak, from y0 to y1 (the
+    // five-inch page's feet from 10 ft below its top to 20 ft below the WOB's foot).
+    std::vector<int32_t> PeakRows(const gfx::Bitmap& page, int t, int32_t y0 = 0,
+                                  int32_t y1 = 0) const
     {
+        if (y1 <= y0) {
+            y0 = FootY(kOwnFeetTop + 10);
+            y1 = FootY(kWobFoot + 20);
+        }
         const CUSTOMTRACKENTRY& track = window_->screenCustomData->screenTrack[t];
         std::vector<int32_t> rows;
-        for (int32_t y = FootY(kOwnFeetTop + 10); y < FootY(kWobFoot + 20); ++y) {
+        for (int32_t y = y0; y < y1; ++y) {
             const RedCurveSpan drawn(page, track.xLeft, track.xRight, y, y);
             if (!drawn.Empty() && drawn.most >= ValueX(t, kOwnFeetPeak) - 1)
                 rows.push_back(y);
@@ -187,6 +193,108 @@ TEST_F(CustomOwnFeet, BothPopupsNameTheValueOfTheFootUnderThePointer)
             << gas;
         EXPECT_TRUE(gas.ends_with(FormatText("\n at %d", record))) << gas;
     }
+}
+
+// A scale as the logger picks it, the window top its page is drawn from and where, counted from
+// the log's top in rows of 10 px, the log's rows put the feet the peaks stand on: half a row a
+// foot at five inches, a tenth at one inch, and at two inches a row for the 4 ft after each 10-ft
+// mark and one for the 6 ft after them.
+struct ScaleFeet {
+    const char* name;
+    void (LogWindow::*pick)();
+    int32_t top;
+    int32_t gasFeet[2];                   // feet 2953 and 2954, which the gas record covers
+    int32_t gammaFoot;
+    int32_t wobFoot;
+};
+
+constexpr gfx::Color kWobCurve = gfx::Rgb(0, 150, 200);
+constexpr ScaleFeet kScales[] = {
+    {"five-inch", &LogWindow::CmScaleFiveInch, 2900, {265, 270}, 315, 370},
+    {"two-inch", &LogWindow::CmScaleTwoInch, 2850, {207, 210}, 227, 250},
+    {"one-inch", &LogWindow::CmScaleOneInch, 2700, {253, 254}, 263, 274},
+};
+
+TEST_F(CustomOwnFeet, AtEveryScaleACustomCurveAndTheLogDrawAFootsValueOnTheRowsOfItsDepth)
+{
+    for (const ScaleFeet& scale : kScales) {
+        SCOPED_TRACE(scale.name);
+        const auto show = [&](LogWindow& w) {
+            (w.*scale.pick)();
+            w.windowTopDepth = scale.top;
+            w.trackSwitches[LogPainter::kSwitchWob] = 1;
+            w.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobCurve};
+            return Render();
+        };
+        // The log's gas track: the rows its peak changes, right of the track's middle.
+        (void)Window(kOwnFeetBase, false);
+        const gfx::Bitmap flat = show(*window_);
+        const LogWindow& log = Window(kOwnFeetPeak, false);
+        const gfx::Bitmap peak = show(*window_);
+        std::vector<int32_t> gasRows;
+        for (int32_t y = log.logTopY + 1; y < log.logRect.bottom; ++y) {
+            int32_t changed = 0;
+            for (int32_t x = (log.gasTrackX + log.gasTrackRight) / 2; x < log.gasTrackRight; ++x)
+                changed += peak.Pixel(x, y) != flat.Pixel(x, y) ? 1 : 0;
+            if (changed >= 5)
+                gasRows.push_back(y - log.logTopY);
+        }
+        ASSERT_FALSE(gasRows.empty());
+        // The log's WOB curve: the rows near the foot where it reaches furthest right, the
+        // reading above the full scale held at the track's edge.
+        std::vector<int32_t> wobRows;
+        int32_t furthest = log.rateTrackX;
+        for (int32_t y = scale.wobFoot - 8; y <= scale.wobFoot + 8; ++y)
+            for (int32_t x = log.rateTrackX; x < log.depthTrackX; ++x) {
+                if (peak.Pixel(x, log.logTopY + y) != kWobCurve || x < furthest)
+                    continue;
+                if (x > furthest)
+                    wobRows.clear();
+                furthest = x;
+                if (wobRows.empty() || wobRows.back() != y)
+                    wobRows.push_back(y);
+            }
+        EXPECT_EQ(wobRows, std::vector<int32_t>{scale.wobFoot});
+
+        // The custom tracks put each peak on the rows of its feet, inside the gas track's row.
+        const LogWindow& custom = Window(kOwnFeetPeak);
+        const gfx::Bitmap page = show(*window_);
+        const auto near = [&](int t, int32_t from, int32_t to) {
+            std::vector<int32_t> rows =
+                PeakRows(page, t, custom.logTopY + from - 8, custom.logTopY + to + 9);
+            for (int32_t& y : rows)
+                y -= custom.logTopY;
+            return rows;
+        };
+        const std::vector<int32_t> gas = near(0, scale.gasFeet[0], scale.gasFeet[1]);
+        ASSERT_FALSE(gas.empty());
+        EXPECT_EQ(gas.front(), scale.gasFeet[0]);
+        EXPECT_EQ(gas.back(), scale.gasFeet[1]);
+        EXPECT_GE(gas.front(), gasRows.front());
+        EXPECT_LE(gas.back(), gasRows.back());
+        EXPECT_EQ(near(1, scale.gammaFoot, scale.gammaFoot), std::vector<int32_t>{scale.gammaFoot});
+        EXPECT_EQ(near(2, scale.wobFoot, scale.wobFoot), std::vector<int32_t>{scale.wobFoot});
+    }
+}
+
+// A scale label marks a depth on the five-inch page every 200 ft: the right end of the gas
+// curve's scale is written right-aligned a row above the line of its depth, 2800 ft here.
+TEST_F(CustomOwnFeet, AScaleLabelStandsOnTheRowOfTheDepthItMarks)
+{
+    constexpr int32_t kTop = 2750;
+    constexpr int32_t kMarked = 2800;
+    LogWindow& w = Window(kOwnFeetBase);
+    w.windowTopDepth = kTop;
+    const gfx::Bitmap page = Render();
+    const CUSTOMTRACKENTRY& track = w.screenCustomData->screenTrack[0];
+    const int32_t line = w.logTopY + (kMarked - kTop) * w.rowHeight / 2;
+    std::vector<int32_t> rows;
+    for (int32_t y = w.logTopY; y < w.logRect.bottom; ++y)
+        if (!RedCurveSpan(page, track.xRight - 30, track.xRight, y, y).Empty())
+            rows.push_back(y);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), line - w.rowHeight);
+    EXPECT_LE(rows.back(), line);
 }
 
 } // namespace

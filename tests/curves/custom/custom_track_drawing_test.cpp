@@ -54,12 +54,14 @@ protected:
         return ScreenState();
     }
 
-    // Draws the band from the record of `depth` (the one before the band's first row) and the
-    // extended record of its foot, as the page hands them over.
+    // Draws the band from the depth at its top and the extended record of that foot, as the
+    // page hands them over: the record of the top depth at the five-inch scales, the first
+    // row's at the compressed ones, where one-inch rows start with the record after the top.
     int DrawBand(CUSTOMDATA& state, int32_t depth, int32_t feet, int mode = 0)
     {
         gfx::Canvas dc(image);
-        const auto at = static_cast<std::size_t>((depth - kStart) / 2);
+        const int32_t firstRowLead = window.scaleMode == 3 ? 1 : 0;
+        const auto at = static_cast<std::size_t>((depth - kStart) / 2 + firstRowLead);
         return state.Draw(dc, &records[at],
                           &window.extRecordBuffer[static_cast<std::size_t>(depth - kStart)],
                           kLogTop, feet, window.rowHeight, kCurrent, mode);
@@ -362,10 +364,10 @@ TEST_F(CustomDrawing, DepthLabelsStandEveryFiftyFeetAndEveryHundredOnTheCoarseSc
     EXPECT_EQ(label(kLogTop + 230, kLogTop + 415), 0) << "nothing between";
     EXPECT_GT(label(kLogTop + 420, kLogTop + 470), 0) << "5100";
 
-    // Coarse scale, rows of 10 ft from the record of 5010: 5050 is row 4, 5100 row 9.
+    // Coarse scale, rows of 10 ft from 5010: 5050 is row 4, 5100 row 9.
     window.scaleMode = 3;
     image = gfx::Bitmap(1000, 800, gfx::kWhite);
-    DrawBand(Layout(track), kStart + 12, 40);
+    DrawBand(Layout(track), kStart + 10, 40);
     EXPECT_EQ(label(kLogTop, kLogTop + 58), 0) << "no label at 5050";
     EXPECT_GT(label(kLogTop + 60, kLogTop + 110), 0) << "5100";
 }

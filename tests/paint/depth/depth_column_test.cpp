@@ -189,9 +189,12 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
         renderer.DrawWobScale(dc, 600);
+        // Right of the full scale's text; the line runs half a row under the texts or lower.
         const int32_t x = renderer.depthTrackX - 3;
-        const int32_t lineY = 600 - 3 * h - h / 2;
-        EXPECT_EQ(sheet.Pixel(x, lineY - 1), gfx::kWhite) << width;
+        int32_t lineY = 600 - 5 * h;
+        while (lineY < 600 && sheet.Pixel(x, lineY) == gfx::kWhite)
+            ++lineY;
+        EXPECT_GE(lineY, 600 - 3 * h - h / 2) << width;
         for (int32_t k = 0; k < lines; ++k)
             EXPECT_NE(sheet.Pixel(x, lineY + k), gfx::kWhite) << width << " " << k;
         EXPECT_EQ(sheet.Pixel(x, lineY + lines), gfx::kWhite) << width;

@@ -1,5 +1,6 @@
 // The CO2, real-time gamma and weight-on-bit curves drawn into an image: their scales, the CO2
 // pen lifted over zeros, the whole-API gamma and the WOB spikes held at the foot before.
+#include <string>
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
@@ -124,7 +125,47 @@ TEST_F(ValueCurveTest, WobSpikeKeepsThePreviousFootAndAZeroScaleMeansOneHundred)
     gfx::Canvas dc(page);
     renderer.DrawWobCurve(dc, feet.data(), 3, kH, kY0, 0);
     EXPECT_EQ(renderer.wobFullScale, 100);
-    EXPECT_TRUE(ColourNear(210, kY0 + 25, kBlue));
+    // Half a row a foot: feet 1 and 2 reach their rows' lines at y0 + 10 and + 20, both at 40.
+    EXPECT_TRUE(ColourNear(210, kY0 + 15, kBlue));
     EXPECT_FALSE(Inked(kRateRight - 5, kY0, kRateRight + 2, kY0 + 3 * kH));
-    EXPECT_TRUE(ColourNear(310, kY0 + 20 + kH - 1, kBlue));
+    EXPECT_TRUE(ColourNear(310, kY0 + 3 * kH / 2, kBlue));
+}
+
+// Each WOB reading reaches its line on the log's row of its foot, from a window top on a 10-ft
+// mark, at every scale and at row heights that split a foot unevenly: half a row a foot at five
+// inches, a tenth at one inch, and at two inches a row for the 4 ft after each 10-ft mark and a
+// row for the 6 ft after them. 10 klb everywhere but 60 on one foot.
+TEST_F(ValueCurveTest, EachWobFootReachesTheRowOfItsDepthAtEveryScaleAndRowHeight)
+{
+    struct Case {
+        int scaleMode;
+        int32_t h;
+        int32_t foot;                     // feet below the window top
+        int32_t lineY;                    // below y0
+    };
+    const Case cases[] = {
+        {1, 7, 21, 73}, {1, 5, 33, 82},    {3, 36, 25, 90},  {3, 7, 33, 23},
+        {4, 7, 17, 24}, {4, 36, 23, 171}, {4, 10, 28, 56},
+    };
+    renderer.wobFullScale = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale mode " + std::to_string(c.scaleMode) + ", rows of " +
+                     std::to_string(c.h) + " px, foot " + std::to_string(c.foot));
+        request.scaleMode = c.scaleMode;
+        std::vector<extRecord> feet(80);
+        for (std::size_t i = 0; i < feet.size(); ++i) {
+            feet[i].depth = static_cast<float>(i);
+            feet[i].wob = i == static_cast<std::size_t>(c.foot) ? 60 : 10;
+        }
+        page = gfx::Bitmap(page.Width(), page.Height(), gfx::kWhite);
+        {
+            gfx::Canvas dc(page);
+            renderer.DrawWobCurve(dc, feet.data(), 60, c.h, kY0, 0);
+        }
+        std::vector<int32_t> atPeak;
+        for (int32_t y = kY0; y < page.Height(); ++y)
+            if (page.Pixel(kRateLeft + 60 * 5, y) == kBlue)
+                atPeak.push_back(y - kY0);
+        EXPECT_EQ(atPeak, std::vector<int32_t>{c.lineY});
+    }
 }

@@ -16,6 +16,7 @@ public:
     bool CopiesLiveUpdates() const override { return copiesLiveUpdates; }
     bool ViewsSharedLiveWell() const override { return viewsSharedLiveWell; }
     bool LogsInSharedFolder() const override { return logsInSharedFolder; }
+    bool DeveloperLimits() const override { return developerSwitch; }
     bool HasMassSpectrometer() const override { return massSpectrometer; }
     std::string UserName() const override { return userName; }
     std::string CompanyName() const override { return companyName; }
@@ -30,6 +31,7 @@ public:
     bool copiesLiveUpdates = false;
     bool viewsSharedLiveWell = false;
     bool logsInSharedFolder = false;
+    bool developerSwitch = false;
     bool massSpectrometer = false;
     std::string userName;
     std::string companyName;

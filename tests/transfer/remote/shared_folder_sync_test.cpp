@@ -15,8 +15,8 @@ protected:
     SharedFolderSync()
     {
         (void)sys::CreateFolders(temp.File("program"));
-        window.installationFolder = temp.File("program/");
-        window.sharedFolderMode = true;
+        installation.installationFolder = temp.File("program/");
+        installation.logsInSharedFolder = true;
     }
 
     // A file of the temporary folder written at the given second of 2026.
@@ -37,18 +37,18 @@ TEST_F(SharedFolderSync, ConflictCopiesGoAtTheNextTickAndTheirOriginalsStay)
            "well/notes.txt", "well_chart/test@12-15-26.cht",
            "well_chart/test@12-15-26 (conflicted copy).cht"});
 
-    EXPECT_EQ(window.transfer.TransferTimerTick(), 1);
+    EXPECT_EQ(transfer.TransferTimerTick(), 1);
 
-    EXPECT_EQ(window.transfer.sharedWellChartFolder, temp.File("well_chart/"));
+    EXPECT_EQ(transfer.sharedWellChartFolder, temp.File("well_chart/"));
     EXPECT_EQ(Names("well"), (std::vector<std::string>{"notes.txt", "test.hdr"}));
     EXPECT_EQ(Names("well_chart"), std::vector<std::string>{"test@12-15-26.cht"});
 }
 
 TEST_F(SharedFolderSync, TheSyncClientsWordComesFromTheRegistryFile)
 {
-    window.transfer.conflictWord = "kopie";
+    transfer.conflictWord = "kopie";
     Touch({"well/test.hdr", "well/test (Kopie).hdr", "well/test (conflicted copy).hdr"});
-    EXPECT_EQ(window.transfer.DeleteConflictedCopies(window.wellFolder), 1);
+    EXPECT_EQ(transfer.DeleteConflictedCopies(store.wellFolder), 1);
     EXPECT_EQ(Names("well"),
               (std::vector<std::string>{"test (conflicted copy).hdr", "test.hdr"}));
 }
@@ -68,14 +68,14 @@ TEST_F(SharedFolderSync, NoComputerButTheLoggingOneDeletesInTheShare)
                           Case{"office", true, true, false},
                           Case{"live wells view", true, false, true}}) {
         SCOPED_TRACE(c.computer);
-        window.sharedFolderMode = c.sharedFolderMode;
-        window.officeInstallation = c.office;
-        window.sharedLiveWellView = c.liveWellView;
+        installation.logsInSharedFolder = c.sharedFolderMode;
+        SetOffice(c.office);
+        installation.viewsSharedLiveWell = c.liveWellView;
         const std::string share = temp.File("share/");
-        EXPECT_EQ(window.transfer.DeleteConflictedCopies(share), 0);
-        EXPECT_EQ(window.transfer.DeleteOtherWellsPictures(share), 0);
-        EXPECT_EQ(window.transfer.ClearOtherWellsCharts(share), 0);
-        EXPECT_EQ(window.transfer.ClearOtherWellsInFolder(share), 0);
+        EXPECT_EQ(transfer.DeleteConflictedCopies(share), 0);
+        EXPECT_EQ(transfer.DeleteOtherWellsPictures(share), 0);
+        EXPECT_EQ(transfer.ClearOtherWellsCharts(share), 0);
+        EXPECT_EQ(transfer.ClearOtherWellsInFolder(share), 0);
         EXPECT_EQ(Names("share"), before);
         EXPECT_EQ(Names("share/bitmaps").size(), 2u);
     }
@@ -94,11 +94,11 @@ TEST_F(SharedFolderSync, TheChartFolderSitsBesideTheWellFolderInItsOwnLetterCase
                           // The path above the well folder does not count.
                           Case{"/home/remote7/Share/Wells/", "/home/remote7/Share/Wells_chart/"},
                           Case{"/mnt/Share/REMOTE/", ""}}) {
-        window.wellFolder = c.wellFolder;
-        window.transfer.sharedWellChartFolder.clear();
-        window.transfer.SetRemoteChartFolder();
-        EXPECT_EQ(window.transfer.sharedWellChartFolder, c.chartFolder) << c.wellFolder;
-        EXPECT_EQ(window.wellFolder, c.wellFolder);
+        store.wellFolder = c.wellFolder;
+        transfer.sharedWellChartFolder.clear();
+        transfer.SetRemoteChartFolder();
+        EXPECT_EQ(transfer.sharedWellChartFolder, c.chartFolder) << c.wellFolder;
+        EXPECT_EQ(store.wellFolder, c.wellFolder);
     }
 }
 
@@ -109,10 +109,10 @@ TEST_F(SharedFolderSync, TheNewestWellIsTheOneWrittenLastWhateverTheListingOrder
         const char* newest;
     };
     std::string newest;
-    EXPECT_EQ(window.transfer.FindNewestWellFile(temp.File("wells/x.dvw"), newest), 0);
+    EXPECT_EQ(transfer.FindNewestWellFile(temp.File("wells/x.dvw"), newest), 0);
     (void)sys::CreateFolders(temp.File("wells"));
     TouchAt("wells/b.dvw", 50);
-    ASSERT_EQ(window.transfer.FindNewestWellFile(temp.File("wells/x.dvw"), newest), 1);
+    ASSERT_EQ(transfer.FindNewestWellFile(temp.File("wells/x.dvw"), newest), 1);
     EXPECT_EQ(newest, temp.File("wells/b.dvw"));
 
     for (const Case& c : {Case{300, 100, 200, "a.dvw"}, Case{100, 300, 200, "b.dvw"},
@@ -120,7 +120,7 @@ TEST_F(SharedFolderSync, TheNewestWellIsTheOneWrittenLastWhateverTheListingOrder
         TouchAt("wells/a.dvw", c.a);
         TouchAt("wells/b.dvw", c.b);
         TouchAt("wells/c.dvw", c.c);
-        ASSERT_EQ(window.transfer.FindNewestWellFile(temp.File("wells/any.dvw"), newest), 1);
+        ASSERT_EQ(transfer.FindNewestWellFile(temp.File("wells/any.dvw"), newest), 1);
         EXPECT_EQ(newest, temp.File(std::string("wells/") + c.newest));
     }
     EXPECT_EQ(Names("wells").size(), 3u) << "the other wells' files stay where they are";
@@ -139,24 +139,24 @@ TEST_F(SharedFolderSync, OtherWellsPicturesGoButALonePictureStays)
 {
     (void)sys::CreateFolders(temp.File("share/bitmaps"));
     Touch({"share/bitmaps/other@5000.jpg"});
-    EXPECT_EQ(window.transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
+    EXPECT_EQ(transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
     EXPECT_EQ(Names("share/bitmaps"), std::vector<std::string>{"other@5000.jpg"});
 
     Touch({"share/bitmaps/TEST@5010.jpg", "share/bitmaps/rig2@4000.jpg"});
-    EXPECT_EQ(window.transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
+    EXPECT_EQ(transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
     EXPECT_EQ(Names("share/bitmaps"), std::vector<std::string>{"TEST@5010.jpg"});
-    EXPECT_EQ(window.transfer.DeleteOtherWellsPictures(window.installationFolder), 0);
+    EXPECT_EQ(transfer.DeleteOtherWellsPictures(installation.installationFolder), 0);
 }
 
 TEST_F(SharedFolderSync, ConflictCopiesOfChartFilesGoAndALoneChartStays)
 {
     (void)sys::CreateFolders(temp.File("share"));
     Touch({"share/w2 (conflicted)@12-15-26.cht"});
-    EXPECT_EQ(window.transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
+    EXPECT_EQ(transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
     EXPECT_EQ(Names("share").size(), 1u);
 
     Touch({"share/test@12-15-26.cht", "share/test (Conflicted)@12-15-26.cht"});
-    EXPECT_EQ(window.transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
+    EXPECT_EQ(transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
     EXPECT_EQ(Names("share"), std::vector<std::string>{"test@12-15-26.cht"})
         << "a conflict copy goes by its word, whoever's chart it is";
 }

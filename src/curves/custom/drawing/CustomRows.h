@@ -1,38 +1,25 @@
 #pragma once
 
-// The row geometry the custom-track painters share: how far one foot reaches down a row, where a
-// band ends, how many records make a row and which pen weights a row line.
+// The row geometry the custom-track painters share: how many records make a row, which record
+// covers a foot and which pen weights a row line. Feet are placed on the log's rows by FootY.
 #include <cstdint>
 #include <new>
 #include <vector>
 
-#include "platform/gfx/Trunc.h"
 #include "paint/page/CoarseRows.h"
 #include "platform/gfx/Pen.h"
 #include "wellfile/records/RECORD.h"
 
 namespace custom_rows {
 
-// The share of a record row that one foot takes: a row is 2 ft at the five-inch scales, 10 ft at
-// mode 3 and (on average) 5 ft at mode 4.
-inline double FootShare(int scaleMode)
-{
-    if (scaleMode == 3)
-        return 0.1;
-    if (scaleMode == 4)
-        return 0.2;
-    return 0.5;
-}
-
-// The y of the foot `feet` below the one at y, as the log's rows place it: measured from y each
-// time, so a row of any height holds its feet without a rounded step adding up down the band.
-// Also the y below the last foot of a band of `feet` feet.
-inline int32_t FootY(int32_t y, int32_t feet, int32_t rowHeight, int scaleMode)
-{
-    return y + Trunc(feet * static_cast<double>(rowHeight) * FootShare(scaleMode));
-}
-
 inline bool CoarseScale(int scaleMode) { return scaleMode == 3 || scaleMode == 4; }
+
+// The record of the band's top foot, from the record a page hands the custom tracks: the
+// compressed pages hand their first row's, which at mode 3 is the one after it.
+inline const RECORD* TopFootRecord(const RECORD* records, int scaleMode)
+{
+    return CoarseScale(scaleMode) ? records - FirstRowLead(scaleMode) : records;
+}
 
 // The records one row spans, from the cursor the row painters keep (at the compressed scales the
 // record before the row, whose depth decides how long a mode-4 row is).

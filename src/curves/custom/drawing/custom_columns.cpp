@@ -9,6 +9,7 @@
 #include "curves/custom/drawing/CustomTrackKinds.h"
 #include "paint/depth/VerticalText.h"
 #include "paint/layout/COLORITEM.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -36,7 +37,7 @@ int CUSTOMDATA::DrawLithologyTrack(gfx::Canvas& dc, const RECORD* records, int32
 {
     LogWindow& w = owner_;
     const RECORD* cursor = custom_rows::CoarseScale(w.Request().scaleMode) ? records : records + 1;
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     if (printing) {
         rows /= 2;
         w.rowsDrawn = 0;
@@ -66,7 +67,7 @@ int CUSTOMDATA::DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t textX = t.xLeft + Trunc(rowHeight * 0.5);
     const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const uint16_t id = t.Id[0];
 
     if (id == custom_id::kShortReport) {

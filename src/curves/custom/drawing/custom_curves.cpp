@@ -7,6 +7,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomRows.h"
 #include "curves/custom/drawing/CustomTrackKinds.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/records/FITRECORD.h"
 
 namespace {
@@ -65,6 +66,14 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     LogWindow& w = owner_;
     if (records == nullptr || extRecords == nullptr)
         return;
+    const int scaleMode = w.Request().scaleMode;
+    // The curves read from the record of the band's top foot, as the extended records do.
+    records = custom_rows::TopFootRecord(records, scaleMode);
+    const int32_t topDepth = records[0].depth;
+    // The y of the foot `feet` below the band's top.
+    const auto footY = [&](int32_t feet) {
+        return FootY(scaleMode, y, topDepth, topDepth + feet, rowHeight);
+    };
     // The points are worked out in one pass over the feet from the band's top, the foot of the
     // record before its first, each foot from the record that covers it and its own extended
     // record: never past the well's. Point 0 is drawn at the top, the band's points from the
@@ -105,10 +114,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(printing ? printFont : screenFont);
-    const int scaleMode = w.Request().scaleMode;
-    const int32_t bandEnd = printing
-                                ? custom_rows::FootY(y, rows, rowHeight, scaleMode)
-                                : w.logRect.bottom;
+    const int32_t bandEnd = printing ? footY(rows) : w.logRect.bottom;
     const bool screen = !printing && !w.Request().ForImage();
 
     // Every curve's values, once, before anything is drawn.
@@ -148,7 +154,6 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
     }
 
     const gfx::Rop2 before = dc.SetRop2(gfx::Rop2::Mask);
-    const int32_t footHeight = Trunc(rowHeight * custom_rows::FootShare(scaleMode));
     CurveEdge& crossLeft = edges[0];
     CurveEdge& crossRight = edges[1];
     CurveEdge& wetness = edges[2];
@@ -214,8 +219,8 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
                 const int32_t px = TrackX(x, t);
                 // Point 0 is the foot above the band, at its top; the feet follow from two
                 // feet down.
-                const int32_t pointY =
-                    r == 0 ? y : custom_rows::FootY(y, r + 1, rowHeight, scaleMode);
+                const int32_t pointY = r == 0 ? y : footY(r + 1);
+                const int32_t footHeight = footY(r + 2) - pointY;
                 const gfx::Point point{px, pointY};
                 line[static_cast<std::size_t>(r)] = point;
                 if (id == custom_id::kNeutronPorosity)
@@ -340,8 +345,9 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records, const extRec
         }
         const RECORD* record = records;
         for (int32_t r = 0; r <= rows; ++r) {
-            const int32_t labelY = custom_rows::FootY(y, r + 1, rowHeight, scaleMode);
-            const int32_t footDepth = r >= 1 ? extRecords[r - 1].depth : 0;
+            // The labels stand on the row of the foot whose depth they mark.
+            const int32_t labelY = footY(r + 1);
+            const auto footDepth = static_cast<int32_t>(extRecords[r + 1].depth);
             if (footDepth > 0 && footDepth % interval == 0 && labelY < bandEnd &&
                 labelY > y + 100 && labelY > y + 5 * rowHeight)
                 DrawScaleLabels(dc, record, labelY, bandEnd, rowHeight);

@@ -7,6 +7,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/drawing/CustomGridLines.h"
 #include "curves/custom/drawing/CustomRows.h"
+#include "platform/gfx/Trunc.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -77,7 +78,7 @@ int CUSTOMDATA::DrawLinearGrid(gfx::Canvas& dc, const RECORD* records, int32_t y
 {
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     if (drawMode == 2)
         w.BlitGridBand(dc, 4, y, t.xLeft, t.xRight - t.xLeft - 2);
     for (int32_t j = 0; j <= t.blks; ++j) {
@@ -101,7 +102,7 @@ int CUSTOMDATA::DrawLogGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, i
 {
     const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const double max = t.Max[0] > 0 ? t.Max[0] : kLogGridFloor;
     const double min = t.Min[0] > 0 ? t.Min[0] : kLogGridFloor;
     const int32_t decades = custom_grid::DecadeCount(min, max);
@@ -125,7 +126,7 @@ int CUSTOMDATA::DrawResistivityGrid(gfx::Canvas& dc, const RECORD* records, int3
 {
     const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const int32_t width = t.blks * t.wd;
     VerticalGridLine(dc, heavyPen, t.xLeft, y, bandEnd);
     for (const custom_grid::GridLine& line : custom_grid::ResistivityLines(width))
@@ -142,7 +143,7 @@ int CUSTOMDATA::DrawRatioGrid(gfx::Canvas& dc, const RECORD* records, int32_t y,
 {
     const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const int32_t width = t.blks * t.wd;
     if (drawMode == 2)
         rows = kRatioRowsPerNewRow;

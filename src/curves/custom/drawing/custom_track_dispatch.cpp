@@ -44,12 +44,15 @@ bool CUSTOMDATA::ScreenPage() const
     return !printing && !owner_.Request().ForImage() && drawMode == 0;
 }
 
-int32_t CUSTOMDATA::BandEnd(int32_t y, int32_t rows, int32_t rowHeight) const
+int32_t CUSTOMDATA::BandEnd(const RECORD* records, int32_t y, int32_t rows,
+                            int32_t rowHeight) const
 {
     const LogWindow& w = owner_;
     if (ScreenPage())
         return w.logRect.bottom;
-    const int32_t end = custom_rows::FootY(y, rows, rowHeight, w.Request().scaleMode);
+    const int scaleMode = w.Request().scaleMode;
+    const int32_t top = custom_rows::TopFootRecord(records, scaleMode)->depth;
+    const int32_t end = FootY(scaleMode, y, top, top + rows, rowHeight);
     if (drawMode != 2)
         return end;
     // A new row's band reaches its full row, never below the log.
@@ -73,7 +76,7 @@ int CUSTOMDATA::DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, in
     LogWindow& w = owner_;
     if (ScreenPage())
         rows = w.visibleRows;
-    const int32_t bandEnd = BandEnd(y, rows, rowHeight);
+    const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Opaque);
     drawCount = DrawnTrackCount();

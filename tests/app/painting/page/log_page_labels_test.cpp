@@ -234,3 +234,46 @@ TEST_F(LogPageLabels, WithTheGasEntryOpenTheMarkersStandBesideTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+constexpr gfx::Color kWobLine = gfx::Rgb(0, 60, 160);
+
+// The WOB scale on the screen at every scale, as on paper: its letters stand on white, clear of
+// the grid's lines and the curves, and its line runs below them with white between, not along
+// their feet.
+TEST_F(LogPageLabels, TheWobScaleLettersStandOnWhiteAboveTheirLine)
+{
+    for (const int mode : {1, 3, 4}) {
+        SCOPED_TRACE(mode);
+        LogWindow& w = Open(SwingingRates(), 1500);
+        w.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobLine};
+        w.scaleMode = mode;
+        const gfx::Bitmap page = Render();
+        const gfx::Rect track = RateTrack();
+        std::vector<int32_t> lines;
+        for (int32_t y = track.top; y < track.bottom; ++y)
+            if (ColourPixelsIn(page, kWobLine, {track.left, y, track.right, y + 1}) >
+                track.Width() / 2)
+                lines.push_back(y);
+        ASSERT_FALSE(lines.empty());
+        const std::vector<gfx::Rect> texts = ColourGroups(page, kWobLabels, track, kLetterGap);
+        for (const int32_t line : lines) {
+            int scaleTexts = 0;
+            for (const gfx::Rect& text : texts) {
+                if (text.bottom > line || text.bottom < line - 2 * w.rowHeight)
+                    continue;
+                ++scaleTexts;
+                EXPECT_GE(line - text.bottom, 3) << text.left << "," << text.top;
+                int32_t behind = 0;
+                for (int32_t y = text.top; y < text.bottom; ++y)
+                    for (int32_t x = text.left; x < text.right; ++x)
+                        behind += page.Pixel(x, y) != kWobLabels && page.Pixel(x, y) != gfx::kWhite;
+                EXPECT_EQ(behind, 0) << text.left << "," << text.top;
+            }
+            EXPECT_GE(scaleTexts, 3) << "0, WOB klb, 100 above the line at " << line;
+        }
+    }
+}
+
+} // namespace

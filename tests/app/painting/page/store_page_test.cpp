@@ -13,6 +13,7 @@
 #include "support/CustomTrackLayouts.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/records/extRecord.h"
 
 namespace paint {
 
@@ -35,10 +36,18 @@ constexpr gfx::Color kMemoFill = gfx::Rgb(255, 200, 255);
 constexpr gfx::Color kReportFill = gfx::Rgb(255, 255, 128);
 // The tops of the pages the cases draw; a memo and a short report stand a little below each.
 constexpr std::array<int32_t, 4> kPageTops{1000, 1200, 1500, 2000};
-// The custom tracks: total gas and the drilling rate, 480 px together, wide enough to narrow the
-// gas unit of the layouts that narrow it beside tracks wider than 400 px; the standard tracks stay.
+// The custom tracks: the weight on bit, total gas and the drilling rate, 580 px together, wide
+// enough to narrow the gas unit of the layouts that narrow it beside tracks wider than 400 px; the
+// standard tracks stay.
 constexpr uint16_t kTotalGasId = 1;
 constexpr uint16_t kRateId = 10; // min/ft
+// The first, on every profile's screen, draws the weight on bit of each foot on 0 to 200 klb: 20
+// everywhere but 180 on two single feet below each page's top, one odd and one even.
+constexpr uint16_t kWobId = 11;
+constexpr float kWobBase = 20;
+constexpr float kWobPeak = 180;
+constexpr std::array<int32_t, 2> kWobPeakFeet{37, 64};
+constexpr gfx::Color kWobCurve = gfx::Rgb(0, 90, 255);
 constexpr std::array kTracksBesideCustom = {
     mudlog_switch::kGas,      mudlog_switch::kLithology, mudlog_switch::kDescriptions,
     mudlog_switch::kShows,    mudlog_switch::kOutlines,  mudlog_switch::kNotes,
@@ -49,6 +58,15 @@ CUSTOMTRACKENTRY CustomCurveTrack(int32_t blocks, int32_t width, uint16_t id, fl
     CUSTOMTRACKENTRY track = CustomTrack(blocks, width, {id});
     track.Max[0] = max;
     return track;
+}
+
+bool WobPeakFoot(int32_t depth)
+{
+    for (const int32_t top : kPageTops)
+        for (const int32_t below : kWobPeakFeet)
+            if (depth == top + below)
+                return true;
+    return false;
 }
 
 // The demo well opened under one site profile, each with its own layout class, depth column and
@@ -117,8 +135,16 @@ protected:
         enabled.customTracksEnabled = 1;
         ASSERT_TRUE(
             ReplaceRecordFile(WellPath("DEMO.cfg"), std::span<const WELLSETTINGS>(&enabled, 1)));
-        CUSTCHARTCFGEX layout = CustomLayout(
-            {CustomCurveTrack(10, 25, kTotalGasId, 200), CustomCurveTrack(10, 23, kRateId, 10)});
+        std::optional<std::vector<extRecord>> feet = ReadAllRecords<extRecord>(WellPath("DEMO.dvx"));
+        ASSERT_TRUE(feet && !feet->empty());
+        for (extRecord& foot : *feet)
+            foot.wob = WobPeakFoot(static_cast<int32_t>(foot.depth)) ? kWobPeak : kWobBase;
+        ASSERT_TRUE(ReplaceRecordFile(WellPath("DEMO.dvx"), std::span<const extRecord>(*feet)));
+        CUSTOMTRACKENTRY wob = CustomCurveTrack(10, 10, kWobId, 200);
+        wob.color[0] = kWobCurve;
+        CUSTCHARTCFGEX layout =
+            CustomLayout({wob, CustomCurveTrack(10, 25, kTotalGasId, 200),
+                          CustomCurveTrack(10, 23, kRateId, 10)});
         for (const int shown : kTracksBesideCustom)
             layout.mudlogTrack[shown] = 1;
         ASSERT_TRUE(
@@ -142,10 +168,21 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
     // The memos and the short reports are on the page: a page without its layers differs.
     ASSERT_GT(PixelsOf(windowPage, kMemoFill), 100);
     ASSERT_GT(PixelsOf(windowPage, kReportFill), 100);
-    // So are the custom tracks: the page found the extended records they are drawn from.
+    // So are the custom tracks: the page found the extended records they are drawn from, and
+    // the WOB curve reaches its single-foot peaks.
     ASSERT_TRUE(window->customTracksOn);
     ASSERT_NE(window->screenCustomData, nullptr);
-    EXPECT_EQ(DifferingPixels(StorePage(request, nullptr, window->CurrentLayers()), windowPage), 0);
+    const CUSTOMTRACKENTRY& wob = window->screenCustomData->screenTrack[0];
+    const CUSTOMTRACKENTRY& last = window->screenCustomData->screenTrack[2];
+    const gfx::Rect customTracks{wob.xLeft, window->logTopY, last.xRight + 1,
+                                 window->logRect.bottom};
+    const int32_t peakX = wob.xLeft + (wob.xRight - wob.xLeft) * 8 / 10;
+    ASSERT_GT(PixelsOf(Crop(windowPage, {peakX, customTracks.top, wob.xRight, customTracks.bottom}),
+                       kWobCurve),
+              0);
+    const gfx::Bitmap storePage = StorePage(request, nullptr, window->CurrentLayers());
+    EXPECT_EQ(DifferingPixels(Crop(storePage, customTracks), Crop(windowPage, customTracks)), 0);
+    EXPECT_EQ(DifferingPixels(storePage, windowPage), 0);
 }
 
 // Profile 1 is the standard layout; 8 and 16 have depth columns of their own, 25 the e-log gas

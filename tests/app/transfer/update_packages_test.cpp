@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "PackageFixture.h"
+#include "WindowPackageFixture.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
 #include "platform/sys/Clock.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class UpdatePackages : public PackageFixture {
+class UpdatePackages : public WindowPackageFixture {
 protected:
     UpdatePackages() { (void)sys::CreateFolders(temp.File("office")); }
 

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "../TransferFixture.h"
+#include "WindowTransferFixture.h"
 
 namespace {
 
 // The well "well" of 2 ft to its end depth, its pictures in the data folder's "bitmaps/well/".
-class PictureFilesTest : public TransferFixture {
+class PictureFilesTest : public WindowTransferFixture {
 protected:
     void OpenPictureWell(int32_t endDepth)
     {

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "TransferFixture.h"
+#include "WindowTransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
@@ -22,7 +22,7 @@ void LiveStamp(const std::string& path, int64_t seconds)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-class LiveWellsBar : public TransferFixture {
+class LiveWellsBar : public WindowTransferFixture {
 protected:
     LiveWellsBar()
     {
@@ -104,7 +104,7 @@ TEST_F(LiveWellsBar, OnlyTheConfiguredListsOpenTheSharedFolders)
         SCOPED_TRACE(c.user);
         window.userName = c.user;
         Follow({followed, vanished});
-        DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+        DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
         bar.Create(false);
         EXPECT_EQ(Listed(bar), c.listed);
         const USERPROFILE saved = SavedProfile();
@@ -123,7 +123,7 @@ TEST_F(LiveWellsBar, AnEmptyListSaysWhyAndTheTransferTickFindsANewWell)
     (void)sys::CreateFolders(temp.File("shared/Empty-Folder"));
     window.userName = "boss";
     Follow({});
-    window.liveWellsBar = std::make_unique<DV_LIVEDLG>(window, DV_LIVEDLG::kResourceId);
+    window.liveWellsBar = std::make_unique<DV_LIVEDLG>(window.transfer, DV_LIVEDLG::kResourceId);
     DV_LIVEDLG& bar = *window.liveWellsBar;
     bar.Create(false);
     ASSERT_EQ(bar.GetCount(DV_LIVEDLG::kWellList), 1);
@@ -163,7 +163,7 @@ TEST_F(LiveWellsBar, AWellUnchangedForFiveDaysIsForgottenUnlessItIsOpenAndNothin
 
     window.userName = "guest";
     Follow({stale, fresh, open});
-    DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+    DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
     bar.Create(false);
 
     EXPECT_EQ(Listed(bar), (std::vector<std::string>{"Fresh", "Open7"}));
@@ -188,7 +188,7 @@ TEST_F(LiveWellsBar, AFillKeepsTheFirstFiftyWells)
         SharedWell("Shared-" + std::to_string(100 + i), "W" + std::to_string(100 + i));
     window.userName = "BOSS";
     Follow({});
-    DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+    DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
     bar.Create(false);
 
     EXPECT_EQ(bar.GetCount(DV_LIVEDLG::kWellList), 50);
@@ -201,7 +201,7 @@ TEST_F(LiveWellsBar, TheSummaryTakesTheLastGasOfTheLast250RecordsAndZerosForShor
 {
     window.userName = "guest";
     Follow({});
-    DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+    DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
     struct Case {
         const char* name;
         int records;
@@ -236,7 +236,7 @@ TEST_F(LiveWellsBar, TheSummaryTakesTheLastGasOfTheLast250RecordsAndZerosForShor
 
 TEST_F(LiveWellsBar, TheModificationTimeFollowsTheWellsTimeZoneAcrossMidnight)
 {
-    DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+    DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
     struct Case {
         const char* ctime;
         int32_t zone;
@@ -276,7 +276,7 @@ TEST_F(LiveWellsBar, TheListFontFollowsTheLogsTextSizeAndTheScreen)
         window.rowHeight = c.rowHeight;
         window.charWidth = c.charWidth;
         window.screenWidth = c.screenWidth;
-        DV_LIVEDLG bar(window, DV_LIVEDLG::kResourceId);
+        DV_LIVEDLG bar(window.transfer, DV_LIVEDLG::kResourceId);
         EXPECT_EQ(bar.listFont.height, -c.rowHeight) << "before the set-up";
         bar.Create(false);
         EXPECT_EQ(bar.listFont.face, "Courier New");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageFixture.h"
+#include "WindowPackageFixture.h"
 #include "support/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
@@ -38,7 +38,7 @@ struct Package {
     std::vector<Entry> entries;
 };
 
-class ReceivedPackagesTest : public PackageFixture {
+class ReceivedPackagesTest : public WindowPackageFixture {
 protected:
     ReceivedPackagesTest()
     {

@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "TransferFixture.h"
+#include "WindowTransferFixture.h"
 #include "platform/sys/Clock.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct CopyCase {
     bool replaced;
 };
 
-class WellFileCopy : public TransferFixture, public ::testing::WithParamInterface<CopyCase> {};
+class WellFileCopy : public WindowTransferFixture, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(WellFileCopy, IsMadeUnlessALargerCopyIsThere)
 {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, WellFileCopy,
                                            CopyCase{"SameSizeCopy", 100, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransferFixture, AnEmptyFolderMeansTheShareSendFolderAndAMissingFileCopiesNothing)
+TEST_F(WindowTransferFixture, AnEmptyFolderMeansTheShareSendFolderAndAMissingFileCopiesNothing)
 {
     (void)sys::CreateFolders(temp.File("share"));
     window.shareSendFolder = temp.File("share/");
@@ -57,7 +57,7 @@ TEST_F(TransferFixture, AnEmptyFolderMeansTheShareSendFolderAndAMissingFileCopie
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.mem"), "memos");
 }
 
-TEST_F(TransferFixture, ClearingTheSendFolderKeepsWellFilesPackagesAndPdfsUnlessAsked)
+TEST_F(WindowTransferFixture, ClearingTheSendFolderKeepsWellFilesPackagesAndPdfsUnlessAsked)
 {
     for (const char* name : {"a.jpg", "a.zip", "a.txt", "a.wit", "a.cht", "a.pdf", "test.dvw",
                              "test.dvx", "test.dv_"})
@@ -71,7 +71,7 @@ TEST_F(TransferFixture, ClearingTheSendFolderKeepsWellFilesPackagesAndPdfsUnless
     EXPECT_EQ(window.transfer.ClearSendFolder(true), 0) << "no send folder";
 }
 
-TEST_F(TransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
+TEST_F(WindowTransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
 {
     const sys::FakeClock clock({2026, 3, 0, 3, 14, 0, 0, 0});
     window.wellFolder = window.dataFolder; // as in drilling mode
@@ -91,7 +91,7 @@ TEST_F(TransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
     EXPECT_EQ(window.transfer.CopyWitsDayFileToSendFolder(), 1) << "a missing day file is no error";
 }
 
-TEST_F(TransferFixture, WitsFilesOfTheDataFolderOrOfASharedWellGoToTheWitsFolder)
+TEST_F(WindowTransferFixture, WitsFilesOfTheDataFolderOrOfASharedWellGoToTheWitsFolder)
 {
     temp.WriteBytes("data/a@3-01-26.wit", "a");
     temp.WriteBytes("data/B@3-01-26.WIT", "b");
@@ -107,7 +107,7 @@ TEST_F(TransferFixture, WitsFilesOfTheDataFolderOrOfASharedWellGoToTheWitsFolder
     EXPECT_EQ(temp.ReadBytes("well/wits/test@3-01-26.wit"), "t");
 }
 
-class HorizontalState : public TransferFixture {
+class HorizontalState : public WindowTransferFixture {
 protected:
     static std::string Pattern(std::size_t size)
     {

@@ -2,7 +2,7 @@
 // its whole set put back in the well folder.
 #include <filesystem>
 
-#include "PackageFixture.h"
+#include "WindowPackageFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/StandardIds.h"
 #include "support/DiskOfItsOwn.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class Restore : public PackageFixture {
+class Restore : public WindowPackageFixture {
 protected:
     Restore()
     {

@@ -2,7 +2,7 @@
 // file, on real day files under a stopped clock.
 #include <cstring>
 
-#include "TransferFixture.h"
+#include "WindowTransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
@@ -14,7 +14,7 @@ using NameList = std::vector<std::string>;
 constexpr sys::SystemTime kToday{2026, 3, 0, 1, 9, 30, 0, 0};
 constexpr sys::SystemTime kYesterday{2026, 2, 0, 28, 0, 0, 0, 0};
 
-class DatedFiles : public TransferFixture {
+class DatedFiles : public WindowTransferFixture {
 protected:
     DatedFiles() { window.wellFolder = window.dataFolder; } // as in drilling mode
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TransferFixture.h"
+#include "WindowTransferFixture.h"
 #include "platform/ui/StandardIds.h"
 #include "support/ComboChoice.h"
 #include "support/RecordingOpener.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class LiveUserSetup : public TransferFixture {
+class LiveUserSetup : public WindowTransferFixture {
 protected:
     LiveUserSetup()
     {

@@ -1,13 +1,13 @@
 // The send package: exactly the members its switches and conditions name, and nothing of the
 // well renamed or lost, whatever the zip run does.
-#include "PackageFixture.h"
+#include "WindowPackageFixture.h"
 #include "horizontal/HORZSTATE.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 namespace {
 
-class SendPackages : public PackageFixture {
+class SendPackages : public WindowPackageFixture {
 protected:
     SendPackages()
     {

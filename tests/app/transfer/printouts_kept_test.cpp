@@ -2,7 +2,7 @@
 // command that packs the well; only Send File, whose message names them, takes them ou
 #include <functional>
 
-#include "PackageFixture.h"
+#include "WindowPackageFixture.h"
 #include "app/shell/NewFileDlg.h"
 #include "platform/ui/StandardIds.h"
 #include "transfer/BackupDlg.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class PrintoutsKept : public PackageFixture {
+class PrintoutsKept : public WindowPackageFixture {
 protected:
     PrintoutsKept()
     {

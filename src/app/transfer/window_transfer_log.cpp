@@ -1,0 +1,154 @@
+// The window's side of the log, curves and pictures transfer keeps in step with the well's files,
+// and of the files Send File asks for.
+#include "app/transfer/WindowTransferLog.h"
+
+#include "app/LogWindow.h"
+#include "common/DialogParent.h"
+#include "common/WindowSurface.h"
+#include "entry/EditorRefusals.h"
+#include "transfer/live/DV_LIVEDLG.h"
+
+QWidget* WindowTransferLog::DialogParent() const
+{
+    return ::DialogParent(window_.surface);
+}
+
+FollowedLog::LogMetrics WindowTransferLog::Metrics() const
+{
+    return {window_.rowHeight, window_.charWidth, window_.screenWidth, window_.logWidth};
+}
+
+bool WindowTransferLog::MouseDragOnLog() const
+{
+    return ::MouseDragOnLog(window_);
+}
+
+bool WindowTransferLog::LasImportRunning() const
+{
+    return window_.lasImportRunning;
+}
+
+void WindowTransferLog::RescanLiveWells()
+{
+    if (window_.liveWellsBar)
+        window_.liveWellsBar->RescanSharedFolders();
+}
+
+bool WindowTransferLog::DrawingImage() const
+{
+    return window_.Request().ForImage();
+}
+
+bool WindowTransferLog::BeforeFirstPaint() const
+{
+    return window_.firstPaintPending;
+}
+
+bool WindowTransferLog::Painting() const
+{
+    return window_.paintingGuard;
+}
+
+bool WindowTransferLog::ShowsWellEnd() const
+{
+    return window_.windowTopDepth >= window_.currentDepth - window_.windowTopOffset;
+}
+
+void WindowTransferLog::ScrollToWellEnd()
+{
+    window_.windowTopDepth = window_.currentDepth - window_.windowTopOffset;
+}
+
+void WindowTransferLog::SetLastUpdateText(const std::string& text)
+{
+    window_.lastUpdateText = text;
+}
+
+void WindowTransferLog::ShowCaption(const std::string& caption)
+{
+    window_.windowTitle = caption;
+    if (window_.surface)
+        window_.surface->SetCaption(window_.windowTitle);
+}
+
+std::vector<extRecord>& WindowTransferLog::ExtRecordBuffer()
+{
+    return window_.extRecordBuffer;
+}
+
+int32_t& WindowTransferLog::ExtBufferGrownAtDepth()
+{
+    return window_.extBufferGrownAtDepth;
+}
+
+void WindowTransferLog::ReloadMemos()
+{
+    window_.LoadMemos();
+}
+
+void WindowTransferLog::RedrawReadRows()
+{
+    window_.reloadWellData = true;
+    window_.renderPending = true;
+    window_.InvalidateWindow(false);
+}
+
+std::string WindowTransferLog::CurveFilePath() const
+{
+    return window_.curvePath;
+}
+
+void WindowTransferLog::SetCurveFilePath(const std::string& path)
+{
+    window_.curvePath = path;
+}
+
+bool WindowTransferLog::CurvesLoaded() const
+{
+    return window_.curves != nullptr;
+}
+
+int WindowTransferLog::LoadCurveFile(const std::string& path)
+{
+    return window_.LoadCurveFile(path);
+}
+
+void WindowTransferLog::SwitchOnGammaRay()
+{
+    window_.SwitchOnSchemeGammaRay();
+}
+
+std::string WindowTransferLog::PictureFolder() const
+{
+    return window_.pictureFolder;
+}
+
+void WindowTransferLog::SetPictureFolder(const std::string& folder)
+{
+    window_.pictureFolder = folder;
+}
+
+bool WindowTransferLog::PicturesListed() const
+{
+    return window_.picturesListed;
+}
+
+void WindowTransferLog::ListPictures()
+{
+    (void)window_.ListPictures();
+}
+
+void WindowTransferLog::WriteLasFile()
+{
+    window_.CreateLasFile(true);
+}
+
+void WindowTransferLog::KeepHeaderStampOption(uint8_t option)
+{
+    window_.openedSettings.headerStampOption = option;
+}
+
+void WindowTransferLog::StampHeaderDepthAndDate()
+{
+    window_.StampHeaderDepthAndDate();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wellfile/records/extRecord.h"
+
+class QWidget;
+
+// The log as transfer keeps it in step with well files that other computers write or that
+// packages replaced: its caption, its view of the well's end and the rows it reads again. The
+// window keeps that state; transfer asks it here.
+class FollowedLog {
+public:
+    // The widget transfer's dialogs stand over; none when the window object runs alone.
+    virtual QWidget* DialogParent() const = 0;
+    // The log has not been painted yet: a box or a redraw now would stand before an empty screen.
+    virtual bool BeforeFirstPaint() const = 0;
+    // The log's text sizes and widths, as its layout for the screen found them.
+    struct LogMetrics {
+        int32_t rowHeight = 0;
+        int32_t charWidth = 0;
+        int32_t screenWidth = 0;
+        int32_t logWidth = 0;
+    };
+    virtual LogMetrics Metrics() const = 0;
+    // The mouse drags something on the log: files under it are left alone.
+    virtual bool MouseDragOnLog() const = 0;
+    // A LAS import writes the well: its files are left alone.
+    virtual bool LasImportRunning() const = 0;
+    // The live wells bar, when shown, looks into the shared folders again.
+    virtual void RescanLiveWells() = 0;
+    // A page image of the log is being drawn.
+    virtual bool DrawingImage() const = 0;
+    // A paint runs: the view is not moved under it.
+    virtual bool Painting() const = 0;
+    // The view shows the well's last feet, and follows them as the well grows.
+    virtual bool ShowsWellEnd() const = 0;
+    virtual void ScrollToWellEnd() = 0;
+    // The text of the well's last update, which the log shows, and the main window's caption.
+    virtual void SetLastUpdateText(const std::string& text) = 0;
+    virtual void ShowCaption(const std::string& caption) = 0;
+    // The extended records the log draws from, read once per well, and the depth at which the
+    // buffer was last grown.
+    virtual std::vector<extRecord>& ExtRecordBuffer() = 0;
+    virtual int32_t& ExtBufferGrownAtDepth() = 0;
+    // The memos the log shows, read again from the well's memo file.
+    virtual void ReloadMemos() = 0;
+    // The rows read again are drawn at once, not when the user next scrolls past them.
+    virtual void RedrawReadRows() = 0;
+
+protected:
+    ~FollowedLog() = default;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "WindowTransferFixture.h"
+#include "platform/sys/Folders.h"
+#include "support/PdfTools.h"
+#include "support/WellBuilder.h"
+#include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/hosts/ui/ScriptedDialogHost.h"
+
+// The transfer window drilling well "W" in its data folder, with a registry and drive folders
+// of its own, and the independent zip readers to check what it packs.
+class WindowPackageFixture : public WindowTransferFixture {
+protected:
+    WindowPackageFixture()
+    {
+        for (const char* folder : {"config", "userdata", "data/chart", "data/backup"})
+            (void)sys::CreateFolders(temp.File(folder));
+        sys::OverrideFolder(sys::Folder::UserConfig, temp.File("config"));
+        sys::OverrideFolder(sys::Folder::UserData, temp.File("userdata"));
+        sys::OverrideFolder(sys::Folder::Root, temp.File("userdata/C"));
+        window.wellBaseName = "W";
+        window.wellFolder = window.dataFolder;
+        window.dvwPath = window.dataFolder + "W.dvw";
+        window.dvxPath = window.dataFolder + "W.dvx";
+        window.drillingMode = true;
+        window.transfer.secondCopyFolder = "C:\\";
+    }
+    ~WindowPackageFixture() override
+    {
+        window.EndFileCopyThread(0);
+        for (auto folder : {sys::Folder::UserConfig, sys::Folder::UserData, sys::Folder::Root})
+            sys::OverrideFolder(folder, "");
+    }
+
+    // "W.dvw" in the data folder from start to current depth, each record's depth in it.
+    std::string MakeWell(int32_t start, int32_t current)
+    {
+        window.startDepth = start;
+        window.currentDepth = current;
+        return WellBuilder(start, current).Write(temp, "data/W");
+    }
+
+    // The bytes of the records from one depth to another of the data folder's "W.dvw".
+    std::string RecordBytes(int32_t from, int32_t to) const
+    {
+        const std::string all = temp.ReadBytes("data/W.dvw");
+        const auto at = static_cast<std::size_t>((from - window.startDepth) / 2) * sizeof(RECORD);
+        return all.substr(at, static_cast<std::size_t>((to - from) / 2 + 1) * sizeof(RECORD));
+    }
+
+    static bool PassesUnzipTest(const std::string& archive)
+    {
+        return RunPdfTool("unzip", {"-tq", archive}).exitCode == 0;
+    }
+
+    // The entry names zipinfo lists, sorted.
+    static std::vector<std::string> ZipEntries(const std::string& archive)
+    {
+        std::istringstream lines(RunPdfTool("zipinfo", {"-1", archive}).output);
+        std::vector<std::string> names;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty())
+                names.push_back(line);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ui::ScriptedDialogHost dialogs;
+    ui::ScriptedCommonDialogs fileDialogs;
+};
