@@ -20,6 +20,8 @@
 #include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
 #include "app/reports/WindowEndOfWellSources.h"
+#include "app/reports/WindowReportPeers.h"
+#include "app/reports/WindowReportPrinter.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
@@ -153,10 +155,14 @@ public:
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
-    // What the end-of-well report reads of the entries and the opened settings.
+    // What the end-of-well report reads of the entries and the opened settings, what the report
+    // dialogs ask of the window and drilling mode, and the shared printer their pages print on.
     WindowEndOfWellSources endOfWellSources{*this};
-    ReportHost reports{*this,          windowServices, windowServices, windowServices,
-                       windowServices, *this,          endOfWellSources};
+    WindowReportPeers reportPeers{*this};
+    WindowReportPrinter reportPrinter{*this};
+    ReportHost reports{windowServices, windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources, reportPeers,
+                       reportPeers,    reportPrinter};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

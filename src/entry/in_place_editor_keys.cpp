@@ -1,7 +1,7 @@
 #include "entry/InPlaceEditorKeys.h"
 
 #include "app/LogWindow.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
+#include "dialogs/ColourText.h"
 #include "common/DialogParent.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
+#include "dialogs/RecordPaging.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/Clock.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "horizontal/HORZSTATE.h"
+#include "wellfile/companions/HORZSTATE.h"
 
 class LogWindow;
 

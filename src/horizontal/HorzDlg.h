@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "horizontal/HORZSTATE.h"
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
@@ -20,6 +19,7 @@
 #include "platform/image/PictureCache.h"
 #include "platform/ui/WidgetPointer.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/companions/HORZSTATE.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/RECORD.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "horizontal/HORZSTATE.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/companions/HORZSTATE.h"
 
 class HORZBLOCKDLG;
 class HorzDlg;

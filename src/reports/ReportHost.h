@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "reports/QREPORT.h"
+#include "services/WellSession.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/companions/SHOWREPORT.h"
@@ -19,9 +21,11 @@ class EndOfWellSources;
 class Installation;
 class LocalClock;
 class LogPainter;
-class LogWindow;
+class RedrawRequests;
 class ReportDlgEx;
-class WellSession;
+class ReportDrilling;
+class ReportFrame;
+class ReportPrinter;
 struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
@@ -34,22 +38,34 @@ class Canvas;
 class ReportHost {
 public:
     // The reports read the well and the installation, hold the window while they write, date
-    // their texts by the clock, read the entries the end-of-well report lists, and draw the short
-    // reports with the renderer at the scale of the page it draws, where they leave their boxes
-    // for the mouse.
-    ReportHost(LogWindow& window, WellSession& well, const Installation& installation,
-               EditState& edits, const LocalClock& clock, LogPainter& renderer,
-               EndOfWellSources& endOfWell)
-        : window_(window), well_(well), installation_(installation), edits_(edits), clock_(clock),
-          renderer_(renderer), endOfWell_(endOfWell)
+    // their texts by the clock, ask for the log to be redrawn after a change, read the entries
+    // the end-of-well report lists, and draw the short reports with the renderer at the scale of
+    // the page it draws, where they leave their boxes for the mouse; their dialogs stand over the
+    // frame, read drilling mode and print on the program's printer.
+    ReportHost(WellSession& well, const Installation& installation, EditState& edits,
+               const LocalClock& clock, RedrawRequests& redraws, LogPainter& renderer,
+               EndOfWellSources& endOfWell, ReportFrame& frame, ReportDrilling& drilling,
+               ReportPrinter& printer)
+        : well_(well), installation_(installation), edits_(edits), clock_(clock),
+          redraws_(redraws), renderer_(renderer), endOfWell_(endOfWell), frame_(frame),
+          drilling_(drilling), printer_(printer)
     {
     }
     ReportHost(const ReportHost&) = delete;
     ReportHost& operator=(const ReportHost&) = delete;
 
-    // What of the window the reports still reach for themselves.
-    LogWindow& win() { return window_; }
-    const LogWindow& win() const { return window_; }
+    // ---- What the report dialogs ask of the running program.
+    WellSession& Session() { return well_; }
+    WellStore& Store() { return well_.Store(); }
+    const Installation& Installed() const { return installation_; }
+    EditState& Edits() { return edits_; }
+    const LocalClock& Clock() const { return clock_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    LogPainter& Renderer() { return renderer_; }
+    EndOfWellSources& Entries() { return endOfWell_; }
+    ReportFrame& Frame() { return frame_; }
+    ReportDrilling& Drilling() { return drilling_; }
+    ReportPrinter& Printer() { return printer_; }
 
     // ---- Commands of the message table.
     // The newest morning report: edited in drilling or office-edit mode, else previewed.
@@ -172,11 +188,17 @@ public:
     int32_t cutMudLine = -1;
 
 private:
-    LogWindow& window_;
+    // Runs a report dialog modally with the well held by it, then gives the hold back as it was.
+    int HoldingWell(const std::function<int()>& runDialog);
+
     WellSession& well_;
     const Installation& installation_;
     EditState& edits_;
     const LocalClock& clock_;
+    RedrawRequests& redraws_;
     LogPainter& renderer_;
     EndOfWellSources& endOfWell_;
+    ReportFrame& frame_;
+    ReportDrilling& drilling_;
+    ReportPrinter& printer_;
 };

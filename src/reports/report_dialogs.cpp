@@ -1,12 +1,14 @@
 // The morning and short report dialogs opened on one record.
-#include "app/LogWindow.h"
+#include "reports/ReportHost.h"
 #include "reports/morning/OlderMorningReport.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "reports/shortreports/QREPORTDLG.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 
 bool ReportHost::MorningReportEditable() const
 {
-    return win().drillingMode || officeEditMode;
+    return installation_.RunsDrillingMode() || officeEditMode;
 }
 
 void ReportHost::PreviewCloser::operator()(ReportDlgEx* dialog) const
@@ -16,17 +18,11 @@ void ReportHost::PreviewCloser::operator()(ReportDlgEx* dialog) const
 
 int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
 {
-    LogWindow& w = win();
-    if (!extended) {
-        const bool wasBusy = w.busyEditing;
-        w.busyEditing = true;
-        const int result = RunOlderMorningReport(w, reportNumber);
-        w.busyEditing = wasBusy;
-        return result;
-    }
+    if (!extended)
+        return HoldingWell([&] { return RunOlderMorningReport(*this, reportNumber); });
     morningReportPreview.reset();
     if (!MorningReportEditable()) {
-        morningReportPreview.reset(new ReportDlgEx(w, false, reportNumber));
+        morningReportPreview.reset(new ReportDlgEx(*this, false, reportNumber));
         morningReportPreview->Create();
         if (morningReportPreview->Ended()) {
             morningReportPreview.reset();
@@ -34,18 +30,24 @@ int ReportHost::OpenMorningReportDialog(int32_t reportNumber, bool extended)
         }
         return morningReportPreview->PaintPreview();
     }
-    const bool wasBusy = w.busyEditing;
-    w.busyEditing = true;
-    ReportDlgEx dialog(w, true, reportNumber);
-    const int result = dialog.Execute();
-    w.busyEditing = wasBusy;
+    return HoldingWell([&] {
+        ReportDlgEx dialog(*this, true, reportNumber);
+        return dialog.Execute();
+    });
+}
+
+int ReportHost::HoldingWell(const std::function<int()>& runDialog)
+{
+    const bool wasHeld = edits_.DialogHoldsWell();
+    edits_.SetBusyEditing(true);
+    const int result = runDialog();
+    edits_.SetBusyEditing(wasHeld);
     return result;
 }
 
 int ReportHost::OpenShortReportDialog(int32_t report)
 {
-    LogWindow& w = win();
-    w.busyEditing = true;
-    QREPORTDLG dialog(w, report);
+    edits_.SetBusyEditing(true);
+    QREPORTDLG dialog(*this, report);
     return dialog.Execute();
 }

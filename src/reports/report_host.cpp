@@ -1,28 +1,30 @@
-#include "app/LogWindow.h"
-#include "horizontal/HorzDlg.h"
+#include "paint/LogPainter.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "drilling/WindowBusy.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 
 void ReportHost::OpenMorningReport()
 {
-    LogWindow& w = win();
-    if (w.busyEditing || WindowBusy(w)) {
+    if (edits_.DialogHoldsWell() || edits_.WindowBusy()) {
         ui::Beep();
         return;
     }
-    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
-    if (!w.drillingMode && !w.FileExists(path)) {
+    const WellStore& store = well_.Store();
+    const std::string path = sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt");
+    if (!installation_.RunsDrillingMode() && !store.FileExists(path)) {
         ui::MessageBox("No report file available", path);
         return;
     }
-    (void)OpenMorningReportDialog(-1, w.extendedMorningReports);
+    (void)OpenMorningReportDialog(-1, renderer_.extendedMorningReports);
 }
 
 void ReportHost::CmShortReport()
 {
-    const LogWindow& w = win();
-    if (w.horizontalView && w.horizontalView->IsVisible()) {
+    if (frame_.HorizontalViewShown()) {
         ui::MessageBox("You must close the horizontal window to view short reports", "");
         return;
     }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
+#include "dialogs/ColourText.h"
 #include "common/DialogParent.h"
 #include "wellfile/records/FixedText.h"
 

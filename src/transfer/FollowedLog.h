@@ -8,14 +8,17 @@
 
 class QWidget;
 
-// The log as transfer keeps it in step with well files that other computers write or that
-// packages replaced: its caption, its view of the well's end and the rows it reads again. The
-// window keeps that state; transfer asks it here.
+// The log window as transfer meets it: the widget transfer's dialogs stand over and the text
+// sizes of its bar, what holds the log (a drag, a LAS import, a page image, a paint), and the
+// log kept in step with well files that other computers write or that packages replaced (its
+// caption, its view of the well's end, the rows it reads again). The window keeps that state;
+// transfer asks it here.
 class FollowedLog {
 public:
     // The widget transfer's dialogs stand over; none when the window object runs alone.
     virtual QWidget* DialogParent() const = 0;
-    // The log has not been painted yet: a box or a redraw now would stand before an empty screen.
+    // The log has not been painted yet: a box or a redraw now would stand before an empty
+    // screen.
     virtual bool BeforeFirstPaint() const = 0;
     // The log's text sizes and widths, as its layout for the screen found them.
     struct LogMetrics {

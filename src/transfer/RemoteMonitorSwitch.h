@@ -5,8 +5,6 @@
 class RemoteMonitorSwitch {
 public:
     virtual bool FirstRunningCopy() const = 0;
-    // The log has not been painted yet: a box now would stand before an empty screen.
-    virtual bool BeforeFirstPaint() const = 0;
     // The monitor on, its timer running at the stored interval and its menu item checked; or off.
     virtual void SwitchRemoteMonitor(bool on) = 0;
     // The running monitor's timer looks again every periodMs.

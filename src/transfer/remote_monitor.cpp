@@ -7,6 +7,7 @@
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
 #include "transfer/DrillingRun.h"
+#include "transfer/FollowedLog.h"
 #include "transfer/PackageCopies.h"
 #include "transfer/RemoteMonitorSwitch.h"
 #include "transfer/TransferFolders.h"
@@ -45,7 +46,7 @@ int WellTransfer::StartRemoteMonitor()
     bool startNow = settings.startOnStartup != 0;
     if (!RemoteMonitor().FirstRunningCopy()) {
         startNow = false;
-        if (!RemoteMonitor().BeforeFirstPaint())
+        if (!Log().BeforeFirstPaint())
             ui::MessageBox(kFirstCopyOnlyText, "ERROR 2");
     }
     if (startNow && !remoteMonitorOn)

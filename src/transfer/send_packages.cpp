@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "horizontal/HORZSTATE.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
@@ -21,6 +20,7 @@
 #include "transfer/WellCurves.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/companions/HORZSTATE.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 

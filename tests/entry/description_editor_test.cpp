@@ -1,7 +1,7 @@
 // The in-place description editor: lines typed over the description column go back into their
 // records on Save, with the spacers dropped and the line limits of each layout.
 #include "InPlaceEditorFixture.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/gfx/Canvas.h"
 #include "support/RefusedWrites.h"
 

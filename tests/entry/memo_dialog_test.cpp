@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "MemoFixture.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/MemoDlg.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/HorzDlg.h"

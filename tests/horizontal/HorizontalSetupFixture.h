@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "support/WellBuilder.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "wellfile/companions/HORZSTATE.h"
 
 // The installation the well opens on.
 struct SetupMachine {

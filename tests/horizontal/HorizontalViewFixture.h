@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzDlg.h"
 #include "support/WellBuilder.h"
 #include "support/WellOpeningFixture.h"
+#include "wellfile/companions/HORZSTATE.h"
 
 // A machine with a real window and menu on well "well" in "wells/", whose steep stations make
 // the horizontal section the view needs; a 1920 x 1080 screen with rows 10 pixels high.

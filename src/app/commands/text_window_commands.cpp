@@ -1,6 +1,6 @@
 // The data-as-text windows of the depth records and the e-log curves, and the lag-table list
 // drilling mode shows in their place.
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "app/LogWindow.h"
 #include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"

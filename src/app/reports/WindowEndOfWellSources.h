@@ -15,7 +15,8 @@ public:
     std::span<const DVMEMO> MemosInUse() const override;
     float MudWeightIn() const override;
     float MudWeightOut() const override;
-    void TurnOffHeaderStamp() override;
+    uint8_t HeaderStampOption() const override;
+    void SetHeaderStampOption(uint8_t option) override;
 
 private:
     LogWindow& window_;

@@ -17,7 +17,12 @@ float WindowEndOfWellSources::MudWeightOut() const
     return window_.currentMudWeightOut;
 }
 
-void WindowEndOfWellSources::TurnOffHeaderStamp()
+uint8_t WindowEndOfWellSources::HeaderStampOption() const
 {
-    window_.openedSettings.headerStampOption = 0;
+    return window_.openedSettings.headerStampOption;
+}
+
+void WindowEndOfWellSources::SetHeaderStampOption(uint8_t option)
+{
+    window_.openedSettings.headerStampOption = option;
 }

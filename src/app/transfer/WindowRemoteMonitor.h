@@ -13,7 +13,6 @@ public:
     WindowRemoteMonitor& operator=(const WindowRemoteMonitor&) = delete;
 
     bool FirstRunningCopy() const override;
-    bool BeforeFirstPaint() const override;
     void SwitchRemoteMonitor(bool on) override;
     void SetRemoteMonitorPeriod(int periodMs) override;
     // LiveUpdateSwitch

@@ -10,11 +10,6 @@ bool WindowRemoteMonitor::FirstRunningCopy() const
     return window_.firstCopy;
 }
 
-bool WindowRemoteMonitor::BeforeFirstPaint() const
-{
-    return window_.firstPaintPending;
-}
-
 void WindowRemoteMonitor::SwitchRemoteMonitor(bool on)
 {
     window_.SwitchRemoteMonitor(on);

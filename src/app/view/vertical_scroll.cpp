@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"

@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/clicks/LogClicks.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "app/view/LeftButtonSteps.h"
 #include "app/view/PopupWindow.h"
 #include "common/WindowSurface.h"

@@ -2,7 +2,7 @@
 // scrolling keys.
 #include "app/LogWindow.h"
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "entry/DescEdit.h"

@@ -1,6 +1,6 @@
 // The rig clock's keys: Ctrl+C circulates, Ctrl+D toggles on and off bottom, Ctrl+F a manual foot.
 #include "app/LogWindow.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "app/LogWindow.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/InPlaceEditorKeys.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"

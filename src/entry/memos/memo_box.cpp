@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/DisplayText.h"

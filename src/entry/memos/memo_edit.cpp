@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "common/WindowSurface.h"
 #include "platform/ui/VirtualKeys.h"
 

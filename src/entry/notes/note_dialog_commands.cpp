@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/EditorRefusals.h"
 #include "entry/notes/NoteDlg.h"
 #include "platform/ui/MessageHost.h"

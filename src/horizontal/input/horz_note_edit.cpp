@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/companions/HTEXTEX.h"

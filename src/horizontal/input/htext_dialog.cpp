@@ -13,10 +13,10 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
+#include "dialogs/ColourText.h"
 #include "dialogs/DVEdit.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
+#include "dialogs/RecordPaging.h"
+#include "platform/ui/KeyboardState.h"
 #include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/Clock.h"

@@ -2,7 +2,7 @@
 // state file, and the view built again from it.
 #include <memory>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"
 

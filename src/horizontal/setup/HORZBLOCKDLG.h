@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "horizontal/HORZSTATE.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "wellfile/companions/HORZSTATE.h"
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;

@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/DSTREPORT.h"
 
-class LogWindow;
+class ReportHost;
 namespace gfx {
 class Canvas;
 }
@@ -33,7 +33,7 @@ public:
     static constexpr int kDeleteButton = 129;
 
     // wanted: the test to open on, from 1; 0 or less the newest.
-    dstDlg(LogWindow& owner, int32_t wanted);
+    dstDlg(ReportHost& host, int32_t wanted);
 
     int32_t Count() const { return count_; }
     int32_t CurrentIndex() const { return current_; }
@@ -73,7 +73,7 @@ private:
     std::string DstPath() const;
     void CopyToSendFolder() const;
 
-    LogWindow& owner_;
+    ReportHost& host_;
     int32_t wanted_;
     DSTREPORT record_;
     int64_t byteLength_ = 0;

@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "drilling/WindowBusy.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/dst/DstFields.h"
 #include "reports/dst/DstResources.h"
+#include "services/EditState.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -56,8 +58,7 @@ constexpr double kDstHighestNumber = 9999;
 
 void ReportHost::OpenDstReport()
 {
-    LogWindow& w = win();
-    if (w.busyEditing || WindowBusy(w)) {
+    if (edits_.DialogHoldsWell() || edits_.WindowBusy()) {
         ui::Beep();
         return;
     }
@@ -66,21 +67,16 @@ void ReportHost::OpenDstReport()
 
 int ReportHost::OpenDstDialog(int32_t dstNumber)
 {
-    LogWindow& w = win();
-    const bool wasBusy = w.busyEditing;
-    w.busyEditing = true;
-    dstDlg dialog(w, dstNumber);
-    const int result = dialog.Execute();
-    w.busyEditing = wasBusy;
-    return result;
+    return HoldingWell([&] {
+        dstDlg dialog(*this, dstNumber);
+        return dialog.Execute();
+    });
 }
 
-dstDlg::dstDlg(LogWindow& owner, int32_t wanted)
-    : ui::Dialog(DialogParent(owner.surface), dst_resources::DstDialog()),
-      owner_(owner), wanted_(wanted)
+dstDlg::dstDlg(ReportHost& host, int32_t wanted)
+    : ui::Dialog(host.Frame().ReportParent(), dst_resources::DstDialog()),
+      host_(host), wanted_(wanted)
 {
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const dst_fields::DstField& field : dst_fields::kDstFields)
         SetTextLimit(field.id, static_cast<int>(field.width) - 1);
     On(kPreviousButton, ui::Notify::Clicked, [this] { PreviousDst(); });
@@ -94,13 +90,14 @@ dstDlg::dstDlg(LogWindow& owner, int32_t wanted)
 
 std::string dstDlg::DstPath() const
 {
-    return sys::JoinPath(owner_.wellFolder, owner_.wellBaseName + ".dst");
+    return sys::JoinPath(host_.Store().wellFolder, host_.Store().wellBaseName + ".dst");
 }
 
 void dstDlg::CopyToSendFolder() const
 {
-    const std::string name = owner_.wellBaseName + ".dst";
-    (void)sys::CopyFile(DstPath(), sys::JoinPath(owner_.dataFolder, "sendfile/" + name), true);
+    const WellStore& store = host_.Store();
+    const std::string name = store.wellBaseName + ".dst";
+    (void)sys::CopyFile(DstPath(), sys::JoinPath(store.dataFolder, "sendfile/" + name), true);
 }
 
 void dstDlg::SetupWindow()
@@ -141,6 +138,7 @@ void dstDlg::TransferDst(bool show)
 bool dstDlg::FieldsHoldNumbers()
 {
     using namespace dst_dialog;
+    const WellStore& store = host_.Store();
     for (const DstNumberBox& number : kDstNumberBoxes) {
         const auto field = std::find_if(
             dst_fields::kDstFields.begin(), dst_fields::kDstFields.end(),
@@ -157,9 +155,8 @@ bool dstDlg::FieldsHoldNumbers()
             break;
         case DstNumber::Depth:
             // A test is run in the hole the well has logged.
-            box = {number.id, number.name, static_cast<double>(owner_.startDepth),
-                   static_cast<double>(std::max(owner_.currentDepth, owner_.startDepth)), true,
-                   true};
+            box = {number.id, number.name, static_cast<double>(store.startDepth),
+                   static_cast<double>(std::max(store.currentDepth, store.startDepth)), true, true};
             break;
         case DstNumber::Pressure:
             box.highest = kDstHighestPsi;
@@ -210,5 +207,5 @@ void dstDlg::NewDst()
 void dstDlg::Finished()
 {
     CopyToSendFolder();
-    owner_.InvalidateWindow(true);
+    host_.Redraws().Redraw(true);
 }

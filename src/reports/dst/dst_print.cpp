@@ -4,14 +4,17 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/morning/DailyReportPage.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -62,41 +65,35 @@ std::string FileNameSafe(std::string_view text)
 
 void dstDlg::PrintDst()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     TransferDst(false);
-    (void)w.ProbePrinter();
+    ReportPrinter& reportPrinter = host_.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     std::string title = "Drevano DST Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
-        title = FormatText("%s-DST_No%d@%s", w.wellBaseName.c_str(), current_ + 1,
+    if (writesPdf) {
+        title = FormatText("%s-DST_No%d@%s", store.wellBaseName.c_str(), current_ + 1,
                            dst_page::FileNameSafe(FixedText(record_.fromDepth)).c_str());
-        pdfFile = ReportPdfName(w.dataFolder, title);
+        pdfFile = ReportPdfName(store.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
-    DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile,
-                         w.printDotsPerInch);
-    (void)print::PrintAndTell(*w.printer, printout);
+    DstPrintout printout(title, [this](gfx::Canvas& dc) { PaintPage(dc); }, pdfFile);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void dstDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(host_.Printer());
 }
 
 void dstDlg::PaintPage(gfx::Canvas& dc)
 {
     using namespace dst_page;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     const DSTREPORT& r = record_;
     const int32_t u = std::max(dc.DpiY() / 10, 1);
     const int32_t L = 2 * u;
@@ -108,7 +105,7 @@ void dstDlg::PaintPage(gfx::Canvas& dc)
         daily_report_page::DrawFieldText(dc, u, text, body, x, y, false, 0);
     };
     WELLHEADER header;
-    (void)w.LoadWellHeader(header);
+    (void)store.LoadWellHeader(header);
 
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/files/DstFile.h"
+#include "reports/files/ReportFileRemoval.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 
 namespace dst_save {
@@ -69,20 +72,22 @@ bool dstDlg::WriteDstRecord()
 
 void dstDlg::SaveDst()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     TransferDst(false);
     if (!WriteDstRecord())
         return;
-    if (w.siteProfile == dst_save::kDstLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.transfer.CopyWellFileToFolder(".dst", "");
-    w.LoadDstDepths();
+    const Installation& installed = host_.Installed();
+    if (installed.InstalledSiteProfile() == dst_save::kDstLiveWellProfile &&
+        installed.RunsDrillingMode() && installed.CopiesLiveUpdates())
+        (void)host_.Session().CopyWellFileToFolder(".dst", "");
+    store.LoadDstDepths();
 }
 
 void dstDlg::DeleteDst()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (newRecord_ && current_ >= count_) {
         // A new test not yet saved has nothing in the file to delete.
         ui::Beep();
@@ -102,8 +107,8 @@ void dstDlg::DeleteDst()
         return;
     }
     if (count_ <= 1) {
-        (void)w.transfer.DeleteFiles(path, {}, false);
-        w.LoadDstDepths();
+        RemoveReportFile(path);
+        store.LoadDstDepths();
         EndDialog(ui::IDCANCEL);
         return;
     }
@@ -118,7 +123,7 @@ void dstDlg::DeleteDst()
     if (current_ > 1)
         --current_;
     current_ = std::clamp(current_, 0, std::max(count_ - 1, 0));
-    w.LoadDstDepths();
+    store.LoadDstDepths();
     if (count_ > 0) {
         record_ = DSTREPORT{};
         (void)ReadDstRecord(current_);

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-class LogWindow;
+class ReportHost;
 struct DVMEMO;
 struct REPORTEX;
 
@@ -12,7 +12,9 @@ struct REPORTEX;
 namespace interval_summary {
 
 // The memos the marker tests look at: those of the list while memos are shown on the log.
-std::span<const DVMEMO> MemosTakingPart(LogWindow& w);
+std::span<const DVMEMO> MemosTakingPart(ReportHost& host);
+// The feet the background gas is averaged over, narrower while drilling slowly.
+int32_t BackgroundWindow(float rateFeetPerHour);
 
 // The gas markers of a record at depth, from the memos near it and its note (and the note of the
 // record before): connection-like gas (1), a trap or calibration gas (2), none (0).
@@ -26,6 +28,6 @@ bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view
 // Fills the report's gas rows, hours on bottom, average gas, lithology and survey lines from the
 // well's depth records between start and the current depth. Nothing changes when the record
 // file cannot be read.
-void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start);
+void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start);
 
 } // namespace interval_summary

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class LogWindow;
+class ReportHost;
 struct DVMEMO;
 struct REPORT;
 struct RECORD;
@@ -37,7 +37,7 @@ int32_t ChromatographSum(const RECORD& record);
 
 // Fills the report's gas rows and their depths, lithology line 1 and survey from the records
 // between from and the current depth. Nothing changes when the record file cannot be read.
-Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from);
+Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from);
 
 // The 24-hour statistics text of the last summary and its report.
 std::string DayStatisticsText(const Results& summary, const REPORT& report);

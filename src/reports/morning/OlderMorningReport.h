@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-class LogWindow;
+class ReportHost;
 
 // The older morning report dialog (dialog 5), modally on the report (from 1, -1 the last); its
 // result.
-int RunOlderMorningReport(LogWindow& owner, int32_t reportNumber);
+int RunOlderMorningReport(ReportHost& host, int32_t reportNumber);

@@ -16,7 +16,7 @@
 #include "wellfile/settings/WELLHEADER.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
-class LogWindow;
+class ReportHost;
 namespace gfx {
 class Canvas;
 }
@@ -74,7 +74,7 @@ public:
     static constexpr int kDepthEdit = 1408;
 
     // reportNumber: from 1, or -1 for the last report.
-    ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber);
+    ReportDlgEx(ReportHost& host, bool editable, int32_t reportNumber);
 
     int32_t Count() const { return count_; }
     int32_t CurrentIndex() const { return current_; }
@@ -133,7 +133,7 @@ private:
     int32_t DaysSince(std::string_view headerDate) const;
     void CopyHeaderDates();
 
-    LogWindow& owner_;
+    ReportHost& host_;
     bool editable_;
     int32_t requestedNumber_;
     std::vector<REPORTEX> reports_;

@@ -8,7 +8,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
-class LogWindow;
+class ReportHost;
 
 // What both morning report dialogs do to the well's other files when a report is saved.
 namespace report_saving {
@@ -16,13 +16,13 @@ namespace report_saving {
 // The mud weights typed on a report go into the depth record of the report depth: a weight whose
 // text starts with a number (digits and points) replaces the record's, any other leaves it. WT IN
 // always counts, WT OUT while drilling; the first records of the well are never written.
-void StoreMudWeights(LogWindow& w, int32_t reportDepth, std::string_view weightIn,
+void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view weightIn,
                      std::string_view weightOut);
 
 // Appends one short report to the well's ".qpt" and reloads the list: a copy of the file's last
 // report (so it keeps its places and lines), changed by fill. False (shown) when the file could
 // not be written; the old file then stays.
-bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill);
+bool AppendShortReport(ReportHost& host, const std::function<void(QREPORT&)>& fill);
 
 // The drilling and mud values a report of either dialog hands to its short report.
 template <typename Report>

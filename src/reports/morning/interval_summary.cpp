@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "paint/LogPainter.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
+#include "reports/text/EndOfWellSources.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -96,28 +101,24 @@ std::array<float, 8> GasValues(const RECORD& r)
     return {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4, r.ic5, r.nc5};
 }
 
-// The window the background gas is averaged over, narrower while drilling slowly.
-int32_t BackgroundWindow(const LogWindow& w)
+} // namespace
+
+int32_t BackgroundWindow(float rateFeetPerHour)
 {
-    if (!w.drillingMode || !w.driller)
-        return 100;
-    const float rate = w.driller->rateFeetPerHour;
-    if (rate > 0 && rate <= 20)
+    if (rateFeetPerHour > 0 && rateFeetPerHour <= 20)
         return 20;
-    if (rate > 0 && rate <= 50)
+    if (rateFeetPerHour > 0 && rateFeetPerHour <= 50)
         return 50;
     return 100;
 }
 
-} // namespace
-
-std::span<const DVMEMO> MemosTakingPart(LogWindow& w)
+std::span<const DVMEMO> MemosTakingPart(ReportHost& host)
 {
-    const bool shown = w.SwitchOn(LogPainter::kSwitchMemoDescriptions) ||
-                       w.SwitchOn(LogPainter::kSwitchMemoNotes);
-    if (!shown || w.memos.empty())
+    const bool shown = host.Renderer().SwitchOn(LogPainter::kSwitchMemoDescriptions) ||
+                       host.Renderer().SwitchOn(LogPainter::kSwitchMemoNotes);
+    if (!shown)
         return {};
-    return w.MemosInUse();
+    return host.Entries().MemosInUse();
 }
 
 int ClassifyGasMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view note,
@@ -155,16 +156,17 @@ bool HasCltMarker(std::span<const DVMEMO> memos, int32_t depth, std::string_view
     return NearMemoHolds(memos, depth, 4, clt) || NotesHold(note, previousNote, clt);
 }
 
-void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
+void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
 {
-    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    const WellStore& store = host.Store();
+    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
     if (!file)
         return;
-    const std::span<const DVMEMO> memos = MemosTakingPart(w);
-    const int32_t endDepth = w.currentDepth - (w.currentDepth % 2 + 2) % 2;
-    const int32_t window = BackgroundWindow(w);
-    const int32_t lagDepth = w.drillingMode && w.driller ? w.driller->lagDepth : 0;
-    const int32_t fileStartPlus50 = w.startDepth + 50;
+    const std::span<const DVMEMO> memos = MemosTakingPart(host);
+    const int32_t endDepth = store.currentDepth - (store.currentDepth % 2 + 2) % 2;
+    const int32_t window = BackgroundWindow(host.Drilling().RateFeetPerHour());
+    const int32_t lagDepth = host.Drilling().LagDepth();
+    const int32_t fileStartPlus50 = store.startDepth + 50;
 
     float minutes = 0;
     int32_t lastConnection = 0;
@@ -174,7 +176,7 @@ void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
     int32_t divisor = 1;
     std::string previousNote;
     std::vector<RECORD> chunk(kRecordsPerRead);
-    int64_t index = (start - w.startDepth) / kRecordSpacing;
+    int64_t index = (start - store.startDepth) / kRecordSpacing;
     bool done = false;
     while (!done && index >= 0) {
         const int32_t read = file.Read(std::span<RECORD>(chunk), index);
@@ -233,8 +235,8 @@ void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
                 const std::string_view lithology = FixedText(r.lithology);
                 if (lagDepth > fileStartPlus50 && lagDepth >= depth &&
                     Upper(lithology) != "100BL") {
-                    const std::string line = FormatText(
-                        "%s at %d ", w.DescribeLithology(lithology, false).c_str(), lagDepth);
+                    const std::string words = host.Frame().DescribeLithology(lithology, false);
+                    const std::string line = FormatText("%s at %d ", words.c_str(), lagDepth);
                     SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
                 }
             }
@@ -249,7 +251,7 @@ void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
             previousNote = std::string(note);
         }
     }
-    if (w.wellSettings.combineIc4Nc4 != 0) {
+    if (store.wellSettings.combineIc4Nc4 != 0) {
         for (auto& row : report.gasRows) {
             row[4] += row[5];
             row[5] = 0;
@@ -259,7 +261,7 @@ void SummarizeInterval(LogWindow& w, REPORTEX& report, int32_t start)
         for (float& value : report.gasRows[kBackground])
             value /= static_cast<float>(backgroundCount);
     report.averageTotalGas = gasSum / divisor;
-    if (w.siteProfile == kAverageGasProfile)
+    if (host.Installed().InstalledSiteProfile() == kAverageGasProfile)
         SetFixedText(report.comments[0], FormatText("24 HR Avg BG Gas=%d", report.averageTotalGas));
     report.hoursOnBottom = minutes / 30;
 }

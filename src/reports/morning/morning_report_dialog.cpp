@@ -7,23 +7,26 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "common/TypedNumbers.h"
 #include "dialogs/DVEdit.h"
-#include "common/DialogParent.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
+#include "dialogs/RecordPaging.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/morning/MorningReportControls.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "common/TypedNumbers.h"
 
 namespace morning_report_dialog {
 namespace {
@@ -106,13 +109,11 @@ constexpr double kLargestReportNumber = 1000000000;
 
 } // namespace
 
-ReportDlgEx::ReportDlgEx(LogWindow& owner, bool editable, int32_t reportNumber)
-    : ui::Dialog(DialogParent(owner.surface), morning_report_controls::Resource()), owner_(owner),
+ReportDlgEx::ReportDlgEx(ReportHost& host, bool editable, int32_t reportNumber)
+    : ui::Dialog(host.Frame().ReportParent(), morning_report_controls::Resource()), host_(host),
       editable_(editable), requestedNumber_(reportNumber)
 {
     using namespace morning_report_dialog;
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const FieldControl& c : morning_report_controls::FieldControls()) {
         if (c.id == kCommentEdits[3] || c.id == kCommentEdits[4])
             continue; // plain edits: Enter does not move on
@@ -148,32 +149,32 @@ REPORTEX& ReportDlgEx::Current()
 
 int32_t ReportDlgEx::FileStartPlus50() const
 {
-    return owner_.startDepth + 50;
+    return host_.Store().startDepth + 50;
 }
 
 void ReportDlgEx::SetupWindow()
 {
     using namespace morning_report_dialog;
-    LogWindow& w = owner_;
-    bits_ = w.LoadBitRecords(bitCount_);
+    WellStore& store = host_.Store();
+    bits_ = store.LoadBitRecords(bitCount_);
     bitCount_ = std::min<int>(bitCount_, static_cast<int>(bits_.size()));
     if (bitCount_ > 0)
-        bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = w.currentDepth;
+        bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = store.currentDepth;
     for (int id : {kBitNumberEdit, kBitLineEdit, kBitNumberLabel})
         Show(id, bitCount_ > 0);
-    if (w.siteProfile != kAverageGasProfile) {
+    if (host_.Installed().InstalledSiteProfile() != kAverageGasProfile) {
         Show(kAverageGasEdit, false);
         Show(kAverageGasLabel, false);
     }
     Show(kViewAsTextButton, false);
-    (void)w.LoadWellHeader(header_);
+    (void)store.LoadWellHeader(header_);
 
     Show(kDeleteButton, false);
     Show(kSaveShortReportButton, false);
     if (editable_) {
         for (int id : {kDeleteButton, kNewButton, kSaveButton, kSaveShortReportButton})
             Show(id, true);
-        if (w.drillingMode && w.driller && w.driller->rigClock && w.driller->rigClock->strokes)
+        if (host_.Installed().RunsDrillingMode() && host_.Drilling().LagCountedInStrokes())
             SetText(kLagLabel, "LAG STROKES");
     } else {
         // The page is painted where the controls stand; only the buttons stay over it.
@@ -182,14 +183,14 @@ void ReportDlgEx::SetupWindow()
                 Show(c.id, false);
     }
 
-    auto reports = w.reports.ReadReportFile(byteSize_);
+    auto reports = host_.ReadReportFile(byteSize_);
     count_ = reports ? std::max<int32_t>(static_cast<int32_t>(byteSize_ / 1600) - 1, 0) : 0;
     if (reports)
         reports_ = std::move(*reports);
     if (reports_.size() < static_cast<std::size_t>(count_) + 1)
         reports_.resize(static_cast<std::size_t>(count_) + 1);
     current_ = count_ > 0 ? count_ - 1 : 0;
-    if ((!reports || count_ == 0) && !w.drillingMode) {
+    if ((!reports || count_ == 0) && !host_.Installed().RunsDrillingMode()) {
         ui::MessageBox("No reports available", "");
         EndDialog(ui::IDCANCEL);
         return;
@@ -218,28 +219,29 @@ void ReportDlgEx::SetupWindow()
     Show(kTwentyFourHourCheck, false);
     Show(kPrintTopsCheck, false);
     Show(kPrintSurveysCheck, false);
-    const bool settingsRead = w.LoadWellSettings(settings_) == 1;
+    const bool settingsRead = store.LoadWellSettings(settings_) == 1;
     printSurveys_ = settingsRead && settings_.morningReportOptions[1] != 0;
-    if (w.wellHasSurveys) {
+    if (host_.Frame().WellHasSurveys()) {
         Show(kPrintSurveysCheck, editable_);
         Check(kPrintSurveysCheck, printSurveys_);
     }
-    if (w.wellHasSurveys && w.surveys.firstStationTvd > 0) {
-        const int32_t records = (w.currentDepth - w.startDepth) / kRecordSpacing + 1;
+    if (host_.Frame().WellHasSurveys() && host_.Frame().FirstSurveyStationTvd() > 0) {
+        const int32_t records = (store.currentDepth - store.startDepth) / kRecordSpacing + 1;
         surveyRecords_.assign(static_cast<std::size_t>(std::max(records, 0)) + 10, RECORD{});
-        const int read = w.ReadDepthRecords(surveyRecords_, w.dvwPath, 0, records);
+        const int read = store.ReadDepthRecords(surveyRecords_, store.dvwPath, 0, records);
         surveyRecords_.resize(static_cast<std::size_t>(std::max(read, 0)));
     }
-    if (w.screenWidth > 1024 && !w.drillingMode)
-        Window()->setGeometry(0, 0, w.screenWidth, w.screenHeight - 40);
+    const gfx::Size screen = host_.Frame().ScreenSize();
+    if (screen.cx > 1024 && !host_.Installed().RunsDrillingMode())
+        Window()->setGeometry(0, 0, screen.cx, screen.cy - 40);
     Journal(" Open Morning ReportEx %d  %s");
 }
 
 void ReportDlgEx::Journal(const char* format)
 {
-    LogWindow& w = owner_;
-    const std::string time = w.TimeOfDayNow();
-    w.AppendJournal(FormatText(format, w.currentDepth, time.c_str()), 0);
+    WellStore& store = host_.Store();
+    const std::string time = store.TimeOfDayNow();
+    store.AppendJournal(FormatText(format, store.currentDepth, time.c_str()), 0);
 }
 
 void ReportDlgEx::CopyHeaderDates()
@@ -254,7 +256,7 @@ int32_t ReportDlgEx::DaysSince(std::string_view headerDate) const
         reports_.empty() ? std::string_view{}
                          : FixedText(reports_[static_cast<std::size_t>(current_)].date);
     return morning_report::CountDays(morning_report::ParseReportDate(headerDate),
-                                     morning_report::ReferenceDate(shown, sys::LocalTime()));
+                                     morning_report::ReferenceDate(shown, host_.Clock().Now()));
 }
 
 int32_t ReportDlgEx::DaysSinceSpud() const
@@ -400,14 +402,14 @@ void ReportDlgEx::NextReport()
 
 bool ReportDlgEx::CanClose()
 {
-    LogWindow& w = owner_;
-    w.LoadReportDepths();
-    w.busyEditing = false;
+    WellStore& store = host_.Store();
+    store.LoadReportDepths();
+    host_.Edits().SetBusyEditing(false);
     return true;
 }
 
 void ReportDlgEx::Finished()
 {
-    owner_.busyEditing = false;
+    host_.Edits().SetBusyEditing(false);
     Journal(" Close Morning ReportEx %d  %s");
 }

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
-#include "drilling/lag/STROKES.h"
 #include "platform/sys/Clock.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportHost.h"
 #include "reports/morning/IntervalSummary.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -69,8 +70,8 @@ void CarryForward(REPORTEX& to, const REPORTEX& from)
 
 void ReportDlgEx::NewReport()
 {
-    LogWindow& w = owner_;
-    w.localTime = sys::LocalTime();
+    WellStore& store = host_.Store();
+    store.localTime = host_.Clock().Now();
     if (count_ == 0) {
         current_ = 0;
         REPORTEX& r = reports_[0];
@@ -78,8 +79,8 @@ void ReportDlgEx::NewReport()
         r.dayNumber = DaysSinceSpud();
         r.daysLogging = 1;
         r.reportNumber = 1;
-        r.depth = static_cast<float>(w.currentDepth);
-        r.footage = static_cast<float>(std::max(w.currentDepth - FileStartPlus50(), 0));
+        r.depth = static_cast<float>(store.currentDepth);
+        r.footage = static_cast<float>(std::max(store.currentDepth - FileStartPlus50(), 0));
     } else {
         const REPORTEX previous = reports_[static_cast<std::size_t>(count_ - 1)];
         if (reports_.size() < static_cast<std::size_t>(count_) + 2)
@@ -94,23 +95,22 @@ void ReportDlgEx::NewReport()
         const int32_t sinceStart = DaysSinceLoggingStart();
         r.daysLogging = r.downDays < sinceStart ? sinceStart - r.downDays : sinceStart;
         r.estimatedTotalDepth = previous.estimatedTotalDepth;
-        r.depth = static_cast<float>(w.currentDepth);
+        r.depth = static_cast<float>(store.currentDepth);
         r.footage = std::max(r.depth - previous.depth, 0.0f);
         CarryForward(r, previous);
         SetFixedText(r.operations, "drilling");
     }
     REPORTEX& r = Current();
-    SetFixedText(r.time, morning_report::ReportTimeText(w.localTime));
-    SetFixedText(r.date, morning_report::ReportDateText(w.localTime));
-    if (w.drillingMode && w.driller && w.driller->rigClock) {
-        const LogTime& clock = *w.driller->rigClock;
-        r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
-    }
+    SetFixedText(r.time, morning_report::ReportTimeText(store.localTime));
+    SetFixedText(r.date, morning_report::ReportDateText(store.localTime));
+    if (host_.Installed().RunsDrillingMode())
+        if (const std::optional<float> lag = host_.Drilling().RigClockLag())
+            r.lag = *lag;
     const int32_t start = current_ > 0
                               ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
                               : FileStartPlus50();
-    if (start < w.currentDepth - 10 && start >= FileStartPlus50())
-        interval_summary::SummarizeInterval(w, r, start);
+    if (start < store.currentDepth - 10 && start >= FileStartPlus50())
+        interval_summary::SummarizeInterval(host_, r, start);
     if (editable_)
         ShowReport();
     newMade_ = true;
@@ -140,14 +140,14 @@ BITRECORD* ReportDlgEx::BitOfReport(const REPORTEX& report)
 
 float ReportDlgEx::BitHoursOnBottom(const BITRECORD& bit, float reportDepth) const
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     const int32_t fileStart50 = FileStartPlus50();
     if (bit.depthIn < fileStart50 || (bit.depthOut > 0 && bit.depthOut < fileStart50))
         return 0;
     int32_t end = Whole(reportDepth);
     if (end == 0)
-        end = w.currentDepth;
-    return static_cast<float>(w.MinutesDrillingFeet(bit.depthIn, end) / 60);
+        end = store.currentDepth;
+    return static_cast<float>(store.MinutesDrillingFeet(bit.depthIn, end) / 60);
 }
 
 void ReportDlgEx::ShowBitLine()

@@ -7,13 +7,19 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -35,12 +41,13 @@ bool IsModelPrinterName(std::string name)
 int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
 {
     using namespace morning_report_print;
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    ReportPrinter& reportPrinter = host_.Printer();
+    const print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return 0;
-    }
-    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
+    const ReportFrame& frame = host_.Frame();
+    const bool modelPrinter = IsModelPrinterName(printer->DeviceName());
+    reportPrinter.SetModelPrinter(modelPrinter);
     if (editable_)
         printSurveys_ = IsChecked(kPrintSurveysCheck);
 
@@ -48,18 +55,20 @@ int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
     page.report = &Current();
     page.header = &header_;
     page.bit = PageBitRun();
-    page.printSurveys = printSurveys_ && w.wellHasSurveys && w.surveys.firstStationTvd >= 1;
+    page.printSurveys =
+        printSurveys_ && frame.WellHasSurveys() && frame.FirstSurveyStationTvd() >= 1;
     page.surveys = surveyRecords_;
     page.previousReportDepth =
         current_ > 0 ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
                      : FileStartPlus50();
     page.printing = printing;
-    page.modelPrinter = w.printerModelFlag;
-    page.siteProfile = w.siteProfile;
-    page.wideScreen = w.screenWidth >= 1025;
+    page.modelPrinter = modelPrinter;
+    page.siteProfile = host_.Installed().InstalledSiteProfile();
+    page.wideScreen = frame.ScreenSize().cx >= 1025;
     page.client = {dc.Width(), dc.Height()};
-    page.u = printing ? daily_report_page::PrintUnit(w.printer->DotsPerInch())
-                      : daily_report_page::PreviewUnit(w.rowHeight, w.screenHeight);
+    page.u = printing ? daily_report_page::PrintUnit(printer->DotsPerInch())
+                      : daily_report_page::PreviewUnit(host_.Renderer().rowHeight,
+                                                       frame.ScreenSize().cy);
     pageUnit_ = page.u;
     daily_report_page::PaintPage(dc, page);
     return 1;
@@ -86,35 +95,34 @@ void ReportDlgEx::PrintReport()
     using namespace morning_report_print;
     if (editable_ && !FieldsHoldNumbers())
         return;
-    LogWindow& w = owner_;
-    (void)w.ProbePrinter();
+    WellStore& store = host_.Store();
+    ReportPrinter& reportPrinter = host_.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     if (editable_)
         TakeControls();
     const REPORTEX& r = Current();
     std::string title = "Drevano Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
-        title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, Whole(r.depth),
-                                             w.prefixedNamesPreset);
-        pdfFile = ReportPdfName(w.dataFolder, title);
+    if (writesPdf) {
+        title = morning_report::PrintoutName(store.wellBaseName, current_ + 1, Whole(r.depth),
+                                             store.prefixedNamesPreset);
+        pdfFile = ReportPdfName(store.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
     RptPrintoutEx printout(
         title, [this](gfx::Canvas& dc) { (void)PaintReportPage(dc, true); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void ReportDlgEx::PrinterSetup()
 {
     using namespace morning_report_print;
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    ReportPrinter& reportPrinter = host_.Printer();
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
-    w.printerModelFlag = IsModelPrinterName(w.printer->DeviceName());
-    (void)print::RunPrintDialog(*w.printer);
+    reportPrinter.SetModelPrinter(IsModelPrinterName(printer->DeviceName()));
+    (void)print::RunPrintDialog(*printer);
 }

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
+#include "reports/ReportHost.h"
+#include "reports/files/ReportFileRemoval.h"
 #include "reports/morning/ReportSaving.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -26,18 +30,18 @@ constexpr uint16_t kLiveWellProfile = 23;
 
 void ReportDlgEx::SaveReport()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     TakeControls();
-    if (!w.reports.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
+    if (!host_.WriteReportFile(std::span<const REPORTEX>(reports_.data(),
                                                      static_cast<std::size_t>(count_))))
         return;
-    w.reports.FinishMorningReportSave();
-    if (w.LoadWellSettings(settings_) == 1) {
+    host_.FinishMorningReportSave();
+    if (store.LoadWellSettings(settings_) == 1) {
         settings_.morningReportOptions[0] = 0;
         settings_.morningReportOptions[1] = IsChecked(kPrintSurveysCheck) ? 1 : 0;
-        (void)w.SaveWellSettings(settings_);
+        (void)store.SaveWellSettings(settings_);
     }
     StoreMudWeights(Current());
     Journal("Save ReportEx at %d  %s");
@@ -45,23 +49,22 @@ void ReportDlgEx::SaveReport()
 
 void ReportDlgEx::StoreMudWeights(const REPORTEX& report)
 {
-    report_saving::StoreMudWeights(owner_, Whole(report.depth), FixedText(report.mudWeightIn),
+    report_saving::StoreMudWeights(host_, Whole(report.depth), FixedText(report.mudWeightIn),
                                    FixedText(report.mudWeightOut));
 }
 
 void ReportDlgEx::DeleteReport()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (count_ <= 1) {
         // The only report goes with its file at once: the user is told so before it happens.
         if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.transfer.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt"), {},
-                                     false);
-        w.reportDepths.fill(0);
-        w.InvalidateWindow(true);
+        RemoveReportFile(sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt"));
+        store.reportDepths.fill(0);
+        host_.Redraws().Redraw(true);
         EndDialog(ui::IDCANCEL);
         return;
     }
@@ -84,12 +87,12 @@ void ReportDlgEx::DeleteReport()
 void ReportDlgEx::SaveShortReport()
 {
     using namespace morning_report_save;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     TakeControls();
     const REPORTEX& r = Current();
-    const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
+    const bool appended = report_saving::AppendShortReport(host_, [&](QREPORT& q) {
         q.depth = Whole(r.depth);
         q.blockType = 0;
         report_saving::CopyDrillingAndMudValues(q, r);
@@ -98,7 +101,9 @@ void ReportDlgEx::SaveShortReport()
     });
     if (!appended)
         return;
-    if (w.siteProfile == kLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
-    w.CopyToBackupDrive(".qpt");
+    const Installation& installed = host_.Installed();
+    if (installed.InstalledSiteProfile() == kLiveWellProfile && installed.RunsDrillingMode() &&
+        installed.CopiesLiveUpdates())
+        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
+    store.CopyToBackupDrive(".qpt");
 }

@@ -9,8 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
+#include "paint/LogPainter.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/sys/AsciiCase.h"
@@ -99,15 +103,6 @@ void NoteUnfitGases(double& unfit, const RECORD& r)
     NoteUnfit(unfit, {r.totalGas, r.c1, r.c2, r.c3, r.ic4, r.nc4});
 }
 
-int32_t OlderBackgroundWindow(const LogWindow& w)
-{
-    const float rate = w.driller ? w.driller->rateFeetPerHour : 0;
-    if (rate > 0 && rate <= 20)
-        return 20;
-    if (rate > 0 && rate <= 50)
-        return 50;
-    return 100;
-}
 
 // Whole seconds as "hh:mm:ss".
 std::string ClockText(int32_t seconds)
@@ -163,21 +158,23 @@ int32_t ChromatographSum(const RECORD& r)
     return sum > 0 ? sum : Whole(r.totalGas);
 }
 
-Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
+Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
 {
+    const WellStore& store = host.Store();
     Results results;
-    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
     if (!file)
         return results;
     std::fill(std::begin(report.gasRows[kOlderBackground]),
               std::end(report.gasRows[kOlderBackground]), uint16_t{0});
-    const std::span<const DVMEMO> memos = interval_summary::MemosTakingPart(w);
-    const int32_t window = OlderBackgroundWindow(w);
-    const int32_t endDepth = w.currentDepth / 2 * 2;
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
-    const int32_t fileStartPlus50 = w.startDepth + 50;
+    const std::span<const DVMEMO> memos = interval_summary::MemosTakingPart(host);
+    const int32_t window = interval_summary::BackgroundWindow(host.Drilling().RateFeetPerHour());
+    const int32_t endDepth = store.currentDepth / 2 * 2;
+    const int32_t lagDepth = host.Drilling().LagDepth();
+    const int32_t fileStartPlus50 = store.startDepth + 50;
+    const uint16_t profile = host.Installed().InstalledSiteProfile();
     const bool chromatographMaximum =
-        w.hotWireTotal && !ProfileHas(w.siteProfile, ProfileTrait::PercentReportGases);
+        host.Renderer().hotWireTotal && !ProfileHas(profile, ProfileTrait::PercentReportGases);
 
     double minutes = 0;
     double gasSum = 0;
@@ -187,7 +184,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
     int32_t bestSum = 0;
     std::string previousNote;
     std::vector<RECORD> chunk(kOlderRecordsPerRead);
-    int64_t index = (from - w.startDepth) / kRecordSpacing;
+    int64_t index = (from - store.startDepth) / kRecordSpacing;
     bool done = index < 0;
     while (!done) {
         const int32_t read = file.Read(std::span<RECORD>(chunk), index);
@@ -252,8 +249,8 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
                 const std::string_view lithology = FixedText(r.lithology);
                 if (lagDepth > fileStartPlus50 && d <= lagDepth &&
                     sys::UpperAscii(lithology) != "100BL") {
-                    const std::string line = FormatText(
-                        "%s at %d ", w.DescribeLithology(lithology, false).c_str(), d);
+                    const std::string words = host.Frame().DescribeLithology(lithology, false);
+                    const std::string line = FormatText("%s at %d ", words.c_str(), d);
                     SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
                 }
             }
@@ -271,7 +268,7 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
     results.averageGas = static_cast<float>(gasSum / gasCount);
     if (results.hoursOnBottom > 0)
         results.averageRop = static_cast<float>(report.footage) / results.hoursOnBottom;
-    if (w.wellSettings.combineIc4Nc4 != 0) {
+    if (store.wellSettings.combineIc4Nc4 != 0) {
         for (auto* row : {&report.gasRows[kOlderFormation], &report.gasRows[kOlderConnection],
                           &report.gasRows[kOlderTrip]}) {
             const double butanes = static_cast<double>((*row)[4]) + (*row)[5];
@@ -286,9 +283,9 @@ Results SummarizeInterval(LogWindow& w, REPORT& report, int32_t from)
             NoteUnfit(results.unfitGas, {backgroundSums[k] / backgroundCount});
             report.gasRows[kOlderBackground][k] = Cell(backgroundSums[k] / backgroundCount);
         }
-    if (!w.hotWireTotal &&
+    if (!host.Renderer().hotWireTotal &&
         std::find(std::begin(kSummedTotalProfiles), std::end(kSummedTotalProfiles),
-                  w.siteProfile) != std::end(kSummedTotalProfiles)) {
+                  profile) != std::end(kSummedTotalProfiles)) {
         for (auto& row : report.gasRows) {
             const double sum = static_cast<double>(row[1]) + row[2] + row[3] + row[4] + row[5];
             NoteUnfit(results.unfitGas, {sum});

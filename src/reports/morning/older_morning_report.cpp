@@ -6,30 +6,34 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
-#include "wellfile/settings/ProfileTraits.h"
+#include "common/TypedNumbers.h"
+#include "dialogs/RecordPaging.h"
+#include "paint/LogPainter.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/morning/FullGasCell.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OldReportControls.h"
 #include "reports/morning/OlderGasTable.h"
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "common/TypedNumbers.h"
 
 namespace older_morning_report {
 namespace {
@@ -125,18 +129,16 @@ void SetFieldText(REPORT& r, std::size_t offset, std::size_t width, std::string_
 } // namespace
 } // namespace older_morning_report
 
-int RunOlderMorningReport(LogWindow& owner, int32_t reportNumber)
+int RunOlderMorningReport(ReportHost& host, int32_t reportNumber)
 {
-    reportDlg dialog(owner, reportNumber);
+    reportDlg dialog(host, reportNumber);
     return dialog.Execute();
 }
 
-reportDlg::reportDlg(LogWindow& owner, int32_t wanted)
-    : ui::Dialog(DialogParent(owner.surface), older_report_resource::Resource()), owner_(owner),
+reportDlg::reportDlg(ReportHost& host, int32_t wanted)
+    : ui::Dialog(host.Frame().ReportParent(), older_report_resource::Resource()), host_(host),
       wanted_(wanted)
 {
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const OldReportControl& c : kOldReportControls)
         if (c.limit > 0)
             SetTextLimit(c.id, c.id == kLagEdit ? 19 : c.limit);
@@ -160,7 +162,7 @@ REPORT& reportDlg::Current()
 
 int32_t reportDlg::FileStartPlus50() const
 {
-    return owner_.startDepth + 50;
+    return host_.Store().startDepth + 50;
 }
 
 int32_t reportDlg::LastBitNumber() const
@@ -170,22 +172,22 @@ int32_t reportDlg::LastBitNumber() const
 
 bool reportDlg::PercentMode() const
 {
-    return owner_.wellSettings.chromatographPercent != 0 ||
-           ProfileHas(owner_.siteProfile, ProfileTrait::PercentReportGases);
+    return host_.Store().wellSettings.chromatographPercent != 0 ||
+           ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::PercentReportGases);
 }
 
 void reportDlg::SetupWindow()
 {
     using namespace older_morning_report;
-    LogWindow& w = owner_;
-    bits_ = w.LoadBitRecords(bitCount_);
+    WellStore& store = host_.Store();
+    bits_ = store.LoadBitRecords(bitCount_);
     bitCount_ = std::min<int>(bitCount_, static_cast<int>(bits_.size()));
     if (bitCount_ > 0)
-        bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = w.currentDepth;
+        bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = store.currentDepth;
     for (int id : {kBitNumberEdit, kBitText, kBitNumberLabel})
         Show(id, bitCount_ > 0);
 
-    if (const std::optional<RECORD> last = w.ReadLastDepthRecord(w.dvwPath)) {
+    if (const std::optional<RECORD> last = store.ReadLastDepthRecord(store.dvwPath)) {
         const float factors[7] = {1,
                                   last->gasTestFactors[0],
                                   last->gasTestFactors[1],
@@ -197,18 +199,19 @@ void reportDlg::SetupWindow()
             gasFactors_[k] = std::isfinite(factors[k]) && factors[k] > 1 ? factors[k] : 1;
     }
 
-    const bool companyInfo = ProfileHas(w.siteProfile, ProfileTrait::CompanyInfoHeader);
+    const bool companyInfo =
+        ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader);
     bool headerRead = false;
     if (companyInfo) {
         COMPANYINFO info;
-        headerRead = w.LoadCompanyInfo(info) == 1;
+        headerRead = store.LoadCompanyInfo(info) == 1;
         company_ = FixedText(info.company);
         well_ = FixedText(info.wellName);
         county_ = FixedText(info.county);
         state_ = FixedText(info.state);
     } else {
         WELLHEADER header;
-        headerRead = w.LoadWellHeader(header) == 1;
+        headerRead = store.LoadWellHeader(header) == 1;
         company_ = FixedText(header.company);
         well_ = FixedText(header.wellName);
         county_ = FixedText(header.county);
@@ -228,19 +231,19 @@ void reportDlg::SetupWindow()
     SetText(kWellText, well_);
 
     Show(kSaveShortReportButton, false);
-    if (w.drillingMode) {
+    if (host_.Installed().RunsDrillingMode()) {
         for (int id : {kSaveButton, kSaveShortReportButton, kDeleteButton, kNewButton})
             Show(id, true);
-        if (w.driller && w.driller->rigClock && w.driller->rigClock->strokes)
+        if (host_.Drilling().LagCountedInStrokes())
             SetText(kLagLabel, "LAG STROKES");
     }
 
-    (void)w.transfer.MergeReceivedReportParts(w.wellBaseName);
+    (void)host_.Frame().MergeReceivedReportParts();
     ReadReportFile();
     const int64_t n = byteLength_ / static_cast<int64_t>(sizeof(REPORT));
     count_ = static_cast<int32_t>(std::max<int64_t>(n - 1, 0));
     current_ = n >= 2 ? static_cast<int32_t>(n - 2) : 0;
-    if ((!listRead_ || n < 2) && !w.drillingMode) {
+    if ((!listRead_ || n < 2) && !host_.Installed().RunsDrillingMode()) {
         ui::MessageBox("No reports available", "");
         EndDialog(ui::IDCANCEL);
         return;
@@ -271,20 +274,20 @@ void reportDlg::SetupWindow()
 
 void reportDlg::ShowGasTitles()
 {
-    const LogWindow& w = owner_;
-    const auto titles =
-        older_gas_table::Titles(w.hotWireTotal, w.wellSettings.combineIc4Nc4 != 0);
+    const WellStore& store = host_.Store();
+    const auto titles = older_gas_table::Titles(host_.Renderer().hotWireTotal,
+                                                store.wellSettings.combineIc4Nc4 != 0);
     for (std::size_t k = 0; k < titles.size(); ++k)
         SetText(older_gas_table::kTitleIds[k], titles[k]);
 }
 
 void reportDlg::Journal(const char* format, bool seconds)
 {
-    LogWindow& w = owner_;
-    const sys::SystemTime now = sys::LocalTime();
+    WellStore& store = host_.Store();
+    const sys::SystemTime now = host_.Clock().Now();
     std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, seconds ? std::max<int>(now.second, 1) : 0);
-    w.AppendJournal(FormatText(format, w.currentDepth, time.c_str()), 0);
+    store.FormatTimeOfDay(time, now.hour, now.minute, seconds ? std::max<int>(now.second, 1) : 0);
+    store.AppendJournal(FormatText(format, store.currentDepth, time.c_str()), 0);
 }
 
 void reportDlg::FixBitNumber(REPORT& report) const
@@ -474,14 +477,14 @@ void reportDlg::NextReport()
 
 bool reportDlg::CanClose()
 {
-    LogWindow& w = owner_;
-    w.LoadReportDepths();
-    w.busyEditing = false;
+    WellStore& store = host_.Store();
+    store.LoadReportDepths();
+    host_.Edits().SetBusyEditing(false);
     return true;
 }
 
 void reportDlg::Finished()
 {
-    owner_.busyEditing = false;
+    host_.Edits().SetBusyEditing(false);
     Journal(" Close Morning Report %d  %s", true);
 }

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LogWindow.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
-#include "drilling/lag/STROKES.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportHost.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/reportDlg.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
@@ -50,8 +51,8 @@ void CarryOlderFields(REPORT& to, const REPORT& from)
 void reportDlg::NewReport()
 {
     using namespace older_report_new;
-    LogWindow& w = owner_;
-    if (!w.drillingMode || newMade_)
+    WellStore& store = host_.Store();
+    if (!host_.Installed().RunsDrillingMode() || newMade_)
         return;
     newReport_ = true;
     if (count_ == 0) {
@@ -60,8 +61,8 @@ void reportDlg::NewReport()
         r = REPORT{};
         r.reportNumber = 1;
         r.reportSequence = 1;
-        r.depth = Feet(w.currentDepth);
-        r.footage = Feet(w.currentDepth - FileStartPlus50());
+        r.depth = Feet(store.currentDepth);
+        r.footage = Feet(store.currentDepth - FileStartPlus50());
     } else {
         const REPORT previous = reports_[static_cast<std::size_t>(count_ - 1)];
         if (reports_.size() < static_cast<std::size_t>(count_) + 2)
@@ -72,26 +73,25 @@ void reportDlg::NewReport()
         r = REPORT{};
         r.reportNumber = static_cast<uint16_t>(previous.reportNumber + 1);
         r.reportSequence = static_cast<uint16_t>(previous.reportSequence + 1);
-        r.depth = Feet(w.currentDepth);
+        r.depth = Feet(store.currentDepth);
         r.footage = previous.depth >= r.depth ? 0 : Feet(r.depth - previous.depth);
         CarryOlderFields(r, previous);
         SetFixedText(r.operations, "drilling");
     }
     REPORT& r = Current();
     // The first report takes the lag the screen shows as well.
-    if (w.driller && w.driller->rigClock) {
-        const LogTime& clock = *w.driller->rigClock;
-        r.lag = clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
-    }
-    const sys::SystemTime now = sys::LocalTime();
+    if (const std::optional<float> lag = host_.Drilling().RigClockLag())
+        r.lag = *lag;
+    const sys::SystemTime now = host_.Clock().Now();
     SetFixedText(r.time, morning_report::ReportTimeText(now));
     SetFixedText(r.date, morning_report::ReportDateText(now));
-    const float tenFootRate = w.driller ? w.driller->rateFeetPerHour : 0;
-    SetFixedText(r.averageRop, morning_report::AverageRateText(w.lastFootMinutes, tenFootRate));
+    const float tenFootRate = host_.Drilling().RateFeetPerHour();
+    SetFixedText(r.averageRop, morning_report::AverageRateText(
+                                   host_.Drilling().LastFootMinutes(), tenFootRate));
     const int32_t from =
         current_ > 0 ? reports_[static_cast<std::size_t>(current_ - 1)].depth : FileStartPlus50();
-    if (from < w.currentDepth - 10 && from >= FileStartPlus50())
-        summary_ = older_interval_summary::SummarizeInterval(w, r, from);
+    if (from < store.currentDepth - 10 && from >= FileStartPlus50())
+        summary_ = older_interval_summary::SummarizeInterval(host_, r, from);
     if (summary_.unfitGas > 0)
         ui::MessageBox(FormatText("Gas of %.0f units is more than this report form can hold:\n"
                                   "its boxes show 65535+ in its place.",
@@ -128,10 +128,10 @@ std::string reportDlg::BitText(REPORT& report)
 
 float reportDlg::BitHoursOnBottom(const BITRECORD& bit, int32_t reportDepth) const
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     const int32_t fileStart50 = FileStartPlus50();
     if (bit.depthIn < fileStart50 || (bit.depthOut > 0 && bit.depthOut < fileStart50))
         return 0;
-    const int32_t to = reportDepth != 0 ? reportDepth : w.currentDepth;
-    return static_cast<float>(w.MinutesDrillingFeet(bit.depthIn, to) / 60);
+    const int32_t to = reportDepth != 0 ? reportDepth : store.currentDepth;
+    return static_cast<float>(store.MinutesDrillingFeet(bit.depthIn, to) / 60);
 }

@@ -1,11 +1,15 @@
 // The older morning report on paper: Print with its job name and the page it prints.
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/OlderReportPage.h"
 #include "reports/morning/reportDlg.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FormatText.h"
 
@@ -13,30 +17,30 @@ using RptPrintout = ReportPrintout;
 
 void reportDlg::PrintReport()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    WellStore& store = host_.Store();
+    ReportPrinter& reportPrinter = host_.Printer();
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
     if (!FieldsHoldNumbers())
         return;
-    (void)w.ProbePrinter();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     ReadControls();
     const REPORT& r = Current();
     std::string title = "Drevano Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
-        title = morning_report::PrintoutName(w.wellBaseName, current_ + 1, r.depth,
-                                             w.prefixedNamesPreset);
-        pdfFile = ReportPdfName(w.dataFolder, title);
+    if (writesPdf) {
+        title = morning_report::PrintoutName(store.wellBaseName, current_ + 1, r.depth,
+                                             store.prefixedNamesPreset);
+        pdfFile = ReportPdfName(store.dataFolder, title);
     }
     RptPrintout printout(title, [this](gfx::Canvas& dc) { PaintReportPage(dc); }, pdfFile);
-    (void)print::PrintAndTell(*w.printer, printout);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void reportDlg::PaintReportPage(gfx::Canvas& dc)
 {
-    const LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     older_report_page::Page page;
     page.report = &Current();
     page.company = company_;
@@ -50,10 +54,10 @@ void reportDlg::PaintReportPage(gfx::Canvas& dc)
         page.bitLine =
             line == " " || !bit ? std::string() : FormatText("BIT # %d ", bit->number) + line;
     }
-    page.hotwire = w.hotWireTotal;
-    page.combinedButanes = w.wellSettings.combineIc4Nc4 != 0;
+    page.hotwire = host_.Renderer().hotWireTotal;
+    page.combinedButanes = store.wellSettings.combineIc4Nc4 != 0;
     page.percent = PercentMode();
     page.gasFactors = gasFactors_;
-    page.u = w.printer ? w.printer->DotsPerInch() / 10 : 30;
+    page.u = host_.Printer().SharedPrinter().DotsPerInch() / 10;
     older_report_page::PaintPage(dc, page);
 }

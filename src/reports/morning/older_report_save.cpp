@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
@@ -12,8 +11,16 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
+#include "reports/files/ReportFileRemoval.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -27,9 +34,9 @@ constexpr int32_t kWholeFileReports = 20;
 constexpr uint16_t kDayStatisticsProfile = 55;
 constexpr uint16_t kOlderLiveWellProfile = 23;
 
-std::string ReportPath(const LogWindow& w)
+std::string ReportPath(const WellStore& store)
 {
-    return sys::JoinPath(w.wellFolder, w.wellBaseName + ".rpt");
+    return sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt");
 }
 
 // Report texts end their lines in CR LF, so they read the same on the Windows machines they are
@@ -55,19 +62,20 @@ bool reportDlg::SendsParts(bool wholeFileSwitch) const
 
 void reportDlg::ReadReportFile()
 {
-    LogWindow& w = owner_;
-    const std::string path = older_report_save::ReportPath(w);
+    WellStore& store = host_.Store();
+    const std::string path = older_report_save::ReportPath(store);
     listRead_ = true;
     // A missing file or one too short for a report (a plug-back above the first report leaves an
     // empty one) holds no report: the list is the spare record alone.
     const std::optional<uint64_t> bytes = sys::FileSize(path);
     if (!bytes || *bytes < sizeof(REPORT)) {
-        byteLength_ = static_cast<int64_t>(bytes.value_or(0)) + static_cast<int64_t>(sizeof(REPORT));
+        byteLength_ =
+            static_cast<int64_t>(bytes.value_or(0)) + static_cast<int64_t>(sizeof(REPORT));
         reports_.assign(1, REPORT{});
         return;
     }
     int64_t size = 0;
-    reports_ = w.LoadReports(size);
+    reports_ = store.LoadReports(size);
     if (reports_.empty()) {
         listRead_ = false;
         byteLength_ = 0;
@@ -80,8 +88,8 @@ void reportDlg::ReadReportFile()
 bool reportDlg::WriteReportFile()
 {
     using namespace older_report_save;
-    LogWindow& w = owner_;
-    const std::string path = ReportPath(w);
+    WellStore& store = host_.Store();
+    const std::string path = ReportPath(store);
     (void)sys::ClearReadOnly(path);
     const std::span<const REPORT> kept(reports_.data(), static_cast<std::size_t>(count_));
     if (const sys::Result saved = ReplaceRecordFile(path, kept); !saved) {
@@ -89,22 +97,23 @@ bool reportDlg::WriteReportFile()
         return false;
     }
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
-    if (w.drillingMode && !(SendsParts(w.reports.wholeReportSwitchA) && !w.reports.wholeReportSwitchB))
-        (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".rpt"),
-                            true);
+    if (host_.Installed().RunsDrillingMode() &&
+        !(SendsParts(host_.wholeReportSwitchA) && !host_.wholeReportSwitchB))
+        (void)sys::CopyFile(
+            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".rpt"), true);
     return true;
 }
 
 void reportDlg::WriteReportPart()
 {
-    LogWindow& w = owner_;
-    const std::string folder = sys::JoinPath(w.wellFolder, "sendfile/");
+    WellStore& store = host_.Store();
+    const std::string folder = sys::JoinPath(store.wellFolder, "sendfile/");
     (void)sys::CreateFolders(folder);
     // Only this well's earlier part and copy leave the folder; other wells' parts wait there.
     for (const char* tail : {".rpt", ".0??", ".1??", ".2??"})
-        (void)w.transfer.DeleteFiles("", folder + w.wellBaseName + tail, false);
+        host_.Frame().DeleteMatchingFiles(folder + store.wellBaseName + tail);
     const REPORT& r = Current();
-    const std::string part = folder + w.wellBaseName + FormatText(".%03d", r.reportNumber);
+    const std::string part = folder + store.wellBaseName + FormatText(".%03d", r.reportNumber);
     if (const sys::Result saved = ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)); !saved)
         ui::MessageBox("File Error\n" + saved.error, "Report");
 }
@@ -112,24 +121,24 @@ void reportDlg::WriteReportPart()
 void reportDlg::SaveReport()
 {
     using namespace older_report_save;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     ReadControls();
     (void)WriteReportFile();
-    if (newReport_ && w.siteProfile == kDayStatisticsProfile &&
+    if (newReport_ && host_.Installed().InstalledSiteProfile() == kDayStatisticsProfile &&
         ui::MessageBox("Write text file, Ok or cancel", "Write Text File, ", ui::MB_OKCANCEL) ==
             ui::IDOK) {
         const std::string text = older_interval_summary::DayStatisticsText(summary_, Current());
-        const std::string path = sys::JoinPath(w.dataFolder, w.wellBaseName + "-rpt.txt");
+        const std::string path = sys::JoinPath(store.dataFolder, store.wellBaseName + "-rpt.txt");
         if (!sys::ReplaceFile(path, WithTextModeLineEnds(text)))
             ui::MessageBox("write open fail", "");
     }
-    w.reports.FinishMorningReportSave();
+    host_.FinishMorningReportSave();
     const REPORT& r = Current();
-    report_saving::StoreMudWeights(w, r.depth, FixedText(r.mudWeightIn),
+    report_saving::StoreMudWeights(host_, r.depth, FixedText(r.mudWeightIn),
                                    FixedText(r.mudWeightOut));
-    if (SendsParts(w.reports.wholeReportSwitchB))
+    if (SendsParts(host_.wholeReportSwitchB))
         WriteReportPart();
     Journal("Save Morning Report at %d  %s", false);
     newReport_ = false;
@@ -137,18 +146,18 @@ void reportDlg::SaveReport()
 
 void reportDlg::DeleteReport()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (count_ <= 1) {
         // The only report goes with its file at once: the user is told so before it happens.
         if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.transfer.DeleteFiles(older_report_save::ReportPath(w), {}, false);
+        RemoveReportFile(older_report_save::ReportPath(store));
         reports_.clear();
         count_ = 0;
-        w.reportDepths.fill(0);
-        w.InvalidateWindow(true);
+        store.reportDepths.fill(0);
+        host_.Redraws().Redraw(true);
         EndDialog(ui::IDCANCEL);
         return;
     }
@@ -175,39 +184,37 @@ void reportDlg::DeleteReport()
 void reportDlg::SaveShortReport()
 {
     using namespace older_report_save;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     ReadControls();
     const REPORT& r = Current();
-    const bool appended = report_saving::AppendShortReport(w, [&](QREPORT& q) {
+    const bool appended = report_saving::AppendShortReport(host_, [&](QREPORT& q) {
         q.depth = r.depth;
         q.blockType = 0;
         report_saving::CopyDrillingAndMudValues(q, r);
     });
     if (!appended)
         return;
-    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
-    if (w.drillingMode && !w.reports.wholeReportSwitchB)
-        (void)sys::CopyFile(path, sys::JoinPath(w.dataFolder, "sendfile/" + w.wellBaseName + ".qpt"),
-                            true);
-    if (w.siteProfile == kOlderLiveWellProfile && w.drillingMode && w.liveUpdateOn)
-        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
-    w.CopyToBackupDrive(".qpt");
+    const std::string path = sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt");
+    const Installation& installed = host_.Installed();
+    if (installed.RunsDrillingMode() && !host_.wholeReportSwitchB)
+        (void)sys::CopyFile(
+            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".qpt"), true);
+    if (installed.InstalledSiteProfile() == kOlderLiveWellProfile &&
+        installed.RunsDrillingMode() && installed.CopiesLiveUpdates())
+        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
+    store.CopyToBackupDrive(".qpt");
 }
 
 void reportDlg::SaveAsText()
 {
-    LogWindow& w = owner_;
-    (void)w.reports.WriteMorningReportText(sys::JoinPath(w.wellFolder, w.wellBaseName), Current());
+    WellStore& store = host_.Store();
+    (void)host_.WriteMorningReportText(sys::JoinPath(store.wellFolder, store.wellBaseName),
+                                       Current());
 }
 
 void reportDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(host_.Printer());
 }

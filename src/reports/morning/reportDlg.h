@@ -12,7 +12,7 @@
 #include "reports/morning/OlderIntervalSummary.h"
 #include "wellfile/companions/BITRECORD.h"
 
-class LogWindow;
+class ReportHost;
 namespace gfx {
 class Canvas;
 }
@@ -59,7 +59,7 @@ public:
     static constexpr int kDepthEdit = 1408;
 
     // wanted: the report to show, from 1; 0 or less the newest.
-    reportDlg(LogWindow& owner, int32_t wanted);
+    reportDlg(ReportHost& host, int32_t wanted);
 
     int32_t Count() const { return count_; }
     int32_t CurrentIndex() const { return current_; }
@@ -115,7 +115,7 @@ private:
     // More than 20 reports go to the office as parts, unless the switch sends the whole file.
     bool SendsParts(bool wholeFileSwitch) const;
 
-    LogWindow& owner_;
+    ReportHost& host_;
     int32_t wanted_;
     std::vector<REPORT> reports_;
     int32_t count_ = 0;

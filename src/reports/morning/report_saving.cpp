@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
+#include "reports/ReportHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -33,27 +35,30 @@ std::optional<float> LeadingWeight(std::string_view text)
 
 } // namespace
 
-void StoreMudWeights(LogWindow& w, int32_t reportDepth, std::string_view weightIn,
+void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view weightIn,
                      std::string_view weightOut)
 {
-    const int32_t index = (reportDepth - w.startDepth) / kRecordSpacing;
-    if ((weightIn.empty() && !(w.drillingMode && !weightOut.empty())) ||
+    WellStore& store = host.Store();
+    const int32_t index = (reportDepth - store.startDepth) / kRecordSpacing;
+    if ((weightIn.empty() && !(host.Installed().RunsDrillingMode() && !weightOut.empty())) ||
         index <= kFirstMudWeightRecord)
         return;
     std::array<RECORD, 2> record{};
-    if (w.ReadDepthRecords(record, w.dvwPath, index, 1) != 1)
+    if (store.ReadDepthRecords(record, store.dvwPath, index, 1) != 1)
         return;
     if (const auto out = LeadingWeight(weightOut))
         record[0].mudWeightOut = *out;
     if (const auto in = LeadingWeight(weightIn))
         record[0].mudWeightIn = *in;
     if (record[0].mudWeightOut > 0 || record[0].mudWeightIn > 0)
-        (void)w.WriteDepthRecords(std::span<const RECORD>(record.data(), 1), w.dvwPath, index, 1);
+        (void)store.WriteDepthRecords(std::span<const RECORD>(record.data(), 1), store.dvwPath,
+                                      index, 1);
 }
 
-bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill)
+bool AppendShortReport(ReportHost& host, const std::function<void(QREPORT&)>& fill)
 {
-    const std::string path = sys::JoinPath(w.wellFolder, w.wellBaseName + ".qpt");
+    const WellStore& store = host.Store();
+    const std::string path = sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt");
     std::vector<QREPORT> all = ReadAllRecords<QREPORT>(path).value_or(std::vector<QREPORT>{});
     QREPORT report = all.empty() ? QREPORT{} : all.back();
     fill(report);
@@ -62,7 +67,7 @@ bool AppendShortReport(LogWindow& w, const std::function<void(QREPORT&)>& fill)
         ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
-    w.reports.LoadShortReports();
+    host.LoadShortReports();
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "reports/QREPORT.h"
 
-class LogWindow;
+class ReportHost;
 
 // The short report dialog (dialog 65, modal): pages through the well's short reports on its own
 // copy of the ".qpt" file, edits one at a time, adds one after another and deletes, and writes
@@ -72,7 +72,7 @@ public:
 
     // reportIndex: the report shown first; 0 or less the first one at or below the top of the
     // log.
-    QREPORTDLG(LogWindow& owner, int32_t reportIndex);
+    QREPORTDLG(ReportHost& host, int32_t reportIndex);
 
     // The dialog's copy of the file (with its spare records), its count and the report shown.
     const std::vector<QREPORT>& Reports() const { return reports_; }
@@ -112,7 +112,7 @@ private:
     void StoreMudWeights(const QREPORT& report);
     void Journal(const char* format);
 
-    LogWindow& owner_;
+    ReportHost& host_;
     int32_t requestedIndex_;
     std::vector<QREPORT> reports_;
     int32_t count_ = 0;

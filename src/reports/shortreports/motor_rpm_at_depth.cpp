@@ -2,8 +2,9 @@
 // record of that foot where the well is logged, else from the lag data and the live pumps.
 #include <array>
 
-#include "app/LogWindow.h"
+#include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"
 
@@ -15,10 +16,10 @@ constexpr float kGallonsPerBarrel = 42;
 constexpr int32_t kRecordsRead = 5;
 constexpr int32_t kLoggedAboveCurrentDepth = 20;
 
-float FromExtendedRecord(LogWindow& w, int32_t depth)
+float FromExtendedRecord(WellStore& store, int32_t depth)
 {
     std::array<extRecord, kRecordsRead> records{};
-    if (w.ReadExtRecords(records, w.dvxPath, depth - w.startDepth, kRecordsRead) < 1)
+    if (store.ReadExtRecords(records, store.dvxPath, depth - store.startDepth, kRecordsRead) < 1)
         return 0;
     const extRecord& foot = records[0];
     return kGallonsPerBarrel * ExtChannel(foot, ext_channel::kPumpSpm) *
@@ -63,10 +64,10 @@ float FromLivePumps(const LAGTABLE& lag, const WITSSAMPLE& wits)
 float ReportHost::MotorRpmAtDepth(const LAGTABLE* lag, const WITSSAMPLE* wits, int32_t depth)
 {
     using namespace motor_rpm_at_depth;
-    LogWindow& w = win();
-    const int32_t shallowest = w.startDepth + short_report_placement::kShallowestBelowStart;
-    if (depth > shallowest && depth < w.currentDepth - kLoggedAboveCurrentDepth)
-        return FromExtendedRecord(w, depth);
+    WellStore& store = well_.Store();
+    const int32_t shallowest = store.startDepth + short_report_placement::kShallowestBelowStart;
+    if (depth > shallowest && depth < store.currentDepth - kLoggedAboveCurrentDepth)
+        return FromExtendedRecord(store, depth);
     if (!lag || !wits)
         return 0;
     if (depth >= 1 && depth < shallowest)

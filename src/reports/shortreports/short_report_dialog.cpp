@@ -6,17 +6,21 @@
 #include <algorithm>
 #include <new>
 
-#include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
-#include "dialogs/DVEdit.h"
-#include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
+#include "dialogs/ColourText.h"
+#include "dialogs/DVEdit.h"
+#include "paint/LogPainter.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -193,8 +197,8 @@ void ShowMorningValues(ui::Dialog& d, const MorningReport& morning, int32_t dept
 } // namespace
 } // namespace short_report_dialog
 
-QREPORTDLG::QREPORTDLG(LogWindow& owner, int32_t reportIndex)
-    : ui::Dialog(DialogParent(owner.surface), short_report_dialog::kDialog), owner_(owner),
+QREPORTDLG::QREPORTDLG(ReportHost& host, int32_t reportIndex)
+    : ui::Dialog(host.Frame().ReportParent(), short_report_dialog::kDialog), host_(host),
       requestedIndex_(reportIndex)
 {
     using namespace short_report_dialog;
@@ -234,7 +238,8 @@ QREPORT& QREPORTDLG::Current()
 QREPORTDLG::Copy QREPORTDLG::LoadCopy()
 {
     using namespace short_report_dialog;
-    const RecordFile file = RecordFile::Open(ShortReportPath(owner_), RecordFile::Mode::Read);
+    const RecordFile file =
+        RecordFile::Open(ShortReportPath(host_.Store()), RecordFile::Mode::Read);
     const int64_t whole = file ? file.WholeRecords<QREPORT>() : 0;
     if (whole > 0) {
         try {
@@ -261,11 +266,11 @@ QREPORTDLG::Copy QREPORTDLG::LoadCopy()
 void QREPORTDLG::SetupWindow()
 {
     using namespace short_report_dialog;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     newReport_ = false;
     Enable(kNumberEdit, false);
     Enable(kDepthEdit, false);
-    if (w.siteProfile == kNoTextColourProfile)
+    if (host_.Installed().InstalledSiteProfile() == kNoTextColourProfile)
         for (int id : {kMudTextColourButton, kMechanicalTextColourButton,
                        kMechanicalTextColourShown, kMudTextColourShown})
             Show(id, false);
@@ -280,7 +285,7 @@ void QREPORTDLG::SetupWindow()
     current_ = count_ - 1;
     if (requestedIndex_ < 1) {
         for (int32_t i = 0; i < count_ - 1; ++i)
-            if (reports_[static_cast<std::size_t>(i)].depth >= w.windowTopDepth) {
+            if (reports_[static_cast<std::size_t>(i)].depth >= host_.Frame().LogTopDepth()) {
                 current_ = i;
                 break;
             }
@@ -298,11 +303,11 @@ void QREPORTDLG::SetupWindow()
     } else if (count_ > kReportsBeforeBackup) {
         // The well's own file, wherever the program was started from.
         const std::string backup =
-            sys::JoinPath(sys::JoinPath(w.dataFolder, "backup"), w.wellBaseName + ".qpt");
-        (void)sys::CopyFile(ShortReportPath(w), backup, true);
+            sys::JoinPath(sys::JoinPath(store.dataFolder, "backup"), store.wellBaseName + ".qpt");
+        (void)sys::CopyFile(ShortReportPath(store), backup, true);
     }
     ShowReport();
-    w.DrawNoteRuler(0);
+    host_.Frame().ShowNoteRuler();
     Enable(kSaveButton, false);
 }
 
@@ -322,10 +327,11 @@ void QREPORTDLG::EnableSave()
 void QREPORTDLG::Journal(const char* format)
 {
     using namespace short_report_dialog;
-    const std::string time = owner_.TimeOfDayNow();
+    WellStore& store = host_.Store();
+    const std::string time = store.TimeOfDayNow();
     // A dialog that could not read its copy has no report to name.
     const int32_t depth = reports_.empty() ? 0 : Current().depth;
-    owner_.AppendJournal(FormatText(format, owner_.currentDepth, depth, time.c_str()), 0);
+    store.AppendJournal(FormatText(format, store.currentDepth, depth, time.c_str()), 0);
 }
 
 void QREPORTDLG::ShowReport()
@@ -335,11 +341,11 @@ void QREPORTDLG::ShowReport()
         ShowFromMorningReport();
         return;
     }
-    const LogWindow& w = owner_;
+    const WellStore& store = host_.Store();
     QREPORT& report = Current();
-    if (report.depth > w.currentDepth)
-        report.depth = w.currentDepth - kDeepestShownAboveCurrent;
-    const int32_t shallowest = w.startDepth + short_report_placement::kShallowestBelowStart;
+    if (report.depth > store.currentDepth)
+        report.depth = store.currentDepth - kDeepestShownAboveCurrent;
+    const int32_t shallowest = store.startDepth + short_report_placement::kShallowestBelowStart;
     if (report.depth < shallowest)
         report.depth = shallowest;
 
@@ -366,12 +372,12 @@ void QREPORTDLG::ShowReport()
 void QREPORTDLG::ShowFromMorningReport()
 {
     using namespace short_report_dialog;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     const QREPORT& report = Current();
     bool found = false;
-    if (w.extendedMorningReports) {
+    if (host_.Renderer().extendedMorningReports) {
         REPORTEX morning;
-        found = w.ReadLastReportEx(morning, w.wellBaseName) == 1;
+        found = store.ReadLastReportEx(morning, store.wellBaseName) == 1;
         if (found) {
             ShowMorningValues(*this, morning, StoredWholeOr(morning.depth, 0));
             SetEdit(*this, kWtInEdit, morning.mudWeightIn);
@@ -380,7 +386,7 @@ void QREPORTDLG::ShowFromMorningReport()
         }
     } else {
         REPORT morning;
-        found = w.ReadLastReport(morning, w.wellBaseName) == 1;
+        found = store.ReadLastReport(morning, store.wellBaseName) == 1;
         if (found) {
             ShowMorningValues(*this, morning, morning.depth);
             for (int id : {kWtInEdit, kYpEdit, kPvEdit})
@@ -388,10 +394,11 @@ void QREPORTDLG::ShowFromMorningReport()
         }
     }
     if (!found) {
-        SetText(kDepthEdit, std::to_string(w.windowTopDepth + kDepthBelowTopWithoutReport));
+        SetText(kDepthEdit,
+                std::to_string(host_.Frame().LogTopDepth() + kDepthBelowTopWithoutReport));
         SetText(kNumberEdit, "1");
         ui::MessageBox("No morning report file found", "");
-        if (w.extendedMorningReports)
+        if (host_.Renderer().extendedMorningReports)
             SetPagingEnabled(false);
         return;
     }
@@ -466,5 +473,5 @@ void QREPORTDLG::Finished()
 {
     using namespace short_report_dialog;
     Journal("Close Short Report at %d Report Depth=%d %s");
-    owner_.busyEditing = false;
+    host_.Edits().SetBusyEditing(false);
 }

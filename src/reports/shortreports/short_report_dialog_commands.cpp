@@ -4,14 +4,16 @@
 
 #include <QLineEdit>
 
-#include "app/LogWindow.h"
-#include "app/dialogs/RecordPaging.h"
-#include "app/view/KeyboardState.h"
 #include "common/TypedNumbers.h"
-#include "drilling/Driller.h"
+#include "dialogs/RecordPaging.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "reports/ReportDrilling.h"
+#include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -156,13 +158,14 @@ void QREPORTDLG::DepthLeft()
     QREPORT& report = Current();
     if (!newReport_ || report.blockType == kShortReportMudOnly)
         return;
-    LogWindow& w = owner_;
-    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(w, kDepthEdit)))
+    WellStore& store = host_.Store();
+    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(store, kDepthEdit)))
         return;
     const int32_t depth = TypedInteger(GetText(kDepthEdit));
     report.depth = depth;
-    if (w.drillingMode && w.driller) {
-        motorRpm_ = w.reports.MotorRpmAtDepth(&w.driller->lagData, &w.driller->witsRecord, depth);
+    const ReportDrilling& drilling = host_.Drilling();
+    if (host_.Installed().RunsDrillingMode() && drilling.LagData()) {
+        motorRpm_ = host_.MotorRpmAtDepth(drilling.LagData(), drilling.LiveSample(), depth);
         if (motorRpm_ > 0)
             SetFixedText(report.motorRpm, FormatText("%.0f", static_cast<double>(motorRpm_)));
     }

@@ -9,14 +9,17 @@
 #include <optional>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "common/TypedNumbers.h"
-#include "horizontal/HorzDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -30,11 +33,11 @@ constexpr int64_t kSmallestBackedUpFile = sizeof(QREPORT);
 constexpr std::size_t kMemoTextRoom = 500;
 
 // The typed depth taken up to the next even foot, as SAVE checks it.
-bool EvenDepthOnLoggedWell(const LogWindow& w, int32_t typed)
+bool EvenDepthOnLoggedWell(const WellStore& store, int32_t typed)
 {
     const int64_t even = static_cast<int64_t>(typed) + (typed % 2 != 0 ? 1 : 0);
-    return even >= int64_t{w.startDepth} + short_report_placement::kShallowestBelowStart &&
-           even <= w.currentDepth;
+    return even >= int64_t{store.startDepth} + short_report_placement::kShallowestBelowStart &&
+           even <= store.currentDepth;
 }
 
 // The same report, whatever number the sort gave it.
@@ -146,11 +149,11 @@ bool QREPORTDLG::CanClose()
 void QREPORTDLG::CmSave()
 {
     using namespace short_report_dialog_save;
-    LogWindow& w = owner_;
-    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(w, kDepthEdit)))
+    WellStore& store = host_.Store();
+    if (!NumberBoxHolds(*this, short_report_placement::ReportDepthBox(store, kDepthEdit)))
         return;
     // An odd depth goes on to the next even foot, which the well may not have logged yet.
-    if (!EvenDepthOnLoggedWell(w, TypedInteger(GetText(kDepthEdit)))) {
+    if (!EvenDepthOnLoggedWell(store, TypedInteger(GetText(kDepthEdit)))) {
         ui::MessageBox("Depth out of range", "Report ERROR");
         return;
     }
@@ -168,7 +171,7 @@ void QREPORTDLG::CmSave()
     // leaves the dialog on the report with what was typed.
     std::vector<QREPORT> sorted(reports_.begin(), reports_.begin() + count_);
     ReportHost::SortShortReports(sorted);
-    if (!ReplaceRecordFile(ShortReportPath(w), std::span<const QREPORT>(sorted))) {
+    if (!ReplaceRecordFile(ShortReportPath(store), std::span<const QREPORT>(sorted))) {
         ui::MessageBox("File Open Error", "Short Report");
         return;
     }
@@ -184,17 +187,17 @@ void QREPORTDLG::CmSave()
         }
     current_ = std::clamp(current_, 0, count_ - 1);
     ShowReport();
-    w.reports.LoadShortReports();
+    host_.LoadShortReports();
     if (copyMechanical || copyMud)
         CopyToHorizontalMemos(copyMechanical, copyMud);
 
     SetPagingEnabled(true);
     Enable(kDepthEdit, false);
     newReport_ = false;
-    w.InvalidateWindow(true);
-    w.BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
-    if (w.liveWellSharing && w.liveUpdateOn)
-        (void)w.transfer.CopyWellFileToFolder(".qpt", "");
+    host_.Redraws().Redraw(true);
+    host_.Frame().BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
+    if (host_.Installed().SharesLiveWell() && host_.Installed().CopiesLiveUpdates())
+        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
     Enable(kSaveButton, false);
     Journal("Save Short Report at %d Report Depth=%d %s");
 }
@@ -204,12 +207,12 @@ void QREPORTDLG::StoreMudWeights(const QREPORT& report)
     using namespace short_report_dialog_save;
     const std::string_view out = FixedText(report.mudWeightOut);
     const std::string_view in = FixedText(report.mudWeightIn);
-    LogWindow& w = owner_;
-    const int32_t index = (report.depth - w.startDepth) / std::max(w.depthStep, 1);
+    WellStore& store = host_.Store();
+    const int32_t index = (report.depth - store.startDepth) / std::max(store.depthStep, 1);
     if ((out.empty() && in.empty()) || index < kFirstRecordWithMudWeight)
         return;
     std::array<RECORD, 2> records{};
-    if (w.ReadDepthRecords(records, w.dvwPath, index, 1) < 1)
+    if (store.ReadDepthRecords(records, store.dvwPath, index, 1) < 1)
         return;
     RECORD& record = records[0];
     if (const std::optional<float> weight = LeadingMudWeight(out))
@@ -217,19 +220,20 @@ void QREPORTDLG::StoreMudWeights(const QREPORT& report)
     if (const std::optional<float> weight = LeadingMudWeight(in))
         record.mudWeightIn = *weight;
     if (record.mudWeightOut > 0 || record.mudWeightIn > 0)
-        (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(1), w.dvwPath, index, 1);
+        (void)store.WriteDepthRecords(std::span<const RECORD>(records).first(1), store.dvwPath,
+                                      index, 1);
 }
 
 void QREPORTDLG::CopyToHorizontalMemos(bool mechanical, bool mud)
 {
     using namespace short_report_dialog_save;
-    LogWindow& w = owner_;
-    if (w.horizontalView && w.horizontalView->IsVisible()) {
+    WellStore& store = host_.Store();
+    if (host_.Frame().HorizontalViewShown()) {
         ui::MessageBox("You must close the horizontal view to save reports to the Horizontal", "");
         return;
     }
     int count = 0;
-    const std::vector<HTEXTEX> loaded = w.LoadHorizontalTexts(count);
+    const std::vector<HTEXTEX> loaded = store.LoadHorizontalTexts(count);
     if (loaded.empty())
         return;
     // Every memo the view holds stays, and the blocks follow them.
@@ -252,5 +256,5 @@ void QREPORTDLG::CopyToHorizontalMemos(bool mechanical, bool mud)
         memo.bottomEnd = 1;
         memos.push_back(memo);
     }
-    w.SaveHorizontalTexts(memos, static_cast<int>(memos.size()));
+    store.SaveHorizontalTexts(memos, static_cast<int>(memos.size()));
 }

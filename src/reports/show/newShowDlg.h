@@ -5,7 +5,7 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class ReportHost;
 
 // The interval of a new show (dialog 22): a top and a bottom within the logged well.
 class newShowDlg final : public ui::Dialog {
@@ -20,7 +20,7 @@ public:
     };
 
     // range: on entry the file start depth and the current depth; on OK the typed interval.
-    newShowDlg(LogWindow& owner, Depths& range);
+    newShowDlg(ReportHost& host, Depths& range);
 
 protected:
     bool CanClose() override;

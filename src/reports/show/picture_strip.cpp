@@ -2,12 +2,14 @@
 // the dialog's controls or at the foot of the printed page, each with its depth above it.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/image/Picture.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
 #include "reports/show/showDlg.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace picture_strip {
@@ -24,8 +26,9 @@ constexpr gfx::Color kStripGrey = gfx::Rgb(192, 192, 192);
 void showDlg::DrawPictureStrip(gfx::Canvas& dc, int32_t index, bool printing)
 {
     using namespace picture_strip;
-    LogWindow& w = owner_;
-    if (!w.picturesListed)
+    WellStore& store = host_.Store();
+    LogPainter& renderer = host_.Renderer();
+    if (!renderer.picturesListed)
         return;
     if (!printing)
         dc.FillRect({0, std::max(dc.Height() - kPictureBand, 0), dc.Width(), dc.Height()},
@@ -33,8 +36,9 @@ void showDlg::DrawPictureStrip(gfx::Canvas& dc, int32_t index, bool printing)
     if (index < 0 || index >= count_)
         return;
     int32_t bottom = 0;
-    const int32_t top = w.ParseShowInterval(shows_[static_cast<std::size_t>(index)], bottom);
-    const int32_t unit = printing ? std::max(w.printWidthUnit, 1) : std::max(w.rowHeight, 1);
+    const int32_t top = store.ParseShowInterval(shows_[static_cast<std::size_t>(index)], bottom);
+    const int32_t unit =
+        printing ? std::max(renderer.printWidthUnit, 1) : std::max(renderer.rowHeight, 1);
     const gfx::Size size{kPictureUnits * unit, kPictureUnits * unit};
     const int32_t y = printing ? 74 * unit : dc.Height() - 32 * unit;
     const int32_t depthTextY = printing ? y - 2 * unit : y - 20;
@@ -45,13 +49,13 @@ void showDlg::DrawPictureStrip(gfx::Canvas& dc, int32_t index, bool printing)
     int32_t lastDrawn = -1;
     const int32_t steps = std::max((bottom - top) / 2 + 1, 0);
     for (int32_t k = 0; k < steps && drawn < kStripPictures; ++k) {
-        const int32_t picture = w.FindPictureAtDepth(top + 2 * k, found);
+        const int32_t picture = renderer.FindPictureAtDepth(top + 2 * k, found);
         if (picture < 0 || picture == lastDrawn)
             continue;
         found = picture;
         lastDrawn = picture;
-        const auto& entry = w.wellPictures[static_cast<std::size_t>(picture)];
-        const std::string path = w.pictureFolder + entry.fileName;
+        const auto& entry = renderer.wellPictures[static_cast<std::size_t>(picture)];
+        const std::string path = renderer.pictureFolder + entry.fileName;
         if (!sys::FileSize(path))
             continue;
         const image::LoadedPicture loaded = image::LoadPicture(path, size);

@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/SHOWREPORT.h"
 
-class LogWindow;
+class ReportHost;
 namespace gfx {
 class Canvas;
 }
@@ -60,7 +60,7 @@ public:
     static constexpr int32_t kPictureBand = 350;
 
     // showNumber: the show to open on, from 1; 0 the newest.
-    showDlg(LogWindow& owner, int32_t showNumber);
+    showDlg(ReportHost& host, int32_t showNumber);
 
     int32_t Count() const { return count_; }
     int32_t CurrentIndex() const { return current_; }
@@ -100,7 +100,7 @@ private:
     bool PercentGases() const;
     void Journal(const char* format);
 
-    LogWindow& owner_;
+    ReportHost& host_;
     int32_t wanted_;
     // The shows and one zeroed spare behind them.
     std::vector<SHOWREPORT> shows_;

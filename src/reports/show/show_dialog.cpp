@@ -9,10 +9,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "drilling/WindowBusy.h"
-#include "wellfile/settings/ProfileTraits.h"
+#include "common/TypedNumbers.h"
+#include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
@@ -20,11 +18,17 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/show/ShowResources.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
-#include "common/TypedNumbers.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace show_dialog {
 namespace {
@@ -103,36 +107,32 @@ void SetShowFieldText(SHOWREPORT& show, std::size_t offset, std::size_t width,
 
 void ReportHost::CmShowReport()
 {
-    LogWindow& w = win();
-    if (w.busyEditing || WindowBusy(w)) {
+    if (edits_.DialogHoldsWell() || edits_.WindowBusy()) {
         ui::Beep();
         return;
     }
     (void)OpenShowDialog(0);
+    WellStore& store = well_.Store();
     std::string time;
-    const sys::SystemTime now = sys::LocalTime();
-    w.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
-    w.AppendJournal(FormatText("Close Show Dialog %d  %s  ", w.currentDepth, time.c_str()), 0);
+    const sys::SystemTime now = clock_.Now();
+    store.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
+    store.AppendJournal(FormatText("Close Show Dialog %d  %s  ", store.currentDepth, time.c_str()),
+                        0);
 }
 
 int ReportHost::OpenShowDialog(int32_t showNumber)
 {
-    LogWindow& w = win();
-    const bool wasBusy = w.busyEditing;
-    w.busyEditing = true;
-    showDlg dialog(w, showNumber);
-    const int result = dialog.Execute();
-    w.busyEditing = wasBusy;
-    return result;
+    return HoldingWell([&] {
+        showDlg dialog(*this, showNumber);
+        return dialog.Execute();
+    });
 }
 
-showDlg::showDlg(LogWindow& owner, int32_t showNumber)
-    : ui::Dialog(DialogParent(owner.surface), show_resources::ShowDialog()), owner_(owner),
+showDlg::showDlg(ReportHost& host, int32_t showNumber)
+    : ui::Dialog(host.Frame().ReportParent(), show_resources::ShowDialog()), host_(host),
       wanted_(showNumber)
 {
     using namespace show_dialog;
-    if (!owner.printer)
-        owner.printer = std::make_unique<print::Printer>();
     for (const ShowTextField& field : kShowTextFields)
         SetTextLimit(field.id, static_cast<int>(field.width) - 1);
     SetTextLimit(kNumberEdit, 9);
@@ -156,23 +156,23 @@ SHOWREPORT& showDlg::Current()
 
 bool showDlg::PercentGases() const
 {
-    return owner_.wellSettings.chromatographPercent != 0 ||
-           ProfileHas(owner_.siteProfile, ProfileTrait::ShowGasPercentRopFph);
+    return host_.Store().wellSettings.chromatographPercent != 0 ||
+           ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
 }
 
 void showDlg::Journal(const char* format)
 {
-    LogWindow& w = owner_;
-    const sys::SystemTime now = sys::LocalTime();
+    WellStore& store = host_.Store();
+    const sys::SystemTime now = host_.Clock().Now();
     std::string time;
-    w.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
-    w.AppendJournal(FormatText(format, w.currentDepth, time.c_str()), 0);
+    store.FormatTimeOfDay(time, now.hour, now.minute, std::max<int>(now.second, 1));
+    store.AppendJournal(FormatText(format, store.currentDepth, time.c_str()), 0);
 }
 
 void showDlg::LoadArray()
 {
     int64_t size = 0;
-    shows_ = owner_.LoadShows(size);
+    shows_ = host_.Store().LoadShows(size);
     // A file that cannot be opened holds no shows; the array always ends in a zeroed spare.
     const int64_t whole = size / static_cast<int64_t>(sizeof(SHOWREPORT)) - 1;
     const auto room = static_cast<int64_t>(shows_.size()) - 1;
@@ -183,12 +183,12 @@ void showDlg::LoadArray()
 
 void showDlg::SetupWindow()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     LoadArray();
     newCancelled_ = false;
     Show(kNewButton, true);
     Show(kSaveButton, true);
-    if (const std::optional<RECORD> last = w.ReadLastDepthRecord(w.dvwPath)) {
+    if (const std::optional<RECORD> last = store.ReadLastDepthRecord(store.dvwPath)) {
         const float stored[6] = {1,
                                  last->gasTestFactors[0],
                                  last->gasTestFactors[1],
@@ -198,9 +198,9 @@ void showDlg::SetupWindow()
         for (std::size_t k = 1; k < gasFactors_.size(); ++k)
             gasFactors_[k] = std::isfinite(stored[k]) && stored[k] > 0 ? stored[k] : 1;
     }
-    Show(kDeleteButton, w.drillingMode || w.reports.officeEditMode);
+    Show(kDeleteButton, host_.Installed().RunsDrillingMode() || host_.officeEditMode);
     // The band under the controls is the picture strip's: a well without pictures has none.
-    if (!w.picturesListed)
+    if (!host_.Renderer().picturesListed)
         FitHeightToControls();
     if (count_ == 0) {
         NewShow();
@@ -215,7 +215,7 @@ void showDlg::SetupWindow()
     if (wanted_ > 0 && wanted_ <= count_)
         current_ = wanted_ - 1;
     ShowCurrent();
-    const char* headings[] = {w.hotWireTotal ? "HW" : "TOT", "C1",  "C2",  "C3",
+    const char* headings[] = {host_.Renderer().hotWireTotal ? "HW" : "TOT", "C1",  "C2",  "C3",
                               "IC4",                         "NC4", "IC5", "NC5"};
     for (std::size_t column = 0; column < kGasHeadings.size(); ++column)
         SetText(kGasHeadings[column], headings[column]);
@@ -226,7 +226,7 @@ void showDlg::SetupWindow()
 
 void showDlg::SetComputedTotals(SHOWREPORT& show) const
 {
-    if (owner_.hotWireTotal)
+    if (host_.Renderer().hotWireTotal)
         return;
     for (auto& row : show.gasRows) {
         int32_t sum = 0;
@@ -280,7 +280,7 @@ bool showDlg::FieldsHoldNumbers()
                 continue;
             const std::string name = std::string(kRows[row]) + " " +
                                      (column > 0 ? kColumns[column]
-                                                 : owner_.hotWireTotal ? "HW" : "TOT");
+                                                 : host_.Renderer().hotWireTotal ? "HW" : "TOT");
             if (!NumberBoxHolds(*this, {id, name, 0, kShowHighestGas, false, true}))
                 return false;
         }
@@ -310,16 +310,16 @@ void showDlg::NextShow()
 
 bool showDlg::CanClose()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (newCancelled_) {
         ui::Beep();
         return true;
     }
-    w.LoadShowDepths();
-    if (w.drillingMode) {
-        const std::string name = w.wellBaseName + ".sho";
-        (void)sys::CopyFile(sys::JoinPath(w.wellFolder, name),
-                            sys::JoinPath(w.dataFolder, "sendfile/" + name), true);
+    store.LoadShowDepths();
+    if (host_.Installed().RunsDrillingMode()) {
+        const std::string name = store.wellBaseName + ".sho";
+        (void)sys::CopyFile(sys::JoinPath(store.wellFolder, name),
+                            sys::JoinPath(store.dataFolder, "sendfile/" + name), true);
     }
     Journal(" Close Show Dialog %d  %s");
     return true;

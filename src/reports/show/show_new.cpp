@@ -4,22 +4,25 @@
 #include <cmath>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "common/DialogParent.h"
-#include "wellfile/settings/ProfileTraits.h"
+#include "common/TypedNumbers.h"
+#include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/show/ShowResources.h"
 #include "reports/show/newShowDlg.h"
 #include "reports/show/showDlg.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "common/TypedNumbers.h"
 
 namespace show_new {
 namespace {
@@ -62,8 +65,8 @@ std::string RopText(double rate, bool feetPerHour)
 } // namespace
 } // namespace show_new
 
-newShowDlg::newShowDlg(LogWindow& owner, Depths& range)
-    : ui::Dialog(DialogParent(owner.surface), show_resources::IntervalDialog()), range_(range),
+newShowDlg::newShowDlg(ReportHost& host, Depths& range)
+    : ui::Dialog(host.Frame().ReportParent(), show_resources::IntervalDialog()), range_(range),
       allowed_(range)
 {
     SetTextLimit(kTopEdit, 6);
@@ -97,9 +100,9 @@ bool newShowDlg::CanClose()
 void showDlg::NewShow()
 {
     using namespace show_new;
-    LogWindow& w = owner_;
-    newShowDlg::Depths interval{w.startDepth, w.currentDepth};
-    newShowDlg ask(w, interval);
+    WellStore& store = host_.Store();
+    newShowDlg::Depths interval{store.startDepth, store.currentDepth};
+    newShowDlg ask(host_, interval);
     if (ask.Execute() != ui::IDOK) {
         if (count_ == 0)
             newCancelled_ = true;
@@ -114,15 +117,15 @@ void showDlg::NewShow()
     Enable(kDeleteButton, true);
     SHOWREPORT& show = Current();
     show = SHOWREPORT{};
-    if (w.siteProfile == kCompanyInfoShowProfile) {
+    if (host_.Installed().InstalledSiteProfile() == kCompanyInfoShowProfile) {
         COMPANYINFO info;
-        if (w.LoadCompanyInfo(info) == 1) {
+        if (store.LoadCompanyInfo(info) == 1) {
             CopyFixedText(show.company, info.company);
             CopyFixedText(show.well, info.wellName);
         }
     } else {
         WELLHEADER header;
-        if (w.LoadWellHeader(header) == 1) {
+        if (store.LoadWellHeader(header) == 1) {
             CopyFixedText(show.company, header.company);
             CopyFixedText(show.well, header.wellName);
         }
@@ -137,18 +140,18 @@ void showDlg::NewShow()
 void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bottom)
 {
     using namespace show_new;
-    LogWindow& w = owner_;
-    const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
+    WellStore& store = host_.Store();
+    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
     if (!file) {
         ui::MessageBox("Show File Open failed", "Error");
         return;
     }
     const int64_t first =
-        std::max<int64_t>(0, (int64_t{top} - kSideFeet - w.startDepth) / kRecordSpacing);
+        std::max<int64_t>(0, (int64_t{top} - kSideFeet - store.startDepth) / kRecordSpacing);
     const int64_t last =
         std::min<int64_t>(file.WholeRecords<RECORD>() - 1,
-                          (int64_t{bottom} + kSideFeet - w.startDepth) / kRecordSpacing);
-    const int32_t stopDepth = w.currentDepth - (w.currentDepth % kRecordSpacing);
+                          (int64_t{bottom} + kSideFeet - store.startDepth) / kRecordSpacing);
+    const int32_t stopDepth = store.currentDepth - (store.currentDepth % kRecordSpacing);
     ShowReadings above;
     ShowReadings after;
     ShowReadings during;
@@ -178,8 +181,9 @@ void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bott
     after.Scale(kSideMean);
     during.rate = duringRecords > 0 ? duringRate / duringRecords : 0;
 
-    const bool converted = ProfileHas(w.siteProfile, ProfileTrait::ShowGasPercentRopFph);
-    const bool percent = w.wellSettings.chromatographPercent != 0 || converted;
+    const bool converted =
+        ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
+    const bool percent = store.wellSettings.chromatographPercent != 0 || converted;
     const ShowReadings* rows[3] = {&above, &during, &after};
     for (std::size_t row = 0; row < 3; ++row) {
         const ShowReadings& readings = *rows[row];
@@ -193,7 +197,7 @@ void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bott
             SetFixedText(record.nc5[row], FormatText("%d", Whole(readings.gas[7])));
         }
     }
-    const bool feetPerHour = converted || w.rateFeetPerHour;
+    const bool feetPerHour = converted || host_.Renderer().rateFeetPerHour;
     SetFixedText(record.ropAbove, RopText(above.rate, feetPerHour));
     SetFixedText(record.ropDuring, RopText(during.rate, feetPerHour));
     SetFixedText(record.ropAfter, RopText(after.rate, feetPerHour));

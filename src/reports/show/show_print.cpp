@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
 #include "common/TypedNumbers.h"
+#include "paint/LogPainter.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PrinterTraits.h"
+#include "reports/ReportHost.h"
+#include "reports/ReportPrinter.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/DailyReportPage.h"
 #include "reports/show/showDlg.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -43,7 +48,7 @@ constexpr const char* kTotalGasHeader =
 void showDlg::PrintShow()
 {
     using namespace show_print;
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (count_ <= 0) {
         ui::Beep();
         return;
@@ -51,39 +56,34 @@ void showDlg::PrintShow()
     if (!FieldsHoldNumbers())
         return;
     StoreControls();
-    (void)w.ProbePrinter();
+    ReportPrinter& reportPrinter = host_.Printer();
+    const bool writesPdf = reportPrinter.ProbeWritesPdf();
     std::string title = "Drevano Show Report";
     std::string pdfFile;
-    if (w.pdfPrinter) {
+    if (writesPdf) {
         int32_t bottom = 0;
-        const int32_t top = w.ParseShowInterval(Current(), bottom);
-        title = FormatText("%s-SHOW_No%d@%d", w.wellBaseName.c_str(), current_ + 1, top);
-        pdfFile = ReportPdfName(w.dataFolder, title);
+        const int32_t top = store.ParseShowInterval(Current(), bottom);
+        title = FormatText("%s-SHOW_No%d@%d", store.wellBaseName.c_str(), current_ + 1, top);
+        pdfFile = ReportPdfName(store.dataFolder, title);
     }
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
+    print::Printer* printer = PrinterWithDevice(reportPrinter);
+    if (!printer)
         return;
-    }
-    printUnit_ = std::max(w.printWidthUnit, 1);
+    const int layoutDotsPerInch = PrintLayoutDotsPerInch(printer->DotsPerInch());
+    printUnit_ = std::max(PrintWidthUnitOf(layoutDotsPerInch), 1);
     ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile,
-                          w.printDotsPerInch);
-    (void)print::PrintAndTell(*w.printer, printout);
+                          layoutDotsPerInch);
+    (void)print::PrintAndTell(*printer, printout);
 }
 
 void showDlg::PrinterSetup()
 {
-    LogWindow& w = owner_;
-    if (!w.printer || !w.printer->HasDevice()) {
-        ui::MessageBox("No Printer Available", "Print Error");
-        return;
-    }
-    (void)print::RunPrintDialog(*w.printer);
+    RunReportPrinterSetup(host_.Printer());
 }
 
 void showDlg::PaintShowPage(gfx::Canvas& dc)
 {
     using namespace show_print;
-    const LogWindow& w = owner_;
     SHOWREPORT& show = Current();
     const int32_t q = printUnit_;
     const int32_t s = 2 * q;
@@ -135,9 +135,9 @@ void showDlg::PaintShowPage(gfx::Canvas& dc)
         Text(std::string_view(ropTexts[k], strnlen(ropTexts[k], 30)), body, 14 * q, y);
     }
     y += Steps(2);
-    if (!w.hotWireTotal)
+    if (!host_.Renderer().hotWireTotal)
         SetComputedTotals(show);
-    Text(w.hotWireTotal ? kHotWireGasHeader : kTotalGasHeader, small, s, y);
+    Text(host_.Renderer().hotWireTotal ? kHotWireGasHeader : kTotalGasHeader, small, s, y);
     const char* gasLabels[3] = {"GAS ABOVE:", "GAS DURING:", "GAS AFTER:"};
     for (std::size_t row = 0; row < 3; ++row) {
         y += Steps(1.2);

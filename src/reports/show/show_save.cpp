@@ -2,23 +2,29 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/LogWindow.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "reports/ReportHost.h"
+#include "reports/files/ReportFileRemoval.h"
 #include "reports/show/showDlg.h"
+#include "services/Installation.h"
+#include "services/LiveShareCopy.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 
 namespace show_save {
 namespace {
 
 // Repeated passes exchanging neighbours out of top-depth order: equal tops keep their order.
-void SortShowsByTop(LogWindow& w, std::span<SHOWREPORT> shows)
+void SortShowsByTop(WellStore& store, std::span<SHOWREPORT> shows)
 {
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (std::size_t i = 0; i + 1 < shows.size(); ++i) {
             int32_t bottom = 0;
-            if (w.ParseShowInterval(shows[i + 1], bottom) < w.ParseShowInterval(shows[i], bottom)) {
+            if (store.ParseShowInterval(shows[i + 1], bottom) <
+                store.ParseShowInterval(shows[i], bottom)) {
                 std::swap(shows[i], shows[i + 1]);
                 exchanged = true;
             }
@@ -33,7 +39,7 @@ void SortShowsByTop(LogWindow& w, std::span<SHOWREPORT> shows)
 
 void showDlg::SaveShow()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (count_ <= 0) {
         ui::Beep();
         return;
@@ -42,38 +48,36 @@ void showDlg::SaveShow()
         return;
     StoreControls();
     const std::span<SHOWREPORT> shows(shows_.data(), static_cast<std::size_t>(count_));
-    show_save::SortShowsByTop(w, shows);
+    show_save::SortShowsByTop(store, shows);
     // A refused write keeps the edits in the dialog, so the user can try again.
-    if (w.SaveShows(shows, count_) != 1) {
+    if (store.SaveShows(shows, count_) != 1) {
         ShowCurrent();
         return;
     }
-    if (w.liveWellSharing && w.drillingMode && w.liveUpdateOn)
-        (void)w.transfer.CopyWellFileToFolder(".sho", "");
+    CopyChangedFileToLiveShare(host_.Session(), host_.Installed(), ".sho");
     const int32_t kept = current_;
     LoadArray();
     current_ = std::clamp<int32_t>(kept, 0, std::max(count_ - 1, 0));
-    w.LoadShowDepths();
+    store.LoadShowDepths();
     ShowCurrent();
     Journal(" Save Show Report %d  %s");
 }
 
 void showDlg::DeleteShow()
 {
-    LogWindow& w = owner_;
+    WellStore& store = host_.Store();
     if (count_ <= 1) {
         // The only show goes with its file at once: the user is told so before it happens.
         if (ui::MessageBox("The only show will be deleted with its file at once.\nClick OK to "
                            "delete it now,\nor Click CANCEL to return unchanged",
                            "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        (void)w.transfer.DeleteFiles(sys::JoinPath(w.wellFolder, w.wellBaseName + ".sho"), {},
-                                     false);
+        RemoveReportFile(sys::JoinPath(store.wellFolder, store.wellBaseName + ".sho"));
         shows_.assign(1, SHOWREPORT{});
         count_ = 0;
         current_ = 0;
-        w.LoadShowDepths();
-        w.InvalidateWindow(true);
+        store.LoadShowDepths();
+        host_.Redraws().Redraw(true);
         EndDialog(ui::IDCANCEL);
         return;
     }

@@ -1,10 +1,14 @@
 // The downtime report: a one-line note at a depth, which the log marks and opens on a click.
-#include "app/LogWindow.h"
-#include "app/dialogs/NumberPrompt.h"
-#include "app/shell/ShellOpenFile.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "platform/ui/dialogs/NumberPrompt.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportHost.h"
 #include "reports/text/TextModeFile.h"
+#include "services/LocalClock.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -19,28 +23,29 @@ constexpr int32_t kDowntimeStartMargin = 10;
 
 void ReportHost::DowntimeReport()
 {
-    LogWindow& w = win();
-    const NumberBox depthBox{0, "Depth", static_cast<double>(w.startDepth + kDowntimeStartMargin),
-                             static_cast<double>(w.currentDepth), true};
+    WellStore& store = well_.Store();
+    const NumberBox depthBox{0, "Depth",
+                             static_cast<double>(store.startDepth + kDowntimeStartMargin),
+                             static_cast<double>(store.currentDepth), true};
     const std::optional<double> typed =
-        InputNumber(w, "Start Depth", "Enter Depth for Downtime Report",
-                    FormatText("%d", w.currentDepth / 2 * 2), depthBox, kDowntimeDepthChars);
+        InputNumber(frame_.ReportParent(), "Start Depth", "Enter Depth for Downtime Report",
+                    FormatText("%d", store.currentDepth / 2 * 2), depthBox, kDowntimeDepthChars);
     if (!typed)
         return;
     const auto depth = static_cast<int32_t>(*typed);
 
-    w.localTime = sys::LocalTime();
-    const sys::SystemTime& now = w.localTime;
+    store.localTime = clock_.Now();
+    const sys::SystemTime& now = store.localTime;
     const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     const std::string line =
         FormatText("DOWNTIME REPORT at %d %d/%d/%d  %d:%02d %s\n", depth, int{now.month},
                    int{now.day}, int{now.year}, hour, int{now.minute}, now.hour >= 12 ? "PM" : "AM");
-    const std::string path = w.DowntimeReportPath(depth);
+    const std::string path = store.DowntimeReportPath(depth);
     if (!WriteTextModeFile(path, line, false)) {
         ui::MessageBox("FILE OPEN FAILED", "ERROR");
         return;
     }
-    w.LoadDowntimeDepths();
-    w.InvalidateWindow(true);
-    (void)ShellOpenFile(w, path);
+    store.LoadDowntimeDepths();
+    redraws_.Redraw(true);
+    (void)sys::OpenDocument(path);
 }

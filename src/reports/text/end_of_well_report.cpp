@@ -70,6 +70,24 @@ std::string DateText(const sys::SystemTime& day)
 
 namespace {
 
+// The header stamp held off while the report reads the header as typed (a stamp would rewrite
+// its end depth and date); the logger's own option comes back however the report ends.
+class HeaderStampHeldOff {
+public:
+    explicit HeaderStampHeldOff(EndOfWellSources& sources)
+        : sources_(sources), option_(sources.HeaderStampOption())
+    {
+        sources_.SetHeaderStampOption(0);
+    }
+    ~HeaderStampHeldOff() { sources_.SetHeaderStampOption(option_); }
+    HeaderStampHeldOff(const HeaderStampHeldOff&) = delete;
+    HeaderStampHeldOff& operator=(const HeaderStampHeldOff&) = delete;
+
+private:
+    EndOfWellSources& sources_;
+    const uint8_t option_;
+};
+
 // The last 100 ft and the last 500 ft of the well, in records.
 constexpr std::ptrdiff_t kRecentGasRecords = 50;
 constexpr std::ptrdiff_t kLongGasRecords = 250;
@@ -190,8 +208,7 @@ void ReportHost::WriteEndOfWellReport()
     const std::optional<std::vector<TOPSEX>> tops = end_of_well::ReadTops(store);
     const std::string path = end_of_well::ReportPath(store);
 
-    // The report reads the header as it is: the stamp of the end depth and date would rewrite it.
-    endOfWell_.TurnOffHeaderStamp();
+    const HeaderStampHeldOff stampHeldOff(endOfWell_);
     WELLHEADER h;
     if (store.LoadWellHeader(h) != 1) {
         if (end_of_well::WriteReport(path, {}))

@@ -8,7 +8,7 @@
 #include "support/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/AboutDlg.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
 #include "las/TextDlg.h"

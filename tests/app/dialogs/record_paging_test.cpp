@@ -2,7 +2,7 @@
 // remain that way, nothing at either end.
 #include <gtest/gtest.h>
 
-#include "app/dialogs/RecordPaging.h"
+#include "dialogs/RecordPaging.h"
 
 namespace {
 

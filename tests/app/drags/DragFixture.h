@@ -7,7 +7,7 @@
 
 #include "support/LogViewFixture.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/VirtualKeys.h"
 #include "wellfile/records/RECORD.h"

@@ -8,17 +8,17 @@
 
 #include <cstring>
 
-#include "support/WellOpeningFixture.h"
 #include "charts/gas/ChartDlg.h"
 #include "charts/wits/WitsChartDlg.h"
-#include "horizontal/HORZSTATE.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
 #include "support/ComboChoice.h"
+#include "support/WellOpeningFixture.h"
 #include "support/WidgetSurface.h"
 #include "transfer/live/DV_LIVEDLG.h"
+#include "wellfile/companions/HORZSTATE.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

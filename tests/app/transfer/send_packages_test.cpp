@@ -1,7 +1,7 @@
 // The send package: exactly the members its switches and conditions name, and nothing of the
 // well renamed or lost, whatever the zip run does.
 #include "WindowPackageFixture.h"
-#include "horizontal/HORZSTATE.h"
+#include "wellfile/companions/HORZSTATE.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 

@@ -13,7 +13,7 @@
 
 #include "support/PackedValue.h"
 #include "support/LogViewFixture.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/dialogs/Dialog.h"

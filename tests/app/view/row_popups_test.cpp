@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "support/FootRates.h"
 #include "support/LogViewFixture.h"

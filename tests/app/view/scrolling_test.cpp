@@ -7,7 +7,7 @@
 #include "support/WellOpeningFixture.h"
 #include "support/WidgetSurface.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 

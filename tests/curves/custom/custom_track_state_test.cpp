@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CustomTrackFixture.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "settings/SCHEME.h"
 #include "support/PackedValue.h"
 #include "platform/ui/dialogs/Dialog.h"

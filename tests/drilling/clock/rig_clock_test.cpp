@@ -2,7 +2,7 @@
 
 #include "LagFixture.h"
 #include "app/view/ClientScreen.h"
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "entry/MemoDlg.h"
 #include "entry/memos/MemoSoftBreaks.h"
 #include "horizontal/input/HTEXTDLG.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "horizontal/input/HTEXTDLG.h"
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"

@@ -1,4 +1,4 @@
-#include "ReportFilesFixture.h"
+#include "ReportsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-class MorningReportFileTest : public ReportFilesTest {
+class MorningReportFileTest : public ReportsFixture {
 protected:
     static REPORTEX Report(int32_t number, float depth)
     {
@@ -73,7 +73,7 @@ TEST_F(MorningReportFileTest, WholeReportsAreReadWithOneSpareAndWrittenBackWhole
     for (const std::size_t tail : {std::size_t{0}, std::size_t{100}}) {
         temp.WriteBytes("well/test.rpt", Bytes(reports) + std::string(tail, '\x55'));
         int64_t size = 0;
-        std::optional<std::vector<REPORTEX>> read = window.reports.ReadReportFile(size);
+        std::optional<std::vector<REPORTEX>> read = host.ReadReportFile(size);
 
         ASSERT_TRUE(read) << tail;
         EXPECT_EQ(size / int64_t(sizeof(REPORTEX)) - 1, 3) << tail;
@@ -81,7 +81,7 @@ TEST_F(MorningReportFileTest, WholeReportsAreReadWithOneSpareAndWrittenBackWhole
         EXPECT_EQ(Bytes({read->begin(), read->begin() + 3}), Bytes(reports)) << tail;
         EXPECT_EQ(BytesOf(read->back()), BytesOf(REPORTEX{})) << tail;
 
-        ASSERT_TRUE(window.reports.WriteReportFile(std::span<const REPORTEX>(read->data(), 3))) << tail;
+        ASSERT_TRUE(host.WriteReportFile(std::span<const REPORTEX>(read->data(), 3))) << tail;
         EXPECT_EQ(RptBytes(), Bytes(reports)) << tail;
         EXPECT_EQ(RptBytes().size(), 4800u) << tail;
     }
@@ -94,7 +94,7 @@ TEST_F(MorningReportFileTest, AReadOnlyFileBecomesWritableWhenRead)
     temp.WriteRecords<REPORTEX>("well/test.rpt", std::vector<REPORTEX>{Report(1, 5000)});
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("well/test.rpt")));
     int64_t size = 0;
-    ASSERT_TRUE(window.reports.ReadReportFile(size));
+    ASSERT_TRUE(host.ReadReportFile(size));
     struct stat status {};
     ASSERT_EQ(::stat(temp.File("well/test.rpt").c_str(), &status), 0);
     EXPECT_NE(status.st_mode & S_IWUSR, 0u);
@@ -103,7 +103,7 @@ TEST_F(MorningReportFileTest, AReadOnlyFileBecomesWritableWhenRead)
 TEST_F(MorningReportFileTest, NoFileIsOneZeroedReportToFill)
 {
     int64_t size = 0;
-    std::optional<std::vector<REPORTEX>> read = window.reports.ReadReportFile(size);
+    std::optional<std::vector<REPORTEX>> read = host.ReadReportFile(size);
     ASSERT_TRUE(read);
     EXPECT_EQ(size, 1600);
     ASSERT_EQ(read->size(), 1u);
@@ -121,7 +121,7 @@ TEST_F(MorningReportFileTest, TenOlderReportsAreConvertedOnceAndTheOriginalKept)
     ASSERT_EQ(original.size(), 12640u);
 
     int64_t size = 0;
-    const std::optional<std::vector<REPORTEX>> read = window.reports.ReadReportFile(size);
+    const std::optional<std::vector<REPORTEX>> read = host.ReadReportFile(size);
     ASSERT_TRUE(read);
     EXPECT_EQ(size / int64_t(sizeof(REPORTEX)) - 1, 10);
     EXPECT_EQ(read->size(), 11u);
@@ -163,7 +163,7 @@ TEST_F(MorningReportFileTest, TenOlderReportsAreConvertedOnceAndTheOriginalKept)
 
     // Read again, the file is of the newer form and stays as it is.
     const std::string convertedBytes = RptBytes();
-    ASSERT_TRUE(window.reports.ReadReportFile(size));
+    ASSERT_TRUE(host.ReadReportFile(size));
     EXPECT_EQ(RptBytes(), convertedBytes);
     EXPECT_EQ(temp.ReadBytes("well/test.rpt.old"), original);
 }
@@ -179,7 +179,7 @@ TEST_F(MorningReportFileTest, AFileOfBothSizesIsReadAsNewerReports)
     ASSERT_EQ(before.size(), 126400u);
 
     int64_t size = 0;
-    const std::optional<std::vector<REPORTEX>> read = window.reports.ReadReportFile(size);
+    const std::optional<std::vector<REPORTEX>> read = host.ReadReportFile(size);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), 80u);
     EXPECT_EQ(Value(read->at(78).reportNumber), 79);
@@ -194,11 +194,11 @@ TEST_F(MorningReportFileTest, WhileDrillingTheSavedFileIsCopiedToTheSendFolder)
     temp.WriteBytes("data/test.rpt", "not the well's report file");
     temp.WriteBytes("data/sendfile/test.rpt", "an older copy");
 
-    ASSERT_TRUE(window.reports.WriteReportFile(reports));
+    ASSERT_TRUE(host.WriteReportFile(reports));
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.rpt"), "an older copy");
 
-    window.drillingMode = true;
-    ASSERT_TRUE(window.reports.WriteReportFile(reports));
+    installation.drilling = true;
+    ASSERT_TRUE(host.WriteReportFile(reports));
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.rpt"), Bytes(reports));
 }
 
@@ -210,7 +210,7 @@ TEST_F(MorningReportFileTest, AWriteTheDiskRefusesIsShownAndKeepsTheOldFile)
 
     const std::optional<std::string> outcome =
         RunWithWritesRefused(temp.File("well"), 2048, [&] {
-            std::string text = window.reports.WriteReportFile(reports) ? "written" : "refused";
+            std::string text = host.WriteReportFile(reports) ? "written" : "refused";
             for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes())
                 text += "\n" + box.text + "|" + box.caption;
             return text;
@@ -224,12 +224,12 @@ TEST_F(MorningReportFileTest, AWriteTheDiskRefusesIsShownAndKeepsTheOldFile)
 
 TEST_F(MorningReportFileTest, AfterASaveTheLogMarksTheSavedReports)
 {
-    window.extendedMorningReports = true;
-    ASSERT_TRUE(window.reports.WriteReportFile(std::vector<REPORTEX>{Report(1, 5000), Report(2, 5102.5f)}));
-    window.reports.FinishMorningReportSave();
-    EXPECT_EQ(window.reportDepths[0], 5000);
-    EXPECT_EQ(window.reportDepths[1], 5102);
-    EXPECT_EQ(window.reportDepths[2], 0);
+    store.extendedMorningReports = true;
+    ASSERT_TRUE(host.WriteReportFile(std::vector<REPORTEX>{Report(1, 5000), Report(2, 5102.5f)}));
+    host.FinishMorningReportSave();
+    EXPECT_EQ(store.reportDepths[0], 5000);
+    EXPECT_EQ(store.reportDepths[1], 5102);
+    EXPECT_EQ(store.reportDepths[2], 0);
 }
 
 } // namespace

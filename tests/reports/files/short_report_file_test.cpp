@@ -1,4 +1,4 @@
-#include "ReportFilesFixture.h"
+#include "ReportsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +13,7 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-class ShortReportFileTest : public ReportFilesTest {
+class ShortReportFileTest : public ReportsFixture {
 protected:
     static bool IsZero(const QREPORT& report)
     {
@@ -41,10 +41,10 @@ protected:
 TEST_F(ShortReportFileTest, AnEmptyFileLoadsAsNoReportsWithOneZeroSpare)
 {
     temp.WriteBytes("well/test.qpt", "");
-    window.reports.LoadShortReports();
-    EXPECT_EQ(window.reports.shortReportCount, 0);
-    ASSERT_EQ(window.reports.shortReports.size(), 1u);
-    EXPECT_TRUE(IsZero(window.reports.shortReports[0]));
+    host.LoadShortReports();
+    EXPECT_EQ(host.shortReportCount, 0);
+    ASSERT_EQ(host.shortReports.size(), 1u);
+    EXPECT_TRUE(IsZero(host.shortReports[0]));
 }
 
 TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
@@ -54,13 +54,13 @@ TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
     ASSERT_EQ(bytes.size(), 1100u);
     temp.WriteBytes("well/test.qpt", bytes);
 
-    window.reports.LoadShortReports();
-    EXPECT_EQ(window.reports.shortReportCount, 2);
-    ASSERT_EQ(window.reports.shortReports.size(), 3u);
-    EXPECT_EQ(FixedText(window.reports.shortReports[1].weightOnBit), "b");
-    EXPECT_TRUE(IsZero(window.reports.shortReports[2]));
+    host.LoadShortReports();
+    EXPECT_EQ(host.shortReportCount, 2);
+    ASSERT_EQ(host.shortReports.size(), 3u);
+    EXPECT_EQ(FixedText(host.shortReports[1].weightOnBit), "b");
+    EXPECT_TRUE(IsZero(host.shortReports[2]));
 
-    ASSERT_TRUE(window.reports.SaveShortReports());
+    ASSERT_TRUE(host.SaveShortReports());
     EXPECT_EQ(temp.ReadBytes("well/test.qpt").size(), 1024u);
     EXPECT_THAT(TaggedDepths(), ElementsAre("5000a", "5020b"));
 }
@@ -68,14 +68,14 @@ TEST_F(ShortReportFileTest, WholeRecordsLoadAndTheTrailingPartGoesAtTheNextSave)
 TEST_F(ShortReportFileTest, AWellWithoutAFileHasNoListAndASaveMakesNone)
 {
     WriteShortReports({ShortReport(5000)});
-    window.reports.LoadShortReports();
-    ASSERT_EQ(window.reports.shortReportCount, 1);
+    host.LoadShortReports();
+    ASSERT_EQ(host.shortReportCount, 1);
     (void)sys::DeleteFile(temp.File("well/test.qpt"));
 
-    window.reports.LoadShortReports();
-    EXPECT_EQ(window.reports.shortReportCount, 0);
-    EXPECT_TRUE(window.reports.shortReports.empty());
-    EXPECT_FALSE(window.reports.SaveShortReports());
+    host.LoadShortReports();
+    EXPECT_EQ(host.shortReportCount, 0);
+    EXPECT_TRUE(host.shortReports.empty());
+    EXPECT_FALSE(host.SaveShortReports());
     EXPECT_FALSE(temp.Exists("well/test.qpt"));
 }
 
@@ -106,8 +106,8 @@ TEST_F(ShortReportFileTest, ASaveWritesAscendingDepthsNumberedFromOne)
     };
     for (const Case& c : cases) {
         WriteShortReports(c.stored);
-        window.reports.LoadShortReports();
-        ASSERT_TRUE(window.reports.SaveShortReports()) << c.name;
+        host.LoadShortReports();
+        ASSERT_TRUE(host.SaveShortReports()) << c.name;
         EXPECT_THAT(TaggedDepths(), ElementsAreArray(c.saved)) << c.name;
         std::vector<int32_t> numbers(c.saved.size());
         for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -121,11 +121,11 @@ TEST_F(ShortReportFileTest, ASaveTheDiskRefusesIsShownAndKeepsTheOldFile)
 {
     WriteShortReports({ShortReport(5040, "a"), ShortReport(5000, "b")});
     const std::string before = temp.ReadBytes("well/test.qpt");
-    window.reports.LoadShortReports();
+    host.LoadShortReports();
 
     const std::optional<std::string> outcome =
         RunWithWritesRefused(temp.File("well"), 256, [&] {
-            std::string text = window.reports.SaveShortReports() ? "saved" : "refused";
+            std::string text = host.SaveShortReports() ? "saved" : "refused";
             for (const ui::ScriptedMessageHost::Shown& box : boxes.Boxes())
                 text += "\n" + box.text + "|" + box.caption;
             return text;
@@ -151,12 +151,12 @@ TEST_F(ShortReportFileTest, CuttingBackKeepsTheReportsNotDeeperThanTheDepth)
     for (const Case& c : cases) {
         WriteShortReports(stored);
         const std::string before = temp.ReadBytes("well/test.qpt");
-        window.reports.TruncateShortReports(c.depth);
+        host.TruncateShortReports(c.depth);
 
         EXPECT_EQ(FileShortReportDepths(), c.kept) << c.depth;
-        EXPECT_EQ(window.reports.shortReportCount, static_cast<int32_t>(c.kept.size())) << c.depth;
-        ASSERT_EQ(window.reports.shortReports.size(), c.kept.size() + 1) << c.depth;
-        EXPECT_TRUE(IsZero(window.reports.shortReports.back())) << c.depth;
+        EXPECT_EQ(host.shortReportCount, static_cast<int32_t>(c.kept.size())) << c.depth;
+        ASSERT_EQ(host.shortReports.size(), c.kept.size() + 1) << c.depth;
+        EXPECT_TRUE(IsZero(host.shortReports.back())) << c.depth;
         if (c.kept.size() == stored.size()) {
             EXPECT_EQ(temp.ReadBytes("well/test.qpt"), before) << c.depth;
         }
@@ -167,11 +167,11 @@ TEST_F(ShortReportFileTest, CuttingBackKeepsTheReportsNotDeeperThanTheDepth)
 TEST_F(ShortReportFileTest, CuttingBackAWellWithoutAFileLeavesTheList)
 {
     WriteShortReports({ShortReport(5000)});
-    window.reports.LoadShortReports();
+    host.LoadShortReports();
     (void)sys::DeleteFile(temp.File("well/test.qpt"));
 
-    window.reports.TruncateShortReports(4000);
-    EXPECT_EQ(window.reports.shortReportCount, 1);
+    host.TruncateShortReports(4000);
+    EXPECT_EQ(host.shortReportCount, 1);
     EXPECT_FALSE(temp.Exists("well/test.qpt"));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
+#include "dialogs/ColourText.h"
 #include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"

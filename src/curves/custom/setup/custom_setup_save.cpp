@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "app/dialogs/ColourText.h"
+#include "dialogs/ColourText.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CustomViews.h"

@@ -1,14 +1,14 @@
 // The morning report dialog run by script through its command and its report markers: the first
 // report of a well while drilling, Save and what it writes, paging and Save Short Report.
 #include "support/PackedValue.h"
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

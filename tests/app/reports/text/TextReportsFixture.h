@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLHEADER.h"

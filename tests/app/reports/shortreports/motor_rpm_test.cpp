@@ -1,7 +1,7 @@
 // The motor speed of a short report: from the extended record of a logged foot, from the lag
 // data and the live pump strokes near the current depth, and typed into a new report's MRPM when
 // its depth is left while drilling.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <functional>
 #include <vector>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "reports/QREPORT.h"
+#include "reports/ShortReportFiles.h"
 #include "support/WindowFoldersFixture.h"
-#include "wellfile/records/FixedText.h"
 
 // The window of WindowFoldersFixture with its well's paths set ("well/test.*") and a send
 // folder in its data folder, and short reports told apart by a tag in their WOB text.
@@ -22,26 +22,11 @@ protected:
     static QREPORT ShortReport(int32_t depth, std::string_view tag = "",
                                int32_t type = kShortReportBothBlocks)
     {
-        QREPORT report;
-        report.depth = depth;
-        report.blockType = type;
-        SetFixedText(report.weightOnBit, tag);
-        return report;
+        return ShortReportFiles::ShortReport(depth, tag, type);
     }
+    void WriteShortReports(const std::vector<QREPORT>& reports) const { files.Write(reports); }
+    std::vector<QREPORT> FileShortReports() const { return files.Read(); }
+    std::vector<int32_t> FileShortReportDepths() const { return files.Depths(); }
 
-    void WriteShortReports(const std::vector<QREPORT>& reports) const
-    {
-        temp.WriteRecords<QREPORT>("well/test.qpt", reports);
-    }
-    std::vector<QREPORT> FileShortReports() const
-    {
-        return temp.ReadRecords<QREPORT>("well/test.qpt");
-    }
-    std::vector<int32_t> FileShortReportDepths() const
-    {
-        std::vector<int32_t> depths;
-        for (const QREPORT& report : FileShortReports())
-            depths.push_back(report.depth);
-        return depths;
-    }
+    ShortReportFiles files{temp};
 };

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "TextReportsFixture.h"
+#include "app/reports/text/TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "wellfile/records/FormatText.h"
 

@@ -1,7 +1,7 @@
 // The short report dialog run by script through its command, as a logger uses it: the first
 // report of a well from its morning report, SAVE and what it writes (the file, the depth record's
 // mud weights, the horizontal view's memos), paging, NEW, DELETE and the colour buttons.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "horizontal/HorzDlg.h"
 #include "reports/shortreports/QREPORTDLG.h"
 #include "support/PackedValue.h"

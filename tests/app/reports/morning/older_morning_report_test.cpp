@@ -1,7 +1,7 @@
 // The older morning report dialog run by script through the Morning Report command and its
 // markers over a real well: opening, the percent cells, the lag box, Delete, Save with the mud
 // weights and the report part, and the older-form choice of the command.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The show report dialog run by script over a real well: the interval dialog of a well without
 // shows and its depth checks, a new show filled from the depth records, Save sorting and
 // numbering the file, Delete, paging, and a refused save that keeps what was typed.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

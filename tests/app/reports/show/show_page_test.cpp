@@ -1,7 +1,7 @@
 // The show printed from its dialog into a real 300-dpi PDF and read back with qpdf, pdfinfo,
 // pdftotext and pdftoppm: one page named for the well, the show and its top, the page's words,
 // and the cuttings pictures of the interval at its foot; the same strip on the screen's band.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The interval summary of a new morning report over a real depth file: markers from memos and
 // notes, the background window of the drilling rate, the butane columns and the hours on bottom.
 #include "support/PackedValue.h"
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
     {
         temp.WriteRecords<RECORD>("well/test.dvw", records);
         REPORTEX report;
-        interval_summary::SummarizeInterval(window, report, from);
+        interval_summary::SummarizeInterval(window.reports, report, from);
         return report;
     }
     void AddMemo(int32_t depth, const char* text)

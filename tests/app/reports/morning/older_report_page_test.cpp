@@ -1,7 +1,7 @@
 // The older morning report printed from its dialog into a real 600-dpi PDF and read back with
 // qpdf, pdfinfo and pdftotext: the title and first line where the page unit puts them, the gas
 // titles below the drilling parameters with and without a bit line, the job name.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

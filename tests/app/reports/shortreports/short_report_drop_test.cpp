@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/VirtualKeys.h"
 #include "reports/QREPORT.h"
 #include "support/LogViewFixture.h"

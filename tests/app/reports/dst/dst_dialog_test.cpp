@@ -1,7 +1,7 @@
 // The DST report dialog run by script over a real well: the first test of a well, New and Save
 // appending and rewriting, the older file's conversion, a newer file with a partial tail, Delete,
 // paging, the page pen and the printed job's name.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

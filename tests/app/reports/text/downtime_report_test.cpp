@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TextReportsFixture.h"
+#include "app/reports/text/TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"

@@ -1,6 +1,6 @@
 // The older morning report's interval summary over a real depth file: the marker windows of the
 // memos and notes, the gas average, the butane columns, and the 24-hour statistics file.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
     Results Summarize(REPORT& report)
     {
         temp.WriteRecords<RECORD>("well/test.dvw", records);
-        return SummarizeInterval(window, report, kStart + 50);
+        return SummarizeInterval(window.reports, report, kStart + 50);
     }
     void AddMemo(int32_t depth, const char* text)
     {

@@ -1,7 +1,7 @@
 // The morning report on paper and on the preview: Print from the dialog into a real 300-dpi PDF
 // read back by qpdf, pdfinfo, pdftotext and pdftoppm; the survey list of a page with empty
 // comment lines; the preview's unit, margin and frame on a large screen.
-#include "ReportFilesFixture.h"
+#include "app/reports/ReportFilesFixture.h"
 
 #include <gtest/gtest.h>
 

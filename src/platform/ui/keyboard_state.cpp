@@ -1,4 +1,4 @@
-#include "app/view/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,10 @@
 // The end-of-well report in both layouts, compared byte for byte with the files that
 // golden/make_text_reports.py wrote from the same well, and its day counts and fallbacks.
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "TextReportsFixture.h"
+#include "app/reports/text/TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
@@ -145,11 +146,40 @@ TEST_F(EndOfWellReport, TheStandardLayoutIsTheGoldenFileAndGoesToTheOpener)
     EXPECT_EQ(Report(), golden);
     EXPECT_EQ(opener.Arguments(), std::vector<std::string>{temp.File("well/test-EOW.txt")});
     EXPECT_EQ(temp.ReadBytes("well/test.hdr"), header) << "today's date is the report's alone";
-    EXPECT_EQ(window.openedSettings.headerStampOption, 0);
+    EXPECT_EQ(window.openedSettings.headerStampOption, 1) << "the logger's stamp stays on";
     // The opener may show nothing: the report's place is told as well.
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text,
               "End of well report written to\n" + temp.File("well/test-EOW.txt"));
+}
+
+// The report reads the header as typed, but the logger's stamp of the end depth and date is the
+// logger's: the printed header stamps again after the report, and a report that stops at a missing
+// header gives the option back too.
+TEST_F(EndOfWellReport, TheHeaderIsStampedAgainAfterTheReport)
+{
+    WriteWell();
+    window.drillingMode = true;
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}}) {
+        window.openedSettings.headerStampOption = option;
+        window.reports.WriteEndOfWellReport();
+        EXPECT_EQ(window.openedSettings.headerStampOption, option);
+    }
+    WELLHEADER header = Header();
+    SetFixedText(header.endDepth, "1040");
+    WriteHeader(header);
+    window.reports.WriteEndOfWellReport();
+
+    window.StampHeaderDepthAndDate();
+
+    WELLHEADER stamped;
+    ASSERT_TRUE(window.LoadWellHeader(stamped));
+    EXPECT_EQ(FixedText(stamped.endDepth), "1100");
+
+    std::filesystem::remove(temp.File("well/test.hdr"));
+    window.reports.WriteEndOfWellReport();
+    EXPECT_EQ(window.openedSettings.headerStampOption, 1);
+    window.drillingMode = false;
 }
 
 TEST_F(EndOfWellReport, TheSummaryLayoutOfProfile131IsTheGoldenFile)

@@ -1,4 +1,4 @@
-#include "app/dialogs/RecordPaging.h"
+#include "dialogs/RecordPaging.h"
 
 namespace {
 constexpr int32_t kRecordPageStep = 5;

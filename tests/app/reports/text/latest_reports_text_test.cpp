@@ -2,7 +2,7 @@
 // text file of the data folder, compared byte for byte with golden/latest_reports.txt.
 #include <optional>
 
-#include "TextReportsFixture.h"
+#include "app/reports/text/TextReportsFixture.h"
 #include "app/commands/CommandIds.h"
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/REPORT.h"
