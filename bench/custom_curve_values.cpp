@@ -64,7 +64,7 @@ struct ValuesBenchWell {
         const std::string curvePath = folder + "bench.dvc";
         if (!ReplaceRecordFile(curvePath, std::span<const CURVERECORD>(curveFile)))
             std::abort();
-        window.curves = std::make_shared<Curves>(window);
+        window.curves.Hold(std::make_shared<Curves>(window));
         if (!window.curves->Load(curvePath))
             std::abort();
 

@@ -32,7 +32,7 @@ void BM_PaintPageWithDataTextWindow(benchmark::State& state)
     w.windowTopDepth = 5000;
     if (windowOpen) {
         w.CmDataAsText();
-        if (!w.dataTextWindow) {
+        if (!w.las.dataTextWindow) {
             state.SkipWithError("the text window did not open");
             return;
         }
@@ -47,9 +47,9 @@ void BM_PaintPageWithDataTextWindow(benchmark::State& state)
     }
     if (windowOpen)
         state.counters["firstListed"] =
-            std::stoi(w.dataTextWindow->GetString(TextDlg::kRowList, 1).substr(0, 5));
+            std::stoi(w.las.dataTextWindow->GetString(TextDlg::kRowList, 1).substr(0, 5));
     state.counters["rows"] = w.rowsDrawn;
-    w.dataTextWindow.reset();
+    w.las.dataTextWindow.reset();
 }
 BENCHMARK(BM_PaintPageWithDataTextWindow)
     ->ArgNames({"mode", "open"})

@@ -14,7 +14,7 @@
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "curves/elog/LoadedCurves.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/RecordFile.h"
@@ -66,7 +66,7 @@ public:
     }
 
     LogWindow window;
-    std::shared_ptr<Curves> curves;
+    LoadedCurves curves;
 
 private:
     // Every curve moving foot by foot, the gamma past its scale now and then.
@@ -110,7 +110,7 @@ void PaintElogBenchPages(benchmark::State& state, bool withCurves)
     ElogTracksBenchWell& well = SharedBenchSetup<ElogTracksBenchWell>();
     LogWindow& w = well.window;
     w.scaleMode = static_cast<int>(state.range(0));
-    w.curves = withCurves ? well.curves : nullptr;
+    w.curves = withCurves ? well.curves : LoadedCurves{};
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     int32_t top = 2000;
     for (auto _ : state) {

@@ -109,7 +109,7 @@ void BM_ElogImportNewFile10000Ft(benchmark::State& state)
     PlainElogImport baseline(las);
     const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
-        if (las.window.ImportLasToCurveFile(las.lasPath, las.curvePath, las.header, las.map) != 1)
+        if (las.window.las.ImportLasToCurveFile(las.lasPath, las.curvePath, las.header, las.map) != 1)
             std::abort();
     }
     ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });

@@ -102,7 +102,7 @@ struct LasBenchWell {
     void Export()
     {
         sys::AtomicWriter file(lasPath);
-        if (!window.WriteStandardLas(file, kLasFrom, kLasTo, false, header) || !file.Commit())
+        if (!window.las.WriteStandardLas(file, kLasFrom, kLasTo, false, header) || !file.Commit())
             std::abort();
     }
 

@@ -127,7 +127,7 @@ void BM_MudlogImport20000Rows(benchmark::State& state)
     PlainMudlogImport baseline(well);
     const auto loopStart = BaselineClock::now();
     for (auto _ : state) {
-        if (well.window.ImportLasToDepthRecords(well.lasPath, well.header, well.map) != 1)
+        if (well.window.las.ImportLasToDepthRecords(well.lasPath, well.header, well.map) != 1)
             std::abort();
     }
     ReportBaselineRatio(state, loopStart, [&] { baseline.Run(); });

@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.fitBuffer.clear();
     w.screenCustomData.reset();
     w.depthFacts.lithologyKindsPresent.set();
-    w.surveyLasMode = (data[1] & 1) != 0;
-    (void)w.WriteCustomLas(fuzz::kExportWellStart + (data[1] >> 4), fuzz::kExportWellEnd, 1, 0);
-    w.surveyLasMode = false;
+    w.las.surveyLasMode = (data[1] & 1) != 0;
+    (void)w.las.WriteCustomLas(fuzz::kExportWellStart + (data[1] >> 4), fuzz::kExportWellEnd, 1, 0);
+    w.las.surveyLasMode = false;
     return 0;
 }

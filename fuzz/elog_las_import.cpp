@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::array<int32_t, ImportDlg::kElogSlotCount> map{};
     for (std::size_t k = 1; k < map.size(); ++k)
         map[k] = static_cast<int32_t>(k % 16);
-    w.importOptions = {};
-    w.importOptions.tvdDepthColumn = size % 3;
-    (void)w.ImportLasToCurveFile(lasPath, curvePath, header, map);
-    (void)w.AppendLasToCurveFile(lasPath, curvePath, header, map);
+    w.las.importOptions = {};
+    w.las.importOptions.tvdDepthColumn = size % 3;
+    (void)w.las.ImportLasToCurveFile(lasPath, curvePath, header, map);
+    (void)w.las.AppendLasToCurveFile(lasPath, curvePath, header, map);
     return 0;
 }

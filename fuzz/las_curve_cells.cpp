@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.wellSettings.chromatographPercent = (settings & 4) != 0;
     w.wellSettings.alternateFormat = (settings & 8) != 0;
     w.hotWireTotal = (settings & 16) != 0;
-    w.lasCells = {};
-    w.lasCells.ratioCurves = (settings & 32) != 0;
-    w.lasCells.extendedValues = (settings & 64) != 0;
+    w.las.lasCells = {};
+    w.las.lasCells.ratioCurves = (settings & 32) != 0;
+    w.las.lasCells.extendedValues = (settings & 64) != 0;
     data += 2;
     size -= 2;
 
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                                               .rowPart = part};
         for (int index = 0; index < LASCFG::kSwitches; ++index) {
             if (read && selection.on[static_cast<std::size_t>(index)] != 0)
-                (void)w.GetLasCurveLine(titles, names, index);
-            w.WriteLasCell(cells, index, row);
+                (void)w.las.GetLasCurveLine(titles, names, index);
+            w.las.WriteLasCell(cells, index, row);
         }
     }
     // No cell ever prints what a LAS reader takes for no number.

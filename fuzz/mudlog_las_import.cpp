@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     IMPORTMAP map;
     for (std::size_t k = 1; k < IMPORTMAP::kSlotCount; ++k)
         map.columns[k] = static_cast<int32_t>(k % 16);
-    w.importOptions = {};
-    w.importOptions.importXrf = (choice & 16) != 0;
-    (void)w.ImportLasToDepthRecords(lasPath, header, map);
-    w.importOptions = {};
+    w.las.importOptions = {};
+    w.las.importOptions.importXrf = (choice & 16) != 0;
+    (void)w.las.ImportLasToDepthRecords(lasPath, header, map);
+    w.las.importOptions = {};
     return 0;
 }

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     LogWindow& w = fuzz::Window();
     const std::string path = fuzz::WriteInput("OFFSET.dvw", data, size);
     w.offsetWellPath.clear();
-    if (w.OffsetWellRefused(path))
+    if (w.las.OffsetWellRefused(path))
         return 0;
     w.offsetWellPath = path;
     w.offsetWellShift = 0;

@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.wellSettings.chromatographPercent = (data[1] >> 1) & 1;
     w.wellSettings.hardnessLabel = (data[1] >> 2) & 1;
     w.screenCustomData.reset();
-    w.CreateLasFile(true);
+    w.las.CreateLasFile(true);
     return 0;
 }

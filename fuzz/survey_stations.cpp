@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (!w.ValidateWellFile(path))
         return 0;
     w.ScanSurveys();
-    w.lasExportRecords.resize(size / sizeof(RECORD));
-    if (!w.lasExportRecords.empty())
-        std::memcpy(w.lasExportRecords.data(), data, w.lasExportRecords.size() * sizeof(RECORD));
+    w.las.lasExportRecords.resize(size / sizeof(RECORD));
+    if (!w.las.lasExportRecords.empty())
+        std::memcpy(w.las.lasExportRecords.data(), data, w.las.lasExportRecords.size() * sizeof(RECORD));
 
     const int32_t start = w.startDepth;
     const int32_t end = w.currentDepth;
@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         (void)w.ComputeEcd(flow, 10, false);
         (void)w.ComputeEcd(flow, 10, true);
     }
-    w.lasExportRecords.clear();
+    w.las.lasExportRecords.clear();
     return 0;
 }

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.wellFileOpen = true;
     WriteTextImportWell(w);
     const std::string path = fuzz::WriteInput("import.txt", data, size);
-    (void)w.ImportRopFromText(path);
-    (void)w.ImportTargetText(path);
+    (void)w.las.ImportRopFromText(path);
+    (void)w.las.ImportTargetText(path);
     for (const RECORD& record : ReadAllRecords<RECORD>(w.dvwPath).value_or(std::vector<RECORD>{}))
         if (!std::isfinite(record.drillRateShallowFoot) || !std::isfinite(record.drillRateDeepFoot) ||
             !std::isfinite(record.drillRateTwoFoot))

@@ -14,6 +14,7 @@
 
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
+#include "app/las/WindowLasFrame.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -40,6 +41,7 @@
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
+#include "curves/elog/LoadedCurves.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/WellLock.h"
@@ -91,7 +93,6 @@ class LogWindow final : public RunningFacts,
                         public GasMonitorHost,
                         public DrillingHost,
                         public PrintHost,
-                        public LasHost,
                         public HorizontalHost,
                         public SettingsHost {
 public:
@@ -154,6 +155,18 @@ public:
                      windowServices, chartPeers,     chartPeers,     chartPeers};
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
+    // The e-log curves loaded from the well's curve file, handed to the parts that use them.
+    LoadedCurves curves;
+    // LAS export and import, the offset well and curve file choices, the data as text.
+    // The window's frame and gas system, as las asks them.
+    WindowLasFrame lasFrame{*this};
+    LasHost las{*this,          windowServices, windowServices, windowServices,
+                windowServices, windowServices, curves,         lasFrame};
+    // The LAS commands of the message table.
+    void CmCreateLasFile() { las.CmCreateLasFile(); }
+    void CmImportElogData() { las.CmImportElogData(); }
+    void ChooseOffsetWell() { las.ChooseOffsetWell(); }
+    void CmChooseCurveFile() { las.CmChooseCurveFile(); }
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
     // What the end-of-well report reads of the entries and the opened settings, what the report
     // dialogs ask of the window and drilling mode, and the shared printer their pages print on.
@@ -764,7 +777,7 @@ public:
     bool UsesExtendedMorningReports() const override { return extendedMorningReports; }
     bool BeforeFirstPaint() const override { return firstPaintPending; }
     bool OpensWellHeldElsewhere() const override { return openingWell && wellLock.HeldElsewhere(); }
-    bool HasLoadedCurves() const override { return curves != nullptr; }
+    bool HasLoadedCurves() const override { return static_cast<bool>(curves); }
     int ScaleModeInUse() const override { return scaleMode; }
     int GasSystemInUse() const override { return gasSystem; }
     DrillingFigures CurrentDrillingFigures() const override;
@@ -830,8 +843,6 @@ public:
     bool sharedLiveWellView = false;      // an office views the well from a shared folder
     bool sharedFolderMode = false;        // a rig keeps the well in a synchronised shared folder
     int32_t sharedWellTimeZone = -1;      // hours from the header's state; -1 when unknown
-    // The e-log curve store while curves are loaded (shared_ptr: Curves is incomplete here).
-    std::shared_ptr<class Curves> curves;
     std::string curvePath;
     // The main window's placement as the main frame last reported it.
     int32_t windowLeft = 10;

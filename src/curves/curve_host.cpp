@@ -46,7 +46,7 @@ int CurveHost::LoadCurveFile(const std::string& path)
     }
     w.curves.reset();
     try {
-        w.curves = std::make_shared<Curves>(w);
+        w.curves.Hold(std::make_shared<Curves>(w));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Elog Data Not Loaded", "Memory Allocation Error");
         return 0;

@@ -44,7 +44,7 @@ void HorizontalHost::CmImportHorizontalTarget()
         ui::GetOpenFileName({"Text Files (*.txt)|*.txt|", "", w.dataFolder});
     (void)sys::ChangeCurrentFolder(w.dataFolder);
     if (chosen)
-        (void)w.ImportHorizontalTargets(*chosen);
+        (void)w.las.ImportHorizontalTargets(*chosen);
 }
 
 const HTEXTEX* HorizontalHost::DefaultHorizontalMemo() const

@@ -76,7 +76,7 @@ float HorizontalHost::TvdAtDepthInExport(int32_t depth)
     // such row would stop the export on every one.
     if (depth <= 0 || depth > w.currentDepth)
         return 0;
-    const std::vector<RECORD>& copy = w.lasExportRecords;
+    const std::vector<RECORD>& copy = w.las.lasExportRecords;
     const auto end = std::find_if(copy.begin(), copy.end(), [](const RECORD& r) {
         return r.depth <= 0;
     });

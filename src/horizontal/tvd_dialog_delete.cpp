@@ -83,9 +83,9 @@ void TvdDlg::CmDeleteAll()
     if (answer == ui::IDCANCEL)
         return;
     // The stations are cleared only once the LAS file holds them.
-    w.surveyLasMode = true;
-    const bool kept = w.WriteCustomLas(w.startDepth, w.currentDepth, 0, 0);
-    w.surveyLasMode = false;
+    w.las.surveyLasMode = true;
+    const bool kept = w.las.WriteCustomLas(w.startDepth, w.currentDepth, 0, 0);
+    w.las.surveyLasMode = false;
     if (!kept) {
         ui::MessageBox("The survey data could not be written to a LAS file,\nso nothing has been "
                        "deleted.",

@@ -10,9 +10,16 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
+#include "services/WellSession.h"
 #include "wellfile/records/RECORD.h"
 
+class Installation;
+class LasFrame;
+class LocalClock;
+class Notices;
+class LoadedCurves;
 class LogWindow;
+class RedrawRequests;
 class TextDlg;
 struct IMPORTMAP;
 struct LASHEADER;
@@ -34,11 +41,31 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    LasHost();
+    // Las is handed the services it asks and the loaded e-log curves; window is the part of the
+    // window not yet reached through them.
+    LasHost(LogWindow& window, WellSession& session, const Installation& installation,
+            Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
+            LoadedCurves& curves, LasFrame& frame);
     ~LasHost();
+    LasHost(const LasHost&) = delete;
+    LasHost& operator=(const LasHost&) = delete;
 
-    LogWindow& win();
-    const LogWindow& win() const;
+    LogWindow& win() { return window_; }
+    const LogWindow& win() const { return window_; }
+
+    // ---- What las asks of the running program: the narrow services, never the window.
+    WellSession& Session() { return session_; }
+    WellStore& Store() { return session_.Store(); }
+    const WellStore& Store() const { return session_.Store(); }
+    const Installation& Installed() const { return installation_; }
+    Notices& Told() { return notices_; }
+    RedrawRequests& Redraws() { return redraws_; }
+    const LocalClock& Clock() const { return clock_; }
+    // The window las stands in: its dialogs' surface and the log's gas system.
+    const LasFrame& Frame() const { return frame_; }
+    // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
+    LoadedCurves& ElogCurves() { return curves_; }
+    const LoadedCurves& ElogCurves() const { return curves_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -148,4 +175,14 @@ public:
     // ---- Services the well opening calls.
     // The kelly-bushing elevation of the well of a main record file; 0 when unknown.
     float ReadKbElevation(const std::string& path);
+
+private:
+    LogWindow& window_;
+    WellSession& session_;
+    const Installation& installation_;
+    Notices& notices_;
+    RedrawRequests& redraws_;
+    const LocalClock& clock_;
+    LoadedCurves& curves_;
+    LasFrame& frame_;
 };

@@ -1,20 +1,22 @@
 // The kelly-bushing elevation of any well, the open one or an offset well.
-#include "app/LogWindow.h"
+#include "las/LasHost.h"
+
+#include "services/Installation.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/SingleRecordFile.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "wellfile/WellStore.h"
 
 // The header is read as bytes, not through the open well's header loader: that one would take
 // the operator presets and header depth of the other well into the open one.
 float LasHost::ReadKbElevation(const std::string& path)
 {
-    const LogWindow& w = win();
     const std::string headerPath = WellStore::HeaderPathBeside(path);
     std::string text;
-    if (ProfileHas(w.siteProfile, ProfileTrait::CompanyInfoHeader)) {
+    if (ProfileHas(Installed().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader)) {
         COMPANYINFO info;
         if (ReadSingleRecord(headerPath, info))
             text = FixedText(info.kellyBushing);

@@ -65,12 +65,12 @@ bool TextDlg::CanClose()
 void TextDlg::CmClose()
 {
     LogWindow& w = owner_;
-    if (w.dataTextWindow.get() != this && w.elogTextWindow.get() != this)
+    if (w.las.dataTextWindow.get() != this && w.las.elogTextWindow.get() != this)
         return; // closed already, its deletion pending
     w.JournalCommand(kind_ == kCurveRecords ? "Close View Elog Data As Text at  %d  %s  "
                                             : "Close View Data As Text at  %d  %s  ");
     // Both slots go, whichever holds this window; the window itself goes once its click is over.
-    for (std::unique_ptr<TextDlg>* slot : {&w.dataTextWindow, &w.elogTextWindow}) {
+    for (std::unique_ptr<TextDlg>* slot : {&w.las.dataTextWindow, &w.las.elogTextWindow}) {
         if (!*slot)
             continue;
         TextDlg* window = slot->release();

@@ -297,4 +297,32 @@ TEST_F(WitsCfgDialog, AChosenViewReplacesTheWellsLayoutAndASavedViewIsACopyOfIt)
     EXPECT_EQ(chart->imageWidth, 60 + 3 * 60 + 10);
 }
 
+// A name typed with accents is a UTF-8 file name: the list shows its letters, and choosing it
+// copies that file, whichever of its bytes a single-byte code page lacks.
+TEST_F(WitsCfgDialog, AViewNamedWithAccentsIsListedInItsLettersAndChosenByThem)
+{
+    (void)sys::CreateFolders(temp.File("data/VIEWS"));
+    WITSCHARTCFG view{};
+    for (WITSCHARTENTRY& entry : view.charts) {
+        entry.blockCount = 5;
+        entry.blockWidth = 10;
+    }
+    const std::string hungarian = "\xC5\x90rs\xC3\xA9g.wfg"; // its second byte has no letter in 1252
+    temp.WriteRecords<WITSCHARTCFG>("data/VIEWS/" + hungarian, std::span<const WITSCHARTCFG>(&view, 1));
+    temp.WriteRecords<WITSCHARTCFG>("data/VIEWS/Pozo \xC3\xB1" "and\xC3\xBA.wfg",
+                                    std::span<const WITSCHARTCFG>(&view, 1));
+    charts.witsChart.reset(chart.get());
+
+    dialogs.Script([](ui::Dialog& d) {
+        ASSERT_EQ(d.GetCount(WitsCfgDlg::kSelectView), 3);
+        EXPECT_EQ(d.GetString(WitsCfgDlg::kSelectView, 1), "Pozo \xF1" "and\xFA.wfg");
+        ChooseEntry(d, WitsCfgDlg::kSelectView, 2);
+    });
+    RightClickOnChart(0);
+    charts.witsChart.release();
+
+    EXPECT_EQ(LayoutBytes(), temp.ReadBytes("data/VIEWS/" + hungarian));
+    EXPECT_EQ(chart->working[0].rightX, 60) << "the view's five blocks of 10";
+}
+
 } // namespace

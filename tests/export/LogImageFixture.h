@@ -14,6 +14,7 @@
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/services/FakeNotices.h"
 #include "support/services/FakeWellSession.h"
+#include "support/store/DefaultWell.h"
 #include "support/store/RecordEdits.h"
 
 // Save As Image with no window: the open well is a store in a temporary folder behind the open
@@ -58,15 +59,9 @@ protected:
 
     void OpenWell(int32_t endDepth)
     {
-        store.dataFolder = data.Path();
-        store.siteProfile = kProfile;
         request.scaleMode = 1;
-        ASSERT_EQ(store.BeginWellFileName(folder.File("well.dvw")), 1);
-        store.startDepth = 2;
-        store.currentDepth = endDepth;
-        ASSERT_EQ(store.CreateDepthFile(store.dvwPath, endDepth), 1);
-        // A well has its extended records beside the depth records, as a new well is made.
-        ASSERT_EQ(store.CreateExtFile(store.startDepth, endDepth), 1);
+        ASSERT_NO_FATAL_FAILURE(
+            OpenDefaultWell(store, folder.File("well.dvw"), data.Path(), kProfile, endDepth));
         const LogPainter::LayoutOutcome outcome = renderer.LayOutPage(kProfile, 0, gasSystem);
         request.screenSize.cx = outcome.screenWidth;
         gasSystem = outcome.gasSystem;

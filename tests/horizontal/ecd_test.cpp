@@ -98,7 +98,7 @@ TEST_F(EcdTest, TheExportTakesItsTvdFromTheExportedRecords)
 
     WellBuilder exported(1000, 12000);
     exported.Station(10500, 10000).Station(11000, 10400);
-    window.lasExportRecords = exported.Records();
+    window.las.lasExportRecords = exported.Records();
     EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, true), 10.373346, 1e-3);
 }
 

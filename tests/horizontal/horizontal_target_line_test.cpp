@@ -70,7 +70,7 @@ TEST_F(TargetLine, TheImportsFileReadsBackUntranslated)
     // TVDs whose float bytes hold a line feed and a carriage return.
     const std::string text = "9000 1.0000011920928955\r\n9500 1.0000015497207642\n10000 8100\n";
     temp_.WriteBytes("targets.txt", text);
-    ASSERT_EQ(window->ImportHorizontalTargets(temp_.File("targets.txt")), 1);
+    ASSERT_EQ(window->las.ImportHorizontalTargets(temp_.File("targets.txt")), 1);
     int32_t count = 0;
 
     ASSERT_TRUE(view->ReadTargets(TargetPath(), count));

@@ -149,7 +149,7 @@ TEST_F(SurveyDialogTest, DeleteAllKeepsEveryStationWhenTheLasFileCannotBeWritten
     EXPECT_EQ(WellBytes(), before);
     EXPECT_EQ(lines, 4u);
     EXPECT_EQ(Value(window.depthFacts.maxSurveyDepth), 6400);
-    EXPECT_FALSE(window.surveyLasMode);
+    EXPECT_FALSE(window.las.surveyLasMode);
 }
 
 TEST_F(SurveyDialogTest, DeleteAllClearsTheStationsOnceTheLasFileHoldsThem)
@@ -166,7 +166,7 @@ TEST_F(SurveyDialogTest, DeleteAllClearsTheStationsOnceTheLasFileHoldsThem)
     EXPECT_NE(las.find("\r\n 6400   5800.00  40.00 "), std::string::npos)
         << las.substr(std::min(las.find("\r\n 6400"), las.size()), 60);
     EXPECT_FLOAT_EQ(Value(FileRecord(6400).surveyTvd), 0);
-    EXPECT_FALSE(window.surveyLasMode);
+    EXPECT_FALSE(window.las.surveyLasMode);
 }
 
 TEST_F(SurveyDialogTest, TheTvdFileDataCommandRefusesInATvdWell)

@@ -41,7 +41,7 @@ TEST_P(TvdTwinsTest, FollowTheirOwnRulesOnTheSameStations)
 {
     const WellBuilder well = FourStations();
     Open(well);
-    window.lasExportRecords = well.Records();
+    window.las.lasExportRecords = well.Records();
     const TwinCase& c = GetParam();
 
     EXPECT_FLOAT_EQ(window.TvdAtDepthInExport(c.depth), c.exportTvd);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SurveyTest, TheExportCopyHasNoTvdOutsideTheWellAndSaysNothing)
 {
     Open(FourStations());
-    window.lasExportRecords = FourStations().Records();
+    window.las.lasExportRecords = FourStations().Records();
     EXPECT_EQ(window.TvdAtDepthInExport(0), 0);
     EXPECT_EQ(window.TvdAtDepthInExport(9002), 0);
     EXPECT_TRUE(messages.Boxes().empty());

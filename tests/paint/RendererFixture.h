@@ -12,6 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "support/PageInk.h"
 #include "support/TempWellFolder.h"
+#include "support/store/DefaultWell.h"
 #include "support/store/RecordEdits.h"
 #include "support/store/StoreUnderTest.h"
 
@@ -155,15 +156,9 @@ protected:
 
     void OpenWell(int32_t endDepth, uint16_t profile = 1)
     {
-        store.dataFolder = data.Path();
-        store.siteProfile = profile;
         request.scaleMode = 1;
-        ASSERT_EQ(store.BeginWellFileName(folder.File("well.dvw")), 1);
-        store.startDepth = 2;
-        store.currentDepth = endDepth;
-        ASSERT_EQ(store.CreateDepthFile(store.dvwPath, endDepth), 1);
-        // A well has its extended records beside the depth records, as a new well is made.
-        ASSERT_EQ(store.CreateExtFile(store.startDepth, endDepth), 1);
+        ASSERT_NO_FATAL_FAILURE(
+            OpenDefaultWell(store, folder.File("well.dvw"), data.Path(), profile, endDepth));
         LayOut(profile);
         renderer.visibleRows = (768 - renderer.logTopY - 10 * renderer.rowHeight) / renderer.rowHeight;
     }

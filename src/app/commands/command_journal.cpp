@@ -3,6 +3,7 @@
 #include "app/LogWindow.h"
 #include "entry/EditorRefusals.h"
 #include "platform/sys/Clock.h"
+#include "services/JournalDate.h"
 #include "wellfile/records/FormatText.h"
 
 void LogWindow::JournalCommand(const char* format, const std::string& third)
@@ -13,15 +14,11 @@ void LogWindow::JournalCommand(const char* format, const std::string& third)
     AppendJournal(FormatText(format, currentDepth, time.c_str(), third.c_str()), 0);
 }
 
-std::string LogWindow::JournalDateText()
-{
-    const sys::SystemTime now = sys::LocalTime();
-    return FormatText("%02d-%02d-%02d ", now.month, now.day, now.year - 2000);
-}
+std::string LogWindow::JournalDateText() { return JournalDateOf(sys::LocalTime()); }
 
 bool LogWindow::EditorHoldsWindow(bool countMemoDialog) const
 {
-    const bool editorOpen = dataTextWindow || elogTextWindow || noteDialog || entryDialogOpen ||
+    const bool editorOpen = las.dataTextWindow || las.elogTextWindow || noteDialog || entryDialogOpen ||
                             inPlaceEditorOpen || descriptionEditorOpen || multiLineNoteEditor ||
                             memoEditBoxOpen;
     return editorOpen || (countMemoDialog && rightMemoEditOpen);

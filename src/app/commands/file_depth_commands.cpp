@@ -35,7 +35,7 @@ void LogWindow::CmImportMudlogData()
         ui::Beep();
         return;
     }
-    ImportMudlogLas();
+    las.ImportMudlogLas();
 }
 
 void LogWindow::CmImportRopText()
@@ -49,7 +49,7 @@ void LogWindow::CmImportRopText()
     // The dialog may have wandered off; the program works from its data folder.
     (void)sys::ChangeCurrentFolder(dataFolder);
     if (path)
-        ImportRopFromText(*path);
+        las.ImportRopFromText(*path);
 }
 
 void LogWindow::CmCheckFileDepths()

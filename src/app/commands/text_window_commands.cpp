@@ -47,12 +47,12 @@ void LogWindow::OpenDataTextWindow()
     window->Create();
     // The slot holds the well against edits: only a window on screen may take it.
     if (!window->Ended())
-        dataTextWindow = std::move(window);
+        las.dataTextWindow = std::move(window);
 }
 
 void LogWindow::CloseDataTextWindows()
 {
-    if (TextDlg* open = dataTextWindow ? dataTextWindow.get() : elogTextWindow.get())
+    if (TextDlg* open = las.dataTextWindow ? las.dataTextWindow.get() : las.elogTextWindow.get())
         open->CmClose();
 }
 
@@ -93,5 +93,5 @@ void LogWindow::CmElogDataAsText()
     window->Create();
     window->FillRows(curves->RecordsFromDepth(from), kTextWindowRows, kCurveRecordsMode);
     if (!window->Ended())
-        elogTextWindow = std::move(window);
+        las.elogTextWindow = std::move(window);
 }

@@ -56,10 +56,10 @@ void LogWindow::CmOffsetRop()
         CheckMenuItem(kCmOffsetRop, false);
     } else {
         // A stored choice may since have been replaced by another file.
-        if (!offsetWellPath.empty() && OffsetWellRefused(offsetWellPath))
+        if (!offsetWellPath.empty() && las.OffsetWellRefused(offsetWellPath))
             offsetWellPath.clear();
         if (offsetWellPath.empty())
-            ChooseOffsetWell();
+            las.ChooseOffsetWell();
         if (offsetWellPath.empty())
             return;
         offsetRopOn = true;

@@ -175,7 +175,7 @@ int LogWindow::ShiftWholeWell(int32_t correction)
     w.startDepth = records->front().depth;
     // The e-log curves hold depths of their own: they are read again once the well has moved,
     // and kept as they are while it has not.
-    const bool curvesLoaded = w.curves != nullptr;
+    const bool curvesLoaded = static_cast<bool>(w.curves);
     w.curves.reset();
     w.renderPending = true;
     ShiftExtDepths(correction);

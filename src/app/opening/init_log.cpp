@@ -190,7 +190,7 @@ void LogWindow::FindOffsetWell(const WELLSETTINGS& record)
         offsetWellPath = path;
         offsetWellShift = slot.depthShift;
         ReadWellDepthRange(path, offsetWellStartDepth, offsetWellEndDepth);
-        offsetWellKb = ReadKbElevation(path);
+        offsetWellKb = las.ReadKbElevation(path);
         return;
     }
 }

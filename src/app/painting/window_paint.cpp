@@ -145,9 +145,9 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     if (driller && firstPaintPending && result.stopRecord)
         driller->currentRecord = *result.stopRecord;
     if (!result.coarse && request.SwitchOn(kSwitchRop) && curves && curves->HasData() &&
-        !lasImportRunning && elogTextWindow)
-        elogTextWindow->FillRows(curves->RecordsFromDepth(windowTopDepth), result.recordsRead, 1);
-    if (dataTextWindow)
+        !las.lasImportRunning && las.elogTextWindow)
+        las.elogTextWindow->FillRows(curves->RecordsFromDepth(windowTopDepth), result.recordsRead, 1);
+    if (las.dataTextWindow)
         FillRecordTextWindow(result.firstIndex);
     // The page image follows at idle time, for sideways scrolling.
     if (horizontalScrollBar && !paintOverlay.InPlaceEditorOpen())
@@ -201,7 +201,7 @@ void LogWindow::TellPaintNotices(std::span<const paint::PaintNotice> notices)
 
 void LogWindow::FillRecordTextWindow(int32_t firstIndex)
 {
-    TextDlg& window = *dataTextWindow;
+    TextDlg& window = *las.dataTextWindow;
     window.records.assign(kTextWindowRecordCount + 1, RECORD{});
     const int32_t count =
         ReadDepthRecords(window.records, dvwPath, firstIndex, kTextWindowRecordCount);

@@ -21,7 +21,7 @@ const ElogCurveFile* WindowWellView::ElogCurves() const
     return window_.curves ? &curves_ : nullptr;
 }
 
-bool WindowWellView::CurveImportRunning() const { return window_.lasImportRunning; }
+bool WindowWellView::CurveImportRunning() const { return window_.las.lasImportRunning; }
 
 paint::CustomTrackRoom WindowWellView::CustomTracks() const
 {

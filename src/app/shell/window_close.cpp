@@ -98,8 +98,8 @@ bool LogWindow::CanClose()
     // The well's last write is done: another copy may take it now.
     wellLock.Release();
 
-    dataTextWindow.reset();
-    elogTextWindow.reset();
+    las.dataTextWindow.reset();
+    las.elogTextWindow.reset();
     curves.reset();
     if (horizontalView) {
         horizontalView->SaveStateAndRelease();

@@ -25,7 +25,7 @@ bool WindowTransferLog::MouseDragOnLog() const
 
 bool WindowTransferLog::LasImportRunning() const
 {
-    return window_.lasImportRunning;
+    return window_.las.lasImportRunning;
 }
 
 void WindowTransferLog::RescanLiveWells()
@@ -105,7 +105,7 @@ void WindowTransferLog::SetCurveFilePath(const std::string& path)
 
 bool WindowTransferLog::CurvesLoaded() const
 {
-    return window_.curves != nullptr;
+    return static_cast<bool>(window_.curves);
 }
 
 int WindowTransferLog::LoadCurveFile(const std::string& path)
@@ -140,7 +140,7 @@ void WindowTransferLog::ListPictures()
 
 void WindowTransferLog::WriteLasFile()
 {
-    window_.CreateLasFile(true);
+    window_.las.CreateLasFile(true);
 }
 
 void WindowTransferLog::KeepHeaderStampOption(uint8_t option)

@@ -21,7 +21,7 @@ void WindowWellReopening::ReopenWell(const std::string& path)
 
 bool WindowWellReopening::NoteOrTextWindowOpen() const
 {
-    return window_.noteDialog || window_.dataTextWindow;
+    return window_.noteDialog || window_.las.dataTextWindow;
 }
 
 void WindowWellReopening::LeaveOpenWell()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -52,4 +55,7 @@ private:
     WitsChartEntries& working_;
     int chart_ = 0;
     int curve_ = 0;
+    // The saved views as their files are named, listed after "default": the list shows them
+    // converted.
+    std::vector<std::string> viewNames_;
 };

@@ -92,9 +92,10 @@ void WitsCfgDlg::SetupWindow()
         Check(kCurveRadios[k], k == 0);
     curve_ = 0;
     ShowCurve();
+    viewNames_ = SavedViewNames(host_.Store().dataFolder, "*.wfg");
     AddString(kSelectView, kDefaultView);
-    for (const std::string& name : SavedViewNames(host_.Store().dataFolder, "*.wfg"))
-        AddString(kSelectView, name);
+    for (const std::string& name : viewNames_)
+        AddPathString(kSelectView, name);
     SetSelIndex(kSelectView, 0);
 }
 
@@ -162,7 +163,10 @@ void WitsCfgDlg::ViewSelected()
     const int index = GetSelIndex(kSelectView);
     if (index < 0)
         return;
-    const std::string view = SavedViewPath(well.dataFolder, GetString(kSelectView, index));
+    // The first entry is the default layout, which has no file of its own in the views folder.
+    const std::string view = SavedViewPath(
+        well.dataFolder,
+        index == 0 ? std::string(kDefaultView) : viewNames_.at(static_cast<std::size_t>(index) - 1));
     const std::string target = sys::JoinPath(well.wellFolder, well.wellBaseName + ".wfg");
     if (!sys::CopyFile(view, target, true))
         return;

@@ -207,3 +207,26 @@ private:
     LogWindow& window_;
     std::string path_;                    // the file Load read
 };
+
+// What the painters, pop-ups, schemes and exports read of the loaded curve store: inline, so a
+// reader below the window needs nothing of the curves' drawing.
+inline bool Curves::HasData() const { return !records.empty(); }
+
+inline int32_t Curves::FirstDepth() const { return firstDepth; }
+
+inline int32_t Curves::LastDepth() const { return lastDepth; }
+
+inline const void* Curves::RecordsFromDepth(int32_t depth) const
+{
+    // The spare zero records after the file's own let a reader run on past its last record.
+    if (depth < 0 || static_cast<std::size_t>(depth) + kSpareRecords >= records.size())
+        return nullptr;
+    return &records[static_cast<std::size_t>(depth)];
+}
+
+inline bool Curves::CurvePenOn(int curve) const
+{
+    if (curve < 0 || curve >= kCurveCount)
+        return false;
+    return descriptors[static_cast<std::size_t>(curve)].hasData != 0;
+}

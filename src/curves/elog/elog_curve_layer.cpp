@@ -6,7 +6,7 @@
 void ElogCurveLayer::Draw(gfx::Canvas& dc, const paint::LayerRows& rows)
 {
     LogWindow& w = host_.win();
-    if (!w.curves || !w.curves->HasData() || w.lasImportRunning)
+    if (!w.curves || !w.curves->HasData() || w.las.lasImportRunning)
         return;
     // A log image's curves run on below the window's log area.
     w.curves->DrawTracks(dc, rows.request, rows.count, rows.topDepth, -1, rows.rowHeight, rows.y,

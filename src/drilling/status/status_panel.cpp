@@ -74,7 +74,7 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
         return;
     Driller& d = *w.driller;
     const PanelCanvasScope scope(w, dc);
-    if (w.SwitchOn(LogPainter::kSwitchGas) && !w.lasImportRunning &&
+    if (w.SwitchOn(LogPainter::kSwitchGas) && !w.las.lasImportRunning &&
         w.windowTopDepth < w.startDepth + kLegendViewFt)
         (void)w.PaintCurveLegend(dc);
     if (CompactPanel(w)) {

@@ -83,7 +83,7 @@ void DataEntry::CmEditDescriptions()
         ui::MessageBox("Rate Mode must be 5 Inch, or 1 Inch to enter descriptions", "");
         return;
     }
-    if (LogHeldAgainstInPlaceEditor(w) || w.dataTextWindow || w.elogTextWindow) {
+    if (LogHeldAgainstInPlaceEditor(w) || w.las.dataTextWindow || w.las.elogTextWindow) {
         ui::Beep();
         return;
     }

@@ -32,7 +32,7 @@ bool ReadOwnWellSettings(const LogWindow& w, WELLSETTINGS& record)
 void DataEntry::CmAddNote()
 {
     LogWindow& w = win();
-    if (w.dataTextWindow || w.elogTextWindow || noteDialog || w.entryDialogOpen ||
+    if (w.las.dataTextWindow || w.las.elogTextWindow || noteDialog || w.entryDialogOpen ||
         MouseDragOnLog(w)) {
         ui::Beep();
         return;

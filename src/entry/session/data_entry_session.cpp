@@ -97,10 +97,10 @@ bool DataEntrySession::Busy() const
 {
     bool busy = false;
     if (command_.busy & kBusyEditors)
-        busy = w_.elogTextWindow != nullptr || w_.noteDialog != nullptr || w_.entryDialogOpen ||
+        busy = w_.las.elogTextWindow != nullptr || w_.noteDialog != nullptr || w_.entryDialogOpen ||
                MouseDragOnLog(w_);
     if (command_.busy & kBusyDataText)
-        busy = busy || w_.dataTextWindow != nullptr;
+        busy = busy || w_.las.dataTextWindow != nullptr;
     if (command_.busy & kBusyHorizontalView)
         busy = busy || w_.horizontalView != nullptr;
     return busy;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "las/catalogue/LASCFG.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -53,4 +54,6 @@ private:
     LogWindow& owner_;
     ViewName& viewName_;
     LASCFG switches_{};
+    // The views as their files are named, in the list's order: the list shows them converted.
+    std::vector<std::string> viewNames_;
 };

@@ -198,7 +198,7 @@ void CUSTLASDLG::SetupWindow()
     };
     enableWhen(las_switch::kMassSpecItems, w.FileExists(w.fitPath));
     enableWhen(las_switch::kXrfItems, w.FileExists(w.xrfPath));
-    if (w.ElogResistivitiesLoaded())
+    if (w.las.ElogResistivitiesLoaded())
         Enable(Box(las_switch::kResistivities), true);
     const bool cuttingsProfile =
         profile == kCuttingsSizeProfiles[0] || profile == kCuttingsSizeProfiles[1];

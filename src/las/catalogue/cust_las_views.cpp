@@ -45,11 +45,12 @@ void CUSTLASDLG::FillViewList()
     const std::string_view wellView = FixedText(settings.lasViewName);
     int selected = names.empty() ? -1 : 0;
     for (const std::string& name : names) {
-        const int index = AddString(kViewList, name);
+        const int index = AddPathString(kViewList, name);
         if (sys::EqualsNoCase(name, wellView))
             selected = index;
     }
     SetSelIndex(kViewList, selected);
+    viewNames_ = std::move(names);
 }
 
 void CUSTLASDLG::RememberView(const std::string& name)
@@ -68,9 +69,9 @@ void CUSTLASDLG::SelectView()
 {
     LogWindow& w = owner_;
     const int index = GetSelIndex(kViewList);
-    if (index < 0)
+    if (index < 0 || index >= static_cast<int>(viewNames_.size()))
         return;
-    const std::string name = GetString(kViewList, index);
+    const std::string name = viewNames_[static_cast<std::size_t>(index)];
     RememberView(name);
     const std::string source = ViewsFolder(w.dataFolder) + name;
     if (!sys::CopyFile(source, LasCfgPath(w), true))

@@ -50,8 +50,8 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
     elogValuesOutOfRange = 0;
     if (RefuseLasInterval(header))
         return 0;
-    const bool replacing = w.importOptions.replaceCurveFile;
-    const int32_t tvdColumn = w.importOptions.tvdDepthColumn;
+    const bool replacing = importOptions.replaceCurveFile;
+    const int32_t tvdColumn = importOptions.tvdDepthColumn;
     w.ownCurves = w.IsOwnCurveFile(curvePath);
 
     const bool deepestFirst = ListedDeepestFirst(header);

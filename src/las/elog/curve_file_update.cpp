@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
 #include "las/elog/ElogImport.h"
 #include "las/reading/LASHEADER.h"
@@ -14,6 +13,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ constexpr int32_t kUpdateStopsAboveEnd = 2;
 int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string& curvePath,
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
-    LogWindow& w = win();
     elogValuesOutOfRange = 0;
     if (RefuseLasInterval(header))
         return 0;
@@ -119,7 +118,7 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
     const sys::Result saved =
         sys::ReplaceFile(curvePath, records.data(), fileRecords * sizeof(CURVERECORD));
     if (!saved) {
-        w.ReportWriteFailure(curvePath, saved);
+        Store().ReportWriteFailure(curvePath, saved);
         return 0;
     }
     return 1;

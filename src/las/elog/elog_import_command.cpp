@@ -6,7 +6,7 @@
 #include <span>
 
 #include "app/LogWindow.h"
-#include "curves/elog/Curves.h"
+#include "curves/elog/LoadedCurves.h"
 #include "las/elog/ElogImport.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
@@ -53,9 +53,9 @@ void LasHost::CmImportElogData()
         ui::Beep();
         return;
     }
-    w.JournalLasImport("Open Elog Import at %d  %s %s", "  ");
+    JournalLasImport("Open Elog Import at %d  %s %s", "  ");
     ImportElogLas();
-    w.JournalLasImport("Close Elog Import  at %d  %s %s", " ");
+    JournalLasImport("Close Elog Import  at %d  %s %s", " ");
 }
 
 void LasHost::ImportElogLas()
@@ -75,21 +75,22 @@ void LasHost::ImportElogLas()
 
     std::array<int32_t, ImportDlg::kElogSlotCount> columnMap{};
     LASHEADER header;
-    const bool storeMade = !w.curves;
+    LoadedCurves& curves = ElogCurves();
+    const bool storeMade = !curves;
     if (storeMade)
-        w.curves = std::make_shared<Curves>(w);
+        curves.Hold(std::make_shared<Curves>(w));
     // An import that ends before its dialog leaves the curves as they were.
-    auto abandon = [&w, &remembered, storeMade] {
+    auto abandon = [&w, &curves, &remembered, storeMade] {
         w.curvePath = remembered;
         if (storeMade)
-            w.curves.reset();
+            curves.reset();
         else
-            w.curves->lasCurveSection = std::string();
+            curves->lasCurveSection = std::string();
     };
 
     float bitSize = 0;
     const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
-    if (w.curves->LastDepth() > int64_t{w.currentDepth} + kCurvesBelowLogFeet)
+    if (curves->LastDepth() > int64_t{w.currentDepth} + kCurvesBelowLogFeet)
         ui::MessageBox(kDeeperCurvesWarning, "Possible File Depth Error");
     if (headerRead != 1) {
         abandon();
@@ -99,7 +100,7 @@ void LasHost::ImportElogLas()
         abandon();
         return;
     }
-    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*w.curves, *lasPath);
+    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*curves, *lasPath);
     if (!curveSection) {
         ui::MessageBox("Memory allocation failed B", "ERROR");
         abandon();
@@ -116,9 +117,9 @@ void LasHost::ImportElogLas()
                      ImportDlg::Mode::Elog);
     if (dialog.Execute() == ui::IDOK) {
         w.InvalidateWindow(true);
-        w.lasImportRunning = true;
+        lasImportRunning = true;
         const std::string target = w.curvePath;
-        const int imported = w.importOptions.replaceCurveFile || !w.FileExists(target)
+        const int imported = importOptions.replaceCurveFile || !w.FileExists(target)
                                  ? ImportLasToCurveFile(*lasPath, target, header, columnMap)
                                  : AppendLasToCurveFile(*lasPath, target, header, columnMap);
         // The import's own messages tell a failure; a success is told here, with the values
@@ -133,16 +134,16 @@ void LasHost::ImportElogLas()
             w.curvePath = remembered;
         (void)w.LoadCurveFile(w.curvePath);
         // What was imported is drawn now, as the well's next opening would draw it.
-        if (w.curves && w.curvePath == target)
+        if (curves && w.curvePath == target)
             w.SwitchOnSchemeGammaRay();
-        w.lasImportRunning = false;
+        lasImportRunning = false;
     } else {
-        w.curves.reset();
+        curves.reset();
         w.curvePath = remembered;
         (void)w.LoadCurveFile(w.curvePath);
     }
     w.busyEditing = false;
-    if (w.curves)
-        w.curves->lasCurveSection = std::string();
+    if (curves)
+        curves->lasCurveSection = std::string();
     w.InvalidateWindow(true);
 }

@@ -11,7 +11,7 @@
 #include "app/shell/ShellOpenFile.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "curves/elog/LoadedCurves.h"
 #include "curves/perfoot/PerFootFiles.h"
 #include "las/catalogue/LasSelectionFile.h"
 #include "las/export/CustomLas.h"
@@ -81,11 +81,11 @@ std::string CustomLasFileName(const LogWindow& w, int32_t toDepth, const std::st
 
 bool LasHost::ElogResistivitiesLoaded() const
 {
-    const LogWindow& w = win();
-    if (!w.curves || !w.curves->HasData())
+    const LoadedCurves& curves = ElogCurves();
+    if (!curves.HasData())
         return false;
     return std::any_of(std::begin(kResistivityCurves), std::end(kResistivityCurves),
-                       [&](int curve) { return w.curves->CurvePenOn(curve); });
+                       [&](int curve) { return curves->CurvePenOn(curve); });
 }
 
 bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int)

@@ -115,7 +115,7 @@ void ImportDlg::SetupWindow()
     slot_ = 0;
     startOverride_ = 0;
     tvdColumn_ = 0;
-    w.importOptions = {};
+    w.las.importOptions = {};
     for (const int id : {kXrfIntervalLabel, kXrfIntervalEdit, kAutoImport, kResendXrf})
         Show(id, false);
 
@@ -224,7 +224,7 @@ bool ImportDlg::CanClose()
     if (!NumberBoxHolds(*this, {kFromEdit, "Import From", 0, deepest, false, true}) ||
         !NumberBoxHolds(*this, {kToEdit, "To", 0, deepest, false, true}))
         return false;
-    LasImportOptions& options = w.importOptions;
+    LasImportOptions& options = w.las.importOptions;
     destinationPath_ = GetPathText(kDestinationPath);
     const std::size_t nameStart = destinationPath_.find_last_of('/') + 1;
     if (destinationPath_.find('.', nameStart) == std::string::npos)

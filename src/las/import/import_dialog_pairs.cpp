@@ -59,7 +59,7 @@ void ImportDlg::CmAdd()
     AddString(kPairList, sourceLine_ + " AS.." + destinationName_);
     pairSlots_.push_back(slot_);
     if (slot_ >= kFirstXrfSlot)
-        w.importOptions.importXrf = true;
+        w.las.importOptions.importXrf = true;
 
     const bool c1 = sys::ContainsNoCase(destinationName_, "C1");
     const int32_t deepestSurveyDepth = w.depthFacts.maxSurveyDepth;
@@ -116,13 +116,13 @@ void ImportDlg::CmImportAsTvd()
     path += ".dvc";
     SetPathText(kDestinationPath, path);
     Enable(kDestinationPath, false);
-    w.importOptions.tvdDepthColumn = tvdColumn_;
-    w.importOptions.replaceCurveFile = true;
+    w.las.importOptions.tvdDepthColumn = tvdColumn_;
+    w.las.importOptions.replaceCurveFile = true;
 }
 
 void ImportDlg::CmAutoImport()
 {
-    LasImportOptions& options = owner_.importOptions;
+    LasImportOptions& options = owner_.las.importOptions;
     options.useStoredConfiguration = true;
     options.importXrf = true;
     CloseWindow(ui::IDOK);

@@ -8,14 +8,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
 #include "common/WindowSurface.h"
+#include "las/LasFrame.h"
 #include "las/text/TextLines.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -90,7 +92,7 @@ std::optional<float> RopMinutesPerFoot(float rate, bool minutesPerFoot)
 
 int LasHost::ImportRopFromText(const std::string& path)
 {
-    LogWindow& w = win();
+    WellStore& well = Store();
     if (ui::MessageBox(kRopImportInfo, "IMPORT INFO", ui::MB_OKCANCEL) == ui::IDCANCEL)
         return 0;
     const std::optional<std::string> text = sys::ReadWholeFile(path);
@@ -103,24 +105,25 @@ int LasHost::ImportRopFromText(const std::string& path)
         lines.push_back({StoredWholeOr(ReadColumnValue(line, 0, kRopDepthBound, 0), 0),
                          ReadColumnValue(line, 1, kRopRateBound, 0)});
 
-    const RopFileStart start = ReadRopFileStart(textLines, lines, w.startDepth, w.currentDepth);
-    if (start.firstDepth == 0 || start.firstDepth > w.currentDepth) {
+    const RopFileStart start = ReadRopFileStart(textLines, lines, well.startDepth, well.currentDepth);
+    if (start.firstDepth == 0 || start.firstDepth > well.currentDepth) {
         ui::MessageBox("Values Out Of Range", "Import ROP");
         return 0;
     }
 
-    const int32_t lowest = w.startDepth + kRopImportMargin;
+    const int32_t lowest = well.startDepth + kRopImportMargin;
     std::string fromText = FormatText("%d", std::max(start.firstDepth, lowest));
     std::string toText = FormatText("%d", start.deepestOffered);
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "", "To",
-                      "Import ROP Rrom Text File", lowest, w.currentDepth, &noLas3, &noTab,
+    WindowSurface* surface = Frame().Surface();
+    RangeDlg interval(DialogParent(surface), well, Frame().GasSystem(), fromText, toText, "From", "",
+                      "To", "Import ROP Rrom Text File", lowest, well.currentDepth, &noLas3, &noTab,
                       &noPpm);
     if (interval.Execute() != ui::IDOK) {
-        if (w.surface)
-            w.surface->Widget().setFocus();
+        if (surface)
+            surface->Widget().setFocus();
         return 0;
     }
     const int32_t from = std::max(TypedInteger(fromText), lowest);
@@ -141,7 +144,7 @@ int LasHost::ImportRopFromText(const std::string& path)
     // Each rate goes to the foot its own line names, where drilling mode keeps that foot: an
     // even foot in its record's +8, an odd one in the +4 of the record below. A foot the file
     // leaves out, or one outside the interval or below the log, keeps its rate.
-    const int32_t lastFoot = std::min(to, w.currentDepth);
+    const int32_t lastFoot = std::min(to, well.currentDepth);
     std::map<int32_t, float> rateAtFoot;
     for (std::size_t k = start.firstDataLine; k < lines.size(); ++k)
         if (lines[k].depth >= from && lines[k].depth <= lastFoot)
@@ -154,11 +157,11 @@ int LasHost::ImportRopFromText(const std::string& path)
     };
 
     // From the record of From to the one that holds the last foot.
-    const int32_t firstIndex = (from - w.startDepth) / w.depthStep;
-    const int32_t lastIndex = (lastFoot - w.startDepth + w.depthStep - 1) / w.depthStep;
+    const int32_t firstIndex = (from - well.startDepth) / well.depthStep;
+    const int32_t lastIndex = (lastFoot - well.startDepth + well.depthStep - 1) / well.depthStep;
     const int32_t count = lastFoot < from ? 0 : lastIndex - firstIndex + 1;
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 10);
-    const int read = count > 0 ? w.ReadDepthRecords(records, w.dvwPath, firstIndex, count) : 0;
+    const int read = count > 0 ? well.ReadDepthRecords(records, well.dvwPath, firstIndex, count) : 0;
     std::optional<int32_t> firstImported;
     int32_t lastImported = 0;
     for (int j = 0; j < read; ++j) {
@@ -176,16 +179,16 @@ int LasHost::ImportRopFromText(const std::string& path)
             firstImported = firstImported.value_or(odd ? record.depth - 1 : record.depth);
             lastImported = own ? record.depth : record.depth - 1;
         }
-        if (record.depth >= w.currentDepth)
+        if (record.depth >= well.currentDepth)
             break;
     }
     if (!firstImported) {
         ui::MessageBox("No ROP found in the interval", "IMPORT ROP FROM TEXT FILE");
         return 0;
     }
-    if (w.WriteDepthRecords(records, w.dvwPath, firstIndex, read) < read)
+    if (well.WriteDepthRecords(records, well.dvwPath, firstIndex, read) < read)
         return 0;
-    w.InvalidateWindow(true);
+    Redraws().Redraw(true);
     ui::MessageBox(FormatText("Imported ROP from %d to %d", *firstImported, lastImported),
                    "IMPORT ROP FROM TEXT FILE");
     return 1;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "las/text/HORZTARGET.h"
 #include "las/text/TextLines.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -42,8 +42,8 @@ int LasHost::ImportHorizontalTargets(const std::string& path)
 
 int LasHost::ImportTargetText(const std::string& path)
 {
-    LogWindow& w = win();
-    const std::string targetPath = sys::JoinPath(w.wellFolder, w.wellBaseName + ".trg");
+    const WellStore& well = Store();
+    const std::string targetPath = sys::JoinPath(well.wellFolder, well.wellBaseName + ".trg");
     // The whole text is read and parsed before the target file is touched.
     const std::optional<std::string> text = sys::ReadWholeFile(path);
     if (!text) {

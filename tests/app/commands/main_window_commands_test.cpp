@@ -102,8 +102,8 @@ TEST_F(CommandTest, DataAsTextShowsAHundredRecordsFromTheWindowTop)
 {
     window->windowTopDepth = 1000;
     window->CmDataAsText();
-    ASSERT_TRUE(window->dataTextWindow);
-    const std::vector<RECORD>& records = window->dataTextWindow->records;
+    ASSERT_TRUE(window->las.dataTextWindow);
+    const std::vector<RECORD>& records = window->las.dataTextWindow->records;
     EXPECT_EQ(records[0].depth, 1000);
     EXPECT_EQ(records[99].depth, 1198);
     EXPECT_EQ(records[100].depth, 0);
@@ -112,11 +112,11 @@ TEST_F(CommandTest, DataAsTextShowsAHundredRecordsFromTheWindowTop)
     window->CmDataAsText();
     EXPECT_EQ(boxes_.Beeps(), 1);
 
-    window->dataTextWindow.reset();
+    window->las.dataTextWindow.reset();
     window->windowTopDepth = 2950;
     window->CmDataAsText();
-    EXPECT_EQ(window->dataTextWindow->records[25].depth, 3000);
-    EXPECT_EQ(window->dataTextWindow->records[26].depth, 0) << "fewer records at the end";
+    EXPECT_EQ(window->las.dataTextWindow->records[25].depth, 3000);
+    EXPECT_EQ(window->las.dataTextWindow->records[26].depth, 0) << "fewer records at the end";
 }
 
 TEST_F(CommandTest, ControlDataAsTextOpensTheTextWindowOutsideDrillingMode)
@@ -133,7 +133,7 @@ TEST_F(CommandTest, ElogDataAsTextWithoutCurvesSaysSo)
     window->CmElogDataAsText();
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "No curves");
-    EXPECT_FALSE(window->elogTextWindow);
+    EXPECT_FALSE(window->las.elogTextWindow);
 }
 
 TEST_F(CommandTest, RemoteMonitorInASecondCopyStaysOff)
@@ -224,8 +224,8 @@ TEST_P(DragRefusal, TheCommandBeepsAndOpensNothing)
 
     EXPECT_EQ(boxes_.Beeps(), 1);
     EXPECT_TRUE(dialogs.Captions().empty());
-    EXPECT_EQ(window->dataTextWindow, nullptr);
-    EXPECT_EQ(window->elogTextWindow, nullptr);
+    EXPECT_EQ(window->las.dataTextWindow, nullptr);
+    EXPECT_EQ(window->las.elogTextWindow, nullptr);
     EXPECT_EQ(window->scaleMode, scale);
 }
 

@@ -219,7 +219,7 @@ TEST_F(NewWell, ACancelledNewOrPlugBackKeepsTheWellsCurves)
     }
     temp_.WriteRecords<CURVERECORD>("wells/base.dvc", curves);
     auto window = WindowWith(MakeWell("base", 1000, 1100));
-    ASSERT_NE(window->curves, nullptr) << window->curvePath;
+    ASSERT_NE(window->curves.get(), nullptr) << window->curvePath;
 
     for (const int mode : {D::kNewWell, D::kPlugBack}) {
         dialogs_.Script(Cancel);
@@ -227,7 +227,7 @@ TEST_F(NewWell, ACancelledNewOrPlugBackKeepsTheWellsCurves)
             window->CmPlugBack();
         else
             window->CmFileNew();
-        EXPECT_NE(window->curves, nullptr) << mode;
+        EXPECT_NE(window->curves.get(), nullptr) << mode;
         EXPECT_EQ(window->curvePath, WellPath("base.dvc")) << mode;
     }
 }

@@ -195,12 +195,12 @@ TEST_F(WellFileCommands, OpenClosesTheDataAsTextWindowAndOpensTheChosenWell)
     auto window = WindowWith(MakeWell("first", 1000, 1100));
     const std::string second = MakeWell("second", 2000, 2200);
     window->CmDataAsText();
-    ASSERT_TRUE(window->dataTextWindow);
+    ASSERT_TRUE(window->las.dataTextWindow);
     fileDialogs_.AnswerFile(second);
 
     window->CmFileOpen();
 
-    EXPECT_FALSE(window->dataTextWindow);
+    EXPECT_FALSE(window->las.dataTextWindow);
     EXPECT_EQ(boxes_.Beeps(), 0);
     EXPECT_EQ(window->dvwPath, second);
 }
@@ -212,11 +212,11 @@ TEST_F(WellFileCommands, ARecentWellClosesTheDataAsTextWindowOfTheWellLeft)
     const std::string second = MakeWell("second", 2000, 2200);
     window->recentFiles = {second, "", "", "", ""};
     window->CmDataAsText();
-    ASSERT_TRUE(window->dataTextWindow);
+    ASSERT_TRUE(window->las.dataTextWindow);
 
     window->EvCommand(kFirstRecentId);
 
-    EXPECT_FALSE(window->dataTextWindow);
+    EXPECT_FALSE(window->las.dataTextWindow);
     EXPECT_EQ(window->dvwPath, second);
 }
 

@@ -695,7 +695,7 @@ protected:
             file[d].values[curve_value::kDensityPorosity] = static_cast<float>(d) / 1000;
         }
         temp.WriteRecords<CURVERECORD>("well/test.dvc", file);
-        window.curves = std::make_shared<Curves>(window);
+        window.curves.Hold(std::make_shared<Curves>(window));
         EXPECT_EQ(window.curves->Load(temp.File("well/test.dvc")), 1);
     }
 };

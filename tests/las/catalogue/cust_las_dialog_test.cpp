@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "export/LasExportFixture.h"
+#include "fixtures/LasExportFixture.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
 #include "support/ComboChoice.h"
@@ -208,6 +208,34 @@ TEST_F(CustLasDialog, AChosenViewBecomesTheSelectionAndTheWellsView)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Save View Failed");
     EXPECT_EQ(boxes.Boxes()[0].text, temp.File("data/views/b.cfg"));
     EXPECT_EQ(temp.ReadBytes("data/lasCFG.cfg"), temp.ReadBytes("data/views/A.cfg"));
+}
+
+// A name typed with accents is a UTF-8 file name: the list shows its letters, and choosing it
+// copies that file, whichever of its bytes a single-byte code page lacks.
+TEST_F(CustLasDialog, AViewNamedWithAccentsIsListedInItsLettersAndChosenByThem)
+{
+    ASSERT_TRUE(sys::CreateFolders(temp.File("data/views")));
+    const std::string spanish = "Pozo \xC3\xB1" "and\xC3\xBA.cfg";
+    const std::string hungarian = "\xC5\x90rs\xC3\xA9g.cfg"; // its second byte has no letter in 1252
+    Store("data/views/" + spanish, Selection({0, 5}));
+    Store("data/views/" + hungarian, Selection({0, 6, 39}));
+    Store("data/lasCFG.cfg", Selection({0}));
+
+    std::vector<std::string> listed;
+    Run([&](ui::Dialog& d) {
+        for (int i = 0; i < d.GetCount(CUSTLASDLG::kViewList); ++i)
+            listed.push_back(d.GetString(CUSTLASDLG::kViewList, i));
+        ChooseComboEntry(d, CUSTLASDLG::kViewList, 1);
+    });
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], "Pozo \xF1" "and\xFA.cfg");
+    EXPECT_EQ(temp.ReadBytes("data/lasCFG.cfg"), temp.ReadBytes("data/views/" + hungarian));
+    EXPECT_EQ(SettingsViewName(), hungarian);
+
+    Run([&](ui::Dialog& d) { ChooseComboEntry(d, CUSTLASDLG::kViewList, 0); });
+    EXPECT_EQ(temp.ReadBytes("data/lasCFG.cfg"), temp.ReadBytes("data/views/" + spanish));
+    EXPECT_EQ(std::string(viewName), spanish);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(CustLasDialog, SaveConfigurationAsWritesTheTypedNameWithTheViewsExtension)

@@ -39,7 +39,7 @@ protected:
     std::string Cell(int index, int rowPart = 0, const extRecord* x = nullptr)
     {
         std::string out;
-        window.WriteLasCell(
+        window.las.WriteLasCell(
             LasCellRow{.record = record, .below = &below, .ext = x, .rowPart = rowPart}, index,
             out);
         return out;
@@ -202,17 +202,17 @@ const CellCase kCellCases[] = {
     {"extended values off", {}, 66, 0, "0      "},
     {"ratio: C1 over no C2",
      [](LogWindow& w, RECORD& r) {
-         w.lasCells.ratioCurves = true;
+         w.las.lasCells.ratioCurves = true;
          r.c1 = 7;
      },
      83, 0, "7.00    "},
-    {"ratio: C2 still prints", [](LogWindow& w, RECORD& r) { w.lasCells.ratioCurves = true; r.c1 = 7; },
+    {"ratio: C2 still prints", [](LogWindow& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c1 = 7; },
      40, 0, "0.00    "},
-    {"ratio: C2 over no C3", [](LogWindow& w, RECORD& r) { w.lasCells.ratioCurves = true; r.c2 = 6; },
+    {"ratio: C2 over no C3", [](LogWindow& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c2 = 6; },
      87, 0, "6.00    "},
     {"ratio: C4+C5/C1+C2",
      [](LogWindow& w, RECORD& r) {
-         w.lasCells.ratioCurves = true;
+         w.las.lasCells.ratioCurves = true;
          r.ic4 = 1;
          r.nc4 = 1;
          r.ic5 = 1;
@@ -237,7 +237,7 @@ TEST_F(LasCellValues, EachIndexPrintsItsValueInItsFormat)
         window.siteProfile = 1;
         window.hotWireTotal = false;
         window.prefixedNamesPreset = false;
-        window.lasCells = {};
+        window.las.lasCells = {};
         record = RECORD{};
         record.depth = 1250;
         if (c.set)
@@ -261,7 +261,7 @@ TEST_F(LasCellValues, MudWeightsKeepTheirLastValueInRange)
 
 TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
 {
-    window.lasCells.extendedValues = true;
+    window.las.lasCells.extendedValues = true;
     SetExtChannel(ext, ext_channel::kRotarySpeed, 50);
     SetExtChannel(ext, ext_channel::kMotorRevsPerGallon, 0.5f);
     ext.pumpStrokesPerMinute = 100;
@@ -283,7 +283,7 @@ TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
 
 TEST_F(LasCellValues, TheCorrectedDExponentUsesTheRateOfTheRowsFoot)
 {
-    window.lasCells.extendedValues = true;
+    window.las.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
     record.drillRateDeepFoot = 2;          // 30 ft/h
     SetExtChannel(ext, ext_channel::kRotarySpeed, 100);
@@ -321,7 +321,7 @@ TEST_F(LasCellValues, TheSecondRowTakesTheOddFootOfTheRecordBelow)
 
 TEST_F(LasCellValues, TheEcdIsWorkedOutOnlyUnderItsProfile)
 {
-    window.lasCells.extendedValues = true;
+    window.las.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
     ext.depth = 1250;
     window.siteProfile = 1;
@@ -335,7 +335,7 @@ TEST_F(LasCellValues, TheEcdIsWorkedOutOnlyUnderItsProfile)
 // column's place whatever the column's format.
 TEST_F(LasCellValues, MissingSourcesPrintTheNullText)
 {
-    window.lasCells.extendedValues = true;
+    window.las.lasCells.extendedValues = true;
     EXPECT_EQ(Cell(93), "-999.25  ");
     EXPECT_EQ(Cell(111), "-999.25  ");
     EXPECT_EQ(Cell(66), "-999.25  ");
@@ -343,7 +343,7 @@ TEST_F(LasCellValues, MissingSourcesPrintTheNullText)
     EXPECT_EQ(Cell(58), "-999.25  ");
     EXPECT_EQ(Cell(140), "-999.25  ");
     std::string out;
-    window.WriteLasCell(LasCellRow{.record = record, .tenFootRate = {}}, 7, out);
+    window.las.WriteLasCell(LasCellRow{.record = record, .tenFootRate = {}}, 7, out);
     EXPECT_EQ(out, "-999.25  ");
     ext.pumpOutput = 3e38f;
     ext.pumpStrokesPerMinute = 3e38f;
@@ -360,7 +360,7 @@ TEST_F(LasCellValues, AnalysisRecordsGiveTheirFields)
     fit.c1 = 99.125f;
     const auto cell = [&](int index) {
         std::string out;
-        window.WriteLasCell(LasCellRow{.record = record, .xrf = &xrf, .fit = &fit}, index, out);
+        window.las.WriteLasCell(LasCellRow{.record = record, .xrf = &xrf, .fit = &fit}, index, out);
         return out;
     };
     EXPECT_EQ(cell(93), "  12.50  ");
@@ -381,7 +381,7 @@ TEST_F(LasCellValues, ElogValuesComeFromTheCurveRecordOfTheRowsDepth)
     file[1250].values[curve_value::kRes30] = 8;
     temp.WriteRecords<CURVERECORD>("well/test.dvc", file);
     window.currentDepth = 2000;
-    window.curves = std::make_shared<Curves>(window);
+    window.curves.Hold(std::make_shared<Curves>(window));
     ASSERT_EQ(window.curves->Load(temp.File("well/test.dvc")), 1);
 
     EXPECT_EQ(Cell(9, 0), "-999.25  ");

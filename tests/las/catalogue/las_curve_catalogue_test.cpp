@@ -55,7 +55,7 @@ protected:
         window.wellSettings.lasGasPpmInSendFile = s.ppm ? 1 : 0;
         window.wellSettings.chromatographPercent = s.pct ? 1 : 0;
         window.wellSettings.hardnessLabel = s.hardness ? 1 : 0;
-        window.lasCells.ratioCurves = s.ratio;
+        window.las.lasCells.ratioCurves = s.ratio;
         window.siteProfile = s.profile;
     }
 
@@ -121,7 +121,7 @@ TEST_F(LasCurveCatalogue, PresetsAndSettingsChooseTheLineAndTitle)
         SCOPED_TRACE(c.name);
         Apply(c.settings);
         std::string titles = "# MD     ";
-        const std::optional<std::string> line = window.GetLasCurveLine(titles, names, c.index);
+        const std::optional<std::string> line = window.las.GetLasCurveLine(titles, names, c.index);
         ASSERT_TRUE(line.has_value());
         EXPECT_EQ(*line, std::string(c.line) + "\n");
         EXPECT_EQ(titles, std::string("# MD     ") + c.title);
@@ -140,7 +140,7 @@ TEST_F(LasCurveCatalogue, CustomColumnSlotsAreCopiedWholeAndTitledByTheirFirstFo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         std::string titles;
-        EXPECT_EQ(window.GetLasCurveLine(titles, names, c.index), names[c.slot]);
+        EXPECT_EQ(window.las.GetLasCurveLine(titles, names, c.index), names[c.slot]);
         EXPECT_EQ(titles, c.title);
     }
 }
@@ -149,7 +149,7 @@ TEST_F(LasCurveCatalogue, IndexesWithoutACurveAddNothing)
 {
     for (const int index : {90, 91, 92, 168, 169, -1}) {
         std::string titles = "# MD     ";
-        EXPECT_FALSE(window.GetLasCurveLine(titles, names, index).has_value()) << index;
+        EXPECT_FALSE(window.las.GetLasCurveLine(titles, names, index).has_value()) << index;
         EXPECT_EQ(titles, "# MD     ");
     }
 }

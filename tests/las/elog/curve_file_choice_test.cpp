@@ -1,6 +1,6 @@
 // The offset well and curve file choices, and the KB elevation read from a well's header.
 #include "support/PackedValue.h"
-#include "ElogCommandFixture.h"
+#include "fixtures/ElogCommandFixture.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -32,7 +32,7 @@ TEST_P(KbElevation, KeepsTheSignAndDropsUnitAndSeparators)
     }
     LogWindow window;
     window.siteProfile = c.profile;
-    EXPECT_FLOAT_EQ(window.ReadKbElevation(folder.File("off.dvw")), c.elevation);
+    EXPECT_FLOAT_EQ(window.las.ReadKbElevation(folder.File("off.dvw")), c.elevation);
 }
 
 INSTANTIATE_TEST_SUITE_P(CurveFileChoice, KbElevation,
@@ -53,7 +53,7 @@ TEST_F(ElogCommandTest, AnOpenedWellBelowSeaLevelKeepsTheSignsOfItsElevations)
     Open();
     EXPECT_FLOAT_EQ(window->kbElevation, -25.0f);
     EXPECT_FLOAT_EQ(window->offsetElogKb, -31.5f);
-    EXPECT_FLOAT_EQ(window->ReadKbElevation(DataFile("w.dvw")), -25.0f);
+    EXPECT_FLOAT_EQ(window->las.ReadKbElevation(DataFile("w.dvw")), -25.0f);
 }
 
 // Which curve file is chosen, under which profile, and whether it then counts as the well's
@@ -83,7 +83,7 @@ TEST_P(CurveFileChoice, LoadsTheFileAndClearsTheShiftsOnlyOfTheWellsOwn)
     window->curveOption = 3;
 
     fileDialogs_.AnswerFile(DataFile(c.file));
-    window->CmChooseCurveFile();
+    window->las.CmChooseCurveFile();
 
     ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
     EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "Drevano Curve Files (*.dvc)|*.dvc|");
@@ -115,7 +115,7 @@ TEST_F(ElogCommandTest, ChoosingAnOffsetWellStoresItAndLoadsItsRecords)
     temp_.WriteRecords<WELLHEADER>("wells/off.hdr", std::span<const WELLHEADER>(&header, 1));
     window->offsetWellShift = 9;
     fileDialogs_.AnswerFile(offset);
-    window->ChooseOffsetWell();
+    window->las.ChooseOffsetWell();
 
     ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
     EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "Drevano Files (*.DVW)|*.dvw|");
@@ -140,7 +140,7 @@ TEST_F(ElogCommandTest, ACancelledOffsetWellChoiceChangesNothing)
 {
     Open();
     window->offsetWellShift = 9;
-    window->ChooseOffsetWell();
+    window->las.ChooseOffsetWell();
     EXPECT_EQ(window->offsetWellShift, 9);
     EXPECT_TRUE(window->offsetWellPath.empty());
 }

@@ -1,6 +1,6 @@
 // The e-log import command on an opened well: the curves shown after an import into the well's
 // own file or another one, after a cancel and after a refused header, and its refusals.
-#include "ElogCommandFixture.h"
+#include "fixtures/ElogCommandFixture.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/StandardIds.h"
@@ -12,7 +12,7 @@ TEST_F(ElogCommandTest, AnImportIntoTheWellsOwnFileIsShownAndComesBackWithTheWel
     Open();
     ChooseLas();
     ImportGammaInto();
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     // The import says what it stored where.
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -23,7 +23,7 @@ TEST_F(ElogCommandTest, AnImportIntoTheWellsOwnFileIsShownAndComesBackWithTheWel
     EXPECT_EQ(GammaShownAt(1050), 150.0f);
     EXPECT_TRUE(window->ownCurves);
     EXPECT_FALSE(window->busyEditing);
-    EXPECT_FALSE(window->lasImportRunning);
+    EXPECT_FALSE(window->las.lasImportRunning);
     EXPECT_TRUE(window->curves->lasCurveSection.empty());
     ASSERT_EQ(fileDialogs_.FileRequests().size(), 1u);
     EXPECT_EQ(fileDialogs_.FileRequests()[0].filter, "LAS Files (*.las)|*.las|");
@@ -42,7 +42,7 @@ TEST_F(ElogCommandTest, AnImportIntoAnotherFileLeavesTheWellsCurvesOnScreen)
     ASSERT_TRUE(window->curves);
     ChooseLas();
     ImportGammaInto(DataFile("other"));
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     EXPECT_EQ(window->curvePath, DataFile("w.dvc"));
     EXPECT_EQ(GammaShownAt(1050), 7.0f);
@@ -70,7 +70,7 @@ TEST_F(ElogCommandTest, TheClosingBoxCountsTheValuesNullOrOutOfRange)
         boxes_.Clear();
         ChooseLas(MakeLas(1000, 1100, 0.5, {"GR"}, gamma));
         ImportGammaInto();
-        window->CmImportElogData();
+        window->las.CmImportElogData();
 
         ASSERT_EQ(boxes_.Boxes().size(), 1u);
         EXPECT_EQ(boxes_.Boxes()[0].text,
@@ -89,7 +89,7 @@ TEST_F(ElogCommandTest, ACancelledDialogReloadsTheRememberedCurveFile)
     Open();
     ChooseLas();
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     EXPECT_EQ(window->curvePath, DataFile("w.dvc"));
     ASSERT_TRUE(window->curves);
@@ -108,7 +108,7 @@ TEST_F(ElogCommandTest, AHeaderWithoutAStepIsRefusedBeforeTheDialog)
     las.replace(las.find(" STEP.F"), las.find(":\r\n", las.find(" STEP.F")) + 3 - las.find(" STEP.F"),
                 "");
     ChooseLas(las);
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text,
@@ -127,7 +127,7 @@ TEST_F(ElogCommandTest, CurvesDeeperThanTheLogAreWarnedOfAndTheImportGoesOn)
     window->currentDepth = 1100;
     ChooseLas();
     ImportGammaInto();
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Possible File Depth Error");
@@ -145,7 +145,7 @@ TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState
     const std::string rigState = window->driller->RigStateText();
     ChooseLas();
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-    window->CmImportElogData();
+    window->las.CmImportElogData();
     window->drillingMode = false;
 
     // The drilling journal is kept in capitals.
@@ -156,6 +156,12 @@ TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState
     EXPECT_NE(journal.find("OPEN ELOG IMPORT AT 1200  "), std::string::npos) << journal;
     EXPECT_NE(journal.find(" " + expected), std::string::npos) << journal;
     EXPECT_NE(journal.find("CLOSE ELOG IMPORT  AT 1200  "), std::string::npos) << journal;
+
+    // Out of drilling mode the import leaves the journal as it was.
+    ChooseLas();
+    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+    window->las.CmImportElogData();
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("dvdata.txt")).value_or(""), journal);
 }
 
 // What holds the window, and whether each command then beeps; none of them runs.
@@ -173,10 +179,10 @@ TEST_P(HeldWindow, RefusesTheImportAndSelectCommands)
     const HeldWindowCase& c = GetParam();
     Open();
     (*window).*c.flag = true;
-    window->CmImportElogData();
+    window->las.CmImportElogData();
     EXPECT_EQ(boxes_.Beeps(), c.importBeeps);
-    window->ChooseOffsetWell();
-    window->CmChooseCurveFile();
+    window->las.ChooseOffsetWell();
+    window->las.CmChooseCurveFile();
     EXPECT_EQ(boxes_.Beeps(), c.importBeeps + 2 * c.selectBeeps);
     EXPECT_TRUE(fileDialogs_.FileRequests().empty());
 }
@@ -197,7 +203,7 @@ TEST_F(ElogCommandTest, AWrappedFileBehindAByteOrderMarkIsRefusedAndTheGammaKept
     text.replace(text.find(" WRAP. NO"), std::string(" WRAP. NO").size(), " WRAP. YES");
     ChooseLas("\xEF\xBB\xBF" + text);
     ImportGammaInto();
-    window->CmImportElogData();
+    window->las.CmImportElogData();
 
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes().back().text, "Can not import wrapped file");

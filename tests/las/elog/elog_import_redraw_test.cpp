@@ -1,7 +1,7 @@
 // The e-log import as the logger sees it on the log view: what was imported is drawn at once.
 #include <vector>
 
-#include "ElogImportFixture.h"
+#include "fixtures/ElogImportFixture.h"
 #include "las/import/ImportDlg.h"
 #include "support/ComboChoice.h"
 #include "support/LogViewFixture.h"
@@ -52,7 +52,7 @@ TEST_F(ElogImportRedraw, AnImportedGammaIsDrawnAtOnceAsTheNextOpeningDrawsIt)
         d.Press(ImportDlg::kAdd);
         d.Press(ui::IDOK);
     });
-    window.CmImportElogData();
+    window.las.CmImportElogData();
     ASSERT_TRUE(window.curves);
     const std::vector<gfx::Color> imported = Rows();
 

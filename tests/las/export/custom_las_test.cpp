@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/export/LasFileSink.h"
 #include "wellfile/records/LithologyText.h"
@@ -36,7 +36,7 @@ protected:
     LasFileParts Export(int32_t from, int32_t to, std::size_t columns,
                         const std::string& name = "w1.las")
     {
-        EXPECT_TRUE(window.WriteCustomLas(from, to, 1, 0));
+        EXPECT_TRUE(window.las.WriteCustomLas(from, to, 1, 0));
         return CheckLasFile(temp.File("data/mudloglas/" + name), columns);
     }
 
@@ -105,7 +105,7 @@ TEST_F(CustomLas, AWellWithoutAnExtendedFileIsExportedWithoutMakingOne)
     EXPECT_FALSE(temp.Exists("well/w1.dvx"));
 
     // The standard file reads the same well without making one either.
-    window.CreateLasFile(true);
+    window.las.CreateLasFile(true);
     EXPECT_TRUE(temp.Exists("data/mudloglas/w1.las"));
     EXPECT_FALSE(temp.Exists("well/w1.dvx"));
 }
@@ -116,10 +116,10 @@ TEST_F(CustomLas, SurveyModeBacksUpTheSurveysWhateverTheSelectionSays)
     FillWell();
     At(1060).dogLegSeverity = 2.5f;
     WriteWell();
-    window.surveyLasMode = true;
+    window.las.surveyLasMode = true;
     window.busyEditing = true; // the survey dialog holds the well itself
 
-    EXPECT_TRUE(window.WriteCustomLas(kStart, kCurrent, 0, 0));
+    EXPECT_TRUE(window.las.WriteCustomLas(kStart, kCurrent, 0, 0));
 
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(temp.ReadBytes("data/w1.las"), temp.ReadBytes("data/mudloglas/w1.las"));
@@ -256,10 +256,10 @@ TEST_F(CustomLas, AHeldWellBeepsAndWritesNothing)
 {
     FillWell();
     window.busyEditing = true;
-    EXPECT_FALSE(window.WriteCustomLas(1050, 1060, 1, 0));
+    EXPECT_FALSE(window.las.WriteCustomLas(1050, 1060, 1, 0));
     window.busyEditing = false;
     window.inPlaceEditorOpen = true;
-    EXPECT_FALSE(window.WriteCustomLas(1050, 1060, 1, 0));
+    EXPECT_FALSE(window.las.WriteCustomLas(1050, 1060, 1, 0));
     EXPECT_EQ(boxes.Beeps(), 2);
     EXPECT_FALSE(sys::Exists(temp.File("data/mudloglas/w1.las")));
 }
@@ -269,8 +269,8 @@ TEST_F(CustomLas, AFileThatCannotBeWrittenIsReportedAndAnswered)
     FillWell();
     temp.WriteBytes("data/blocked", "a file where the LAS folder should be");
     window.dataFolder = temp.File("data/blocked/");
-    window.surveyLasMode = true;
-    EXPECT_FALSE(window.WriteCustomLas(kStart, kCurrent, 0, 0));
+    window.las.surveyLasMode = true;
+    EXPECT_FALSE(window.las.WriteCustomLas(kStart, kCurrent, 0, 0));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text.find(las_export::kLasCreateFailed), 0u);
     EXPECT_NE(boxes.Boxes()[0].text.find("\ncannot create a temporary file for " +

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
 #include "support/FootRates.h"
@@ -54,10 +54,10 @@ protected:
         const std::string standard = temp.File("data/standard.las");
         {
             sys::AtomicWriter file(standard);
-            EXPECT_TRUE(window.WriteStandardLas(file, from, to, false, header));
+            EXPECT_TRUE(window.las.WriteStandardLas(file, from, to, false, header));
             EXPECT_TRUE(file.Commit());
         }
-        EXPECT_TRUE(window.WriteCustomLas(from, to, 1, 0));
+        EXPECT_TRUE(window.las.WriteCustomLas(from, to, 1, 0));
         return {CheckLasFile(standard, kStandardRates.columns),
                 CheckLasFile(temp.File("data/mudloglas/w1.las"), kCustomRates.columns)};
     }

@@ -104,7 +104,7 @@ TEST_F(LasRatesOnTheLog, EachFootKeepsItsRateThroughTheExportAndBothImports)
         d.SetText(RangeDlg::kEndEdit, std::to_string(kLastFoot));
         d.Press(ui::IDOK);
     });
-    window_->CmCreateLasFile();
+    window_->las.CmCreateLasFile();
     const std::string las = DataFile("mudloglas/well.las");
     ASSERT_TRUE(temp_.Exists("program/mudloglas/well.las"));
 

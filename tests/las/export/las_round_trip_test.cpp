@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/MudlogImport.h"
@@ -52,7 +52,7 @@ protected:
         (void)ExportMenu("1050", "1080");
         const std::string standard = temp.File("data/standard.las");
         EXPECT_TRUE(sys::CopyFile(temp.File("data/mudloglas/w1.las"), standard, true));
-        EXPECT_TRUE(window.WriteCustomLas(1050, 1080, 1, 0));
+        EXPECT_TRUE(window.las.WriteCustomLas(1050, 1080, 1, 0));
         return {standard, temp.File("data/mudloglas/w1.las")};
     }
 
@@ -79,7 +79,7 @@ protected:
         map.columns[kC2Slot] = file.c2;
         map.columns[kTvdSlot] = file.tvd;
         map.columns[kInclinationSlot] = file.inclination;
-        ASSERT_EQ(window.ImportLasToDepthRecords(path, header, map), 1);
+        ASSERT_EQ(window.las.ImportLasToDepthRecords(path, header, map), 1);
     }
 
     RECORD Stored(int32_t depth)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "las/export/LasFileSink.h"
 #include "support/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"
@@ -52,7 +52,7 @@ TEST_F(StandardLas, GoldenFilesOfThreeWellsReadBackByAnIndependentReader)
         window.wellSettings.interpolateTvdInLas = c.interpolate ? 1 : 0;
         window.depthFacts.lastMudWeightOut = 0;
         window.wellSettings.lasGasPpmInSendFile = 0;
-        window.CreateLasFile(true);
+        window.las.CreateLasFile(true);
         const std::string name =
             c.prefixed ? "data/mudloglas/1080_w1_DV.las" : "data/mudloglas/w1.las";
         EXPECT_EQ(temp.ReadBytes(name).find(c.ppm ? "C1.PPM" : "C1.UNITS") != std::string::npos,
@@ -104,7 +104,7 @@ TEST_F(StandardLas, WithoutAHeaderOnlyTheFixedWellValuesAreFilled)
 {
     FillWell();
     (void)sys::DeleteFile(temp.File("well/w1.hdr"));
-    window.CreateLasFile(true);
+    window.las.CreateLasFile(true);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].text, "NO HEADER FILE");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
@@ -142,7 +142,7 @@ TEST_F(StandardLas, ThePpmBoxStartsCheckedForTheOperatorsNamesOrPercentGasAndIsK
             checked = d.IsChecked(RangeDlg::kPpmCheck);
             d.Press(ui::IDOK);
         });
-        window.CreateLasFile(false);
+        window.las.CreateLasFile(false);
         EXPECT_EQ(checked, c.checked);
         EXPECT_EQ(window.wellSettings.lasGasPpmInSendFile, c.checked ? 1 : 0);
     }
@@ -151,7 +151,7 @@ TEST_F(StandardLas, ThePpmBoxStartsCheckedForTheOperatorsNamesOrPercentGasAndIsK
     window.prefixedNamesPreset = false;
     window.wellSettings.chromatographPercent = 0;
     (void)ExportMenu("1050", "1080", true);
-    window.CreateLasFile(true);
+    window.las.CreateLasFile(true);
     EXPECT_NE(temp.ReadBytes("data/sendfile/w1.las").find("C1.PPM"), std::string::npos);
 }
 

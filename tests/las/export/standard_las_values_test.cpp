@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "LasExportFixture.h"
-#include "LasReadBack.h"
+#include "fixtures/LasExportFixture.h"
+#include "fixtures/LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"
@@ -68,7 +68,7 @@ TEST_F(StandardLasValues, EveryRowOfAPpmExportIsInPpm)
     const std::string path = temp.File("data/mudloglas/top.las");
     {
         sys::AtomicWriter file(path);
-        ASSERT_TRUE(window.WriteStandardLas(file, 1040, 1055, true, header));
+        ASSERT_TRUE(window.las.WriteStandardLas(file, 1040, 1055, true, header));
         ASSERT_TRUE(file.Commit());
     }
     const LasFileParts top = CheckLasFile(path);
@@ -156,7 +156,7 @@ TEST_F(StandardLasValues, TheKellyBushingLosesItsFootMarkOrIsWrittenWholeUpperCa
         SCOPED_TRACE(c.typed);
         SetFixedText(header.kellyBushing, c.typed);
         WriteWell();
-        window.CreateLasFile(true);
+        window.las.CreateLasFile(true);
         const LasFileParts parts = SplitLasFile(temp.ReadBytes("data/mudloglas/w1.las"));
         EXPECT_NE(parts.lines.end(), std::find(parts.lines.begin(), parts.lines.end(), c.line));
     }
@@ -178,7 +178,7 @@ TEST_F(StandardLasValues, CustomDataColumnsTakeTheirTrackLabels)
     temp.WriteRecords<CUSTCHARTCFGEX>("well/w1.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
     FillWell();
 
-    window.CreateLasFile(true);
+    window.las.CreateLasFile(true);
 
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     const std::vector<std::string> custom(parts.mnemonics.end() - 5, parts.mnemonics.end());

@@ -2,7 +2,7 @@
 // stored configuration's Auto Import, and the start depth it keeps in the well settings.
 #include <cstring>
 
-#include "ImportDialogFixture.h"
+#include "fixtures/ImportDialogFixture.h"
 #include "las/import/ImportDestinations.h"
 #include "support/PackedValue.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -65,7 +65,7 @@ TEST_F(ImportDialogTest, TheMudlogModeListsTheWellsChannelsAndHidesTheCurveFileC
     ASSERT_EQ(destinations.size(), 223u);
     EXPECT_EQ(destinations[26], "SRI CH4");
     EXPECT_EQ(mudlogMap.columns[161], 2);
-    EXPECT_TRUE(window.importOptions.importXrf);
+    EXPECT_TRUE(window.las.importOptions.importXrf);
     EXPECT_EQ(header.kbElevation, 0);
 }
 
@@ -143,8 +143,8 @@ TEST_F(StoredConfigurationTest, AutoImportClosesWithTheStoredConfiguration)
     header.startDepth = 2600;
     dialogs.Script([](ui::Dialog& d) { d.Press(D::kAutoImport); });
     ASSERT_EQ(Run(Mode::Mudlog, kThreeCurves), ui::IDOK);
-    EXPECT_TRUE(window.importOptions.useStoredConfiguration);
-    EXPECT_TRUE(window.importOptions.importXrf);
+    EXPECT_TRUE(window.las.importOptions.useStoredConfiguration);
+    EXPECT_TRUE(window.las.importOptions.importXrf);
     EXPECT_EQ(header.startDepth, 2600);
     EXPECT_EQ(Value(StoredSettings().lastImportStartDepth), 2600);
 }
@@ -158,7 +158,7 @@ TEST_F(StoredConfigurationTest, TheFirstAddTakesAutoImportAway)
         d.Press(ui::IDOK);
     });
     ASSERT_EQ(Run(Mode::Mudlog, kThreeCurves), ui::IDOK);
-    EXPECT_FALSE(window.importOptions.useStoredConfiguration);
+    EXPECT_FALSE(window.las.importOptions.useStoredConfiguration);
 }
 
 TEST_F(ImportDialogTest, WithoutImportSettingsTheWellSettingsAreLeftAlone)

@@ -5,7 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-#include "ImportDialogFixture.h"
+#include "fixtures/ImportDialogFixture.h"
 #include "platform/sys/Folders.h"
 #include "support/WellBuilder.h"
 
@@ -226,9 +226,9 @@ TEST_F(ImportDialogTest, ImportAsTvdNamesATvdCurveFileInTheDataFolder)
         ASSERT_EQ(Run(Mode::Elog, "DEPT.F : DEPTH\nGR.GAPI : GAMMA\nTVD.F : TVD\n"), ui::IDOK);
         EXPECT_EQ(destination, data.File(base == std::string("A12") ? "A12@5000.dvc" : "~A12.dvc"));
         EXPECT_TRUE(pathLocked);
-        EXPECT_EQ(window.importOptions.tvdDepthColumn, 3);
+        EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 3);
         // The replace box, unchecked, does not take the new file's replacement back.
-        EXPECT_TRUE(window.importOptions.replaceCurveFile);
+        EXPECT_TRUE(window.las.importOptions.replaceCurveFile);
     }
 }
 
@@ -239,18 +239,18 @@ TEST_F(ImportDialogTest, ImportAsTvdIsOfferedOnlyWithATvdCurve)
         d.Press(ui::IDOK);
     });
     ASSERT_EQ(Run(Mode::Elog, kThreeCurves), ui::IDOK);
-    EXPECT_EQ(window.importOptions.tvdDepthColumn, 0);
+    EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 0);
 }
 
 TEST_F(ImportDialogTest, ImportHandsOnTheTypedDepthsKbAndOptions)
 {
-    window.importOptions = {true, true, true, true, 4}; // left from an earlier run
+    window.las.importOptions = {true, true, true, true, 4}; // left from an earlier run
     std::vector<std::string> shown;
     dialogs.Script([&](ui::Dialog& d) {
         shown = {d.GetText(D::kIntervalLabel), d.GetText(D::kFromEdit), d.GetText(D::kToEdit),
                  d.GetText(D::kKbEdit), d.GetText(D::kLasPathLabel),
                  d.GetText(D::kDestinationPath)};
-        EXPECT_FALSE(window.importOptions.importXrf);
+        EXPECT_FALSE(window.las.importOptions.importXrf);
         d.SetText(D::kFromEdit, "1500.7");
         d.SetText(D::kToEdit, "");
         d.SetText(D::kKbEdit, "31.5");
@@ -267,10 +267,10 @@ TEST_F(ImportDialogTest, ImportHandsOnTheTypedDepthsKbAndOptions)
     EXPECT_EQ(header.stopDepth, 0);
     EXPECT_FLOAT_EQ(header.kbElevation, 31.5f);
     EXPECT_EQ(destination, "/wells/gamma.dvc");
-    EXPECT_TRUE(window.importOptions.replaceCurveFile);
-    EXPECT_TRUE(window.importOptions.storeConfiguration);
-    EXPECT_FALSE(window.importOptions.useStoredConfiguration);
-    EXPECT_EQ(window.importOptions.tvdDepthColumn, 0);
+    EXPECT_TRUE(window.las.importOptions.replaceCurveFile);
+    EXPECT_TRUE(window.las.importOptions.storeConfiguration);
+    EXPECT_FALSE(window.las.importOptions.useStoredConfiguration);
+    EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 0);
 }
 
 // Choosing a curve offers the channel list without opening it; letters in a depth box are

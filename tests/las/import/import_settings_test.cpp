@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "LasFixture.h"
+#include "fixtures/LasFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
 #include "support/RefusedWrites.h"

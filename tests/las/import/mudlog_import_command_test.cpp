@@ -1,6 +1,6 @@
 // The mud-log import command through its file dialog and the real import dialog: the pairs the
 // user makes, the stored configuration and its Auto Import replay, the header refusals.
-#include "MudlogImportFixture.h"
+#include "fixtures/MudlogImportFixture.h"
 #include "las/import/ImportDlg.h"
 #include "las/import/ImportSettingsFile.h"
 #include "support/ComboChoice.h"
@@ -37,7 +37,7 @@ TEST_F(MudlogCommandTest, ThePairsTheUserMakesAreImportedAndStored)
         d.Check(D::kStoreConfiguration, true);
         d.Press(ui::IDOK);
     });
-    EXPECT_EQ(window.ImportMudlogLas(), 1);
+    EXPECT_EQ(window.las.ImportMudlogLas(), 1);
     EXPECT_EQ(RecordAt(1000).totalGas, 11);
     EXPECT_EQ(RecordAt(1002).totalGas, 12);
     // The import says what it stored where.
@@ -45,7 +45,7 @@ TEST_F(MudlogCommandTest, ThePairsTheUserMakesAreImportedAndStored)
     EXPECT_EQ(messages.Boxes()[0].text,
               "Mud log data of " + lasPath + "\nimported into " + window.dvwPath);
     EXPECT_FALSE(window.busyEditing);
-    EXPECT_FALSE(window.lasImportRunning);
+    EXPECT_FALSE(window.las.lasImportRunning);
     EXPECT_TRUE(window.reloadWellData);
     EXPECT_TRUE(window.renderPending);
 
@@ -65,11 +65,11 @@ TEST_F(MudlogCommandTest, AutoImportOfAMapWithXrfSlotsImportsTheXrfDataAlone)
     dialogs.Script([](ui::Dialog& d) { d.Press(D::kAutoImport); });
     window.reloadWellData = false;
 
-    EXPECT_EQ(window.ImportMudlogLas(), 1);
+    EXPECT_EQ(window.las.ImportMudlogLas(), 1);
     EXPECT_EQ(XrfAt(1000).quartz, 21);
     EXPECT_EQ(XrfAt(1002).quartz, 22);
     EXPECT_EQ(RecordAt(1000).totalGas, 0);
-    EXPECT_FALSE(window.importOptions.importXrf);
+    EXPECT_FALSE(window.las.importOptions.importXrf);
     EXPECT_FALSE(window.reloadWellData);
 }
 
@@ -87,7 +87,7 @@ TEST_F(MudlogCommandTest, AHeaderThatCannotBeUsedEndsTheCommandBeforeTheDialog)
     for (const auto& c : cases) {
         messages.Clear();
         ChooseLas(c.text);
-        EXPECT_EQ(window.ImportMudlogLas(), 0);
+        EXPECT_EQ(window.las.ImportMudlogLas(), 0);
         EXPECT_EQ(BoxTexts().back(), c.lastBox);
         EXPECT_TRUE(dialogs.Captions().empty());
         EXPECT_FALSE(window.busyEditing);
@@ -97,7 +97,7 @@ TEST_F(MudlogCommandTest, AHeaderThatCannotBeUsedEndsTheCommandBeforeTheDialog)
 TEST_F(MudlogCommandTest, AnOpenDescriptionEditorRefusesTheCommandWithABeep)
 {
     window.descriptionEditorOpen = true;
-    EXPECT_EQ(window.ImportMudlogLas(), 0);
+    EXPECT_EQ(window.las.ImportMudlogLas(), 0);
     EXPECT_EQ(messages.Beeps(), 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(MudlogCommandTest, RowsHoldingMoreValuesThanTheCurvesListedAreRefusedBefo
     ChooseLas(text);
     PairTheGas(dialogs);
 
-    EXPECT_EQ(window.ImportMudlogLas(), 0);
+    EXPECT_EQ(window.las.ImportMudlogLas(), 0);
 
     EXPECT_TRUE(dialogs.Captions().empty());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
@@ -145,7 +145,7 @@ TEST_F(MudlogCommandTest, AFileCutOffInsideARowImportsTheWholeRowsAndSaysWhereIt
     ChooseLas(text);
     PairTheGas(dialogs);
 
-    EXPECT_EQ(window.ImportMudlogLas(), 1);
+    EXPECT_EQ(window.las.ImportMudlogLas(), 1);
 
     const std::vector<std::string> boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u) << "where the data ended, then what was imported";
@@ -175,7 +175,7 @@ TEST_F(MudlogCommandTest, RowsRepeatingADepthAreLeftOutAndCounted)
         ChooseLas(MudlogLas(1000, 1010, step, {"TOTGAS", "C1"}, rows));
         PairTheGas(dialogs);
 
-        EXPECT_EQ(window.ImportMudlogLas(), 1);
+        EXPECT_EQ(window.las.ImportMudlogLas(), 1);
 
         const std::vector<std::string> boxes = BoxTexts();
         ASSERT_EQ(boxes.size(), 2u) << "the rows left out, then what was imported";

@@ -1,6 +1,6 @@
 // The XRF import into the well's XRF file and the WITS senders' queue, read back from the file
 // and through the real sender's block.
-#include "MudlogImportFixture.h"
+#include "fixtures/MudlogImportFixture.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
         LASHEADER header;
         float bitSize = 0;
         EXPECT_EQ(ReadLasHeader(header, lasPath, bitSize), 1);
-        return window.ImportLasToXrfFile(lasPath, header, MapOf(destinations));
+        return window.las.ImportLasToXrfFile(lasPath, header, MapOf(destinations));
     }
 };
 

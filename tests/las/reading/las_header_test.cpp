@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LasFixture.h"
+#include "fixtures/LasFixture.h"
 #include "las/reading/LasReading.h"
 #include "wellfile/records/FixedText.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LasFixture.h"
+#include "fixtures/LasFixture.h"
 #include "curves/elog/Curves.h"
 #include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"

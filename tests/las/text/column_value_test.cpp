@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/LogWindow.h"
+#include "las/LasHost.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(ReadColumnValue, ReadsTheNumberOfItsColumn)
         {longDepth + " 7", 1, 0, 7.0f},
     };
     for (const ColumnValueCase& c : cases)
-        EXPECT_FLOAT_EQ(LogWindow::ReadColumnValue(c.line, c.column, 30000, c.lower), c.expected)
+        EXPECT_FLOAT_EQ(LasHost::ReadColumnValue(c.line, c.column, 30000, c.lower), c.expected)
             << '"' << c.line << "\" column " << c.column;
 }
 

@@ -25,8 +25,8 @@ TEST_P(TextWindowPaint, ThePaintListsTheRecordsFromThePageTop)
     const TextWindowPaintCase c = GetParam();
     w.scaleMode = c.scaleMode;
     w.CmDataAsText();
-    ASSERT_TRUE(w.dataTextWindow);
-    const TextDlg& dialog = *w.dataTextWindow;
+    ASSERT_TRUE(w.las.dataTextWindow);
+    const TextDlg& dialog = *w.las.dataTextWindow;
 
     for (const int32_t top : {2400, 1500}) {
         w.windowTopDepth = top;
@@ -36,7 +36,7 @@ TEST_P(TextWindowPaint, ThePaintListsTheRecordsFromThePageTop)
                   " " + std::to_string(top - c.lead))
             << "scale mode " << c.scaleMode;
     }
-    w.dataTextWindow->Press(TextDlg::kClose);
+    w.las.dataTextWindow->Press(TextDlg::kClose);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,6 +1,6 @@
 // The data-as-text window: the lines its list shows for depth records and curve records, as the
 // commands open it and the paint refills it, and its CLOSE.
-#include "TextImportFixture.h"
+#include "fixtures/TextImportFixture.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -56,13 +56,13 @@ protected:
         return lines;
     }
 
-    std::vector<std::string> DataLines() const { return Lines(*window.dataTextWindow); }
+    std::vector<std::string> DataLines() const { return Lines(*window.las.dataTextWindow); }
 
     void OpenDataWindow(int32_t top)
     {
         window.windowTopDepth = top;
         window.CmDataAsText();
-        ASSERT_TRUE(window.dataTextWindow);
+        ASSERT_TRUE(window.las.dataTextWindow);
     }
 
     std::string Journal() const { return folder.ReadBytes("dvdata.txt"); }
@@ -85,7 +85,7 @@ TEST_F(TextWindowTest, TheCommandListsTheRecordsBelowTheFirstTenFeetAtOnce)
               "  50        1   SS 80 SH 20                   Sand f-m gr                    "
               "1234.56      45.50       2.25   88   -3      101   0   0   0   0   0   7");
     EXPECT_EQ(lines.back().substr(0, 5), " 1100");
-    EXPECT_EQ(window.dataTextWindow->Caption(), "Mudlog data ");
+    EXPECT_EQ(window.las.dataTextWindow->Caption(), "Mudlog data ");
     EXPECT_NE(Journal().find("Open View Data As Text at  1100 "), std::string::npos);
 }
 
@@ -113,7 +113,7 @@ TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
         "45.50      2.25    88   -3           101 0 0 0 0 0 7 55";
     EXPECT_EQ(lines[1], integratorLine);
 
-    window.dataTextWindow.reset();
+    window.las.dataTextWindow.reset();
     window.gasMonitor.reset();
     window.siteProfile = 17;
     OpenDataWindow(1050);
@@ -125,7 +125,7 @@ TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
 TEST_F(TextWindowTest, TheListEndsAtTheLogDepthAndWithoutRecordsHoldsTheHeaderAlone)
 {
     OpenDataWindow(1000);
-    TextDlg& dialog = *window.dataTextWindow;
+    TextDlg& dialog = *window.las.dataTextWindow;
     std::vector<RECORD> records(40);
     for (std::size_t k = 0; k < records.size(); ++k)
         records[k].depth = 1040 + 2 * static_cast<int32_t>(k);
@@ -142,7 +142,7 @@ TEST_F(TextWindowTest, TheWholeOfEveryLineCanBeScrolledTo)
 {
     // The data lines run longer than the header above them.
     OpenDataWindow(1000);
-    auto* list = qobject_cast<QListView*>(window.dataTextWindow->Control(T::kRowList));
+    auto* list = qobject_cast<QListView*>(window.las.dataTextWindow->Control(T::kRowList));
     ASSERT_TRUE(list);
     list->doItemsLayout();
     QCoreApplication::processEvents();
@@ -166,7 +166,7 @@ protected:
         }
         curves->firstDepth = 1050;
         curves->lastDepth = 1090;
-        window.curves = curves;
+        window.curves.Hold(curves);
         window.curveOption = 4;
     }
 };
@@ -175,39 +175,39 @@ TEST_F(ElogTextWindowTest, CurveRecordsAreListedFromTheTopToTheCurveEnd)
 {
     window.windowTopDepth = 1000; // raised to the curve start
     window.CmElogDataAsText();
-    ASSERT_TRUE(window.elogTextWindow);
-    const std::vector<std::string> lines = Lines(*window.elogTextWindow);
+    ASSERT_TRUE(window.las.elogTextWindow);
+    const std::vector<std::string> lines = Lines(*window.las.elogTextWindow);
     ASSERT_EQ(lines.size(), 1u + 41u);
     EXPECT_EQ(lines[0].substr(0, 30), "Depth      Rw        SwA      ");
     EXPECT_EQ(lines[1],
               " 1046     0.045     0.000     0.00      0.00       75.25        0.00      0.000   "
               "    0.000       0.000       0.00         0.00       0.00       0.00      12.50    ");
     EXPECT_EQ(lines.back().substr(0, 5), " 1086");
-    EXPECT_EQ(window.elogTextWindow->Caption(), "Elog data ");
+    EXPECT_EQ(window.las.elogTextWindow->Caption(), "Elog data ");
 
     // The paint's refill may ask for more than the curve set holds after the pointer.
-    window.elogTextWindow->FillRows(window.curves->RecordsFromDepth(1090), 200, T::kCurveRecords);
-    EXPECT_EQ(Lines(*window.elogTextWindow).size(), 2u);
+    window.las.elogTextWindow->FillRows(window.curves->RecordsFromDepth(1090), 200, T::kCurveRecords);
+    EXPECT_EQ(Lines(*window.las.elogTextWindow).size(), 2u);
 }
 
 TEST_F(ElogTextWindowTest, CloseJournalsAndEmptiesBothSlots)
 {
     window.windowTopDepth = 1050;
     window.CmElogDataAsText();
-    ASSERT_TRUE(window.elogTextWindow);
-    TextDlg* dialog = window.elogTextWindow.get();
+    ASSERT_TRUE(window.las.elogTextWindow);
+    TextDlg* dialog = window.las.elogTextWindow.get();
     dialog->Press(T::kClose);
 
-    EXPECT_FALSE(window.elogTextWindow);
-    EXPECT_FALSE(window.dataTextWindow);
+    EXPECT_FALSE(window.las.elogTextWindow);
+    EXPECT_FALSE(window.las.dataTextWindow);
     EXPECT_NE(Journal().find("Close View Elog Data As Text at  1100 "), std::string::npos);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     OpenDataWindow(1000);
     EXPECT_EQ(messages.Beeps(), 0);
     // Escape, or the system's close request, is CLOSE: the window has no close box.
-    static_cast<QDialog*>(window.dataTextWindow->Window())->reject();
-    EXPECT_FALSE(window.dataTextWindow);
+    static_cast<QDialog*>(window.las.dataTextWindow->Window())->reject();
+    EXPECT_FALSE(window.las.dataTextWindow);
     EXPECT_NE(Journal().find("Close View Data As Text at  1100 "), std::string::npos);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -75,7 +75,7 @@ protected:
             v[curve_value::kNeutronPorosity] = 50;
         }
         temp_.WriteRecords<CURVERECORD>("wells/well.dvc", curves);
-        win.curves = std::make_shared<Curves>(win);
+        win.curves.Hold(std::make_shared<Curves>(win));
         EXPECT_EQ(win.curves->Load(temp_.File("wells/well.dvc")), 1);
         win.curveOption = 0;
 

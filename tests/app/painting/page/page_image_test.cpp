@@ -75,7 +75,7 @@ TEST_P(DeclineTest, NoImageAndThePendingFlagIsCleared)
     OpenBareWell();
     window.drillingMode = c.drilling;
     window.firstPaintPending = c.firstPaintPending;
-    window.lasImportRunning = c.lasImport;
+    window.las.lasImportRunning = c.lasImport;
     std::optional<ImageDrawing> logImage;
     if (c.imageRender)
         logImage.emplace(window);

@@ -80,7 +80,7 @@ protected:
     {
         SetInstallation("SITE PROFILE", GetParam().profile);
         StorePageFixture::SetUp();
-        ASSERT_NE(window->curves, nullptr);
+        ASSERT_NE(window->curves.get(), nullptr);
         std::vector<DVMEMO> memos;
         std::vector<QREPORT> reports;
         for (const int32_t top : kPageTops) {

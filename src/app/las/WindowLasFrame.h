@@ -1,0 +1,21 @@
+#pragma once
+
+#include "las/LasFrame.h"
+
+class LogWindow;
+
+// The window's answer to las: its frame's surface, the gas system its log shows and the rig
+// state drilling mode reports.
+class WindowLasFrame final : public LasFrame {
+public:
+    explicit WindowLasFrame(LogWindow& window) : window_(window) {}
+    WindowLasFrame(const WindowLasFrame&) = delete;
+    WindowLasFrame& operator=(const WindowLasFrame&) = delete;
+
+    WindowSurface* Surface() const override;
+    int GasSystem() const override;
+    std::optional<std::string> DrillingRigState() const override;
+
+private:
+    LogWindow& window_;
+};
