@@ -159,9 +159,9 @@ public:
     WindowEndOfWellSources endOfWellSources{*this};
     WindowReportPeers reportPeers{*this};
     WindowReportPrinter reportPrinter{*this};
-    ReportHost reports{windowServices,   windowServices, *this,          windowServices,
-                       windowServices,   windowServices, *this,          endOfWellSources,
-                       reportPeers,      reportPeers,    reportPrinter};
+    ReportHost reports{windowServices, windowServices, windowServices, windowServices,
+                       windowServices, *this,          endOfWellSources, reportPeers,
+                       reportPeers,    reportPrinter};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

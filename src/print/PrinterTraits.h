@@ -6,6 +6,23 @@
 
 // The numbers the printed log is built from, as the printer's device gives them.
 
+// The printed log is laid out at this resolution whatever the device's: the printer scales the
+// page to its own, so every resolution a print queue may print at prints the same page.
+inline constexpr int kPrintedLogDotsPerInch = 1200;
+
+// The resolution a printout drawn in print units is laid out at on a device of the resolution
+// given. The 1200-dpi page goes to a device that prints it scaled by a whole factor (300, 600,
+// 1200, 2400 dpi), each of its pixels on whole device pixels. Any other device lays the page out
+// in its own pixels, with the rules of its own units (rows a pixel short of a tenth of an inch
+// where the resolution is no multiple of 10, the 360-dpi header).
+inline int PrintLayoutDotsPerInch(int deviceDotsPerInch)
+{
+    const bool wholeFactor = deviceDotsPerInch > 0 &&
+                             (kPrintedLogDotsPerInch % deviceDotsPerInch == 0 ||
+                              deviceDotsPerInch % kPrintedLogDotsPerInch == 0);
+    return wholeFactor ? kPrintedLogDotsPerInch : deviceDotsPerInch;
+}
+
 // The print width unit: a tenth of the printer's dots per inch.
 inline int32_t PrintWidthUnitOf(int dotsPerInch)
 {

@@ -38,6 +38,7 @@ private:
 LogPrintout::LogPrintout(std::string title, LogWindow& owner, const paint::PageRequest& request)
     : print::Printout(std::move(title)), request(request), owner_(owner)
 {
+    LayOutAt(owner.printDotsPerInch);
 }
 
 void LogPrintout::JournalRun(const char* format)
@@ -71,7 +72,8 @@ void LogPrintout::BeginPrinting()
     pageLength = page.cy > 0 ? static_cast<float>(page.cy) / rowInches : 11.0f;
     options->pageLength = pageLength;
 
-    if (IsContinuousPage(page)) {
+    // A continuous form is known by its size on the device.
+    if (IsContinuousPage(DevicePageSize())) {
         w.largePrintPage = true;
         options->fullHeader = 1;
         if (IsDoubleContinuousPage(page))

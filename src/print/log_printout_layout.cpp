@@ -22,16 +22,6 @@ int32_t MadeEven(int32_t n)
     return n - n % 2;
 }
 
-// A width unit narrowed by a factor is cut to whole steps of the 300-dpi page's pixel, scaled
-// to the device, and made even in those steps: a narrowed log is then the same page at every
-// resolution a print queue may print at, the finer only sharper.
-int32_t NarrowedUnit(int32_t unit, double factor, int dotsPerInch, bool even)
-{
-    const int32_t grain = std::max(dotsPerInch / 300, 1) * (even ? 2 : 1);
-    const int32_t narrowed = Trunc(unit * factor);
-    return narrowed - narrowed % grain;
-}
-
 // The printed header's length in inches, before the half-scale and custom-track adjustments;
 // later matches win.
 float HeaderInches(uint16_t profile, bool secondHeaderStyle)
@@ -62,7 +52,7 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
     }
     const bool failed = !LayOutForPage(pageWidth);
     if (w.narrowFormat)
-        w.printWidthUnit = NarrowedUnit(w.printWidthUnit, 0.75, w.printDotsPerInch, true);
+        w.printWidthUnit = MadeEven(Trunc(w.printWidthUnit * 0.75));
     if (w.curves)
         (void)w.curves->SetupPens(w.printRowHeight, 1);
     w.MakePrintFonts();
@@ -110,7 +100,7 @@ bool LogPrintout::LayOutForPage(int32_t pageWidth)
     const int32_t r = w.printRowHeight;
     int32_t laidOut = w.SetPrintLayout(r, static_cast<float>(w.printWidthUnit), 0);
     w.printPage.laidOutWidth = static_cast<float>(laidOut);
-    const int32_t smallestUnit = NarrowedUnit(w.printWidthUnit, 0.75, w.printDotsPerInch, false);
+    const int32_t smallestUnit = Trunc(0.75 * w.printWidthUnit);
     bool fits = true;
     if (laidOut < kNarrowestLog) {
         ui::MessageBox("Width calculation error", "Print Error");
@@ -122,8 +112,8 @@ bool LogPrintout::LayOutForPage(int32_t pageWidth)
     if (!fits || laidOut <= pageWidth)
         return fits;
 
-    w.printWidthUnit = std::max(
-        NarrowedUnit(w.printWidthUnit, compression, w.printDotsPerInch, true), smallestUnit);
+    w.printWidthUnit =
+        std::max(MadeEven(Trunc(w.printWidthUnit * static_cast<double>(compression))), smallestUnit);
     laidOut = w.SetPrintLayout(r, static_cast<float>(w.printWidthUnit), 0);
     if (laidOut <= pageWidth)
         return true;

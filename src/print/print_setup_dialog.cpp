@@ -10,11 +10,13 @@
 #include "common/OneOf.h"
 #include "common/TypedNumbers.h"
 #include "horizontal/HorzDlg.h"
+#include "platform/print/Printer.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
+#include "print/PrinterTraits.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -279,10 +281,10 @@ void printSetupDlg::TakeStoredSettings(int32_t proposal)
 
 void printSetupDlg::ShowResolution()
 {
-    const int32_t unit = owner_.printWidthUnit;
-    // A 58-dot width unit is a 600-dpi device whose unit was trimmed to fit the page.
-    SetText(kResolution, FormatText("%d X %d", unit == 58 ? 600 : unit * 10,
-                                    owner_.printRowHeight * 10));
+    // The device's own resolution: the log is laid out at one of its own and scaled to it.
+    const int dotsPerInch = owner_.printer ? owner_.printer->DotsPerInch() : kPrintedLogDotsPerInch;
+    SetText(kResolution, FormatText("%d X %d", PrintWidthUnitOf(dotsPerInch) * 10,
+                                    PrintRowUnitOf(dotsPerInch) * 10));
 }
 
 bool printSetupDlg::CanClose()

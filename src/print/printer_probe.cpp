@@ -10,7 +10,7 @@ int PrintHost::ProbePrinter()
     LogWindow& w = win();
     if (!printer)
         printer = std::make_unique<print::Printer>();
-    const int dotsPerInch = printer->DotsPerInch();
+    const int dotsPerInch = PrintLayoutDotsPerInch(printer->DotsPerInch());
     w.printDotsPerInch = dotsPerInch;
     w.printWidthUnit = PrintWidthUnitOf(dotsPerInch);
     w.printRowHeight = PrintRowUnitOf(dotsPerInch);

@@ -26,7 +26,6 @@ class ReportDlgEx;
 class ReportDrilling;
 class ReportFrame;
 class ReportPrinter;
-class RunningFacts;
 struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
@@ -38,18 +37,18 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    // The reports read the well, the installation and the scale the window works in, hold the
-    // window while they write, date their texts by the clock, ask for the log to be redrawn after
-    // a change, read the entries the end-of-well report lists, and draw the short reports with
-    // the renderer, where they leave their boxes for the mouse; their dialogs stand over the
+    // The reports read the well and the installation, hold the window while they write, date
+    // their texts by the clock, ask for the log to be redrawn after a change, read the entries
+    // the end-of-well report lists, and draw the short reports with the renderer at the scale of
+    // the page it draws, where they leave their boxes for the mouse; their dialogs stand over the
     // frame, read drilling mode and print on the program's printer.
-    ReportHost(WellSession& well, const Installation& installation,
-               const RunningFacts& running, EditState& edits, const LocalClock& clock,
-               RedrawRequests& redraws, LogPainter& renderer, EndOfWellSources& endOfWell,
-               ReportFrame& frame, ReportDrilling& drilling, ReportPrinter& printer)
-        : well_(well), installation_(installation), running_(running),
-          edits_(edits), clock_(clock), redraws_(redraws), renderer_(renderer),
-          endOfWell_(endOfWell), frame_(frame), drilling_(drilling), printer_(printer)
+    ReportHost(WellSession& well, const Installation& installation, EditState& edits,
+               const LocalClock& clock, RedrawRequests& redraws, LogPainter& renderer,
+               EndOfWellSources& endOfWell, ReportFrame& frame, ReportDrilling& drilling,
+               ReportPrinter& printer)
+        : well_(well), installation_(installation), edits_(edits), clock_(clock),
+          redraws_(redraws), renderer_(renderer), endOfWell_(endOfWell), frame_(frame),
+          drilling_(drilling), printer_(printer)
     {
     }
     ReportHost(const ReportHost&) = delete;
@@ -194,7 +193,6 @@ private:
 
     WellSession& well_;
     const Installation& installation_;
-    const RunningFacts& running_;
     EditState& edits_;
     const LocalClock& clock_;
     RedrawRequests& redraws_;

@@ -12,9 +12,12 @@ public:
     using Paint = std::function<void(gfx::Canvas&)>;
 
     // pdfFile: the file a PDF printer writes; empty leaves the printer's own choice.
-    ReportPrintout(std::string title, Paint paint, std::string pdfFile)
+    // layoutDotsPerInch: the resolution a page drawn in print units is laid out at; 0 draws in
+    // the device's own pixels.
+    ReportPrintout(std::string title, Paint paint, std::string pdfFile, int layoutDotsPerInch = 0)
         : print::Printout(std::move(title)), paint_(std::move(paint)), pdfFile_(std::move(pdfFile))
     {
+        LayOutAt(layoutDotsPerInch);
     }
     void BeginPrinting() override
     {

@@ -9,9 +9,12 @@
 class PagesPrintout final : public print::Printout {
 public:
     using Drawing = std::function<void(gfx::Canvas& dc)>;
-    explicit PagesPrintout(std::vector<Drawing> pages)
+    // The pages draw what the log printout draws, laid out at its resolution (the window's
+    // probed print resolution).
+    PagesPrintout(std::vector<Drawing> pages, int layoutDotsPerInch)
         : print::Printout("DREVANO"), pages_(std::move(pages))
     {
+        LayOutAt(layoutDotsPerInch);
     }
     bool HasPage(int page) const override { return page <= static_cast<int>(pages_.size()); }
     void PrintPage(int page, gfx::Canvas& dc) override

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/sys/FileOps.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
+#include "print/PrinterTraits.h"
 #include "support/PdfTools.h"
 #include "support/TargetDrawing.h"
 #include "support/WellOpeningFixture.h"
@@ -46,6 +48,14 @@ protected:
             target.path = TargetPdf();
         print::RedirectPrintersToPdf(target);
     }
+    // A length or place of the printed log's layout in pixels of a device at the resolution
+    // given: the page laid out at its own resolution is scaled to the device's.
+    static int32_t OnDevice(double laidOut, int deviceDotsPerInch = 300)
+    {
+        return static_cast<int32_t>(
+            std::lround(laidOut * deviceDotsPerInch / kPrintedLogDotsPerInch));
+    }
+
     std::vector<RECORD> Records() const { return temp_.ReadRecords<RECORD>("wells/well.dvw"); }
     std::string TargetPdf() const { return temp_.File("printer.pdf"); }
     std::string SendFile(const std::string& name) const { return DataFile("sendfile/" + name); }

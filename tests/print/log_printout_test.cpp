@@ -128,7 +128,8 @@ TEST_F(LogPrintoutRun, ALogWiderThanThePageIsCompressedOrRefused)
                                       "or more grids, or use a wider paper");
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Print Compression Warning");
     EXPECT_TRUE(printout->records.empty()) << "a refused run reads no records";
-    EXPECT_EQ(w().printWidthUnit, 22);
+    // Three quarters of the unit of the 1200-dpi layout the 300-dpi device prints scaled.
+    EXPECT_EQ(w().printWidthUnit, 90);
 }
 
 TEST_F(LogPrintoutRun, ALogIsFittedToWhatTheDeviceCanPrintNotToTheWholeSheet)
@@ -144,8 +145,8 @@ TEST_F(LogPrintoutRun, ALogIsFittedToWhatTheDeviceCanPrintNotToTheWholeSheet)
     PRINTOPTIONS options = Options(1200, 1400, 1, true);
     (void)PrintLogRange(options, 1200, 1400);
     EXPECT_TRUE(boxes_.Boxes().empty());
-    EXPECT_LT(w().printWidthUnit, 30) << "compressed";
-    EXPECT_LE(w().printLogWidth, 2625) << "laid out within the printable width";
+    EXPECT_LT(w().printWidthUnit, 120) << "compressed";
+    EXPECT_LE(OnDevice(w().printLogWidth), 2625) << "laid out within the printable width";
 
     // Nothing is drawn where the device cannot print: right of its printable part.
     const int printableRight = 3300 - 600;
@@ -170,7 +171,8 @@ TEST_F(LogPrintoutRun, TheNarrowFormatPrintsThreeQuartersOfTheWidthUnitMadeEven)
     w().narrowFormat = true;
     PRINTOPTIONS options = Options(1200, 1400, 1, false);
     (void)PrintLogRange(options, 1200, 1400);
-    EXPECT_EQ(w().printWidthUnit, 22);
+    // Three quarters of the 1200-dpi layout's 120, made even.
+    EXPECT_EQ(w().printWidthUnit, 90);
     EXPECT_EQ(w().printDescriptionFont.width, 0) << "the narrow text font keeps its own width";
 }
 

@@ -12,8 +12,10 @@ protected:
     PrintFonts()
     {
         OpenLog();
-        // 300 dpi: both print units 30.
         window_->ProbePrinter();
+        // The rules are told for a page laid out at 300 dpi: both print units 30.
+        window_->printWidthUnit = 30;
+        window_->printRowHeight = 30;
     }
     LogWindow& w() { return *window_; }
 };
@@ -65,6 +67,17 @@ TEST_F(PrintFonts, FacesAndSizesFollowProfileNarrowFormatAndModel)
         EXPECT_EQ(w().printAltLabelFont, c.label);
         EXPECT_EQ(w().printHeaderFont, c.label);
     }
+}
+
+// The 300-dpi printer prints the log laid out at 1200 dpi: its fonts are four times the sizes
+// above, the text a little wider.
+TEST_F(PrintFonts, TheProbedUnitsOfA300DpiPrinterMakeTheFontsOfThe1200DpiLayout)
+{
+    w().ProbePrinter();
+    ASSERT_EQ(w().printRowHeight, 120);
+    w().MakePrintFonts();
+    EXPECT_EQ(w().printDescriptionFont, (gfx::Font{"Courier New Bold", -180, 103, 0, 400}));
+    EXPECT_EQ(w().printLabelFont, (gfx::Font{"Arial Bold", -180, 72, 0, 400}));
 }
 
 TEST_F(PrintFonts, TheTitleIsInTheEngravedFaceOrInArialAndShorterWithCustomTracks)

@@ -20,25 +20,29 @@ TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
         const char* device;
         int dotsPerInch;
         gfx::Size paperPoints;
+        int laidOutAt;                    // the resolution the log is laid out at
         int32_t widthUnit;
         int32_t rowUnit;
         bool pdf;
         bool model;
         bool continuous;
     };
-    // 768 points at 288 dpi are 3072 device pixels: a continuous-form page.
+    // 768 points at 288 dpi are 3072 device pixels: a continuous-form page. A device that
+    // prints the 1200-dpi page by a whole factor takes its units; any other keeps its own.
     const Case cases[] = {
-        {"PDF", 600, kLetter, 60, 60, true, false, false},
-        {"Office Laser", 300, kLetter, 30, 30, false, false, false},
-        {"Label printer", 203, kLetter, 20, 19, false, false, false},
-        {"cups pdf", 300, kLetter, 30, 30, true, false, false},
-        {"Pdf Writer", 300, kLetter, 30, 30, false, false, false},
-        {"LEX E260", 300, kLetter, 30, 30, false, true, false},
-        {"Lex Optra", 300, kLetter, 30, 30, false, true, false},
-        {"lexmark", 300, kLetter, 30, 30, false, false, false},
-        {"V305 Series", 300, kLetter, 30, 30, false, true, false},
-        {"Fanfold", 288, {768, 792}, 28, 27, false, false, true},
-        {"Fanfold tall", 288, {612, 768}, 28, 27, false, false, true},
+        {"PDF", 600, kLetter, 1200, 120, 120, true, false, false},
+        {"Office Laser", 300, kLetter, 1200, 120, 120, false, false, false},
+        {"Photo printer", 2400, kLetter, 1200, 120, 120, false, false, false},
+        {"Label printer", 203, kLetter, 203, 20, 19, false, false, false},
+        {"Inkjet", 360, kLetter, 360, 36, 36, false, false, false},
+        {"cups pdf", 300, kLetter, 1200, 120, 120, true, false, false},
+        {"Pdf Writer", 300, kLetter, 1200, 120, 120, false, false, false},
+        {"LEX E260", 300, kLetter, 1200, 120, 120, false, true, false},
+        {"Lex Optra", 300, kLetter, 1200, 120, 120, false, true, false},
+        {"lexmark", 300, kLetter, 1200, 120, 120, false, false, false},
+        {"V305 Series", 300, kLetter, 1200, 120, 120, false, true, false},
+        {"Fanfold", 288, {768, 792}, 288, 28, 27, false, false, true},
+        {"Fanfold tall", 288, {612, 768}, 288, 28, 27, false, false, true},
     };
     LogWindow& w = OpenLog();
     for (const Case& c : cases) {
@@ -47,7 +51,8 @@ TEST_F(PrinterProbe, UnitsAndFlagsComeFromTheDevice)
         w.printer.reset();
         EXPECT_EQ(w.ProbePrinter(), 0);
         ASSERT_TRUE(w.printer);
-        EXPECT_EQ(w.printDotsPerInch, c.dotsPerInch);
+        EXPECT_EQ(w.printer->DotsPerInch(), c.dotsPerInch);
+        EXPECT_EQ(w.printDotsPerInch, c.laidOutAt);
         EXPECT_EQ(w.printWidthUnit, c.widthUnit);
         EXPECT_EQ(w.printRowHeight, c.rowUnit);
         EXPECT_EQ(w.pdfPrinter, c.pdf);
@@ -233,7 +238,7 @@ TEST_F(PrinterProbe, TheDefaultQueueGivesItsPaperAndTheResolutionItReports)
     const print::ScriptedPrintQueue queue(print::PrintQueue{"cups PDF", kLetter, 300});
     w.printer.reset();
     w.ProbePrinter();
-    EXPECT_EQ(w.printDotsPerInch, 300);
+    EXPECT_EQ(w.printer->DotsPerInch(), 300);
     PRINTOPTIONS options = Options(1000, 1200, 1, false);
     w.PrintWithOptions(options);
     const PdfToolRun info = RunPdfTool("pdfinfo", {SendFile("well@1200-5inch.pdf")});

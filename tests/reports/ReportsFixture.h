@@ -152,6 +152,6 @@ protected:
     TestFrame frame;
     StoppedDrilling drilling;
     TestPrinter printer;
-    ReportHost host{session,  installation, store,    edits,   clock, redraws,
-                    renderer, entries,      frame,    drilling, printer};
+    ReportHost host{session, installation, edits, clock,    redraws,
+                    renderer, entries,     frame, drilling, printer};
 };

@@ -12,7 +12,7 @@ void PlaceThroughCut(PRINTLAYOUT& p, const PrintChainInput& in, int32_t rateX, d
     const LOGLAYOUT& s = in.screen;
     p.printRateTrackX = rateX;
     p.printDepthTrackX = p.printRateTrackX + s.rateColumnCount * p.printRateUnitWidth;
-    p.printPorTrackX = in.Px(p.printDepthTrackX + in.f * porUnits);
+    p.printPorTrackX = Trunc(p.printDepthTrackX + in.f * porUnits);
     p.printLithologyTrackX = p.printPorTrackX + s.porColumnCount * p.printShowCellWidth;
     p.printHdcaTrackX = p.printLithologyTrackX + s.lithCells * p.printLithCellWidth;
     p.printFluTrackX = p.printHdcaTrackX + s.hdcaColumnCount * p.printShowCellWidth;
@@ -27,8 +27,8 @@ void PlaceDepthAtPor(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printDepthTrackX = p.printRateTrackX + s.rateColumnCount * p.printRateUnitWidth;
     p.printPorTrackX = p.printDepthTrackX;
     p.printLithologyTrackX = p.printPorTrackX + s.porColumnCount * p.printShowCellWidth;
-    p.printHdcaTrackX = in.Px(p.printLithologyTrackX + in.f * s.lithCells);
-    p.printFluTrackX = in.Px(p.printHdcaTrackX + s.hdcaColumnCount * p.printShowCellWidth +
+    p.printHdcaTrackX = Trunc(p.printLithologyTrackX + in.f * s.lithCells);
+    p.printFluTrackX = Trunc(p.printHdcaTrackX + s.hdcaColumnCount * p.printShowCellWidth +
                              in.f * s.depthColumnCount);
     p.printCutTrackX = p.printFluTrackX + s.fluColumnCount * p.printShowCellWidth;
 }
@@ -64,19 +64,19 @@ void PlaceDefault(PRINTLAYOUT& p, const PrintChainInput& in)
     double porUnits = in.screen.depthColumnCount + 1;
     if (kWideDepthWithCustomDepth.Contains(in.profile) && in.customDepthFlag && in.altSurveyPosition)
         porUnits = in.screen.depthColumnCount + 2;
-    PlaceThroughCut(p, in, in.Px(in.rateStart), porUnits);
+    PlaceThroughCut(p, in, Trunc(in.rateStart), porUnits);
     if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 1);
         EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
-        p.printCustomAreaX = in.Px(p.printGasTrackRight + in.f * (pd + 1));
-        p.printLogWidth = in.Px(in.k + p.printCustomAreaX);
+        p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (pd + 1));
+        p.printLogWidth = Trunc(in.k + p.printCustomAreaX);
     } else {
         p.printDescriptionX = CutEnd(p, in, 0);
-        p.printGasTrackX = in.Px(p.printDescriptionX + in.f * (pd + 1));
+        p.printGasTrackX = Trunc(p.printDescriptionX + in.f * (pd + 1));
         EndPrintGas(p);
-        p.printCustomAreaX = in.Px(in.f + p.printGasTrackRight);
-        p.printLogWidth = in.Px(in.k + p.printCustomAreaX + 0.5 * in.z);
+        p.printCustomAreaX = Trunc(in.f + p.printGasTrackRight);
+        p.printLogWidth = Trunc(in.k + p.printCustomAreaX + 0.5 * in.z);
     }
     if (in.altSurveyPosition)
         p.printSurveyTextX = p.printDepthTrackX + 1;
@@ -93,23 +93,23 @@ void PlaceLeadingRate(PRINTLAYOUT& p, const PrintChainInput& in)
 {
     const int32_t pd = p.printDescriptionUnits;
     const bool smallUnit = in.z <= 30;
-    PlaceThroughCut(p, in, in.Px(in.rateStart), in.screen.depthColumnCount);
+    PlaceThroughCut(p, in, Trunc(in.rateStart), in.screen.depthColumnCount);
     if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 0);
         EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight + p.printGasUnitWidth;
-        p.printCustomAreaX = in.Px(p.printDescriptionX + in.f * (pd - 1));
-        p.printLogWidth = smallUnit ? in.Px(p.printDescriptionX + in.f * (pd + 1) + in.k)
-                                    : in.Px(in.k + p.printCustomAreaX + in.z);
+        p.printCustomAreaX = Trunc(p.printDescriptionX + in.f * (pd - 1));
+        p.printLogWidth = smallUnit ? Trunc(p.printDescriptionX + in.f * (pd + 1) + in.k)
+                                    : Trunc(in.k + p.printCustomAreaX + in.z);
     } else {
         p.printDescriptionX = CutEnd(p, in, 0);
-        p.printGasTrackX = smallUnit ? in.Px(p.printDescriptionX + in.f * pd)
-                                     : in.Px(p.printDescriptionX + in.f * (pd - 2));
+        p.printGasTrackX = smallUnit ? Trunc(p.printDescriptionX + in.f * pd)
+                                     : Trunc(p.printDescriptionX + in.f * (pd - 2));
         EndPrintGas(p);
         p.printCustomAreaX = p.printGasTrackRight;
-        p.printLogWidth = in.Px(in.f + in.k + 2 * in.z + p.printGasTrackRight);
+        p.printLogWidth = Trunc(in.f + in.k + 2 * in.z + p.printGasTrackRight);
     }
-    p.printSurveyTextX = in.altSurveyPosition ? in.Px(in.z + 2) : PrintGasTenUnits(p);
+    p.printSurveyTextX = in.altSurveyPosition ? Trunc(in.z + 2) : PrintGasTenUnits(p);
 }
 
 // Profiles 17 and 78: depth and lithology share the x after the rate track; no POR nor CUT.
@@ -120,8 +120,8 @@ void PlaceNoPorNoCut(PRINTLAYOUT& p, const PrintChainInput& in)
     p.printRateTrackX = p.printLeftMargin;
     p.printDepthTrackX = p.printRateTrackX + s.rateColumnCount * p.printRateUnitWidth;
     p.printLithologyTrackX = p.printDepthTrackX;
-    p.printHdcaTrackX = in.Px(p.printLithologyTrackX + in.f * s.lithCells);
-    p.printFluTrackX = in.Px(p.printHdcaTrackX + s.hdcaColumnCount * p.printShowCellWidth +
+    p.printHdcaTrackX = Trunc(p.printLithologyTrackX + in.f * s.lithCells);
+    p.printFluTrackX = Trunc(p.printHdcaTrackX + s.hdcaColumnCount * p.printShowCellWidth +
                              in.f * s.depthColumnCount);
     p.printPorTrackX = 0;
     p.printCutTrackX = 0;
@@ -131,9 +131,9 @@ void PlaceNoPorNoCut(PRINTLAYOUT& p, const PrintChainInput& in)
         EndPrintGas(p);
     else
         EndSecondGas(p);
-    p.printDescriptionX = in.Px(p.printGasTrackRight + 0.25 * in.f);
-    p.printCustomAreaX = in.Px(p.printDescriptionX + in.f * (pd - 1));
-    p.printLogWidth = in.Px(p.printDescriptionX + in.f * pd + in.k + in.z);
+    p.printDescriptionX = Trunc(p.printGasTrackRight + 0.25 * in.f);
+    p.printCustomAreaX = Trunc(p.printDescriptionX + in.f * (pd - 1));
+    p.printLogWidth = Trunc(p.printDescriptionX + in.f * pd + in.k + in.z);
     p.printSurveyTextX = PrintGasTenUnits(p);
 }
 
@@ -141,17 +141,17 @@ void PlaceNoPorNoCut(PRINTLAYOUT& p, const PrintChainInput& in)
 // left margin (not from the default groups' rate start, which holds a lead of its own).
 int32_t ReducedRateStart(const PRINTLAYOUT& p, const PrintChainInput& in)
 {
-    return in.Px(0.85 * in.f * in.screen.rateTrackLead + p.printLeftMargin);
+    return Trunc(0.85 * in.f * in.screen.rateTrackLead + p.printLeftMargin);
 }
 
 void PlaceProfile21(PRINTLAYOUT& p, const PrintChainInput& in)
 {
     PlaceThroughCut(p, in, ReducedRateStart(p, in), in.screen.depthColumnCount);
     p.printDescriptionX = CutEnd(p, in, 0);
-    p.printGasTrackX = in.Px(0.5 * in.f + p.printDescriptionX + in.f * p.printDescriptionUnits);
+    p.printGasTrackX = Trunc(0.5 * in.f + p.printDescriptionX + in.f * p.printDescriptionUnits);
     EndPrintGas(p);
     p.printCustomAreaX = p.printGasTrackRight;
-    p.printLogWidth = in.Px(in.k + p.printGasTrackRight + p.printGasUnitWidth);
+    p.printLogWidth = Trunc(in.k + p.printGasTrackRight + p.printGasUnitWidth);
     p.printSurveyTextX = p.printLeftMargin + 2;
 }
 
@@ -164,27 +164,27 @@ void PlacePlateFont(PRINTLAYOUT& p, const PrintChainInput& in)
         p.printGasTrackX = CutEnd(p, in, 0);
         EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
-        p.printCustomAreaX = in.Px(p.printGasTrackRight + in.f * (pd - 1));
-        p.printLogWidth = in.Px(p.printGasTrackRight + in.f * pd + in.f + in.k);
+        p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (pd - 1));
+        p.printLogWidth = Trunc(p.printGasTrackRight + in.f * pd + in.f + in.k);
     } else if (in.customTracksOn) {
         p.printDescriptionX = CutEnd(p, in, 0);
-        p.printGasTrackX = in.Px(p.printDescriptionX + in.f * pd + 0.5 * in.f);
+        p.printGasTrackX = Trunc(p.printDescriptionX + in.f * pd + 0.5 * in.f);
         EndPrintGas(p);
         p.printCustomAreaX = p.printGasTrackRight;
-        p.printLogWidth = in.Px(in.f + in.k + p.printGasTrackRight);
+        p.printLogWidth = Trunc(in.f + in.k + p.printGasTrackRight);
     } else if (in.alternateFormat) {
         p.printGasTrackX = CutEnd(p, in, 1);
         EndPrintGas(p);
         p.printDescriptionX = p.printGasTrackRight;
-        p.printCustomAreaX = in.Px(p.printGasTrackRight + in.f * pd);
-        p.printLogWidth = in.Px(in.k + p.printCustomAreaX);
+        p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * pd);
+        p.printLogWidth = Trunc(in.k + p.printCustomAreaX);
     } else {
         p.printDescriptionX = CutEnd(p, in, 0);
-        p.printGasTrackX = in.z <= 30 ? in.Px(p.printDescriptionX + in.f * (pd - 1))
-                                      : in.Px(p.printDescriptionX + in.f * pd);
+        p.printGasTrackX = in.z <= 30 ? Trunc(p.printDescriptionX + in.f * (pd - 1))
+                                      : Trunc(p.printDescriptionX + in.f * pd);
         EndPrintGas(p);
-        p.printCustomAreaX = in.Px(in.f + p.printGasTrackRight);
-        p.printLogWidth = in.Px(in.f + p.printGasTrackRight + in.k);
+        p.printCustomAreaX = Trunc(in.f + p.printGasTrackRight);
+        p.printLogWidth = Trunc(in.f + p.printGasTrackRight + in.k);
     }
     p.printSurveyTextX = p.printLeftMargin + 2;
 }
@@ -200,12 +200,12 @@ void PlaceProfile88(PRINTLAYOUT& p, const PrintChainInput& in)
         EndPrintGas(p);
     else
         EndSecondGas(p);
-    p.printDescriptionX = in.Px(p.printGasTrackRight + 0.25 * in.f);
-    p.printCustomAreaX = in.Px(p.printDescriptionX + in.f * pd);
-    p.printLogWidth = in.alternateFormat ? in.Px(p.printDescriptionX + in.f * pd + in.k)
-                                         : in.Px(in.k + p.printCustomAreaX);
+    p.printDescriptionX = Trunc(p.printGasTrackRight + 0.25 * in.f);
+    p.printCustomAreaX = Trunc(p.printDescriptionX + in.f * pd);
+    p.printLogWidth = in.alternateFormat ? Trunc(p.printDescriptionX + in.f * pd + in.k)
+                                         : Trunc(in.k + p.printCustomAreaX);
     if (in.altSurveyPosition)
-        p.printSurveyTextX = in.Px(10 * in.f + p.printLithologyTrackX);
+        p.printSurveyTextX = Trunc(10 * in.f + p.printLithologyTrackX);
     else
         p.printSurveyTextX = in.alternateFormat ? PrintGasTenUnits(p) : p.printGasTrackAltX;
     // The mud-weight track of the alternate format fills the band from the CUT column to the
@@ -213,14 +213,13 @@ void PlaceProfile88(PRINTLAYOUT& p, const PrintChainInput& in)
     const int32_t mudCells = in.screen.mudTrackCellCount;
     const bool mudTrack = in.alternateFormat && mudCells > 0;
     p.printMudTrackX = mudTrack ? p.printCutTrackX : 0;
-    p.printMudCellWidth =
-        mudTrack ? in.Px(static_cast<double>(p.printGasTrackX - p.printCutTrackX) / mudCells) : 0;
+    p.printMudCellWidth = mudTrack ? (p.printGasTrackX - p.printCutTrackX) / mudCells : 0;
 }
 
 void PlaceProfile136(PRINTLAYOUT& p, const PrintChainInput& in)
 {
     if (!in.pdfPrinter)
-        p.printRateUnitWidth = in.Px(in.f);
+        p.printRateUnitWidth = Trunc(in.f);
     PlaceDepthAtPor(p, in);
     p.printGasTrackX = CutEnd(p, in, 0);
     if (in.alternateFormat) {
@@ -230,12 +229,12 @@ void PlaceProfile136(PRINTLAYOUT& p, const PrintChainInput& in)
         EndSecondGas(p);
     }
     p.printDescriptionX = p.printGasTrackRight;
-    p.printCustomAreaX = in.Px(p.printGasTrackRight + in.f * (p.printDescriptionUnits + 1));
-    p.printLogWidth = in.Px(in.k + in.z + p.printCustomAreaX);
+    p.printCustomAreaX = Trunc(p.printGasTrackRight + in.f * (p.printDescriptionUnits + 1));
+    p.printLogWidth = Trunc(in.k + in.z + p.printCustomAreaX);
     p.printSurveyTextX =
-        in.altSurveyPosition ? in.Px(p.printLithologyTrackX + 10 * in.f) : PrintGasTenUnits(p);
+        in.altSurveyPosition ? Trunc(p.printLithologyTrackX + 10 * in.f) : PrintGasTenUnits(p);
     if (p.printGasCellCount == 0 || p.printGasExtraCellCount == 0 || p.printGasUnitWidth == 0)
-        p.printSurveyTextX = in.Px(p.printRateTrackX + in.z);
+        p.printSurveyTextX = Trunc(p.printRateTrackX + in.z);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "paint/layout/PrintChains.h"
 #include "wellfile/settings/ProfileSet.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -122,15 +121,11 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     const uint16_t profile = View().SiteProfile();
     const bool narrow = narrowFormat || perFootCompressedRates;
     const double f = narrow ? z * narrowFormatFactor : z;
-    // A finer printer lays the log out in whole pixels of the 300-dpi page: the page it prints
-    // is that page scaled, its track edges and cells where a coarser printer puts them.
-    const int32_t grain = std::max(printDotsPerInch / 300, 1);
-    const auto px = [grain](double value) { return PrintPixels(value, grain); };
 
-    printLeftMargin = pdfPrinter ? kPdfMargin * grain : 0;
-    printUnitWidth = px(z);
-    printRateUnitWidth = px(z);
-    printLithCellWidth = px(z);
+    printLeftMargin = pdfPrinter ? kPdfMargin : 0;
+    printUnitWidth = Trunc(z);
+    printRateUnitWidth = Trunc(z);
+    printLithCellWidth = Trunc(z);
     printDescriptionUnits = descriptionUnits;
     printMudTrackX = 0;
     printMudCellWidth = 0;
@@ -142,20 +137,20 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
         const int32_t hdcaLess = hdca && group->gasLessWithHdca ? 1 : 0;
 
         if (group->margin == MarginRule::Thirty && pdfPrinter)
-            printLeftMargin = kWidePdfMargin * grain;
+            printLeftMargin = kWidePdfMargin;
         if (group->margin == MarginRule::PrintUnit && pdfPrinter)
-            printLeftMargin = px(z);
+            printLeftMargin = Trunc(z);
         if (Holds(group->flareOff, customTracksOn))
             flareAirPressureTrack = false;
 
-        printRateUnitWidth = px((customTracksOn ? group->rateWithCustomTracks : group->rate) * f);
-        printLithCellWidth = px(f);
-        printShowCellWidth = px((hdca ? group->showWithHdca : group->show) * f);
-        printGasUnitWidth = px((z == kUnitOf60 ? group->gasAtUnit60 : group->gas) * f) - hdcaLess * grain;
+        printRateUnitWidth = Trunc((customTracksOn ? group->rateWithCustomTracks : group->rate) * f);
+        printLithCellWidth = Trunc(f);
+        printShowCellWidth = Trunc((hdca ? group->showWithHdca : group->show) * f);
+        printGasUnitWidth = Trunc((z == kUnitOf60 ? group->gasAtUnit60 : group->gas) * f) - hdcaLess;
         printSecondGasUnitWidth =
-            group->secondGas < 0 ? printGasUnitWidth : px(group->secondGas * f);
+            group->secondGas < 0 ? printGasUnitWidth : Trunc(group->secondGas * f);
         if (group->keepsFullUnit)
-            printFullUnit = px(f);
+            printFullUnit = Trunc(f);
 
         const uint8_t conditions =
             (narrow ? kNarrow : 0) | (z <= kSmallPrintUnit ? kSmallUnit : kLargeUnit) |
@@ -185,7 +180,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             }
         }
         if (group->printsCustomTrackWidth && customTracksOn)
-            printCustomTrackWidth = px(0.1 * z * View().CustomTracks().width);
+            printCustomTrackWidth = Trunc(0.1 * z * View().CustomTracks().width);
 
         const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
         const PrintChainInput input{*this,
@@ -198,8 +193,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
                                     altSurveyPosition,
                                     customTracksOn,
                                     View().CustomTracks().depthColumn,
-                                    pdfPrinter,
-                                    grain};
+                                    pdfPrinter};
         PlacePrintTracks(group->chain, *this, input);
         // Tracks that are off stand at x 0.
         if (!SwitchOn(kSwitchShows)) {
@@ -215,7 +209,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 
     // Narrower logs than 85 units are printed 84 units wide, from the unscaled unit.
     if (printLogWidth < 85 * z)
-        printLogWidth = px(84 * z);
+        printLogWidth = Trunc(84 * z);
     // On paper the flare and air-pressure track stands right of the log, in print gas units.
     printFlareTrackX = flareAirPressureTrack ? printLogWidth : 0;
     printFlareUnitWidth = printGasUnitWidth;

@@ -43,6 +43,11 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // From here on draws `scale` device pixels to each of the canvas's own: a page laid out at one
+    // resolution prints on a device of another. Sizes and resolution are told in the canvas's
+    // pixels, and no line comes out thinner than a device pixel.
+    void ScaleToDevice(double scale);
+
     // False when the painter could not be opened (no file, no printer); drawing then does nothing.
     bool IsOpen() const;
     bool SupportsRasterOps() const;

@@ -30,10 +30,17 @@ struct Canvas::Painting {
     };
 
     void UseMode(QPainter::CompositionMode mode);
+    // The pen widened to a device pixel where the scale would draw it thinner.
+    QPen OnDevice(QPen pen) const;
+    // The box grown up and down to whole device pixel rows where the scale would cut through
+    // them, so a text's white box leaves nothing it covers showing along its top and foot; its
+    // sides stay, clear of a track's edge beside it.
+    QRectF OnWholeDeviceRows(const QRectF& box) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;
     bool rasterOps = false;
+    double deviceScale = 1.0;             // device pixels to one of the canvas's
     State state;
     std::vector<State> saved;
 };

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <utility>
@@ -105,6 +108,68 @@ Point Canvas::CurrentPosition() const
     return p_->state.position;
 }
 
+namespace {
+
+// A place along a dash pattern, in the pattern's lengths, where it falls once each dash and gap
+// took the length given in `widened`.
+qreal DashPlaceOnDevice(const QList<qreal>& pattern, const QList<qreal>& widened, qreal place)
+{
+    qreal period = 0;
+    for (const qreal d : pattern)
+        period += d;
+    if (period <= 0)
+        return 0;
+    place = std::fmod(place, period);
+    qreal moved = 0;
+    for (qsizetype i = 0; i < pattern.size() && place > 0; ++i) {
+        const qreal part = std::min(place, pattern[i]);
+        moved += pattern[i] > 0 ? part / pattern[i] * widened[i] : 0;
+        place -= part;
+    }
+    return moved;
+}
+
+} // namespace
+
+void Canvas::ScaleToDevice(double scale)
+{
+    if (!IsOpen() || scale <= 0)
+        return;
+    p_->deviceScale = scale;
+    p_->painter->setWorldTransform(QTransform::fromScale(scale, scale));
+}
+
+QPen Canvas::Painting::OnDevice(QPen pen) const
+{
+    const qreal least = 1.0 / deviceScale;
+    if (pen.style() == Qt::NoPen || pen.widthF() >= least)
+        return pen;
+    // A dash pattern counts in pen widths: each dash and gap keeps its length in the canvas's
+    // pixels, but none comes out shorter than a device pixel, so a dotted line stays dotted.
+    if (pen.style() == Qt::CustomDashLine) {
+        const QList<qreal> old = pen.dashPattern();
+        const qreal width = pen.widthF();
+        QList<qreal> dashes;
+        for (const qreal d : old)
+            dashes.append(std::max(d * width, least) / least);
+        pen.setDashPattern(dashes);
+        pen.setDashOffset(DashPlaceOnDevice(old, dashes, pen.dashOffset()));
+    }
+    pen.setWidthF(least);
+    return pen;
+}
+
+QRectF Canvas::Painting::OnWholeDeviceRows(const QRectF& box) const
+{
+    if (deviceScale == 1.0)
+        return box;
+    const QTransform toDevice = painter->combinedTransform();
+    const QRectF onDevice = toDevice.mapRect(box);
+    const QRectF whole(QPointF(onDevice.left(), std::floor(onDevice.top())),
+                       QPointF(onDevice.right(), std::ceil(onDevice.bottom())));
+    return toDevice.inverted().mapRect(whole);
+}
+
 bool Canvas::IsOpen() const
 {
     return p_->painter && p_->painter->isActive();
@@ -112,22 +177,22 @@ bool Canvas::IsOpen() const
 
 int32_t Canvas::Width() const
 {
-    return IsOpen() ? p_->painter->device()->width() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->width() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::Height() const
 {
-    return IsOpen() ? p_->painter->device()->height() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->height() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::DpiX() const
 {
-    return IsOpen() ? p_->painter->device()->logicalDpiX() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->logicalDpiX() / p_->deviceScale) : 0;
 }
 
 int32_t Canvas::DpiY() const
 {
-    return IsOpen() ? p_->painter->device()->logicalDpiY() : 0;
+    return IsOpen() ? static_cast<int32_t>(p_->painter->device()->logicalDpiY() / p_->deviceScale) : 0;
 }
 
 Pen Canvas::SetPen(const Pen& pen)

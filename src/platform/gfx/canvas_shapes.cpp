@@ -35,11 +35,11 @@ void Canvas::PaintShape(const std::function<void()>& fill, const std::function<v
     p_->painter->setBrush(Qt::NoBrush);
     if (p_->state.bkMode == BkMode::Opaque) {
         if (const auto gaps = detail::MakeGapPen(p_->state.pen, p_->state.bkColor)) {
-            p_->painter->setPen(*gaps);
+            p_->painter->setPen(p_->OnDevice(*gaps));
             outline();
         }
     }
-    p_->painter->setPen(detail::MakeQPen(p_->state.pen));
+    p_->painter->setPen(p_->OnDevice(detail::MakeQPen(p_->state.pen)));
     outline();
 }
 

@@ -100,8 +100,10 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
     if (p_->state.font.escapement != 0)
         p_->painter->rotate(-p_->state.font.escapement / 10.0);
     if (p_->state.bkMode == BkMode::Opaque)
-        p_->painter->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-                           ToQColor(p_->state.bkColor));
+        p_->painter->fillRect(
+            p_->OnWholeDeviceRows(QRectF(left, baseline - metrics.ascent(), width,
+                                           metrics.ascent() + metrics.descent())),
+            ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     p_->painter->drawText(QPoint(left, baseline), s);
     p_->painter->restore();
@@ -159,7 +161,7 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
     if (!(flags & kDtNoClip))
         p_->painter->setClipRect(box, Qt::IntersectClip);
     if (p_->state.bkMode == BkMode::Opaque)
-        p_->painter->fillRect(used, ToQColor(p_->state.bkColor));
+        p_->painter->fillRect(p_->OnWholeDeviceRows(used), ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     // A single line goes where its cell was measured, as TextOut puts it; Qt lays out the rest.
     if (flags & kDtSingleLine)

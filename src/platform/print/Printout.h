@@ -26,6 +26,13 @@ public:
     // driver).
     gfx::Size PageSize() const { return pageSize_; }
     void SetPageSize(gfx::Size sheet) { pageSize_ = sheet; }
+    // The same part in the device's own pixels, which differ from the page's when the printout
+    // lays its pages out at a resolution of its own.
+    gfx::Size DevicePageSize() const { return devicePageSize_.cx > 0 ? devicePageSize_ : pageSize_; }
+    // The resolution the printout lays its pages out at, whatever the device's: the printer
+    // hands it a page and a canvas of that many pixels an inch and scales what it draws to the
+    // device. 0: the device's own.
+    int LayoutDotsPerInch() const { return layoutDotsPerInch_; }
     // The file a PDF printer writes this job to; empty leaves it to the printer.
     const std::string& PdfFile() const { return pdfFile_; }
 
@@ -35,6 +42,7 @@ public:
     virtual void EndPrinting() {}
 
 protected:
+    void LayOutAt(int dotsPerInch) { layoutDotsPerInch_ = dotsPerInch; }
     // Named in BeginPrinting; a printer that does not write PDF files ignores it.
     void SetPdfFile(std::string path) { pdfFile_ = std::move(path); }
     // The user cancelled the job in the abort dialog: the page asked for now is not wanted.
@@ -49,6 +57,8 @@ private:
     std::string title_;
     std::string pdfFile_;
     gfx::Size pageSize_;
+    gfx::Size devicePageSize_;
+    int layoutDotsPerInch_ = 0;
     bool cancelled_ = false;
     bool abandoned_ = false;
 };

@@ -193,7 +193,15 @@ bool Printer::Print(Printout& printout)
 {
     FollowQueueResolution(true);
     printer_->setDocName(QString::fromStdString(printout.Title()));
-    printout.SetPageSize(PagePixels());
+    // A printout laid out at a resolution of its own gets its page in those pixels, and its
+    // drawing is scaled to the device's.
+    const gfx::Size devicePage = PagePixels();
+    const int layoutDpi = printout.LayoutDotsPerInch();
+    const double scale =
+        layoutDpi > 0 ? static_cast<double>(printer_->resolution()) / layoutDpi : 1.0;
+    printout.devicePageSize_ = devicePage;
+    printout.SetPageSize({static_cast<int32_t>(devicePage.cx / scale),
+                          static_cast<int32_t>(devicePage.cy / scale)});
     printout.pdfFile_.clear();
     printout.cancelled_ = false;
     printout.abandoned_ = false;
@@ -213,6 +221,8 @@ bool Printer::Print(Printout& printout)
     bool cancelled = false;
     {
         gfx::Canvas dc(device);
+        if (scale != 1.0)
+            dc.ScaleToDevice(scale);
         opened = dc.IsOpen();
         if (opened)
             abortDialog.JobStarted(printout.Title());

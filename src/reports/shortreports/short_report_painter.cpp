@@ -11,7 +11,6 @@
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "services/Installation.h"
 #include "services/WellSession.h"
-#include "wellfile/RunningFacts.h"
 #include "wellfile/WellStore.h"
 
 namespace short_report_painter {
@@ -240,8 +239,8 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     page.h = h;
     page.originY = y;
     page.xOverride = x;
-    // The window's own scale, which a printout at another scale does not change.
-    const int scaleMode = running_.ScaleModeInUse();
+    // The scale of the page being drawn: a printout's own, which may differ from the window's.
+    const int scaleMode = renderer_.Request().scaleMode;
     page.feetPerRow = FeetPerRow(scaleMode);
     page.printing = renderer_.Printing();
     page.screen = !renderer_.Printing() && !renderer_.Request().ForImage();

@@ -9,6 +9,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
+#include "print/PrinterTraits.h"
 #include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportPrinting.h"
@@ -68,8 +69,10 @@ void showDlg::PrintShow()
     print::Printer* printer = PrinterWithDevice(reportPrinter);
     if (!printer)
         return;
-    printUnit_ = std::max(printer->DotsPerInch() / 10, 1);
-    ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile);
+    const int layoutDotsPerInch = PrintLayoutDotsPerInch(printer->DotsPerInch());
+    printUnit_ = std::max(PrintWidthUnitOf(layoutDotsPerInch), 1);
+    ShowPrintout printout(title, [this](gfx::Canvas& dc) { PaintShowPage(dc); }, pdfFile,
+                          layoutDotsPerInch);
     (void)print::PrintAndTell(*printer, printout);
 }
 

@@ -45,7 +45,12 @@ inline std::vector<PlacedWord> PlacedWords(const std::string& pdf)
 class OnePagePrintout final : public print::Printout {
 public:
     using Drawing = std::function<void(gfx::Canvas& dc, gfx::Size sheet)>;
-    explicit OnePagePrintout(Drawing draw) : print::Printout("DREVANO"), draw_(std::move(draw)) {}
+    // The page draws what the log printout draws, laid out at its resolution.
+    OnePagePrintout(Drawing draw, int layoutDotsPerInch)
+        : print::Printout("DREVANO"), draw_(std::move(draw))
+    {
+        LayOutAt(layoutDotsPerInch);
+    }
 
     bool HasPage(int) const override { return !printed_; }
     void PrintPage(int, gfx::Canvas& dc) override
@@ -135,7 +140,7 @@ protected:
     void PrintPage(const OnePagePrintout::Drawing& draw)
     {
         LogWindow& win = w();
-        OnePagePrintout page(draw);
+        OnePagePrintout page(draw, w().printDotsPerInch);
         const PrinterDrawing printer(win);
         ASSERT_TRUE(win.printer->Print(page));
     }

@@ -110,7 +110,7 @@ TEST_F(CompactHeader, EachFormAnswersItsHeight)
         SCOPED_TRACE(c.scaleMode);
         SCOPED_TRACE(c.shortHeader);
         w().siteProfile = c.profile;
-        EXPECT_EQ(PrintCompact(c.scaleMode, c.shortHeader), c.height);
+        EXPECT_EQ(OnDevice(PrintCompact(c.scaleMode, c.shortHeader)), c.height);
     }
     const std::string summary = PageText();
     const std::string well = LineWith(summary, "WELL:");
@@ -165,7 +165,7 @@ TEST_F(CompactHeader, PrintingWhileDrillingLeavesTheCompanyRecordUnstamped)
     w().drillingMode = true;
     w().openedSettings.headerStampOption = 1;
     for (int run = 0; run < 2; ++run)
-        EXPECT_EQ(PrintCompact(1, false), 69 * U) << run;
+        EXPECT_EQ(OnDevice(PrintCompact(1, false)), 69 * U) << run;
     w().drillingMode = false;
     EXPECT_EQ(std::filesystem::file_size(path), sizeof(COMPANYINFO));
     EXPECT_TRUE(boxes_.Boxes().empty());
@@ -180,12 +180,12 @@ TEST_F(CompactHeader, TheCoarseScalesAndNarrowRunsShrinkTheWidthUnit)
         bool descriptionTrack;
         bool coarseDescriptions;
         bool narrowHeaderOnly;
-        int32_t x;
+        int32_t x;                        // the width unit of the layout
     };
-    for (const Case& c : {Case{1, true, false, false, 30}, Case{2, false, false, false, 30},
-                          Case{3, false, true, false, 22}, Case{3, true, true, false, 30},
-                          Case{3, true, false, false, 22}, Case{4, false, true, false, 22},
-                          Case{1, true, false, true, 22}, Case{3, false, true, true, 16}}) {
+    for (const Case& c : {Case{1, true, false, false, 120}, Case{2, false, false, false, 120},
+                          Case{3, false, true, false, 90}, Case{3, true, true, false, 120},
+                          Case{3, true, false, false, 90}, Case{4, false, true, false, 90},
+                          Case{1, true, false, true, 90}, Case{3, false, true, true, 67}}) {
         SCOPED_TRACE(c.scaleMode);
         SCOPED_TRACE(c.descriptionTrack);
         SCOPED_TRACE(c.coarseDescriptions);
@@ -197,10 +197,10 @@ TEST_F(CompactHeader, TheCoarseScalesAndNarrowRunsShrinkTheWidthUnit)
         (void)PrintCompact(c.scaleMode, false);
         const std::optional<PlacedWord> title = Word("Abbreviations:");
         ASSERT_TRUE(title.has_value());
-        EXPECT_NEAR(title->x, 12 * c.x, 2);
+        EXPECT_NEAR(title->x, OnDevice(12 * c.x), 2);
         const std::optional<PlacedWord> company = Word("COMPANY");
         ASSERT_TRUE(company.has_value());
-        EXPECT_NEAR(company->x, 50 * c.x, 2);
+        EXPECT_NEAR(company->x, OnDevice(50 * c.x), 2);
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(CompactHeader, TheFiveInchShortHeaderIsTheHeadingStrip)
     for (const bool feetPerHour : {false, true}) {
         SCOPED_TRACE(feetPerHour);
         w().rateFeetPerHour = feetPerHour;
-        EXPECT_EQ(PrintCompact(1, true), 2 * U);
+        EXPECT_EQ(OnDevice(PrintCompact(1, true)), 2 * U);
         const std::string text = PageText();
         const std::string names = LineWith(text, "Basin Logging");
         EXPECT_NE(names.find("Acme Operating"), std::string::npos) << text;
@@ -270,7 +270,7 @@ TEST_F(CompactHeader, TheHeadingStripsTopBorderLiesOnAWholeRow)
     ASSERT_TRUE(last.has_value());
     const QImage page = PageImage();
     // Below the last legend row, left of the legend's rules, the first ink is the strip's top.
-    const int x = w().printRateTrackX + 3 * U;
+    const int x = OnDevice(w().printRateTrackX) + 3 * U;
     int first = -1;
     for (int y = static_cast<int>(last->y) + kTextRow / 2; y < page.height() && first < 0; ++y)
         if ((page.pixel(x, y) & 0xFFFFFF) == 0)
@@ -279,14 +279,15 @@ TEST_F(CompactHeader, TheHeadingStripsTopBorderLiesOnAWholeRow)
     int end = first;
     while ((page.pixel(x, end) & 0xFFFFFF) == 0)
         ++end;
-    // The heavy line's middle lies 3 pixels above a whole row.
-    const int top = (first + end) / 2 + 3;
+    // The heavy line's middle lies 3 pixels of the layout above a whole row.
+    const int top = (first + end) / 2 + OnDevice(3);
     EXPECT_LE(std::min(top % U, U - top % U), 1) << top;
     EXPECT_GT(top, static_cast<int>(last->y) + kTextRow - 3);
     EXPECT_LE(top, static_cast<int>(last->y) + kTextRow + U + 3);
 }
 
-// Without colour the gas lines differ by pen only: thickness in rows and dotted or solid.
+// Without colour the gas lines differ by pen only: thickness in rows of the layout and dotted or
+// solid.
 TEST_F(CompactHeader, MonochromeGasLinesDifferByPen)
 {
     struct Case {
@@ -296,14 +297,14 @@ TEST_F(CompactHeader, MonochromeGasLinesDifferByPen)
     };
     (void)PrintCompact(1, false);
     const QImage page = PageImage();
-    for (const Case& c : {Case{"H.W.", 5, true}, Case{"C1", 7, false}, Case{"C2", 5, false},
-                          Case{"C3", 3, true}, Case{"C4", 3, false}, Case{"C5", 4, false}}) {
+    for (const Case& c : {Case{"H.W.", 5, true}, Case{"C1", 28, false}, Case{"C2", 20, false},
+                          Case{"C3", 3, true}, Case{"C4", 12, false}, Case{"C5", 16, false}}) {
         SCOPED_TRACE(c.label);
         const std::optional<PlacedWord> label = Word(c.label);
         ASSERT_TRUE(label.has_value());
         const Band band = InkBand(page, 84 * U, 90 * U, static_cast<int>(label->y) + 10,
                                   static_cast<int>(label->y) + kTextRow);
-        EXPECT_NEAR(band.rows, c.rows, 1);
+        EXPECT_NEAR(band.rows, std::max(OnDevice(c.rows), 1), 1);
         EXPECT_EQ(band.broken, c.dotted);
     }
 }

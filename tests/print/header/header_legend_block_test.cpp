@@ -20,10 +20,11 @@ QRgb LegendRgb(gfx::Color c)
 
 class LegendBlockTest : public HeaderFixture {
 protected:
-    static constexpr int32_t kTop = 150;
-    static constexpr int32_t U = 30;
-    static constexpr int32_t D = 30;
-    static constexpr int32_t S = 66;
+    // The block is laid out in the printed log's units; the page is read back at 300 dpi.
+    static constexpr int32_t kTop = 600;
+    static constexpr int32_t U = 120;
+    static constexpr int32_t D = 120;
+    static constexpr int32_t S = 264;
 
     LegendBlockTest()
     {
@@ -111,20 +112,29 @@ TEST_F(LegendBlockTest, BoxesFollowTheirFillRulesWithAndWithoutColourPrinting)
             SCOPED_TRACE(p.entry);
             const int32_t left = BoxLeft(p.column);
             const int32_t r = Row(p.row);
-            EXPECT_EQ(ColourNear(page, left + 5 * D, r + U, kLegendInk), p.outlined);
+            const int32_t right = OnDevice(left + 5 * D);
+            const int32_t bottom = OnDevice(r + U);
+            EXPECT_EQ(ColourNear(page, right, bottom, kLegendInk), p.outlined);
             if (p.bare) {
-                EXPECT_FALSE(
-                    AnyIn(page, left - 3, r - 3, left + 5 * D + 3, r + U + 3, kLegendInk));
+                EXPECT_FALSE(AnyIn(page, OnDevice(left) - 3, OnDevice(r) - 3, right + 3,
+                                   bottom + 3, kLegendInk));
             }
             if (p.fill != kLegendPaper) {
-                EXPECT_TRUE(AnyIn(page, left + 5, r + 5, left + 5 * D - 5, r + U - 5, p.fill));
+                EXPECT_TRUE(AnyIn(page, OnDevice(left) + 5, OnDevice(r) + 5, right - 5,
+                                  bottom - 5, p.fill));
             }
         }
     }
     // Without colour printing the coloured shale and sandstone keep no colour.
     const QImage page = (w().printInColour = false, PrintLegend(), PageImage());
-    EXPECT_FALSE(AnyIn(page, BoxLeft(35), Row(2), BoxLeft(35) + 5 * D, Row(2) + U, yellow));
-    EXPECT_FALSE(AnyIn(page, BoxLeft(35), Row(14), BoxLeft(35) + 5 * D, Row(14) + U,
+    const auto box = [&](int row) {
+        return std::array<int32_t, 4>{OnDevice(BoxLeft(35)), OnDevice(Row(row)),
+                                      OnDevice(BoxLeft(35) + 5 * D), OnDevice(Row(row) + U)};
+    };
+    const auto sandstone = box(2);
+    const auto redShale = box(14);
+    EXPECT_FALSE(AnyIn(page, sandstone[0], sandstone[1], sandstone[2], sandstone[3], yellow));
+    EXPECT_FALSE(AnyIn(page, redShale[0], redShale[1], redShale[2], redShale[3],
                        LegendRgb(w().colourTable[colour_item::kRedShale].colour)));
 }
 
@@ -151,7 +161,7 @@ TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColour
             ++named;
         EXPECT_NE(word.text, "ns");
         if (word.text == "NO") {
-            EXPECT_NEAR(word.x, L() + 55 * D, 4);
+            EXPECT_NEAR(word.x, OnDevice(L() + 55 * D), 4);
         }
     }
     EXPECT_EQ(named, 1);
@@ -159,18 +169,19 @@ TEST_F(LegendBlockTest, CustomLithologiesTakeTheirNamesAndSymbolsFromTheirColour
     const QImage page = PageImage();
     const auto inkInside = [&](int row) {
         const int32_t left = BoxLeft(54);
-        return AnyIn(page, left + 6, Row(row) + 6, left + 5 * D - 6, Row(row) + U - 6, kLegendInk);
+        return AnyIn(page, OnDevice(left) + 6, OnDevice(Row(row)) + 6, OnDevice(left + 5 * D) - 6,
+                     OnDevice(Row(row) + U) - 6, kLegendInk);
     };
     EXPECT_FALSE(inkInside(9)) << "the NS lithology draws no symbol";
     EXPECT_TRUE(inkInside(12)) << "a lithology without an accessory draws its pattern";
 
     // The accessory twice, the second copy 2.5 D to the right of the first.
-    const int32_t x0 = L() + 55 * D;
-    const int32_t shift = Trunc(L() + 57.5 * D) - x0;
-    const int32_t r = Row(10);
+    const int32_t x0 = OnDevice(L() + 55 * D);
+    const int32_t shift = OnDevice(Trunc(L() + 57.5 * D)) - x0;
+    const int32_t r = OnDevice(Row(10));
     int inked = 0;
     int differing = 0;
-    for (int32_t y = r + 4; y < r + U - 4; ++y)
+    for (int32_t y = r + 4; y < r + OnDevice(U) - 4; ++y)
         for (int32_t x = x0 + 2; x < x0 + 36; ++x) {
             const bool first = (page.pixel(x, y) & 0xFFFFFF) == (kLegendInk & 0xFFFFFF);
             const bool second = (page.pixel(x + shift, y) & 0xFFFFFF) == (kLegendInk & 0xFFFFFF);
@@ -193,9 +204,10 @@ TEST_F(LegendBlockTest, SpanishAbbreviationsMoveLeftOfTheirEnglishColumns)
     };
     const int32_t x0 = LabelX();
     const Case cases[] = {
-        {false, "Abbreviations", "NB...New", "DST...Drill", double(x0), double(x0 + 13 * D)},
-        {true, "Abreviaturas", "NB--Nuevo", "DST--Prueba", double(x0 - Trunc(1.6 * D)),
-         double(Trunc(x0 + 11.6 * D))},
+        {false, "Abbreviations", "NB...New", "DST...Drill", double(OnDevice(x0)),
+         double(OnDevice(x0 + 13 * D))},
+        {true, "Abreviaturas", "NB--Nuevo", "DST--Prueba", double(OnDevice(x0 - Trunc(1.6 * D))),
+         double(OnDevice(Trunc(x0 + 11.6 * D)))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -227,8 +239,8 @@ TEST_F(LegendBlockTest, ProfilesAddOrMoveTheirMudDataLines)
     EXPECT_NE(PageText().find("NSOFC...No Stn Odr Flu or Cut"), std::string::npos);
     for (const PlacedWord& word : PlacedWords(TargetPdf()))
         if (word.text == "NSOFC...No") {
-            EXPECT_NEAR(word.x, LabelX(), 4);
-            EXPECT_LT(word.y, Row(9));
+            EXPECT_NEAR(word.x, OnDevice(LabelX()), 4);
+            EXPECT_LT(word.y, OnDevice(Row(9)));
         }
 
     w().siteProfile = 23;
@@ -247,7 +259,7 @@ TEST_F(LegendBlockTest, ProfilesAddOrMoveTheirMudDataLines)
     for (const PlacedWord& word : PlacedWords(TargetPdf()))
         if (word.text == "PH..Acidity") {
             found = true;
-            EXPECT_NEAR(word.x, w().printDescriptionX + 2 * D, 4);
+            EXPECT_NEAR(word.x, OnDevice(w().printDescriptionX + 2 * D), 4);
         }
     EXPECT_TRUE(found) << text;
 }

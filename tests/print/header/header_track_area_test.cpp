@@ -13,9 +13,10 @@ constexpr QRgb kBandInk = qRgb(0, 0, 0);
 
 class TrackAreaTest : public HeaderFixture {
 protected:
-    static constexpr int32_t kBandTop = 300;
-    static constexpr int32_t U = 30;
-    static constexpr int32_t S = 66;
+    // The band is laid out in the printed log's units; the page is read back at 300 dpi.
+    static constexpr int32_t kBandTop = 1200;
+    static constexpr int32_t U = 120;
+    static constexpr int32_t S = 264;
 
     TrackAreaTest()
     {
@@ -50,7 +51,7 @@ protected:
         return nullptr;
     }
 
-    // The share of the rows from y0 to y1 inked at x, within a pixel.
+    // The share of the rows from y0 to y1 inked at x, within a pixel; all three on the page.
     static double InkedShare(const QImage& page, int32_t x, int32_t y0, int32_t y1)
     {
         int inked = 0;
@@ -90,9 +91,10 @@ TEST_F(ShowHeadingsTest, WithTheShowColumnsOffNoHeadingLetterKeyOrSeparatorIsDra
         for (const std::string& word : showWords)
             EXPECT_EQ(Has(words, word), shows) << word;
         const QImage page = PageImage();
-        const int32_t bottom = kBandTop + 12 * U;
+        const int32_t top = OnDevice(kBandTop);
+        const int32_t bottom = OnDevice(kBandTop + 12 * U);
         for (const int32_t x : {xf, xc, xh}) {
-            const double share = InkedShare(page, x, kBandTop + 5, bottom - 5);
+            const double share = InkedShare(page, OnDevice(x), top + 5, bottom - 5);
             if (shows) {
                 EXPECT_GT(share, 0.9) << x;
             }
@@ -100,7 +102,7 @@ TEST_F(ShowHeadingsTest, WithTheShowColumnsOffNoHeadingLetterKeyOrSeparatorIsDra
                 EXPECT_LT(share, 0.3) << x;
         }
         // The lithology track's left edge is ruled either way.
-        EXPECT_GT(InkedShare(page, w().printLithologyTrackX, kBandTop + 5, bottom - 5), 0.9);
+        EXPECT_GT(InkedShare(page, OnDevice(w().printLithologyTrackX), top + 5, bottom - 5), 0.9);
     }
 }
 
@@ -112,7 +114,7 @@ TEST_F(ShowHeadingsTest, TheHdCaColumnSpellsItsLabelDownTheColumn)
         PrintBand();
         std::vector<PlacedWord> letters;
         for (const PlacedWord& word : PlacedWords(TargetPdf()))
-            if (word.text.size() == 1 && std::abs(word.x - centre) < 20)
+            if (word.text.size() == 1 && std::abs(word.x - OnDevice(centre)) < 20)
                 letters.push_back(word);
         std::sort(letters.begin(), letters.end(),
                   [](const PlacedWord& a, const PlacedWord& b) { return a.y < b.y; });
@@ -187,10 +189,12 @@ TEST_F(TrackAreaTest, CustomTracksDeepenTheBandShortenTheRateLineAndLowerTheRows
         ProbeAndLayOut();
         PrintBand();
         const QImage page = PageImage();
-        // The frame's bottom, 12 pixels below the band; at x 25 nothing else is drawn.
-        const int32_t bandBottom = kBandTop + (custom ? 17 : 12) * U + 12;
+        // The frame's bottom, 12 pixels of the layout below the band; at x 25 nothing else is
+        // drawn.
+        const int32_t bandBottom = OnDevice(kBandTop + (custom ? 17 : 12) * U + 12);
         EXPECT_TRUE(ColourNear(page, 25, bandBottom, kBandInk));
-        EXPECT_FALSE(ColourNear(page, 25, kBandTop + 12 * U + 12 + (custom ? 0 : 60), kBandInk));
+        EXPECT_FALSE(ColourNear(page, 25, OnDevice(kBandTop + 12 * U + 12 + (custom ? 0 : 240)),
+                                kBandInk));
 
         const int32_t xr = w().printRateTrackX + w().rateColumnCount * w().printRateUnitWidth;
         const int32_t y0 = Trunc(kBandTop + 0.6 * S);
@@ -199,17 +203,21 @@ TEST_F(TrackAreaTest, CustomTracksDeepenTheBandShortenTheRateLineAndLowerTheRows
             q = Trunc(q + 0.6 * S);
         if (custom) {
             // The short line reaches ten row units either side of the track names' row.
-            EXPECT_GT(InkedShare(page, xr, q - 10 * U + 3, q + 10 * U - 3), 0.95);
-            EXPECT_FALSE(ColourNear(page, xr, q + 10 * U + 8, kBandInk));
+            EXPECT_GT(InkedShare(page, OnDevice(xr), OnDevice(q - 10 * U) + 3,
+                                 OnDevice(q + 10 * U) - 3),
+                      0.95);
+            EXPECT_FALSE(ColourNear(page, OnDevice(xr), OnDevice(q + 10 * U) + 8, kBandInk));
         } else {
-            EXPECT_GT(InkedShare(page, xr, kBandTop + 3, kBandTop + 12 * U - 3), 0.95);
+            EXPECT_GT(InkedShare(page, OnDevice(xr), OnDevice(kBandTop) + 3,
+                                 OnDevice(kBandTop + 12 * U) - 3),
+                      0.95);
         }
         const std::vector<PlacedWord> words = PlacedWords(TargetPdf());
         const PlacedWord* vis = Find(words, "Vis");
         ASSERT_NE(vis, nullptr);
         visY.push_back(vis->y);
     }
-    EXPECT_NEAR(visY[1] - visY[0], 2.1 * S, 2);
+    EXPECT_NEAR(visY[1] - visY[0], OnDevice(2.1 * S), 2);
 }
 
 TEST_F(TrackAreaTest, Profile12CaptionsTheSurveyColumnUnlessTheSettingsByteSuppressesIt)
@@ -230,7 +238,7 @@ TEST_F(TrackAreaTest, Profile12CaptionsTheSurveyColumnUnlessTheSettingsByteSuppr
         EXPECT_EQ(tvd != nullptr, c.shown);
         EXPECT_EQ(Find(words, "INCL") != nullptr, c.shown);
         if (tvd != nullptr) {
-            EXPECT_NEAR(tvd->x, w().printDescriptionX + w().printWidthUnit, 4);
+            EXPECT_NEAR(tvd->x, OnDevice(w().printDescriptionX + w().printWidthUnit), 4);
         }
     }
 }

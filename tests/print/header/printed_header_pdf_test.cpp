@@ -82,9 +82,10 @@ TEST_F(PrintedHeaderPdf, TheToLabelsOfTheIntervalAndDatesRowsStandInTheirColumns
         ASSERT_EQ(labels.size(), 2u);
         std::sort(labels.begin(), labels.end(),
                   [](const PlacedWord& a, const PlacedWord& b) { return a.y < b.y; });
-        const int32_t labelX = w().printLeftMargin + 2 * 30;
-        EXPECT_NEAR(labels[0].x, labelX + c.intervalColumn * 30, 4);
-        EXPECT_NEAR(labels[1].x, labelX + c.datesColumn * 30, 4);
+        const int32_t unit = w().printWidthUnit;
+        const int32_t labelX = w().printLeftMargin + 2 * unit;
+        EXPECT_NEAR(labels[0].x, OnDevice(labelX + c.intervalColumn * unit), 4);
+        EXPECT_NEAR(labels[1].x, OnDevice(labelX + c.datesColumn * unit), 4);
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(PrintedHeaderPdf, ProfileZeroPrintsTheFrameAndScaleLabelWithoutAWellBlock
     w().wellSettings.headerTypeLabel = 1;
     w().scaleMode = 3;
     const int32_t height = PrintHeader(HeaderOptions(3));
-    EXPECT_EQ(height, 105 + 82 * 30);
+    EXPECT_EQ(height, 420 + 82 * w().printRowHeight);
     EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
     const std::string text = PageText();
     EXPECT_EQ(text.find("COMPANY:"), std::string::npos);
@@ -102,10 +103,10 @@ TEST_F(PrintedHeaderPdf, ProfileZeroPrintsTheFrameAndScaleLabelWithoutAWellBlock
 
     const QImage page = PageImage();
     ASSERT_FALSE(page.isNull());
-    const int32_t U = 30;
-    const int32_t left = w().printLeftMargin + 2;
+    const int32_t U = OnDevice(w().printRowHeight);
+    const int32_t left = OnDevice(w().printLeftMargin + 2);
     // The log's right edge and 0.7 width units.
-    const int32_t right = w().printLogWidth + 21;
+    const int32_t right = OnDevice(w().printLogWidth + 0.7 * w().printWidthUnit);
     ASSERT_LT(right, page.width());
     const int32_t bottom = 83 * U;
     // The outer frame from one row unit down to 83, from the margin to the log's edge.
@@ -127,7 +128,7 @@ TEST_F(PrintedHeaderPdf, APageNarrowerThanTheLogPullsTheFrameInside)
     // 300 points: a page 1250 pixels wide, narrower than the laid-out log.
     Redirect({TargetPdf(), 300, {300, 792}});
     ProbeAndLayOut();
-    ASSERT_GT(w().printLogWidth, 1250);
+    ASSERT_GT(OnDevice(w().printLogWidth), 1250);
     (void)PrintHeader(HeaderOptions());
     const QImage page = PageImage();
     ASSERT_EQ(page.width(), 1250);
@@ -144,6 +145,8 @@ TEST_F(PrintedHeaderPdf, AtThreeHundredSixtyDpiProfile17WidensTheLogForItsHeader
     Redirect({TargetPdf(), 360, kWideSheet});
     w().siteProfile = 17;
     ProbeAndLayOut();
+    // No whole factor scales the 1200-dpi page to 360 dpi: the log is laid out in the device's
+    // own pixels.
     ASSERT_EQ(w().printRowHeight, 36);
     const int32_t logWidth = w().printLogWidth;
     (void)PrintHeader(HeaderOptions());
@@ -164,8 +167,8 @@ TEST_F(PrintedHeaderPdf, TheLetterheadCentresTheInstallationsLinesBesideItsLogo)
     EXPECT_TRUE(boxes_.Boxes().empty());
     // The logo stands at the label column from the letterhead's top, as high as its lines.
     const QImage page = PageImage();
-    const int32_t labelX = w().printLeftMargin + 60;
-    EXPECT_TRUE(ColourNear(page, labelX + 5, 5 * 30 + 5, qRgb(0, 200, 0)));
+    const int32_t labelX = OnDevice(w().printLeftMargin + 2 * w().printWidthUnit);
+    EXPECT_TRUE(ColourNear(page, labelX + 5, OnDevice(5 * w().printRowHeight) + 5, qRgb(0, 200, 0)));
     EXPECT_FALSE(AnyIn(page, 0, 0, labelX - 3, page.height(), qRgb(0, 200, 0)));
 }
 

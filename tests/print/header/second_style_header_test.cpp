@@ -44,7 +44,7 @@ protected:
 
 TEST_F(SecondStyleHeader, ThePageIs104RowsAndItsTrackTitlesStartThreeRowsAboveItsFoot)
 {
-    EXPECT_EQ(PrintSecondStyle(), 104 * U);
+    EXPECT_EQ(OnDevice(PrintSecondStyle()), 104 * U);
     const std::string text = PageText();
     for (const char* part : {"Created By Drevano", "Acme Operating", "Basin 7-12", "Reeves, TEXAS",
                              "1-5-24 to 1-9-24", "Lithology Symbols", "Drilling Rate Lines",
@@ -62,7 +62,7 @@ TEST_F(SecondStyleHeader, ThePageIs104RowsAndItsTrackTitlesStartThreeRowsAboveIt
                   .y;
     });
     // The track titles follow on the same page and take 9 rows.
-    EXPECT_EQ(top, (104 - 3 + 9) * U);
+    EXPECT_EQ(OnDevice(top), (104 - 3 + 9) * U);
     EXPECT_FALSE(w().printPage.trackTitlesDue);
     EXPECT_NE(PageText().find("Hydrocarbon Gases"), std::string::npos);
 }
@@ -90,10 +90,10 @@ TEST_F(SecondStyleHeader, TheCoarseScalesWithoutDescriptionsShrinkTheWidthUnit)
     struct Case {
         int scaleMode;
         bool coarseDescriptions;
-        int32_t x;
+        int32_t x;                        // the width unit of the layout
     };
-    for (const Case& c : {Case{1, false, 30}, Case{2, false, 30}, Case{3, false, 22},
-                          Case{4, false, 22}, Case{3, true, 30}, Case{4, true, 30}}) {
+    for (const Case& c : {Case{1, false, 120}, Case{2, false, 120}, Case{3, false, 90},
+                          Case{4, false, 90}, Case{3, true, 120}, Case{4, true, 120}}) {
         SCOPED_TRACE(c.scaleMode);
         SCOPED_TRACE(c.coarseDescriptions);
         w().scaleMode = c.scaleMode;
@@ -101,10 +101,10 @@ TEST_F(SecondStyleHeader, TheCoarseScalesWithoutDescriptionsShrinkTheWidthUnit)
         (void)PrintSecondStyle();
         const std::optional<PlacedWord> title = Word("Abbreviations");
         ASSERT_TRUE(title.has_value());
-        EXPECT_NEAR(title->x, 12 * c.x, 2);
+        EXPECT_NEAR(title->x, OnDevice(12 * c.x), 2);
         const std::optional<PlacedWord> viscosity = Word("V..Viscosity");
         ASSERT_TRUE(viscosity.has_value());
-        EXPECT_NEAR(viscosity->x, 19 * c.x, 2);
+        EXPECT_NEAR(viscosity->x, OnDevice(19 * c.x), 2);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(SecondStyleHeader, HalfScaleSpreadsTheAbbreviationsAndDoublesTheFrame)
     Redirect({TargetPdf(), 300, {1080, 1152}});
     ProbeAndLayOut();
     const int32_t L = 66;
-    const int left = w().printLeftMargin + 2;
+    const int left = OnDevice(w().printLeftMargin + 2);
     for (const bool halfScale : {false, true}) {
         SCOPED_TRACE(halfScale);
         w().halfScalePrint = halfScale;
@@ -126,7 +126,7 @@ TEST_F(SecondStyleHeader, HalfScaleSpreadsTheAbbreviationsAndDoublesTheFrame)
         // Below the legend panels only the frame's sides remain; its foot is 66 or 136 rows
         // below its top.
         const QImage page = PageImage();
-        const int right = static_cast<int>(w().printLogWidth + U / 2) + (halfScale ? 20 * U : 0);
+        const int right = OnDevice(w().printLogWidth) + U / 2 + (halfScale ? 20 * U : 0);
         EXPECT_EQ(ColourNear(page, right, 2700, kInk), halfScale);
         EXPECT_EQ(ColourNear(page, left, 2700, kInk), halfScale);
         if (halfScale) {
@@ -206,8 +206,8 @@ TEST_F(SecondStyleHeader, TheTrackTitlesFrameHasEightTenOrSeventeenRows)
         bool continuous;
         int32_t rows;
     };
-    constexpr int32_t kTop = 300;
-    const int left = w().printLeftMargin + 2;
+    constexpr int32_t kTop = 1200;
+    const int left = OnDevice(w().printLeftMargin + 2);
     for (const Case& c : {Case{false, false, 8}, Case{false, true, 10}, Case{true, false, 17},
                           Case{true, true, 17}}) {
         SCOPED_TRACE(c.rows);
@@ -221,7 +221,7 @@ TEST_F(SecondStyleHeader, TheTrackTitlesFrameHasEightTenOrSeventeenRows)
         EXPECT_EQ(answer, 1);
         EXPECT_TRUE(PdfPassesQpdf(TargetPdf()));
         const QImage page = PageImage();
-        const int foot = kTop + U + c.rows * U;
+        const int foot = OnDevice(kTop) + U + c.rows * U;
         EXPECT_TRUE(ColourNear(page, left, foot - 10, kInk));
         EXPECT_TRUE(ColourNear(page, left + 100, foot, kInk));
         EXPECT_FALSE(ColourNear(page, left, foot + 15, kInk, 5));

@@ -40,22 +40,26 @@ TEST_F(TrackHeadingStripTest, ProfileZeroFramesDateCompanyTitlesAndSeparatorsWit
 
     const QImage page = PageImage();
     ASSERT_FALSE(page.isNull());
-    const int32_t U = 30;
-    const int32_t top = 66 + 2 * U;
-    const int32_t bottom = 66 + 12 * U;
+    // The strip is laid out in the printed log's units, 2.2 rows below the page's top.
+    const int32_t U = w().printRowHeight;
+    const int32_t strip = Trunc(2.2 * U);
+    const int32_t top = OnDevice(strip + 2 * U);
+    const int32_t bottom = OnDevice(strip + 12 * U);
     const int32_t middle = (top + bottom) / 2;
-    EXPECT_TRUE(ColourNear(page, w().printLeftMargin + 2, middle, kStripInk));
+    EXPECT_TRUE(ColourNear(page, OnDevice(w().printLeftMargin + 2), middle, kStripInk));
     EXPECT_TRUE(ColourNear(page, 400, top, kStripInk));
     EXPECT_TRUE(ColourNear(page, 400, bottom - 1, kStripInk));
     const LogWindow& win = w();
     const int32_t rateRight = win.printRateTrackX + win.rateColumnCount * win.printRateUnitWidth;
     for (int32_t x : {rateRight, win.printLithologyTrackX, win.printHdcaTrackX, win.printCutTrackX,
                       win.printDescriptionX, win.printGasTrackX}) {
-        ASSERT_LT(x, page.width());
-        EXPECT_TRUE(ColourNear(page, x, middle, kStripInk)) << x;
+        ASSERT_LT(OnDevice(x), page.width());
+        EXPECT_TRUE(ColourNear(page, OnDevice(x), middle, kStripInk)) << x;
     }
-    // Nothing of the strip stands below its frame.
-    EXPECT_FALSE(AnyIn(page, 0, bottom + 3, page.width(), page.height(), kStripInk));
+    // Nothing of the strip stands below its frame's heavy line, half a quarter width unit thick
+    // either side of its bottom.
+    const int32_t below = OnDevice(strip + 12 * U + w().printWidthUnit / 8) + 1;
+    EXPECT_FALSE(AnyIn(page, 0, below, page.width(), page.height(), kStripInk));
 }
 
 TEST_F(TrackHeadingStripTest, MostProfilesNameTheTracksAndTheRateUnit)

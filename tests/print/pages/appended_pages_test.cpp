@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kR = 30; // the row unit of a 300-dpi printer
+constexpr int32_t kR = 120; // the row unit of the printed log's layout
 
 class AppendedPages : public PrintFixture {
 protected:
@@ -203,11 +203,12 @@ TEST_F(AppendedPages, TheDataAsTextListsSixtySixRecordsAPageInLinedUpColumns)
 
 class DstPages : public AppendedPages {
 protected:
+    static constexpr int32_t kPage = 110 * kR; // a Letter sheet's 11 inches
     DstPages()
     {
         w().ProbePrinter();
         (void)w().SetPrintLayout(kR, kR, 0);
-        w().printPage.pageHeight = 3300;
+        w().printPage.pageHeight = kPage;
     }
 };
 
@@ -220,7 +221,7 @@ TEST_F(DstPages, APageWithoutRoomForABlockPrintsNoneAndTheNextStartsTenRowsDown)
     PagesPrintout printout({
         [&](gfx::Canvas& dc) {
             // One pixel short of a block below the DST start y.
-            w().printPage.dstStartY = 3300 - 54 * kR - kR + 1;
+            w().printPage.dstStartY = kPage - 54 * kR - kR + 1;
             printed[0] = w().PrintDstReports(dc, reports.data(), 0, 3);
             startAfter[0] = w().printPage.dstStartY;
         },
@@ -228,7 +229,7 @@ TEST_F(DstPages, APageWithoutRoomForABlockPrintsNoneAndTheNextStartsTenRowsDown)
             printed[1] = w().PrintDstReports(dc, reports.data(), 0, 3);
             startAfter[1] = w().printPage.dstStartY;
         },
-    });
+    }, w().printDotsPerInch);
     ASSERT_TRUE(w().printer->Print(printout));
     EXPECT_EQ(printed[0], 0);
     EXPECT_EQ(startAfter[0], 10 * kR);
@@ -246,8 +247,8 @@ TEST_F(DstPages, APageWithoutRoomForABlockPrintsNoneAndTheNextStartsTenRowsDown)
     // The title's ink begins within a row below the DST start y of 10 R, plus R.
     const std::vector<int> inkTops = InkLineTops(PdfPageImage(TargetPdf(), 2, 300));
     ASSERT_FALSE(inkTops.empty());
-    EXPECT_GE(inkTops.front(), 11 * kR);
-    EXPECT_LT(inkTops.front(), 12 * kR);
+    EXPECT_GE(inkTops.front(), OnDevice(11 * kR));
+    EXPECT_LT(inkTops.front(), OnDevice(12 * kR));
 }
 
 TEST_F(DstPages, AFullPageStopsAfterTheLastBlockThatFitsAndTheTitleIsNotRepeated)
@@ -271,7 +272,7 @@ TEST_F(DstPages, AFullPageStopsAfterTheLastBlockThatFitsAndTheTitleIsNotRepeated
             printed[2] = w().PrintDstReports(dc, cutShort.data(), 0, 3);
             startAfterCut = w().printPage.dstStartY;
         },
-    });
+    }, w().printDotsPerInch);
     ASSERT_TRUE(w().printer->Print(printout));
     EXPECT_EQ(printed[0], 2);
     EXPECT_EQ(printed[1], 1);
@@ -326,8 +327,9 @@ TEST_F(AppendedPages, DstReportsOnAPageOfTheirOwnStartTenRowsDownUnderNoLogRow)
     ASSERT_NE(PdfPageText(TargetPdf(), 2).find("DST REPORTS"), std::string::npos);
     const std::vector<int> inkTops = InkLineTops(PdfPageImage(TargetPdf(), 2, 300));
     ASSERT_FALSE(inkTops.empty());
-    EXPECT_GE(inkTops.front(), 11 * kR) << "nothing above the title: no grid, no track edges";
-    EXPECT_LT(inkTops.front(), 12 * kR);
+    EXPECT_GE(inkTops.front(), OnDevice(11 * kR))
+        << "nothing above the title: no grid, no track edges";
+    EXPECT_LT(inkTops.front(), OnDevice(12 * kR));
 }
 
 TEST_F(AppendedPages, LoadDstRecordsReadsTheWholeFileAndASpare)

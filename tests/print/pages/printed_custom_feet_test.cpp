@@ -66,7 +66,7 @@ protected:
             options.colour = 1;
             (void)w().PrintLogPageCoarse(dc, printer_->request, &records[first], 40, 3000,
                                          options);
-        }});
+        }}, w().printDotsPerInch);
         printer_.emplace(w());
         printer_->request.ScaleTo(scaleMode);
         EXPECT_TRUE(w().printer->Print(printout));
@@ -88,12 +88,13 @@ TEST_F(PrintedCustomFeet, ARecordsGasStandsOnTheRowOfItsDepthOnTheCustomTrackAnd
         const LogWindow& win = w();
         ASSERT_TRUE(win.printCustomData);
         const CUSTOMTRACKENTRY& t = win.printCustomData->printTrack[0];
-        // The rows the gas track's peak changes, right of its middle.
+        // The rows the gas track's peak changes, right of its middle, in the page's pixels.
         std::vector<int32_t> gasRows;
+        const int32_t gasRight = OnDevice(win.printGasTrackRight);
         for (int32_t y = 0; y < peak.height(); ++y) {
             int changed = 0;
-            for (int32_t x = (win.printGasTrackX + win.printGasTrackRight) / 2;
-                 x < win.printGasTrackRight; ++x)
+            for (int32_t x = OnDevice((win.printGasTrackX + win.printGasTrackRight) / 2.0);
+                 x < gasRight; ++x)
                 changed += peak.pixel(x, y) != flat.pixel(x, y) ? 1 : 0;
             if (changed >= 10)
                 gasRows.push_back(y);
@@ -101,9 +102,10 @@ TEST_F(PrintedCustomFeet, ARecordsGasStandsOnTheRowOfItsDepthOnTheCustomTrackAnd
         ASSERT_FALSE(gasRows.empty());
         // The rows where the custom curve reaches the peak's x.
         std::vector<int32_t> customRows;
-        const int32_t peakX = t.xLeft + (t.xRight - t.xLeft) * 7 / 10;
+        const int32_t peakX = OnDevice(t.xLeft + (t.xRight - t.xLeft) * 0.7);
+        const int32_t customRight = OnDevice(t.xRight);
         for (int32_t y = 0; y < peak.height(); ++y)
-            for (int32_t x = peakX; x < t.xRight - 2; ++x)
+            for (int32_t x = peakX; x < customRight - 2; ++x)
                 if (CurveRed(QColor(peak.pixel(x, y)))) {
                     customRows.push_back(y);
                     break;

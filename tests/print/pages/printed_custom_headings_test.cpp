@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int32_t kHeadedBandY = 1000;
+// The band on paper, laid out at 1200 dpi: its heading block of some 23 rows stands above it.
+constexpr int32_t kPrintedBandY = 4000;
 
 CUSTOMTRACKENTRY TitledTrack(int32_t blocks, std::initializer_list<uint16_t> ids, const char* title)
 {
@@ -49,7 +51,8 @@ protected:
         records_.push_back(RECORD{}); // the end mark
     }
 
-    // Lays the tracks out for the printer with blocks of 10 printer pixels.
+    // Lays the tracks out for the printer with blocks of 10 pixels of the layout.
+    static constexpr int32_t kBlock = 10;
     CUSTOMDATA& PrintState(std::initializer_list<CUSTOMTRACKENTRY> tracks)
     {
         (void)CUSTOMDATA(w(), 0).WriteLayout(CustomLayout(tracks));
@@ -58,7 +61,7 @@ protected:
         CUSTOMDATA& state = *w().printCustomData;
         for (CUSTOMTRACKENTRY& t : state.printTrack)
             if (t.blks > 0)
-                t.wd = 10;
+                t.wd = kBlock;
         return state;
     }
 
@@ -69,7 +72,7 @@ protected:
         const RECORD* first = &records_[(1100 - 1000) / 2];
         const auto ext = std::span<const extRecord>(win.extRecordBuffer).subspan(static_cast<std::size_t>(first->depth - 2 - 1000));
         const PrinterDrawing printer(win);
-        (void)win.printCustomData->Draw(dc, first - 1, ext, kHeadedBandY, 40, win.printRowHeight,
+        (void)win.printCustomData->Draw(dc, first - 1, ext, kPrintedBandY, 40, win.printRowHeight,
                                         3000, 0);
     }
 
@@ -136,7 +139,7 @@ TEST_F(PrintedCustomHeadings, CaptionsStackedAndPixlerLegendsReachThePaper)
     Label(pixler, 0, "PX");
     CUSTOMDATA& state = PrintState({wide, narrow, stacked, pixler});
     ASSERT_TRUE(w().pdfPrinter);
-    ASSERT_EQ(w().printRowHeight, 30);
+    ASSERT_EQ(w().printRowHeight, 120);
 
     PrintPage([&](gfx::Canvas& dc, gfx::Size) { DrawBand(dc); });
     ASSERT_TRUE(PdfPassesQpdf(TargetPdf()));
@@ -176,8 +179,8 @@ TEST_F(PrintedCustomHeadings, CaptionsStackedAndPixlerLegendsReachThePaper)
     // The tracks were laid out again a pixel apart from 10 px right of the start.
     const int32_t start = w().printCustomAreaX + 10;
     EXPECT_EQ(state.drawTrack[0].xLeft, start);
-    EXPECT_EQ(state.drawTrack[1].xLeft, start + 61);
-    EXPECT_EQ(state.drawTrack[2].xLeft, start + 61 + 41);
+    EXPECT_EQ(state.drawTrack[1].xLeft, start + 6 * kBlock + 1);
+    EXPECT_EQ(state.drawTrack[2].xLeft, start + 6 * kBlock + 1 + 4 * kBlock + 1);
 }
 
 } // namespace

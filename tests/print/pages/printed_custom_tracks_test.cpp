@@ -117,7 +117,9 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
     const gfx::Size sheet{kWideSheet.cx * 300 / 72, kWideSheet.cy * 300 / 72};
     gfx::Bitmap drawn(sheet.cx, sheet.cy, gfx::kWhite);
     {
+        // The image of the band laid out as the printer lays it out, scaled to the 300-dpi page.
         gfx::Canvas dc(drawn);
+        dc.ScaleToDevice(300.0 / w().printDotsPerInch);
         DrawBand(dc);
     }
     const QImage& image = drawn.Image();
@@ -130,7 +132,9 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
     const CUSTOMTRACKENTRY& t = w().printCustomData->printTrack[0];
     ASSERT_GT(t.xRight, t.xLeft);
     const int32_t r = w().printRowHeight;
-    const auto rowMiddle = [&](int32_t row) { return kBandTopY + row * r + r / 2; };
+    const auto rowMiddle = [&](int32_t row) { return OnDevice(kBandTopY + row * r + r / 2); };
+    const int32_t left = OnDevice(t.xLeft);
+    const int32_t right = OnDevice(t.xRight);
 
     // Below the crossover the neutron porosity stands in its own blue on both; its width is
     // how far the paper's shading may reach over a curve's edge (the paper cannot be read
@@ -140,15 +144,15 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
     for (int32_t row = 12; row < kBandFeet / 2 - 1; ++row) {
         SCOPED_TRACE(row);
         // Inside the track's edges, which the blue medium grid pen may draw.
-        const Span onImage = SpanOf(image, rowMiddle(row), t.xLeft + 3, t.xRight - 3, NeutronCurve);
-        const Span onPaper = SpanOf(paper, rowMiddle(row), t.xLeft + 3, t.xRight - 3, NeutronCurve);
+        const Span onImage = SpanOf(image, rowMiddle(row), left + 3, right - 3, NeutronCurve);
+        const Span onPaper = SpanOf(paper, rowMiddle(row), left + 3, right - 3, NeutronCurve);
         ASSERT_FALSE(onImage.Empty());
         ASSERT_FALSE(onPaper.Empty());
         EXPECT_LE(std::abs(onImage.least - onPaper.least), 1)
             << onImage.least << " on the image, " << onPaper.least << " on paper";
         EXPECT_LE(std::abs(onImage.most - onPaper.most), 1)
             << onImage.most << " on the image, " << onPaper.most << " on paper";
-        EXPECT_TRUE(SpanOf(paper, rowMiddle(row), t.xLeft, t.xRight, Shading).Empty());
+        EXPECT_TRUE(SpanOf(paper, rowMiddle(row), left, right, Shading).Empty());
         curveWidth = std::max(curveWidth, onPaper.most - onPaper.least + 1);
         ++curveRows;
     }
@@ -159,8 +163,8 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
     Span first;
     for (int32_t row = 1; row < 9; ++row) {
         SCOPED_TRACE(row);
-        const Span onImage = SpanOf(image, rowMiddle(row), t.xLeft, t.xRight, Shading);
-        const Span onPaper = SpanOf(paper, rowMiddle(row), t.xLeft, t.xRight, Shading);
+        const Span onImage = SpanOf(image, rowMiddle(row), left, right, Shading);
+        const Span onPaper = SpanOf(paper, rowMiddle(row), left, right, Shading);
         ASSERT_FALSE(onImage.Empty());
         ASSERT_FALSE(onPaper.Empty());
         EXPECT_LE(onPaper.least, onImage.least);
@@ -176,7 +180,7 @@ TEST_F(PrintedCustomTracks, TheCrossoverAndTheCurvesLandOnPaperWhereTheImageHasT
     const int32_t x = (first.least + first.most) / 2;
     const auto shadedRows = [&](const QImage& page) {
         Span rows;
-        for (int32_t y = kBandTopY; y < kBandTopY + kBandFeet / 2 * r; ++y)
+        for (int32_t y = OnDevice(kBandTopY); y < OnDevice(kBandTopY + kBandFeet / 2 * r); ++y)
             if (Shading(QColor(page.pixel(x, y)))) {
                 if (rows.Empty())
                     rows.least = y;

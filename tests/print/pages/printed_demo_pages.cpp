@@ -82,13 +82,15 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     PRINTOPTIONS options = Options(job.start, end, job.scaleMode, false);
     const auto printout = PrintLogRange(options, job.start, end);
     page.rowsPerPage = printout->rowsPerPage;
-    page.rowHeight = w.printRowHeight;
-    page.widthUnit = w.printWidthUnit;
-    page.rateTrackX = w.printRateTrackX;
-    page.depthTrackX = w.printDepthTrackX;
-    page.gasTrackX = w.printGasTrackX;
-    page.gasTrackRight = w.printGasTrackRight;
-    page.logWidth = w.printLogWidth;
+    // The log is laid out at a resolution of its own: its places are told in the device's pixels.
+    const auto onDevice = [&](int32_t laidOut) { return OnDevice(laidOut, job.dotsPerInch); };
+    page.rowHeight = onDevice(w.printRowHeight);
+    page.widthUnit = onDevice(w.printWidthUnit);
+    page.rateTrackX = onDevice(w.printRateTrackX);
+    page.depthTrackX = onDevice(w.printDepthTrackX);
+    page.gasTrackX = onDevice(w.printGasTrackX);
+    page.gasTrackRight = onDevice(w.printGasTrackRight);
+    page.logWidth = onDevice(w.printLogWidth);
     page.words = PdfPageWords(page.pdf, 1, job.dotsPerInch);
     return page;
 }

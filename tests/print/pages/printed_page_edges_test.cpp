@@ -1,5 +1,5 @@
-// The printed log's lines stay on the sheet at a resolution that lays the log out near the
-// paper's edge: read back from the PDF at the printer's own resolution, a strip at the sheet's right.
+// The printed log's lines stay on the sheet at a resolution that lays the log out to the paper's
+// edge: read back from the PDF at the printer's own resolution, a strip at the sheet's right.
 #include <QImage>
 
 #include <optional>
@@ -53,19 +53,21 @@ TEST_F(PrintedPageEdges, TheRowsRightBorderStaysOnTheSheetUnderTheHeadersFrame)
         const auto printout = PrintLogRange(options, 1200, 2400);
         LogWindow& w = *window_;
         ASSERT_TRUE(w.pdfPrinter);
-        // The log is narrowed to the sheet, in the steps of the 300-dpi page: it fills nine
-        // tenths of it, and a border drawn past its right would pass the edge.
-        ASSERT_GT(w.printLogWidth, kSheetWidth * 9 / 10);
-        ASSERT_LE(w.printLogWidth, kSheetWidth);
+        // The log, laid out at 1200 dpi and printed twice as fine, fills the sheet: a border more
+        // than half a unit right of it would pass the edge.
+        const auto onDevice = [](double laidOut) { return OnDevice(laidOut, kFineDotsPerInch); };
+        const int32_t halfUnit = onDevice(w.printWidthUnit / 2);
+        ASSERT_GT(onDevice(w.printLogWidth) + halfUnit, kSheetWidth - halfUnit);
 
         const std::string pdf = printout->PdfFile();
-        const std::optional<int32_t> frame = RightMostLine(pdf, 2 * w.printRowHeight, 400);
+        const std::optional<int32_t> frame = RightMostLine(pdf, onDevice(2 * w.printRowHeight), 400);
         const std::optional<int32_t> rows = RightMostLine(pdf, 10 * kFineDotsPerInch, 400);
         ASSERT_TRUE(frame.has_value()) << "the header's frame";
         ASSERT_TRUE(rows.has_value()) << "the border of the rows is on the sheet";
-        EXPECT_GE(*rows, w.printLogWidth);
+        EXPECT_GE(*rows, onDevice(w.printLogWidth));
         EXPECT_LT(*rows, kSheetWidth);
-        EXPECT_NEAR(*rows, *frame, w.printWidthUnit / 10) << "the border runs on from the frame";
+        EXPECT_NEAR(*rows, *frame, onDevice(w.printWidthUnit / 10))
+            << "the border runs on from the frame";
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     // The pages printed as one job, the painters drawing for the job's request.
     void PrintPages(const std::vector<PagesPrintout::Drawing>& pages)
     {
-        PagesPrintout printout(pages);
+        PagesPrintout printout(pages, w().printDotsPerInch);
         printer_.emplace(w());
         ASSERT_TRUE(w().printer->Print(printout));
         printer_.reset();
@@ -112,11 +112,12 @@ TEST_F(PrintedPages, ASlideDrawsItsBarAndSAboveItsFirstRowAndRWhereItEnds)
     const QImage page = PageImage();
     ASSERT_FALSE(page.isNull());
 
-    // Under the short header the log starts 14.3 rows down.
-    const int32_t top = static_cast<int32_t>(14.3 * R());
+    // Under the short header the log starts 14.3 rows down; the page is read back at 300 dpi.
+    const int32_t r = OnDevice(R());
+    const int32_t top = OnDevice(static_cast<int32_t>(14.3 * R()));
     // The bar is wide: its left half, clear of the rate track's edge line.
-    const int32_t barX = w().printRateTrackX + 2 - 8;
-    const auto rowMiddle = [&](int row) { return top + row * R() + R() / 2; };
+    const int32_t barX = OnDevice(w().printRateTrackX + 2) - 8;
+    const auto rowMiddle = [&](int row) { return top + row * r + r / 2; };
     const QRgb blue = qRgb(0, 0, 255);
     EXPECT_NE(page.pixel(barX, rowMiddle(0)), blue);
     for (int row : {1, 2, 3})
@@ -124,19 +125,20 @@ TEST_F(PrintedPages, ASlideDrawsItsBarAndSAboveItsFirstRowAndRWhereItEnds)
     EXPECT_NE(page.pixel(barX, rowMiddle(4)), blue);
 
     // "S" in blue half a row above the first slid row, "R" in black half a row above row 4.
-    const int32_t labelX = w().printRateTrackX + w().printWidthUnit;
+    const int32_t unit = OnDevice(w().printWidthUnit);
+    const int32_t labelX = OnDevice(w().printRateTrackX) + unit;
     const auto inkIn = [&](int32_t y0, auto isInk) {
-        for (int32_t y = y0; y < y0 + R(); ++y)
-            for (int32_t x = labelX; x < labelX + w().printWidthUnit; ++x)
+        for (int32_t y = y0; y < y0 + r; ++y)
+            for (int32_t x = labelX; x < labelX + unit; ++x)
                 if (isInk(QColor(page.pixel(x, y))))
                     return true;
         return false;
     };
     const auto isBlue = [](const QColor& c) { return c.blue() > 200 && c.red() < 80; };
     const auto isBlack = [](const QColor& c) { return c.lightness() < 80; };
-    EXPECT_TRUE(inkIn(top + R() - R() * 3 / 2, isBlue)) << "S";
-    EXPECT_TRUE(inkIn(top + 4 * R() - R() / 2, isBlack)) << "R";
-    EXPECT_FALSE(inkIn(top + 7 * R() - R() / 2, isBlack)) << "nothing above a plain row";
+    EXPECT_TRUE(inkIn(top + r - r * 3 / 2, isBlue)) << "S";
+    EXPECT_TRUE(inkIn(top + 4 * r - r / 2, isBlack)) << "R";
+    EXPECT_FALSE(inkIn(top + 7 * r - r / 2, isBlack)) << "nothing above a plain row";
 }
 
 TEST_F(PrintedPages, TheLastDescriptionOfAPageIsNotRepeatedAtTheTopOfTheNext)

@@ -3,9 +3,12 @@
 // same rows a page, the track edges within a device pixel, and the scale labels readable and
 // clear of the lines drawn beside them.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "PrintedDemoPages.h"
 
@@ -43,7 +46,9 @@ std::vector<PdfWordBox> WobScaleWords(const PrintedDemoPages::Page& page)
     return row;
 }
 
-// The middles of the runs of adjoining indices that hold, each a printed line.
+// The middles of the runs of adjoining indices that hold, each a printed line, told as the
+// middle of its pixels (pixel i spans i to i + 1). A run the part's edge cuts is left out: where
+// its line stands cannot be read.
 std::vector<double> LineMiddles(const std::vector<bool>& inked)
 {
     std::vector<double> middles;
@@ -53,23 +58,24 @@ std::vector<double> LineMiddles(const std::vector<bool>& inked)
         const std::size_t first = i;
         while (i + 1 < inked.size() && inked[i + 1])
             ++i;
-        middles.push_back((static_cast<double>(first) + static_cast<double>(i)) / 2);
+        if (first > 0 && i + 1 < inked.size())
+            middles.push_back((static_cast<double>(first) + static_cast<double>(i) + 1) / 2);
     }
     return middles;
 }
 
-// The lines of half an inch of the page from an inch down: the track edges (columns inked all the
-// way down it) left of the lithology, and the grid lines across the rate track (rows inked over
-// nine tenths of it), in pixels of the page.
+// The lines of half an inch of the page from `inchesDown`: the track edges (columns inked all the
+// way down it) left of `right`, and the grid lines across the rate track (rows inked over nine
+// tenths of it), in pixels of the page.
 struct PrintedLines {
     std::vector<double> edges;
     std::vector<double> gridLines;
 };
 
-PrintedLines LinesOf(const PrintedDemoPages::Page& page)
+PrintedLines LinesOf(const PrintedDemoPages::Page& page, int32_t right, int inchesDown)
 {
     const int dpi = page.dotsPerInch;
-    const QRect part(0, dpi, page.depthTrackX + dpi / 4, dpi / 2);
+    const QRect part(0, inchesDown * dpi, right, dpi / 2);
     const QImage image = page.Part(part);
     PrintedLines lines;
     if (image.isNull())
@@ -77,8 +83,8 @@ PrintedLines LinesOf(const PrintedDemoPages::Page& page)
     // The part is grey, a byte a pixel.
     std::vector<bool> columns(static_cast<std::size_t>(image.width()), true);
     std::vector<bool> rows(static_cast<std::size_t>(image.height()));
-    const int left = page.rateTrackX;
-    const int right = page.depthTrackX;
+    const int rateLeft = page.rateTrackX;
+    const int rateRight = page.depthTrackX;
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
         int inked = 0;
@@ -86,16 +92,30 @@ PrintedLines LinesOf(const PrintedDemoPages::Page& page)
             const bool ink = line[x] < 128;
             if (!ink)
                 columns[static_cast<std::size_t>(x)] = false;
-            if (ink && x >= left && x < right)
+            if (ink && x >= rateLeft && x < rateRight)
                 ++inked;
         }
-        rows[static_cast<std::size_t>(y)] = inked * 10 >= (right - left) * 9;
+        rows[static_cast<std::size_t>(y)] = inked * 10 >= (rateRight - rateLeft) * 9;
     }
     lines.edges = LineMiddles(columns);
     lines.gridLines = LineMiddles(rows);
     for (double& y : lines.gridLines)
         y += part.y();
     return lines;
+}
+
+// The lines of one list with none of the other within `pixel` of where the ratio scales them:
+// lines a coarser printer draws on one pixel count as one.
+std::vector<double> Unmatched(const std::vector<double>& lines, const std::vector<double>& others,
+                              double ratio, double pixel)
+{
+    std::vector<double> unmatched;
+    for (const double line : lines)
+        if (std::ranges::none_of(others, [&](double other) {
+                return std::abs(other - line * ratio) <= pixel;
+            }))
+            unmatched.push_back(line);
+    return unmatched;
 }
 
 class PrintedResolutions : public PrintedDemoPages {};
@@ -105,7 +125,12 @@ TEST_F(PrintedResolutions, EveryResolutionPrintsThePageOfTwelveHundredDpiScaled)
     for (const Paper paper : {Paper::Letter, Paper::A4})
         for (const ScaleStart& scale : kScales) {
             const Page& reference = Printed({paper, kReference, scale.scaleMode, scale.start});
-            const PrintedLines referenceLines = LinesOf(reference);
+            // Left of the lithology.
+            const auto lithologyLeft = [](const Page& page) {
+                return page.depthTrackX + page.dotsPerInch / 4;
+            };
+            // Two inches down, below the scale labels' row.
+            const PrintedLines referenceLines = LinesOf(reference, lithologyLeft(reference), 2);
             for (const int dpi : kResolutions) {
                 SCOPED_TRACE(Name(paper, dpi, scale.scaleMode));
                 const Page& page = Printed({paper, dpi, scale.scaleMode, scale.start});
@@ -122,16 +147,68 @@ TEST_F(PrintedResolutions, EveryResolutionPrintsThePageOfTwelveHundredDpiScaled)
                 EXPECT_TRUE(near(page.logWidth, reference.logWidth))
                     << page.logWidth << " against " << reference.logWidth;
 
-                const PrintedLines lines = LinesOf(page);
+                const PrintedLines lines = LinesOf(page, lithologyLeft(page), 2);
                 ASSERT_GE(lines.edges.size(), 3u);
                 ASSERT_GE(lines.gridLines.size(), 3u);
-                ASSERT_EQ(lines.edges.size(), referenceLines.edges.size());
-                ASSERT_EQ(lines.gridLines.size(), referenceLines.gridLines.size());
-                for (std::size_t i = 0; i < lines.edges.size(); ++i)
-                    EXPECT_NEAR(lines.edges[i], referenceLines.edges[i] * ratio, 1.0) << i;
-                for (std::size_t i = 0; i < lines.gridLines.size(); ++i)
-                    EXPECT_NEAR(lines.gridLines[i], referenceLines.gridLines[i] * ratio, 1.0) << i;
+                // Within a pixel of this device, both ways.
+                const auto unmatched = [&](const std::vector<double>& here,
+                                           const std::vector<double>& there) {
+                    return std::pair{Unmatched(there, here, ratio, 1.0),
+                                     Unmatched(here, there, 1 / ratio, 1 / ratio)};
+                };
+                const auto [edgesMissing, edgesAdded] = unmatched(lines.edges, referenceLines.edges);
+                EXPECT_THAT(edgesMissing, testing::IsEmpty()) << "edges of the 1200-dpi page";
+                EXPECT_THAT(edgesAdded, testing::IsEmpty()) << "edges the 1200-dpi page has not";
+                const auto [gridMissing, gridAdded] =
+                    unmatched(lines.gridLines, referenceLines.gridLines);
+                EXPECT_THAT(gridMissing, testing::IsEmpty()) << "grid lines of the 1200-dpi page";
+                EXPECT_THAT(gridAdded, testing::IsEmpty()) << "grid lines the 1200-dpi page has not";
             }
+        }
+}
+
+// The log as the 1200-dpi printer printed it in its own pixels, before the pages were laid out
+// for each resolution, read back three inches down the five-inch page from 2200 ft: the middles
+// of the rate track's left edge, the depth column's, the gas track's left and right edges and the
+// log's right border, in pixels of 1200 dpi.
+struct TrackEdges {
+    PrintedDemoPages::Paper paper;
+    std::array<double, 5> x;
+};
+constexpr TrackEdges kTwelveHundredDpiLog[] = {
+    {PrintedDemoPages::Paper::Letter, {94.5, 2444, 7049, 9990.5, 10129.5}},
+    {PrintedDemoPages::Paper::A4, {90.5, 2340, 6751, 9587.5, 9720.5}},
+};
+
+// The printed edge nearest to x, in pixels of the page.
+double NearestEdge(const std::vector<double>& edges, double x)
+{
+    double nearest = -1e9;
+    for (const double edge : edges)
+        if (std::abs(edge - x) < std::abs(nearest - x))
+            nearest = edge;
+    return nearest;
+}
+
+// Read back from the pixels of one page a resolution, each track stands where the 1200-dpi
+// printer put it, and is as wide, within a pixel of the page.
+TEST_F(PrintedResolutions, TheTracksStandWhereAndAreAsWideAsOnTheTwelveHundredDpiLog)
+{
+    for (const TrackEdges& log : kTwelveHundredDpiLog)
+        for (const int dpi : kResolutions) {
+            SCOPED_TRACE(Name(log.paper, dpi, 1));
+            const Page& page = Printed({log.paper, dpi, 1, 2200});
+            const double ratio = static_cast<double>(dpi) / kReference;
+            // The log's right border, and a little sheet beside it.
+            const PrintedLines lines = LinesOf(page, page.logWidth + dpi / 10, 3);
+            std::vector<double> found;
+            for (const double x : log.x) {
+                found.push_back(NearestEdge(lines.edges, x * ratio));
+                EXPECT_NEAR(found.back(), x * ratio, 1.0) << "the edge at " << x << " of 1200 dpi";
+            }
+            for (std::size_t i = 0; i + 1 < found.size(); ++i)
+                EXPECT_NEAR(found[i + 1] - found[i], (log.x[i + 1] - log.x[i]) * ratio, 1.0)
+                    << "the track from " << log.x[i] << " to " << log.x[i + 1] << " of 1200 dpi";
         }
 }
 

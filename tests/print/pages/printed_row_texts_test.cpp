@@ -115,14 +115,14 @@ TEST_F(PrintedRowTexts, TheWobScaleRowOfTheCompressedScalesStaysClearOfTheRateSc
         std::vector<PdfWordBox> labels;
         for (const PdfWordBox& word : words)
             if (word.text.size() == 1 && word.text >= "1" && word.text <= "5" &&
-                word.xMin < w().printDepthTrackX)
+                word.xMin < OnDevice(w().printDepthTrackX))
                 labels.push_back(word);
         ASSERT_GE(labels.size(), 5u);
 
         int wobInk = 0;
         int wobOnLabels = 0;
         for (int y = 0; y < plain.height(); ++y)
-            for (int x = w().printRateTrackX; x < w().printDepthTrackX; ++x) {
+            for (int x = OnDevice(w().printRateTrackX); x < OnDevice(w().printDepthTrackX); ++x) {
                 if (!Differs(plain, withWob, x, y))
                     continue;
                 ++wobInk;
@@ -148,7 +148,7 @@ TEST_F(PrintedRowTexts, ASurveyStationsLineEndsInsideTheLogAtEveryScale)
         ASSERT_FALSE(plain.isNull());
         ASSERT_EQ(plain.size(), surveyed.size());
 
-        const int32_t logRight = w().printLogWidth;
+        const int32_t logRight = OnDevice(w().printLogWidth);
         int inside = 0;
         int outside = 0;
         for (int y = 0; y < plain.height(); ++y)
@@ -181,12 +181,12 @@ TEST_F(PrintedRowTexts, TheRateCurvePassesUnderTheRateLabelsAndTheWobScaleAtEver
         for (const PdfWordBox& word : words) {
             const bool scaleWord = word.text == "WOB" || word.text == "klb" ||
                                    (word.text.size() == 1 && word.text >= "0" && word.text <= "5");
-            if (!scaleWord || word.xMin > w().printDepthTrackX)
+            if (!scaleWord || word.xMin > OnDevice(w().printDepthTrackX))
                 continue;
             ++labels;
             EXPECT_EQ(DiffersIn(still, rated, word), 0) << word.text << " " << word.yMin;
-            const PdfWordBox row{"", static_cast<double>(w().printRateTrackX), word.yMin,
-                                 static_cast<double>(w().printDepthTrackX), word.yMax};
+            const PdfWordBox row{"", static_cast<double>(OnDevice(w().printRateTrackX)), word.yMin,
+                                 static_cast<double>(OnDevice(w().printDepthTrackX)), word.yMax};
             curveBesideLabels += DiffersIn(still, rated, row);
         }
         EXPECT_GE(labels, 5 + 3) << "a row of rate labels and the WOB scale";
@@ -209,14 +209,14 @@ TEST_F(PrintedRowTexts, SurveyStationsKeepToTheGasTrackClearOfItsLabelsOverItsCu
         ASSERT_FALSE(still.isNull());
         ASSERT_EQ(still.size(), gassed.size());
 
-        const double gasLeft = w().printGasTrackX;
-        const double gasRight = w().printGasTrackRight;
+        const double gasLeft = OnDevice(w().printGasTrackX);
+        const double gasRight = OnDevice(w().printGasTrackRight);
         std::vector<PdfWordBox> stations;
         std::vector<PdfWordBox> gasLabels;
         for (const PdfWordBox& word : words) {
             if (StationWord(word.text))
                 stations.push_back(word);
-            else if (word.xMin >= gasLeft && word.xMax <= gasRight + w().printWidthUnit)
+            else if (word.xMin >= gasLeft && word.xMax <= gasRight + OnDevice(w().printWidthUnit))
                 gasLabels.push_back(word);
         }
         ASSERT_GE(stations.size(), 4u);
@@ -224,7 +224,8 @@ TEST_F(PrintedRowTexts, SurveyStationsKeepToTheGasTrackClearOfItsLabelsOverItsCu
         for (const PdfWordBox& station : stations) {
             EXPECT_GE(station.xMin, gasLeft) << station.text << " " << station.yMin;
             EXPECT_LE(station.xMax, gasRight) << station.text << " " << station.yMin;
-            EXPECT_LE(station.yMax - station.yMin, 1.25 * w().printRowHeight) << station.text;
+            EXPECT_LE(station.yMax - station.yMin, 1.25 * OnDevice(w().printRowHeight))
+                << station.text;
             EXPECT_EQ(DiffersIn(still, gassed, station), 0) << station.text << " " << station.yMin;
             for (const PdfWordBox& label : gasLabels)
                 EXPECT_FALSE(Meet(station, label)) << station.text << " over " << label.text;
