@@ -15,6 +15,7 @@
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
+#include "app/las/WindowLasPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -146,8 +147,11 @@ public:
     // LAS export and import, the offset well and curve file choices, the data as text.
     // The window's frame and gas system, as las asks them.
     WindowLasFrame lasFrame{*this};
+    // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
+    WindowLasPeers lasPeers{*this};
     LasHost las{*this,          windowServices, windowServices, windowServices,
-                windowServices, windowServices, curves,         lasFrame};
+                windowServices, windowServices, curves,         lasFrame,
+                windowServices, {lasPeers, lasPeers, lasPeers, lasPeers, lasPeers, *this}};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

@@ -10,9 +10,11 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
+#include "las/import/LasImportPeers.h"
 #include "services/WellSession.h"
 #include "wellfile/records/RECORD.h"
 
+class EditState;
 class Installation;
 class LasFrame;
 class LocalClock;
@@ -41,11 +43,12 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // Las is handed the services it asks and the loaded e-log curves; window is the part of the
-    // window not yet reached through them.
+    // Las is handed the services it asks, the loaded e-log curves and what the imports ask of
+    // the other parts; window is the part of the window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
             Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-            LoadedCurves& curves, LasFrame& frame);
+            LoadedCurves& curves, LasFrame& frame, EditState& edits,
+            const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -61,11 +64,14 @@ public:
     Notices& Told() { return notices_; }
     RedrawRequests& Redraws() { return redraws_; }
     const LocalClock& Clock() const { return clock_; }
+    EditState& Edits() { return edits_; }
     // The window las stands in: its dialogs' surface and the log's gas system.
     const LasFrame& Frame() const { return frame_; }
     // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
     LoadedCurves& ElogCurves() { return curves_; }
     const LoadedCurves& ElogCurves() const { return curves_; }
+    // What the imports ask of the parts still in the window.
+    const LasImportPeers& ImportPeers() const { return importPeers_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -185,4 +191,6 @@ private:
     const LocalClock& clock_;
     LoadedCurves& curves_;
     LasFrame& frame_;
+    EditState& edits_;
+    LasImportPeers importPeers_;
 };

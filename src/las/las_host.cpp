@@ -4,7 +4,8 @@
 
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 LoadedCurves& curves, LasFrame& frame)
+                 LoadedCurves& curves, LasFrame& frame, EditState& edits,
+                 const LasImportPeers& importPeers)
     : window_(window),
       session_(session),
       installation_(installation),
@@ -12,7 +13,9 @@ LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& in
       redraws_(redraws),
       clock_(clock),
       curves_(curves),
-      frame_(frame)
+      frame_(frame),
+      edits_(edits),
+      importPeers_(importPeers)
 {
 }
 LasHost::~LasHost() = default;
