@@ -15,7 +15,7 @@
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
-#include "app/las/WindowLasPeers.h"
+#include "app/las/WindowLasImportPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -148,10 +148,18 @@ public:
     // The window's frame and gas system, as las asks them.
     WindowLasFrame lasFrame{*this};
     // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
-    WindowLasPeers lasPeers{*this};
-    LasHost las{*this,          windowServices, windowServices, windowServices,
-                windowServices, windowServices, curves,         lasFrame,
-                windowServices, {lasPeers, lasPeers, lasPeers, lasPeers, lasPeers, *this}};
+    WindowLasImportPeers lasImportPeers{*this};
+    LasHost las{*this,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                curves,
+                lasFrame,
+                {lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers,
+                 *this}};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

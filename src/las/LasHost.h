@@ -46,9 +46,8 @@ public:
     // Las is handed the services it asks, the loaded e-log curves and what the imports ask of
     // the other parts; window is the part of the window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-            Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-            LoadedCurves& curves, LasFrame& frame, EditState& edits,
-            const LasImportPeers& importPeers);
+            Notices& notices, RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
+            LoadedCurves& curves, LasFrame& frame, const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -189,8 +188,8 @@ private:
     Notices& notices_;
     RedrawRequests& redraws_;
     const LocalClock& clock_;
+    EditState& edits_;
     LoadedCurves& curves_;
     LasFrame& frame_;
-    EditState& edits_;
     LasImportPeers importPeers_;
 };

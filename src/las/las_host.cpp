@@ -4,7 +4,7 @@
 
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 LoadedCurves& curves, LasFrame& frame, EditState& edits,
+                 EditState& edits, LoadedCurves& curves, LasFrame& frame,
                  const LasImportPeers& importPeers)
     : window_(window),
       session_(session),
@@ -12,9 +12,9 @@ LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& in
       notices_(notices),
       redraws_(redraws),
       clock_(clock),
+      edits_(edits),
       curves_(curves),
       frame_(frame),
-      edits_(edits),
       importPeers_(importPeers)
 {
 }

@@ -11,15 +11,15 @@ class LogWindow;
 // The window's answer to what the LAS imports ask of the parts still in it: the curve file and
 // the offset well the log shows, the follow-ups of a landed import, the backup before one, and
 // the curves' per-foot files.
-class WindowLasPeers final : public ShownCurveFile,
+class WindowLasImportPeers final : public ShownCurveFile,
                              public OffsetWellRates,
                              public ImportFollowUps,
                              public ImportBackup,
                              public PerFootFiles {
 public:
-    explicit WindowLasPeers(LogWindow& window) : window_(window) {}
-    WindowLasPeers(const WindowLasPeers&) = delete;
-    WindowLasPeers& operator=(const WindowLasPeers&) = delete;
+    explicit WindowLasImportPeers(LogWindow& window) : window_(window) {}
+    WindowLasImportPeers(const WindowLasImportPeers&) = delete;
+    WindowLasImportPeers& operator=(const WindowLasImportPeers&) = delete;
 
     // ShownCurveFile
     std::string CurveFilePath() const override;
