@@ -16,6 +16,7 @@
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
 #include "app/las/WindowLasImportPeers.h"
+#include "app/las/WindowLasPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -147,7 +148,9 @@ public:
     // LAS export and import, the offset well and curve file choices, the data as text.
     // The window's frame and gas system, as las asks them.
     WindowLasFrame lasFrame{*this};
-    // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
+    // What the exports read of the curves, the log and drilling mode, and what the imports ask
+    // of the parts still in the window; the WITS links take the XRF rows.
+    WindowLasPeers lasPeers{*this};
     WindowLasImportPeers lasImportPeers{*this};
     LasHost las{*this,
                 windowServices,
@@ -158,6 +161,8 @@ public:
                 windowServices,
                 curves,
                 lasFrame,
+                lasPeers,
+                lasPeers,
                 {lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers,
                  *this}};
     // The LAS commands of the message table.

@@ -5,6 +5,7 @@
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
                  EditState& edits, LoadedCurves& curves, LasFrame& frame,
+                 LasCurveSources& curveSources, LasLogFacts& logFacts,
                  const LasImportPeers& importPeers)
     : window_(window),
       session_(session),
@@ -15,6 +16,8 @@ LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& in
       edits_(edits),
       curves_(curves),
       frame_(frame),
+      curveSources_(curveSources),
+      logFacts_(logFacts),
       importPeers_(importPeers)
 {
 }
