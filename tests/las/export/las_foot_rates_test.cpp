@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
 #include "support/FootRates.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "las/export/LasFileSink.h"
 #include "support/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"

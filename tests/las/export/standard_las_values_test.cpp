@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"
@@ -19,7 +19,7 @@ namespace {
 using StandardLasValues = LasExportFixture;
 
 // The row of that depth, its cells numbered from 1 as the curve section numbers them.
-struct LasRowCells {
+struct StandardRowCells {
     std::vector<std::string> cells;
     const std::string& operator[](int column) const
     {
@@ -27,7 +27,7 @@ struct LasRowCells {
     }
 };
 
-LasRowCells RowAt(const LasFileParts& parts, int32_t depth)
+StandardRowCells RowAt(const LasFileParts& parts, int32_t depth)
 {
     for (const auto& row : parts.rows)
         if (!row.empty() && row[0] == std::to_string(depth))
@@ -125,7 +125,7 @@ TEST_F(StandardLasValues, SpecificGravityDividesByTheGasSumBeforeItIsRounded)
     constexpr int kSpecificGravity = 63;
     constexpr double kWeights[] = {0.5537, 0.8939, 1.5219, 2.0061, 2.01, 2.487};
     for (const int32_t depth : {1060, 1061}) {
-        const LasRowCells row = RowAt(parts, depth);
+        const StandardRowCells row = RowAt(parts, depth);
         double weighted = 0;
         double sum = 0;
         for (int i = 0; i < 6; ++i) {
@@ -222,8 +222,8 @@ TEST_F(StandardLasValues, TheWellsLastRecordCarriesItsOwnValues)
     EXPECT_EQ(RowAt(parts, 1080)[kC1], "1800.00");
     // The extended file ends at 1079: row 1080 has no extended values, and the mud weights,
     // the weight on bit and the hole size carry on.
-    const LasRowCells last = RowAt(parts, 1080);
-    const LasRowCells before = RowAt(parts, 1079);
+    const StandardRowCells last = RowAt(parts, 1080);
+    const StandardRowCells before = RowAt(parts, 1079);
     for (const int extended : {56, 57, 58, 59, 68, 73, 74})
         EXPECT_EQ(last[extended], "-999.25") << "column " << extended;
     for (const int carried : {54, 55, 69, 70})
