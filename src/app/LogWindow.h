@@ -152,8 +152,7 @@ public:
     // of the parts still in the window; the WITS links take the XRF rows.
     WindowLasPeers lasPeers{*this};
     WindowLasImportPeers lasImportPeers{*this};
-    LasHost las{*this,
-                windowServices,
+    LasHost las{windowServices,
                 windowServices,
                 windowServices,
                 windowServices,
