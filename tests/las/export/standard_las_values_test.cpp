@@ -68,7 +68,7 @@ TEST_F(StandardLasValues, EveryRowOfAPpmExportIsInPpm)
     const std::string path = temp.File("data/mudloglas/top.las");
     {
         sys::AtomicWriter file(path);
-        ASSERT_TRUE(window.las.WriteStandardLas(file, 1040, 1055, true, header));
+        ASSERT_TRUE(las.WriteStandardLas(file, 1040, 1055, true, header));
         ASSERT_TRUE(file.Commit());
     }
     const LasFileParts top = CheckLasFile(path);
@@ -101,9 +101,9 @@ TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeR
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hotwire ? "hotwire " : "") + (c.percent ? "percent " : "") +
                      (c.combine ? "combined" : ""));
-        window.hotWireTotal = c.hotwire;
-        window.wellSettings.chromatographPercent = c.percent ? 1 : 0;
-        window.wellSettings.combineIc4Nc4 = c.combine ? 1 : 0;
+        logFacts.hotWireTotal = c.hotwire;
+        store.wellSettings.chromatographPercent = c.percent ? 1 : 0;
+        store.wellSettings.combineIc4Nc4 = c.combine ? 1 : 0;
         (void)ExportMenu("1060", "1061");
         const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
         for (const int32_t depth : {1060, 1061}) {
@@ -119,7 +119,7 @@ TEST_F(StandardLasValues, SpecificGravityDividesByTheGasSumBeforeItIsRounded)
     // In percent of the test gas the gases sum to about 40.7 and the total column shows 40:
     // the gravity is that of the gases themselves, below 1 whatever the rounding.
     FillWell();
-    window.wellSettings.chromatographPercent = 1;
+    store.wellSettings.chromatographPercent = 1;
     (void)ExportMenu("1060", "1061");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     constexpr int kSpecificGravity = 63;
@@ -156,7 +156,7 @@ TEST_F(StandardLasValues, TheKellyBushingLosesItsFootMarkOrIsWrittenWholeUpperCa
         SCOPED_TRACE(c.typed);
         SetFixedText(header.kellyBushing, c.typed);
         WriteWell();
-        window.las.CreateLasFile(true);
+        las.CreateLasFile(true);
         const LasFileParts parts = SplitLasFile(temp.ReadBytes("data/mudloglas/w1.las"));
         EXPECT_NE(parts.lines.end(), std::find(parts.lines.begin(), parts.lines.end(), c.line));
     }
@@ -175,10 +175,12 @@ TEST_F(StandardLasValues, CustomDataColumnsTakeTheirTrackLabels)
     layout.track[1].wd = 10;
     layout.track[1].Id[0] = 22;
     SetFixedText(layout.track[1].label[0], "Unseen");
-    temp.WriteRecords<CUSTCHARTCFGEX>("well/w1.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
+    // The layout as the custom tracks read it from the well's layout file.
+    curveSources.layout = layout;
+    curveSources.layoutReadable = true;
     FillWell();
 
-    window.las.CreateLasFile(true);
+    las.CreateLasFile(true);
 
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     const std::vector<std::string> custom(parts.mnemonics.end() - 5, parts.mnemonics.end());
@@ -235,7 +237,7 @@ TEST_F(StandardLasValues, TheWellsLastRecordCarriesItsOwnValues)
 TEST_F(StandardLasValues, InterpolatedTvdStopsAtTheLastSurvey)
 {
     FillWell();
-    window.wellSettings.interpolateTvdInLas = 1;
+    store.wellSettings.interpolateTvdInLas = 1;
     (void)ExportMenu("1050", "1080");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
 
