@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/LasExportWindowFixture.h"
+#include "app/las/LasExportWindowFixture.h"
 #include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/import/IMPORTCFG.h"
