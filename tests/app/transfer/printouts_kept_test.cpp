@@ -16,7 +16,7 @@ protected:
     PrintoutsKept()
     {
         MakeWell(1000, 3000);
-        Touch({"data/W.hdr", "data/Other.dvw"});
+        temp.Touch({"data/W.hdr", "data/Other.dvw"});
         (void)sys::CreateFolders(temp.File("stick"));
         (void)sys::MapDriveFolder('E', temp.File("stick"));
         WELLSETTINGS settings;
