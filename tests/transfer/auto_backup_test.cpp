@@ -2,7 +2,7 @@
 #include "PackageFixture.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
-#include "transfer/BackupDrives.h"
+#include "transfer/backup/BackupDrives.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "support/ComboChoice.h"
 #include "support/DiskOfItsOwn.h"
 #include "support/Noise.h"
-#include "transfer/BackupDlg.h"
-#include "transfer/BackupSets.h"
+#include "transfer/backup/BackupDlg.h"
+#include "transfer/backup/BackupSets.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -5,7 +5,7 @@
 #include "WindowPackageFixture.h"
 #include "app/shell/NewFileDlg.h"
 #include "platform/ui/StandardIds.h"
-#include "transfer/BackupDlg.h"
+#include "transfer/backup/BackupDlg.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/StandardIds.h"
 #include "support/DiskOfItsOwn.h"
 #include "support/Noise.h"
-#include "transfer/BackupDlg.h"
+#include "transfer/backup/BackupDlg.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 #include <unistd.h>
