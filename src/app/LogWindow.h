@@ -15,6 +15,7 @@
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
+#include "app/las/WindowLasPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -144,10 +145,13 @@ public:
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
     LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
-    // The window's frame and gas system, as las asks them.
+    // The window's frame and gas system, as las asks them, and what the exports read of the
+    // curves, the log and drilling mode.
     WindowLasFrame lasFrame{*this};
+    WindowLasPeers lasPeers{*this};
     LasHost las{*this,          windowServices, windowServices, windowServices,
-                windowServices, windowServices, curves,         lasFrame};
+                windowServices, windowServices, windowServices, curves,
+                lasFrame,       lasPeers,       lasPeers};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

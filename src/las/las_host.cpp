@@ -4,15 +4,19 @@
 
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 LoadedCurves& curves, LasFrame& frame)
+                 EditState& edits, LoadedCurves& curves, LasFrame& frame,
+                 LasCurveSources& curveSources, LasLogFacts& logFacts)
     : window_(window),
       session_(session),
       installation_(installation),
       notices_(notices),
       redraws_(redraws),
       clock_(clock),
+      edits_(edits),
       curves_(curves),
-      frame_(frame)
+      frame_(frame),
+      curveSources_(curveSources),
+      logFacts_(logFacts)
 {
 }
 LasHost::~LasHost() = default;
