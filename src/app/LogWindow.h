@@ -16,6 +16,7 @@
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
 #include "app/las/WindowLasPeers.h"
+#include "app/las/WindowLasImportPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -149,9 +150,21 @@ public:
     // curves, the log and drilling mode.
     WindowLasFrame lasFrame{*this};
     WindowLasPeers lasPeers{*this};
-    LasHost las{*this,          windowServices, windowServices, windowServices,
-                windowServices, windowServices, windowServices, curves,
-                lasFrame,       lasPeers,       lasPeers};
+    // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
+    WindowLasImportPeers lasImportPeers{*this};
+    LasHost las{*this,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                curves,
+                lasFrame,
+                lasPeers,
+                lasPeers,
+                {lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers,
+                 *this}};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }

@@ -10,6 +10,7 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
+#include "las/import/LasImportPeers.h"
 #include "services/WellSession.h"
 #include "wellfile/records/RECORD.h"
 
@@ -45,13 +46,13 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // Las is handed the services it asks, the loaded e-log curves and what it reads of the
-    // curves, the log and drilling mode; window is the part of the window not yet reached
-    // through them.
+    // Las is handed the services it asks, the loaded e-log curves, what it reads of the curves,
+    // the log and drilling mode, and what the imports ask of the other parts; window is the part
+    // of the window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
             Notices& notices, RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
             LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
-            LasLogFacts& logFacts);
+            LasLogFacts& logFacts, const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -77,6 +78,8 @@ public:
     // facts their columns follow.
     LasCurveSources& CurveSources() { return curveSources_; }
     const LasLogFacts& LogFacts() const { return logFacts_; }
+    // What the imports ask of the parts still in the window.
+    const LasImportPeers& ImportPeers() const { return importPeers_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -205,4 +208,5 @@ private:
     LasFrame& frame_;
     LasCurveSources& curveSources_;
     LasLogFacts& logFacts_;
+    LasImportPeers importPeers_;
 };

@@ -5,7 +5,8 @@
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
                  EditState& edits, LoadedCurves& curves, LasFrame& frame,
-                 LasCurveSources& curveSources, LasLogFacts& logFacts)
+                 LasCurveSources& curveSources, LasLogFacts& logFacts,
+                 const LasImportPeers& importPeers)
     : window_(window),
       session_(session),
       installation_(installation),
@@ -16,7 +17,8 @@ LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& in
       curves_(curves),
       frame_(frame),
       curveSources_(curveSources),
-      logFacts_(logFacts)
+      logFacts_(logFacts),
+      importPeers_(importPeers)
 {
 }
 LasHost::~LasHost() = default;
