@@ -1,6 +1,7 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
-// a memo raised over a depth number on the five-inch log.
+// a memo raised over a depth number on the five-inch log; the WOB scale's line under its own
+// words.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -100,6 +101,81 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
                                 static_cast<int>(std::ceil(number.yMin)) - top);
             EXPECT_TRUE(HasFullRow(page.Part(between))) << "the row line under the memo";
         }
+}
+
+// Where the WOB scale inks, told by the page printed with the WOB switch on against the same page
+// printed with it off: the rows its line fills across the rate track, and the lowest row its
+// words ink.
+struct WobScaleInk {
+    std::vector<int> lineRows;
+    int glyphBottom = -1;
+};
+
+WobScaleInk WobScaleInkOf(const PrintedDemoPages::Page& page,
+                          const PrintedDemoPages::Page& withoutWob,
+                          const std::vector<PdfWordBox>& words)
+{
+    double cellTop = words.front().yMin;
+    double cellBottom = words.front().yMax;
+    for (const PdfWordBox& word : words) {
+        cellTop = std::min(cellTop, word.yMin);
+        cellBottom = std::max(cellBottom, word.yMax);
+    }
+    // The line runs from the track's left edge to the depth column's; a unit in from each end
+    // keeps the track edges out.
+    const int left = page.rateTrackX + page.widthUnit;
+    const int top = static_cast<int>(cellTop);
+    const QRect band(left, top, page.depthTrackX - page.widthUnit - left,
+                     static_cast<int>(cellBottom) + 2 * page.rowHeight - top);
+    const QImage with = page.Part(band);
+    const QImage without = withoutWob.Part(band);
+    WobScaleInk ink;
+    if (with.isNull() || without.isNull() || with.size() != without.size())
+        return ink;
+    for (int y = 0; y < with.height(); ++y) {
+        int added = 0;
+        bool onWord = false;
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.constScanLine(y)[x] >= 128 || without.constScanLine(y)[x] < 128)
+                continue;
+            ++added;
+            const double pageX = band.left() + x;
+            const double pageY = band.top() + y;
+            onWord = onWord || std::ranges::any_of(words, [&](const PdfWordBox& word) {
+                         return pageX >= word.xMin && pageX <= word.xMax && pageY >= word.yMin &&
+                                pageY <= word.yMax;
+                     });
+        }
+        // The grid's upright lines cross the scale's line: they were inked before it.
+        if (added * 10 >= with.width() * 9)
+            ink.lineRows.push_back(band.top() + y);
+        else if (onWord)
+            ink.glyphBottom = band.top() + y;
+    }
+    return ink;
+}
+
+// "0 WOB klb 100" stands over its line on the PDF device, whose line is the heaviest: the line
+// runs whole under the words, a pixel or more below their feet, at every resolution.
+TEST_F(PrintedLabelClearance, TheWobScalesLineRunsWholeBelowItsWordsAtEveryResolution)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const auto& [mode, start] : {std::pair{1, 2200}, std::pair{3, 2400}, std::pair{4, 2200}})
+            for (const int dpi : kClearanceResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
+                const Job job{paper, dpi, mode, start, 0, false, true};
+                Job withoutWob = job;
+                withoutWob.wob = false;
+                const Page& page = Printed(job);
+                const std::vector<PdfWordBox> words = page.WobScaleWords();
+                ASSERT_EQ(words.size(), 4u);
+                const WobScaleInk ink = WobScaleInkOf(page, Printed(withoutWob), words);
+                ASSERT_GE(ink.glyphBottom, 0) << "the words";
+                ASSERT_FALSE(ink.lineRows.empty()) << "a line across the track, under the words too";
+                EXPECT_GT(ink.lineRows.front(), ink.glyphBottom + 1)
+                    << "the feet at " << ink.glyphBottom;
+            }
 }
 
 } // namespace
