@@ -10,6 +10,7 @@
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "support/TempWellFolder.h"
 
