@@ -1,7 +1,7 @@
 // The e-log import as the logger sees it on the log view: what was imported is drawn at once.
 #include <vector>
 
-#include "support/ElogImportFixture.h"
+#include "support/ElogLasText.h"
 #include "las/import/ImportDlg.h"
 #include "support/ComboChoice.h"
 #include "support/LogViewFixture.h"
