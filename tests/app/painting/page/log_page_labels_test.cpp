@@ -277,12 +277,19 @@ TEST_F(LogPageLabels, TheWobScaleLettersStandOnWhiteAboveTheirLine)
     }
 }
 
-// At one and two inches the first rows of the log stand under the track headings: a WOB scale
-// there shows its texts whole below the log's top, or is left out, never as a cut strip of
-// letters. Every top of one label modulus puts the scale's row at each place on the page.
+// The header is drawn over what stands above the log's top: a WOB scale in the first rows shows
+// its texts whole below it, or is left out, never as a cut strip of letters. The tops of one
+// label modulus put the scale's row at each place on the page.
+struct WobTops {
+    int scaleMode;
+    int32_t step;                         // a row's feet
+    int32_t modulus;
+};
+
 TEST_F(LogPageLabels, AWobScaleInTheFirstRowsIsWholeOrLeftOut)
 {
-    for (const int mode : {3, 4}) {
+    for (const auto& [mode, step, modulus] : {WobTops{1, 2, 100}, WobTops{3, 10, 500},
+                                               WobTops{4, 10, 200}}) {
         SCOPED_TRACE(mode);
         LogWindow& w = Open(SwingingRates(), 1500);
         w.scaleMode = mode;
@@ -291,7 +298,7 @@ TEST_F(LogPageLabels, AWobScaleInTheFirstRowsIsWholeOrLeftOut)
         const std::vector<gfx::Rect> reference = ColourGroups(whole, kWobLabels, track, kLetterGap);
         ASSERT_GE(reference.size(), 3u) << "0, WOB klb, 100";
         const int32_t letterHeight = std::ranges::min(reference, {}, &gfx::Rect::Height).Height();
-        for (int32_t top = 1200; top < 1700; top += 10) {
+        for (int32_t top = 1200; top < 1200 + modulus; top += step) {
             w.windowTopDepth = top;
             const gfx::Bitmap page = Render();
             for (const gfx::Rect& text : ColourGroups(page, kWobLabels, track, kLetterGap)) {
