@@ -14,7 +14,7 @@
 #include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/records/ExtChannels.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"

@@ -9,7 +9,7 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

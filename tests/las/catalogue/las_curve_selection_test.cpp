@@ -7,7 +7,7 @@
 
 #include "las/catalogue/LASCFG.h"
 #include "las/catalogue/LasSelectionFile.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 namespace {
 

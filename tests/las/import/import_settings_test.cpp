@@ -6,7 +6,7 @@
 #include "fixtures/LasFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 
