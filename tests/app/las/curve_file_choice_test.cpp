@@ -1,6 +1,6 @@
 // The offset well and curve file choices, and the KB elevation read from a well's header.
 #include "support/PackedValue.h"
-#include "fixtures/ElogCommandFixture.h"
+#include "app/las/ElogCommandFixture.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"

@@ -1,6 +1,6 @@
 // The e-log import command on an opened well: the curves shown after an import into the well's
 // own file or another one, after a cancel and after a refused header, and its refusals.
-#include "fixtures/ElogCommandFixture.h"
+#include "app/las/ElogCommandFixture.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/StandardIds.h"

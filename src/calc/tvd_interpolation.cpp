@@ -1,5 +1,5 @@
 // The one walk over the survey stations around a depth that the three TVD routines share.
-#include "horizontal/TvdInterpolation.h"
+#include "calc/TvdInterpolation.h"
 
 #include <algorithm>
 

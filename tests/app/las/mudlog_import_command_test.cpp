@@ -1,6 +1,6 @@
 // The mud-log import command through its file dialog and the real import dialog: the pairs the
 // user makes, the stored configuration and its Auto Import replay, the header refusals.
-#include "fixtures/MudlogImportFixture.h"
+#include "support/MudlogImportFixture.h"
 #include "las/import/ImportDlg.h"
 #include "las/import/ImportSettingsFile.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"

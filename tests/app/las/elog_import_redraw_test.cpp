@@ -1,7 +1,7 @@
 // The e-log import as the logger sees it on the log view: what was imported is drawn at once.
 #include <vector>
 
-#include "fixtures/ElogImportFixture.h"
+#include "support/ElogImportFixture.h"
 #include "las/import/ImportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/painting/LogViewFixture.h"
