@@ -12,7 +12,6 @@
 #include "fixtures/LasExportFixture.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
-#include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "wellfile/datafolder/ViewsFolders.h"
 #include "wellfile/settings/WELLSETTINGS.h"
