@@ -13,6 +13,7 @@
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/window/ComboChoice.h"
 #include "wellfile/datafolder/ViewsFolders.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
