@@ -177,7 +177,7 @@ public:
     WindowReportPrinter reportPrinter{*this};
     ReportHost reports{windowServices, windowServices, windowServices, windowServices,
                        windowServices, *this,          endOfWellSources, reportPeers,
-                       reportPeers,    reportPrinter};
+                       reportPeers,    reportPeers,    reportPrinter};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

@@ -884,8 +884,9 @@ private:
     bool ReadCoarseWindow(CoarsePage& page);
     // The page's own window of budget + 10 zeroed records; false (reported) without memory.
     bool AllocateCoarseWindow(CoarsePage& page);
-    // The open entry dialog's records behind the records before them, rows from rowStart on.
-    bool CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart);
+    // The open entry dialog's records behind the records before them, the rows starting where
+    // the file's would.
+    bool CopyEntryWindow(CoarsePage& page, int32_t topIndex);
     void ReadCoarseOffsetWindow(CoarsePage& page);
     void PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form = RowForm::Screen);
     void PaintCoarseRowDescription(gfx::Canvas& dc, const CoarsePage& page, int32_t row,

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "services/EditState.h"
+#include "services/RedrawRequests.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"

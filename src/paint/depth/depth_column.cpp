@@ -550,10 +550,10 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
         dc.SetTextAlign(t.align);
         textCells = Joined(textCells, dc.TextCell(t.x, textY, t.shown));
     }
-    // Half a row under the texts; on the screen and the image, whose font is taller than that,
-    // a quarter row below their cells, so the line never runs along the letters' feet.
-    const int32_t lineY =
-        paper ? yScale - h / 2 : std::max(yScale - h / 2, textCells.bottom + h / 4);
+    // Half a row under the texts; where their font is taller than that (the screen's, the
+    // image's and the printer's) a quarter row below their cells, so the line never runs along
+    // the letters' feet nor breaks under their white.
+    const int32_t lineY = std::max(yScale - h / 2, textCells.bottom + h / 4);
     // The scale moves down, texts and line together, clear of the labels and numbers written
     // before it (a rate scale changed on its row), as far as its own row.
     const gfx::Rect block = Joined(textCells, {rateLeft, lineY, depthEdge, lineY + lines});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calc/GroupRates.h"
@@ -33,6 +34,15 @@ inline int32_t DepthBefore(const RECORD& record)
 inline int32_t FirstRowLead(int scaleMode)
 {
     return scaleMode == 3 ? 1 : 0;
+}
+
+// Where a compressed page's first row starts in a window holding `lead` records before the one at
+// the page's top depth. The rows' painters read one record before the first row (two at mode 4):
+// a window that cannot hold them starts its rows later.
+inline int32_t CoarseRowStart(int scaleMode, int32_t lead)
+{
+    const int32_t readBefore = scaleMode == 3 ? 1 : 2;
+    return std::max(lead + FirstRowLead(scaleMode), readBefore);
 }
 
 // Where the log's rows put a depth, in sixtieths of a row from depth 0: half a row a foot at the

@@ -91,18 +91,14 @@ bool LogPainter::ReadCoarseWindow(CoarsePage& page)
     const int scaleMode = Request().scaleMode;
     const int32_t topIndex = (page.top - well.StartDepth()) / well.DepthStep();
     page.firstIndex = std::max(topIndex - page.lead, 0);
-    // The painters read one record before the first row (two at mode 4): a window that cannot
-    // hold them starts its rows later.
-    const int32_t leastRowStart = scaleMode == 3 ? 1 : 2;
-    page.rowStart =
-        std::max(topIndex - page.firstIndex + FirstRowLead(scaleMode), leastRowStart);
+    page.rowStart = CoarseRowStart(scaleMode, topIndex - page.firstIndex);
     page.editorWindow = EntryWindowOpen();
     if (page.editorWindow)
-        return CopyEntryWindow(page, topIndex, leastRowStart);
+        return CopyEntryWindow(page, topIndex);
     return AllocateCoarseWindow(page);
 }
 
-bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t rowStart)
+bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex)
 {
     const paint::WellView& well = View();
     // The rows' painters also read the records before the first row, which the editor's window
@@ -128,7 +124,7 @@ bool LogPainter::CopyEntryWindow(CoarsePage& page, int32_t topIndex, int32_t row
     std::copy(editRecords.begin() + skipped, editRecords.end(), page.ownWindow.begin() + fromFile);
     page.window = page.ownWindow;
     page.firstIndex = first;
-    page.rowStart = lead + rowStart;
+    page.rowStart = CoarseRowStart(Request().scaleMode, lead);
     return true;
 }
 

@@ -205,16 +205,23 @@ TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
 {
     OpenForColumn();
     const int32_t y = renderer.logTopY + renderer.rowHeight;
-    const int32_t lineY = y - 3 * renderer.rowHeight - renderer.rowHeight / 2;
+    // The rows from half a row under the scale's texts, where its line runs or lower, to its own.
+    const int32_t h = renderer.rowHeight;
+    const auto inkedBelowTexts = [&](int32_t x) {
+        for (int32_t lineY = y - 3 * h - h / 2; lineY < y; ++lineY)
+            if (sheet.Pixel(x, lineY) == gfx::kBlack)
+                return true;
+        return false;
+    };
     gfx::Canvas dc(sheet);
     renderer.DrawWobScale(dc, y);
-    EXPECT_EQ(sheet.Pixel(renderer.depthTrackX - 3, lineY), gfx::kWhite);
+    EXPECT_FALSE(inkedBelowTexts(renderer.depthTrackX - 3));
     StartPrinting();
     // Paper measures the scale in its own rows and units: here the screen's.
     renderer.printRowHeight = renderer.rowHeight;
     renderer.printWidthUnit = renderer.charWidth;
     renderer.DrawWobScale(dc, y);
-    EXPECT_EQ(sheet.Pixel(renderer.printDepthTrackX - 3, lineY), gfx::kBlack);
+    EXPECT_TRUE(inkedBelowTexts(renderer.printDepthTrackX - 3));
 }
 
 // ---- The printed column: the printed layout's edges, cadence, pens and colours.

@@ -35,6 +35,9 @@ public:
         // The words whose text is one of these, wholly inside the span of x.
         std::vector<PdfWordBox> WordsIn(const std::vector<std::string>& texts, double left,
                                         double right) const;
+        // The WOB scale's words over the rate track: "0", "WOB", "klb" and the full scale, on
+        // the row of the first "WOB".
+        std::vector<PdfWordBox> WobScaleWords() const;
     };
 
     enum class Paper { Letter, A4 };
@@ -45,10 +48,13 @@ public:
         int32_t start;
         int32_t end = 0;                  // 0: the well's depth
         bool slides = false;              // every record slid: a slide bar down every row
+        bool pdfDevice = false;           // a PDF device by name, which draws thin lines thicker
+        bool wob = true;                  // the WOB scale and curve switched on
         bool operator<(const Job& o) const
         {
-            return std::tie(paper, dotsPerInch, scaleMode, start, end, slides) <
-                   std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides);
+            return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob) <
+                   std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
+                            o.pdfDevice, o.wob);
         }
     };
 

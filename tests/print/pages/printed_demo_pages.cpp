@@ -1,6 +1,7 @@
 #include "PrintedDemoPages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,6 +44,20 @@ std::vector<PdfWordBox> PrintedDemoPages::Page::WordsIn(const std::vector<std::s
     return found;
 }
 
+std::vector<PdfWordBox> PrintedDemoPages::Page::WobScaleWords() const
+{
+    const std::vector<PdfWordBox> found =
+        WordsIn({"0", "WOB", "klb", "100"}, rateTrackX - 1, depthTrackX + 1);
+    const auto wob = std::ranges::find(found, std::string("WOB"), &PdfWordBox::text);
+    if (wob == found.end())
+        return {};
+    std::vector<PdfWordBox> row;
+    for (const PdfWordBox& word : found)
+        if (std::abs(word.yMin - wob->yMin) < rowHeight / 2.0)
+            row.push_back(word);
+    return row;
+}
+
 const PrintedDemoPages::Page& PrintedDemoPages::Printed(const Job& job)
 {
     auto found = PrintedPagesKept().find(job);
@@ -57,15 +72,17 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
                                  .arg(job.start)
                                  .arg(job.end)
-                                 .arg(job.slides ? 1 : 0))
+                                 .arg(job.slides ? 1 : 0)
+                                 .arg(job.pdfDevice ? 1 : 0)
+                                 .arg(job.wob ? 1 : 0))
                    .toStdString();
-    Redirect({page.pdf, job.dotsPerInch, paper, "Office Laser"});
+    Redirect({page.pdf, job.dotsPerInch, paper, job.pdfDevice ? "PDF" : "Office Laser"});
     window_ = OpenWindow();
     EXPECT_EQ(window_->MakeSampleWell(WellPath("DEMO.dvw"), 3000), 1);
     window_->OpenWell(WellPath("DEMO.dvw"));
@@ -75,12 +92,16 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
         window_->OpenWell(WellPath("DEMO.dvw"));
     }
     window_->printEndLimit = window_->currentDepth;
-    window_->trackSwitches[LogPainter::kSwitchWob] = 1;
+    window_->trackSwitches[LogPainter::kSwitchWob] = job.wob ? 1 : 0;
     const LogWindow& w = *window_;
 
     const int32_t end = job.end != 0 ? job.end : w.currentDepth;
     PRINTOPTIONS options = Options(job.start, end, job.scaleMode, false);
     const auto printout = PrintLogRange(options, job.start, end);
+    // A PDF device writes the log into the well's data folder, which ends with the test.
+    if (job.pdfDevice)
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(w.printPdfName),
+                                QString::fromStdString(page.pdf)));
     page.rowsPerPage = printout->rowsPerPage;
     // The log is laid out at a resolution of its own: its places are told in the device's pixels.
     const auto onDevice = [&](int32_t laidOut) { return OnDevice(laidOut, job.dotsPerInch); };

@@ -1,5 +1,9 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
-// resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar.
+// resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
+// a memo raised over a depth number on the five-inch log; the WOB scale's line under its own
+// words.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +49,133 @@ TEST_F(PrintedLabelClearance, TheWobScalesZeroStaysReadableOverASlideBar)
                 EXPECT_FALSE(ink.LineOnGlyphs());
             }
         }
+}
+
+// Whether a row of the part is inked from its left edge to its right, as a row line prints.
+bool HasFullRow(const QImage& part)
+{
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar* line = part.constScanLine(y);
+        if (std::all_of(line, line + part.width(), [](uchar grey) { return grey < 128; }))
+            return true;
+    }
+    return false;
+}
+
+// A memo written on a depth number's row rises a row, clear of the number, as on the screen;
+// its white cell ends above the row line over the number, which a 300-dpi printer would
+// otherwise print white under the memo.
+TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowItPrinted)
+{
+    struct Case {
+        Paper paper;
+        int32_t start;
+        int32_t end;
+        std::string depth;
+    };
+    const Case cases[] = {{Paper::Letter, 2200, 0, "2250"},
+                          {Paper::A4, 2200, 0, "2250"},
+                          {Paper::Letter, 2840, 3600, "3000"}};
+    for (const Case& c : cases)
+        for (const int dpi : kClearanceResolutions) {
+            SCOPED_TRACE(c.depth + (c.paper == Paper::Letter ? " Letter " : " A4 ") +
+                         std::to_string(dpi) + " dpi");
+            const Page& page = Printed({c.paper, dpi, 1, c.start, c.end});
+            // The depth number stands at the rate track's right edge, right of the memo's own.
+            const std::vector<PdfWordBox> depths =
+                page.WordsIn({c.depth}, page.rateTrackX, page.gasTrackX);
+            ASSERT_FALSE(depths.empty());
+            const PdfWordBox number = *std::ranges::max_element(depths, {}, &PdfWordBox::xMax);
+            const std::vector<PdfWordBox> memos = page.WordsIn({"Circ"}, 0, page.logWidth);
+            ASSERT_FALSE(memos.empty());
+            const auto distance = [&](const PdfWordBox& word) {
+                return std::abs(word.yMin - number.yMin);
+            };
+            const PdfWordBox memo = *std::ranges::min_element(memos, {}, distance);
+            EXPECT_LT(distance(memo), 2 * page.rowHeight) << "the memo beside its record";
+            ASSERT_LE(memo.yMax, number.yMin) << "the memo stands above the number";
+
+            const int top = static_cast<int>(std::floor(memo.yMax));
+            const QRect between(static_cast<int>(memo.xMin), top,
+                                static_cast<int>(memo.xMax - memo.xMin),
+                                static_cast<int>(std::ceil(number.yMin)) - top);
+            EXPECT_TRUE(HasFullRow(page.Part(between))) << "the row line under the memo";
+        }
+}
+
+// Where the WOB scale inks, told by the page printed with the WOB switch on against the same page
+// printed with it off: the rows its line fills across the rate track, and the lowest row its
+// words ink.
+struct WobScaleInk {
+    std::vector<int> lineRows;
+    int glyphBottom = -1;
+};
+
+WobScaleInk WobScaleInkOf(const PrintedDemoPages::Page& page,
+                          const PrintedDemoPages::Page& withoutWob,
+                          const std::vector<PdfWordBox>& words)
+{
+    double cellTop = words.front().yMin;
+    double cellBottom = words.front().yMax;
+    for (const PdfWordBox& word : words) {
+        cellTop = std::min(cellTop, word.yMin);
+        cellBottom = std::max(cellBottom, word.yMax);
+    }
+    // The line runs from the track's left edge to the depth column's; a unit in from each end
+    // keeps the track edges out.
+    const int left = page.rateTrackX + page.widthUnit;
+    const int top = static_cast<int>(cellTop);
+    const QRect band(left, top, page.depthTrackX - page.widthUnit - left,
+                     static_cast<int>(cellBottom) + 2 * page.rowHeight - top);
+    const QImage with = page.Part(band);
+    const QImage without = withoutWob.Part(band);
+    WobScaleInk ink;
+    if (with.isNull() || without.isNull() || with.size() != without.size())
+        return ink;
+    for (int y = 0; y < with.height(); ++y) {
+        int added = 0;
+        bool onWord = false;
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.constScanLine(y)[x] >= 128 || without.constScanLine(y)[x] < 128)
+                continue;
+            ++added;
+            const double pageX = band.left() + x;
+            const double pageY = band.top() + y;
+            onWord = onWord || std::ranges::any_of(words, [&](const PdfWordBox& word) {
+                         return pageX >= word.xMin && pageX <= word.xMax && pageY >= word.yMin &&
+                                pageY <= word.yMax;
+                     });
+        }
+        // The grid's upright lines cross the scale's line: they were inked before it.
+        if (added * 10 >= with.width() * 9)
+            ink.lineRows.push_back(band.top() + y);
+        else if (onWord)
+            ink.glyphBottom = band.top() + y;
+    }
+    return ink;
+}
+
+// "0 WOB klb 100" stands over its line on the PDF device, whose line is the heaviest: the line
+// runs whole under the words, a pixel or more below their feet, at every resolution.
+TEST_F(PrintedLabelClearance, TheWobScalesLineRunsWholeBelowItsWordsAtEveryResolution)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const auto& [mode, start] : {std::pair{1, 2200}, std::pair{3, 2400}, std::pair{4, 2200}})
+            for (const int dpi : kClearanceResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
+                const Job job{paper, dpi, mode, start, 0, false, true};
+                Job withoutWob = job;
+                withoutWob.wob = false;
+                const Page& page = Printed(job);
+                const std::vector<PdfWordBox> words = page.WobScaleWords();
+                ASSERT_EQ(words.size(), 4u);
+                const WobScaleInk ink = WobScaleInkOf(page, Printed(withoutWob), words);
+                ASSERT_GE(ink.glyphBottom, 0) << "the words";
+                ASSERT_FALSE(ink.lineRows.empty()) << "a line across the track, under the words too";
+                EXPECT_GT(ink.lineRows.front(), ink.glyphBottom + 1)
+                    << "the feet at " << ink.glyphBottom;
+            }
 }
 
 } // namespace

@@ -30,22 +30,6 @@ std::string Name(PrintedDemoPages::Paper paper, int dpi, int mode)
            std::to_string(dpi) + " dpi, scale " + std::to_string(mode);
 }
 
-// The WOB scale's words over the rate track: "0", "WOB", "klb" and the full scale, on the row of
-// the first "WOB".
-std::vector<PdfWordBox> WobScaleWords(const PrintedDemoPages::Page& page)
-{
-    const std::vector<PdfWordBox> words =
-        page.WordsIn({"0", "WOB", "klb", "100"}, page.rateTrackX - 1, page.depthTrackX + 1);
-    const auto wob = std::ranges::find(words, std::string("WOB"), &PdfWordBox::text);
-    if (wob == words.end())
-        return {};
-    std::vector<PdfWordBox> row;
-    for (const PdfWordBox& word : words)
-        if (std::abs(word.yMin - wob->yMin) < page.rowHeight / 2.0)
-            row.push_back(word);
-    return row;
-}
-
 // The middles of the runs of adjoining indices that hold, each a printed line, told as the
 // middle of its pixels (pixel i spans i to i + 1). A run the part's edge cuts is left out: where
 // its line stands cannot be read.
@@ -220,7 +204,7 @@ TEST_F(PrintedResolutions, TheWobScaleRowStandsClearOfItsLineAtEveryResolution)
             for (const int dpi : kResolutions) {
                 SCOPED_TRACE(Name(paper, dpi, scale.scaleMode));
                 const Page& page = Printed({paper, dpi, scale.scaleMode, scale.start});
-                const std::vector<PdfWordBox> words = WobScaleWords(page);
+                const std::vector<PdfWordBox> words = page.WobScaleWords();
                 ASSERT_EQ(words.size(), 4u);
                 const std::vector<LabelInk> inks = InksOf(page, words);
                 for (std::size_t i = 0; i < words.size(); ++i) {

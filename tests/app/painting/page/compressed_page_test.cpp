@@ -183,9 +183,9 @@ TEST_F(CompressedTest, TheDescriptionLineGoesAboveItsRow)
 
 class EntryWindowTest : public CompressedTest {
 protected:
-    void SetUp() override
+    void OpenAt(int mode)
     {
-        OpenCompressed(3);
+        OpenCompressed(mode);
         window.trackSwitches[LogPainter::kSwitchRop] = 1;
         // Rates that change from foot to foot, so the group above the page shapes the first point.
         EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
@@ -205,6 +205,17 @@ protected:
         return pixels;
     }
 
+    // The pixels of the first rows' rate band that differ from the band given.
+    int32_t PixelsOffBand(const std::vector<gfx::Color>& band) const
+    {
+        const std::vector<gfx::Color> now = RateBand();
+        int32_t differing = 0;
+        for (std::size_t i = 0; i < std::min(now.size(), band.size()); ++i)
+            differing += now[i] != band[i] ? 1 : 0;
+        return differing + static_cast<int32_t>(std::max(now.size(), band.size()) -
+                                                std::min(now.size(), band.size()));
+    }
+
     // Paints at 1240 ft with an editor's window of 400 records read from firstIndex.
     void PaintWithWindowFrom(int32_t firstIndex)
     {
@@ -222,24 +233,34 @@ protected:
     }
 };
 
+// At one inch and at two, whose rows start with the record after the window top and with it.
+constexpr int kCoarseModes[] = {3, 4};
+
 TEST_F(EntryWindowTest, AnEntryDialogsWindowDrawsTheRateCurveAsTheFileDoes)
 {
-    PaintAt(1240);
-    const std::vector<gfx::Color> fromFile = RateBand();
-    // The dialog's window starts at the window top, as the entry session reads it.
-    PaintWithWindowFrom(TopIndex());
-    EXPECT_EQ(RateBand(), fromFile);
+    for (const int mode : kCoarseModes) {
+        SCOPED_TRACE(mode);
+        OpenAt(mode);
+        PaintAt(1240);
+        const std::vector<gfx::Color> fromFile = RateBand();
+        // The dialog's window starts at the window top, as the entry session reads it.
+        PaintWithWindowFrom(TopIndex());
+        EXPECT_EQ(PixelsOffBand(fromFile), 0);
+    }
 }
 
 // The one-inch description editor reads its window from 10 ft above the window top: the rows
 // take their records by the window's own start and stand where the file's would.
 TEST_F(EntryWindowTest, AnEditorWindowAboveTheTopDrawsAsTheFileDoes)
 {
-    PaintAt(1240);
-    const std::vector<gfx::Color> fromFile = RateBand();
-    for (const int32_t above : {5, 1}) {
-        PaintWithWindowFrom(TopIndex() - above);
-        EXPECT_EQ(RateBand(), fromFile) << above;
+    for (const int mode : kCoarseModes) {
+        OpenAt(mode);
+        PaintAt(1240);
+        const std::vector<gfx::Color> fromFile = RateBand();
+        for (const int32_t above : {5, 1}) {
+            PaintWithWindowFrom(TopIndex() - above);
+            EXPECT_EQ(PixelsOffBand(fromFile), 0) << "scale " << mode << ", " << above << " above";
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // Backup sets that are never mixed: described, written aside and moved into place.
-#include "transfer/BackupSets.h"
+#include "transfer/backup/BackupSets.h"
 
 #include <algorithm>
 #include <charconv>

@@ -14,10 +14,10 @@
 #include "services/Installation.h"
 #include "services/WellSession.h"
 #include "transfer/DayFiles.h"
-#include "transfer/PackageArchive.h"
-#include "transfer/PackageRule.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
+#include "transfer/packages/PackageArchive.h"
+#include "transfer/packages/PackageRule.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 

@@ -1,6 +1,6 @@
 // Backup drives on this machine: "C:\" stands for the data folder's backup folder; each mounted external volume gets a
 // drive letter that the registry's folders key maps, so the well settings keep a letter.
-#include "transfer/BackupDrives.h"
+#include "transfer/backup/BackupDrives.h"
 
 #include <QStorageInfo>
 

@@ -1,4 +1,4 @@
-#include "transfer/live/LiveWellSettings.h"
+#include "transfer/LiveWellSettings.h"
 
 #include <algorithm>
 

@@ -15,9 +15,9 @@
 #include "services/Installation.h"
 #include "services/LocalClock.h"
 #include "services/Notices.h"
-#include "transfer/BackupDrives.h"
 #include "transfer/DrillingRun.h"
 #include "transfer/WellTransfer.h"
+#include "transfer/backup/BackupDrives.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 

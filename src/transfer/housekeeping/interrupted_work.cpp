@@ -7,10 +7,10 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "transfer/BackupSets.h"
-#include "transfer/RestorePlacing.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
+#include "transfer/backup/BackupSets.h"
+#include "transfer/backup/RestorePlacing.h"
 #include "wellfile/WellStore.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The live user setup dialog: its resource, the users and clients, and the profile of the user
 // chosen.
-#include "transfer/LIVEUSERDLG.h"
+#include "transfer/live/LIVEUSERDLG.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Restores that are never left half done: the backup's files staged beside the well's, committed
 // by one rewrite of a journal, then renamed into place; the next start finishes or rolls back
 // what a kill stopped.
-#include "transfer/RestorePlacing.h"
+#include "transfer/backup/RestorePlacing.h"
 
 #include <optional>
 #include <sstream>

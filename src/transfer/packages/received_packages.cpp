@@ -17,7 +17,7 @@
 #include "services/Installation.h"
 #include "services/Notices.h"
 #include "services/RedrawRequests.h"
-#include "transfer/PackageRule.h"
+#include "transfer/packages/PackageRule.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"

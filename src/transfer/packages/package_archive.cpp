@@ -1,5 +1,5 @@
 // Package members: explicit files and wildcard sets, zipped in the process and read back.
-#include "transfer/PackageArchive.h"
+#include "transfer/packages/PackageArchive.h"
 
 #include <algorithm>
 

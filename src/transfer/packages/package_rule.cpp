@@ -1,6 +1,6 @@
 // Which entries of a received package are taken: the well's own files, a few kinds of plain
 // data, and never a program, a setting of the installation or another well's file.
-#include "transfer/PackageRule.h"
+#include "transfer/packages/PackageRule.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The Backup dialog: its resource, set-up and what Backup hands back.
-#include "transfer/BackupDlg.h"
+#include "transfer/backup/BackupDlg.h"
 
 #include <cstdio>
 
@@ -9,7 +9,7 @@
 #include "transfer/DayFiles.h"
 #include "transfer/DrillingRun.h"
 #include "transfer/WellTransfer.h"
-#include "transfer/BackupDrives.h"
+#include "transfer/backup/BackupDrives.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 

@@ -13,7 +13,7 @@
 #include "services/Installation.h"
 #include "transfer/DrillingRun.h"
 #include "transfer/PackageCopies.h"
-#include "transfer/PackageArchive.h"
+#include "transfer/packages/PackageArchive.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
