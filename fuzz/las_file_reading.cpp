@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "curves/elog/Curves.h"
 #include "las/reading/LasReading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     // The window answers the readers' message boxes.
-    Curves owner(fuzz::Window());
+    (void)fuzz::Window();
+    std::string section;
     const std::string path = fuzz::WriteInput("import.las", data, size);
     LASHEADER header;
     float bitSize = 0;
     (void)ReadLasHeader(header, path, bitSize);
-    (void)ReadLasCurveSection(owner, path);
+    (void)ReadLasCurveSection(section, path);
 
     (void)RefuseLasDataRows(path);
 

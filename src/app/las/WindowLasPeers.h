@@ -33,7 +33,8 @@ public:
     const LAGTABLE* DrillingLag() const override;
 
 private:
-    // The screen's custom-track state, or one of the window's own for a call outside an export.
+    // The screen's custom-track state (an export's lent one while it holds it), or a fresh one
+    // for a call outside an export.
     CUSTOMDATA& TrackState();
 
     LogWindow& window_;

@@ -33,9 +33,8 @@ CUSTOMDATA& WindowLasPeers::TrackState()
 {
     if (window_.screenCustomData)
         return *window_.screenCustomData;
-    // A lone cell, written outside an export, borrows a state of its own.
-    if (!ownState_)
-        ownState_ = std::make_unique<CUSTOMDATA>(window_, 1);
+    // A lone cell, written outside an export, borrows a fresh state of its own.
+    ownState_ = std::make_unique<CUSTOMDATA>(window_, 1);
     return *ownState_;
 }
 

@@ -105,7 +105,8 @@ void LasHost::ImportElogLas()
         abandon();
         return;
     }
-    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*curves, *lasPath);
+    const std::optional<std::string_view> curveSection =
+        ReadLasCurveSection(curves->lasCurveSection, *lasPath);
     if (!curveSection) {
         ui::MessageBox("Memory allocation failed B", "ERROR");
         abandon();

@@ -2,10 +2,8 @@
 // (or the stored column map replayed with Auto Import), then the import and the reload flags.
 #include <algorithm>
 
-#include "curves/elog/Curves.h"
 #include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
-#include "las/elog/ShownCurveFile.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportBackup.h"
 #include "las/import/ImportDestinations.h"
@@ -60,7 +58,7 @@ int LasHost::ImportMudlogLas()
 
     IMPORTMAP map;
     LASHEADER header;
-    const std::shared_ptr<Curves> store = ImportPeers().curveFile.NewCurveSet();
+    std::string curveText;
     float bitSize = 0;
     const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
     if (headerRead == 0)
@@ -69,7 +67,7 @@ int LasHost::ImportMudlogLas()
     // (STEP 0) are read by the import.
     if (headerRead != 1 || RefuseLasInterval(header, true))
         return 0;
-    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*store, *lasPath);
+    const std::optional<std::string_view> curveSection = ReadLasCurveSection(curveText, *lasPath);
     if (!curveSection) {
         ui::MessageBox("Memory allocation failed", "ERROR");
         return 0;

@@ -7,8 +7,6 @@
 
 #include "las/reading/LASHEADER.h"
 
-class Curves;
-
 // The LAS reader is lenient: sections are found by the first characters of a line, header values
 // by keyword prefix, data values by column position. It refuses a wrapped file and one whose
 // depths are in metres. Lines end at any run of carriage returns and line feeds, and a line of
@@ -21,10 +19,11 @@ class Curves;
 int ReadLasHeader(LASHEADER& header, const std::string& path, float& bitSize);
 
 // The text of the curve section of the LAS file at path (the lines after the first "~C" or
-// "~LOG_Definition" line, up to the next section line), kept by the owner until its next read;
+// "~LOG_Definition" line, up to the next section line), kept in section until its next read;
 // nothing when the file cannot be read, or after a message box when it has no curve section or
 // an empty one.
-std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::string& path);
+std::optional<std::string_view> ReadLasCurveSection(std::string& section,
+                                                    const std::string& path);
 
 // The refusal of a header depth no import can take, naming the value as the file gives it
 // ("Stop Value ( 99999999999 ) is out of range"), and the advice that follows every refusal of

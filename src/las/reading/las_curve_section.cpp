@@ -1,19 +1,19 @@
 // The curve section of a LAS file, read for the import dialog's list of curves.
 #include <new>
 
-#include "curves/elog/Curves.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 
-std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::string& path)
+std::optional<std::string_view> ReadLasCurveSection(std::string& section,
+                                                    const std::string& path)
 {
     std::optional<std::string> text;
     try {
         text = sys::ReadWholeFile(path);
         if (!text)
             return std::nullopt;
-        owner.lasCurveSection = std::string();
+        section = std::string();
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -39,6 +39,6 @@ std::optional<std::string_view> ReadLasCurveSection(Curves& owner, const std::st
             break;
         }
     }
-    owner.lasCurveSection = text->substr(begin, end - begin);
-    return std::string_view(owner.lasCurveSection);
+    section = text->substr(begin, end - begin);
+    return std::string_view(section);
 }

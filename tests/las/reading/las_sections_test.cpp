@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "support/LasFileFixture.h"
-#include "curves/elog/Curves.h"
 #include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
@@ -18,11 +16,10 @@ class CurveSectionTest : public LasFileTest {
 protected:
     std::optional<std::string_view> Read(std::string_view text)
     {
-        return ReadLasCurveSection(owner, WriteLas(text));
+        return ReadLasCurveSection(section, WriteLas(text));
     }
 
-    LogWindow window;
-    Curves owner{window};
+    std::string section;
 };
 
 TEST_F(CurveSectionTest, IsTheLinesBetweenTheCurveSectionLineAndTheNextSection)
@@ -33,7 +30,7 @@ TEST_F(CurveSectionTest, IsTheLinesBetweenTheCurveSectionLineAndTheNextSection)
             Read(std::string("~W\r\n STRT.F 1000\r\n") + heading + "\r\n" + curves + "~A\r\n");
         ASSERT_TRUE(text) << heading;
         EXPECT_EQ(*text, curves) << heading;
-        EXPECT_EQ(owner.lasCurveSection, curves);
+        EXPECT_EQ(section, curves);
     }
     // Any section line ends it, and the last section may run to the end of the text.
     EXPECT_EQ(Read("~C\nDEPT.F\nGR.GAPI\n~Parameter\nBS.IN 8.5\n~A\n").value_or(""),
@@ -44,10 +41,10 @@ TEST_F(CurveSectionTest, IsTheLinesBetweenTheCurveSectionLineAndTheNextSection)
 
 TEST_F(CurveSectionTest, AFileWithoutOneIsTold)
 {
-    owner.lasCurveSection = "from the file before";
+    section = "from the file before";
     // The curve section line must be exactly "~LOG_Definition", blanks and all.
     EXPECT_FALSE(Read("~W\nSTRT.F 1000\n~LOG_Definition \nDEPT.F\n~A\n"));
-    EXPECT_TRUE(owner.lasCurveSection.empty());
+    EXPECT_TRUE(section.empty());
     EXPECT_FALSE(Read("~W\nSTRT.F 1000\n~Curve\n~A\n1000 1\n"));
     EXPECT_FALSE(Read("~W\nSTRT.F 1000\n~Curve\r\n"));
 
@@ -62,9 +59,9 @@ TEST_F(CurveSectionTest, AFileWithoutOneIsTold)
 
 TEST_F(CurveSectionTest, AFileThatCannotBeReadIsNotTold)
 {
-    owner.lasCurveSection = "kept";
-    EXPECT_FALSE(ReadLasCurveSection(owner, folder.File("gone.las")));
-    EXPECT_EQ(owner.lasCurveSection, "kept");
+    section = "kept";
+    EXPECT_FALSE(ReadLasCurveSection(section, folder.File("gone.las")));
+    EXPECT_EQ(section, "kept");
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
@@ -78,7 +75,7 @@ TEST_F(CurveSectionTest, ANewerFilePassesTheHeaderAndCurveReadsWithoutData)
     LASHEADER header;
     float bitSize = 0;
     EXPECT_EQ(ReadLasHeader(header, path, bitSize), 1);
-    EXPECT_TRUE(ReadLasCurveSection(owner, path));
+    EXPECT_TRUE(ReadLasCurveSection(section, path));
     const std::string text = *sys::ReadWholeFile(path);
     EXPECT_TRUE(LasDataLines(text).empty());
     std::string reversed;
