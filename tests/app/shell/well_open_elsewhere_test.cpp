@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <cstddef>
 #include <cstring>
 #include <sys/wait.h>
@@ -206,6 +207,37 @@ TEST_F(WellOpenElsewhere, ANewWellOverAWellAnotherCopyHoldsIsRefusedAndReplacesN
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
         << boxes_.Boxes()[0].text;
     EXPECT_EQ(sys::ReadWholeFile(well).value_or(""), before);
+    EXPECT_EQ(window->dvwPath, previous);
+    EXPECT_TRUE(sys::Exists(previous));
+    EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}
+
+TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesNothingOfIt)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    std::map<std::string, std::string> before;
+    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
+        before[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    const std::string previous = MakeWell("previous", 1000, 1100);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(previous), 1);
+    ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+    // Kicked off at the current depth, so no cut is asked about.
+    NEWFILEPARAMS params{well, window->currentDepth, 1, 1, false, false};
+    WELLSETTINGS templ;
+
+    EXPECT_EQ(window->CreateDerivedWell(params, templ), 0);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+        << boxes_.Boxes()[0].text;
+    std::map<std::string, std::string> after;
+    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
+        after[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after[name] == bytes) << name;
     EXPECT_EQ(window->dvwPath, previous);
     EXPECT_TRUE(sys::Exists(previous));
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
