@@ -241,6 +241,8 @@ public:
     // The zoom view's miniature of the whole well for the screen as it stands, its box outlined
     // on the window first; 0.
     int BuildZoomImage();
+    // The miniature alone, drawn nowhere: a paint that wants it makes it; true when there is one.
+    bool MakeWholeWellZoomImage();
     // Draws the miniature into its box on the window, then what `over` adds on it.
     void DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over = {});
 
@@ -426,7 +428,10 @@ public:
     // "<well> is open in another copy of Drevano (<who>)": the start of every refusal of a
     // read-only well.
     std::string OpenElsewhereText() const;
-    static std::string OpenElsewhereText(const sys::WellLock& lock);
+    // Takes the lock of the well a new well or a plug-back is about to be written over, so that
+    // no other copy opens it meanwhile; false, once the user is told who has it, when another
+    // copy holds it. A path with no well on it is free.
+    static bool TakeWellToWriteOver(sys::WellLock& lock, const std::string& path);
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();

@@ -406,10 +406,12 @@ public:
     // partial updates is unpacked, its parts checked as they are appended); an office station
     // replaces no file. Every
     // entry is checked in a private staging folder first, and any refused entry refuses the
-    // package (quarantined, logged, told unless unattended). 1 when unpacked or compared.
+    // package (quarantined, logged, told unless unattended). A package of a well another running
+    // copy holds stays where it is for a later tick (logged, told). 1 when unpacked or compared.
     int UnzipArchive(const std::string& archivePath, std::string_view targetFolder = {});
     // Takes the archive's well in place of the data folder's only when it reaches at least as
-    // deep; journals the outcome and shows the refusal in the message window. Always -1.
+    // deep, and while no other running copy holds it; journals the outcome and shows the
+    // refusal in the message window. Always -1.
     int UnzipIfDeeper(const std::string& archivePath, std::string_view targetFolder);
     // The text of an extraction failure code (the codes of UnzipCode).
     static void UnzipErrorText(int code, std::string& text);

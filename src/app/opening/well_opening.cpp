@@ -252,13 +252,17 @@ void LogWindow::TakeWellLock(const std::string& path)
 
 std::string LogWindow::OpenElsewhereText() const
 {
-    return OpenElsewhereText(wellLock);
+    return wellLock.HeldElsewhereText();
 }
 
-std::string LogWindow::OpenElsewhereText(const sys::WellLock& lock)
+bool LogWindow::TakeWellToWriteOver(sys::WellLock& lock, const std::string& path)
 {
-    const std::string& holder = lock.Holder();
-    return lock.WellPath() + "\nis open in another copy of Drevano" + (holder.empty() ? "" : " (" + holder + ")");
+    if (!sys::Exists(path) || lock.Take(path))
+        return true;
+    ui::MessageBox(lock.HeldElsewhereText() +
+                       ".\n\nA new well can not be made over it: choose another name.",
+                   "Well Open Elsewhere");
+    return false;
 }
 
 void LogWindow::ChooseMenuAtOpening()

@@ -20,8 +20,14 @@ int LogWindow::BuildZoomImage()
     if (!box)
         return 0;
     DrawOnClient([&box](gfx::Canvas& dc) { dc.Rectangle(*box); });
-    TellPaintNotices(MakeZoomImage(CurrentRequest(), paintLayers.All()).notices);
+    (void)MakeWholeWellZoomImage();
     return 0;
+}
+
+bool LogWindow::MakeWholeWellZoomImage()
+{
+    TellPaintNotices(MakeZoomImage(CurrentRequest(), paintLayers.All()).notices);
+    return zoomImage != nullptr;
 }
 
 void LogWindow::DrawZoomOnClient(const std::function<void(gfx::Canvas&)>& over)

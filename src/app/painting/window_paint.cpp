@@ -138,9 +138,10 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     // paint still to come.
     if (!result.drawn)
         return;
-    // The zoom view's miniature is drawn at its own scale, after the page.
-    if (result.zoomImageWanted)
-        (void)BuildZoomImage();
+    // The zoom view's miniature is made at its own scale after the page, and shown by the paint
+    // it asks for: the screen is not drawn on from inside its own paint.
+    if (result.zoomImageWanted && MakeWholeWellZoomImage())
+        InvalidateWindow(false);
     // Drilling goes on from where the opening's first page stopped.
     if (driller && firstPaintPending && result.stopRecord)
         driller->currentRecord = *result.stopRecord;

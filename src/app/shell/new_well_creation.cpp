@@ -74,12 +74,8 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     // A well another copy holds is that copy's to write: its files are not replaced. The lock
     // taken here stays this process's until the opening below shares it.
     sys::WellLock newWellLock;
-    if (sys::Exists(params.path) && !newWellLock.Take(params.path)) {
-        ui::MessageBox(OpenElsewhereText(newWellLock) +
-                           ".\n\nA new well can not be made over it: choose another name.",
-                       "Well Open Elsewhere");
+    if (!TakeWellToWriteOver(newWellLock, params.path))
         return 0;
-    }
     // The new well exists whole before anything of the previous one moves.
     if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
         !written) {

@@ -15,6 +15,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "services/LiveShareCopy.h"
 #include "wellfile/records/FixedText.h"
@@ -133,6 +134,11 @@ bool LogWindow::TruncateHorzMemos(int32_t depth)
 
 int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
 {
+    // A well another copy holds is that copy's: the copy is not made over it. The lock taken
+    // here stays this process's until the opening of the copy shares it.
+    sys::WellLock targetLock;
+    if (!TakeWellToWriteOver(targetLock, params.path))
+        return 0;
     const int32_t kickOff = params.startDepth;
     // The cut is confirmed before anything is stopped, archived or copied, so a Cancel leaves
     // the well and its drilling as they were.

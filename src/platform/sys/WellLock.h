@@ -37,6 +37,9 @@ public:
     // Who holds the well elsewhere as that copy wrote it ("jane on rig-7 (process 4242)"); "" when
     // it has not said.
     const std::string& Holder() const { return holder_; }
+    // "<well>\nis open in another copy of Drevano (<who>)": the start of every refusal that
+    // names a well another copy holds.
+    std::string HeldElsewhereText() const;
 
     // ".<well file>.lock" beside the well, after its name as the folder spells it.
     static std::string LockPathOf(std::string_view wellPath);

@@ -122,6 +122,12 @@ bool WellLock::Take(std::string_view wellPath)
     return false;
 }
 
+std::string WellLock::HeldElsewhereText() const
+{
+    return wellPath_ + "\nis open in another copy of Drevano" +
+           (holder_.empty() ? "" : " (" + holder_ + ")");
+}
+
 void WellLock::Release()
 {
     LeaveReadOnly();

@@ -12,6 +12,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
@@ -126,6 +127,26 @@ void RefusePackage(WellStore& w, Notices& notices, bool unattended,
                         " was moved to the quarantine folder");
 }
 
+// Takes the lock of the well the package's files would go to, held while they go in so that no
+// other copy opens it meanwhile. A well another running copy holds is that copy's to write: the
+// package stays where it is, to be taken by a later tick once that copy has let go, and is
+// logged and told as a refused package is, naming who holds the well.
+bool TakePackageWell(WellStore& w, Notices& notices, bool unattended,
+                     const std::string& archivePath, const std::string& well, sys::WellLock& lock)
+{
+    if (lock.Take(well))
+        return true;
+    const std::string held = lock.HeldElsewhereText();
+    w.AppendTransferLog("Unzip put off for " + archivePath, held, kTransferLogBlank);
+    const std::string text =
+        held + ".\n\n" + archivePath + "\nis kept, to be taken once the well is closed there.";
+    if (unattended)
+        notices.ShowMessage(text);
+    else
+        ui::MessageBox(text, "Well Open Elsewhere");
+    return false;
+}
+
 // The name of the well's record file in the staged package; none in a package of partial
 // updates or report parts.
 std::optional<std::string> RecordFileOf(const archive::StagedArchive& staged, std::string_view base)
@@ -208,12 +229,18 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
     // updates (the rig's update package) or report parts goes in: each part is checked as it
     // is appended.
     const std::optional<std::string> recordFile = received_packages::RecordFileOf(staged, base);
-    if (recordFile && sys::Exists(w.dataFolder + base + ".dvw")) {
+    const bool compared = recordFile && sys::Exists(w.dataFolder + base + ".dvw");
+    const std::string folder =
+        compared || targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
+    sys::WellLock lock;
+    if (!received_packages::TakePackageWell(w, Told(), unattendedReceive, archivePath,
+                                            sys::JoinPath(folder, base + ".dvw"), lock))
+        return 0;
+    if (compared) {
         received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
                                          base, *recordFile, archivePath);
         return 1;
     }
-    const std::string folder = targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
     const std::vector<std::string> placed =
         received_packages::PlaceStagedFiles(staged, base, folder,
                                             !Installed().IsOfficeInstallation());
@@ -240,6 +267,10 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
                                          "Unzip failed ");
         return -1;
     }
+    sys::WellLock lock;
+    if (!received_packages::TakePackageWell(w, Told(), unattendedReceive, archivePath,
+                                            w.dataFolder + base + ".dvw", lock))
+        return -1;
     received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
                                          base, *recordFile, archivePath);
     return -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <cstddef>
 #include <cstring>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/files/ChildRun.h"
+#include "support/wells/ReceivedPackages.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "support/window/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -36,10 +38,12 @@ protected:
 
     ~WellOpenElsewhere() override { EndFirstCopy(); }
 
+    bool StartFirstCopy() { return StartFirstCopyOn(well); }
+
     // The real program started on the well by someone at another machine (its own settings
     // and data folders); answers once it holds the well, as its lock file says, and has opened
     // it, as the recent list its opening ends with says.
-    bool StartFirstCopy()
+    bool StartFirstCopyOn(const std::string& held)
     {
         const std::string home = temp_.File("elsewhere");
         std::vector<std::string> command{"env",
@@ -48,15 +52,15 @@ protected:
                                          "XDG_DATA_HOME=" + home + "/data",
                                          "QT_QPA_PLATFORM=offscreen",
                                          DREVANO_PROGRAM,
-                                         well};
+                                         held};
         if (!sys::StartProgram(command, &firstCopy_))
             return false;
         const std::string mark = "(process " + std::to_string(firstCopy_) + ")";
         const std::string recentList = home + "/data/drevano/C/Drevano/recent.lst";
         for (int i = 0; i < 300; ++i) {
-            if (sys::ReadWholeFile(sys::WellLock::LockPathOf(well)).value_or("").find(mark) !=
+            if (sys::ReadWholeFile(sys::WellLock::LockPathOf(held)).value_or("").find(mark) !=
                     std::string::npos &&
-                sys::ReadWholeFile(recentList).value_or("").find(well) != std::string::npos)
+                sys::ReadWholeFile(recentList).value_or("").find(held) != std::string::npos)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -208,5 +212,86 @@ TEST_F(WellOpenElsewhere, ANewWellOverAWellAnotherCopyHoldsIsRefusedAndReplacesN
     EXPECT_EQ(sys::ReadWholeFile(well).value_or(""), before);
     EXPECT_EQ(window->dvwPath, previous);
     EXPECT_TRUE(sys::Exists(previous));
+    EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}
+
+TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesNothingOfIt)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    std::map<std::string, std::string> before;
+    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
+        before[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    const std::string previous = MakeWell("previous", 1000, 1100);
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(previous), 1);
+    ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+    // Kicked off at the current depth, so no cut is asked about.
+    NEWFILEPARAMS params{well, window->currentDepth, 1, 1, false, false};
+    WELLSETTINGS templ;
+
+    EXPECT_EQ(window->CreateDerivedWell(params, templ), 0);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+        << boxes_.Boxes()[0].text;
+    std::map<std::string, std::string> after;
+    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
+        after[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after[name] == bytes) << name;
+    EXPECT_EQ(window->dvwPath, previous);
+    EXPECT_TRUE(sys::Exists(previous));
+    EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}
+
+// The office's data folder holds the well another copy has open when the rig's package of it
+// arrives: the package waits in the receive folder, and nothing of that copy's well is replaced.
+TEST_F(WellOpenElsewhere, AReceivedPackageOfAWellAnotherCopyHoldsWaitsAndReplacesNothingOfIt)
+{
+    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+    const std::string held = DataFile("DEMO.dvw");
+    ASSERT_TRUE(StartFirstCopyOn(held));
+    std::map<std::string, std::string> before;
+    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
+        before[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
+    auto window = OpenWindow();
+    ASSERT_EQ(window->OpenWell(MakeWell("previous", 1000, 1100)), 1);
+    ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+    // The rig's whole well, deeper than the office's copy of it.
+    ASSERT_TRUE(sys::CreateFolders(DataFile("receive")));
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+    ASSERT_EQ(WriteReceivedPackages(temp_, "program/receive",
+                                    {{"DEMO.dv_",
+                                      {{"DEMO.dvw", WellFileBytes(1000, 9000)},
+                                       {"DEMO.hdr", "the rig's header"}}}}),
+              0);
+    const std::string package = DataFile("receive/DEMO.dv_");
+    window->transfer.receiveFolder = DataFile("receive/");
+
+    // Opened by hand, and compared by depth: each refused with a box naming who holds the well.
+    EXPECT_EQ(window->transfer.UnzipArchive(package), 0);
+    EXPECT_EQ(window->transfer.UnzipIfDeeper(package, {}), -1);
+    ASSERT_EQ(boxes_.Boxes().size(), 2u) << boxes_.Boxes().back().text;
+    for (const auto& box : boxes_.Boxes()) {
+        EXPECT_EQ(box.caption, "Well Open Elsewhere");
+        EXPECT_EQ(box.text.rfind(held + "\nis open in another copy of Drevano (", 0), 0u) << box.text;
+        EXPECT_NE(box.text.find(package), std::string::npos) << box.text;
+    }
+    // Taken at the remote monitor's tick, with no one to answer a box: it waits there still.
+    window->transfer.remoteMonitorOn = true;
+    EXPECT_EQ(window->transfer.ApplyReceivedPackages(), 0);
+    EXPECT_EQ(boxes_.Boxes().size(), 2u) << boxes_.Boxes().back().text;
+
+    EXPECT_TRUE(sys::Exists(package));
+    EXPECT_FALSE(sys::Exists(DataFile("quarantine/DEMO.dv_")));
+    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
+    std::map<std::string, std::string> after;
+    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
+        after[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after[name] == bytes) << name;
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
 }
