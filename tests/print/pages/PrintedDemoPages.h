@@ -50,11 +50,14 @@ public:
         bool slides = false;              // every record slid: a slide bar down every row
         bool pdfDevice = false;           // a PDF device by name, which draws thin lines thicker
         bool wob = true;                  // the WOB scale and curve switched on
+        int32_t memoDepth = 0;            // the record whose memo becomes `memo`; none at 0
+        std::string memo = {};
         bool operator<(const Job& o) const
         {
-            return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob) <
+            return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob,
+                            memoDepth, memo) <
                    std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
-                            o.pdfDevice, o.wob);
+                            o.pdfDevice, o.wob, o.memoDepth, o.memo);
         }
     };
 
