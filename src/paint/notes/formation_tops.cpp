@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "paint/LogRenderer.h"
 #include "paint/depth/DepthColumnGeometry.h"
@@ -106,8 +108,9 @@ int32_t NoteYClearOf(const Run& run, const gfx::Rect& number, int32_t y, int32_t
     return above - 2 > logTop ? above : number.bottom + 3;
 }
 
-void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t row,
-                    int32_t y)
+// Draws the record's note and answers the box it covers; an empty box when it has none.
+gfx::Rect DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t row,
+                         int32_t y)
 {
     LogPainter& w = run.w;
     std::string text(NoteOf(record));
@@ -120,7 +123,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
         slot = noteSlots[0];
     }
     if (text.empty())
-        return;
+        return {};
     const bool measured = run.form == Form::MeasuredLabels;
     if (measured && slot > 99)
         slot = std::min(slot - 100, kLastMeasuredLabelSlot);
@@ -144,7 +147,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
         const gfx::Rect box{x - margin, Trunc(y - 0.2 * h), x + extent.cx + margin,
                             Trunc(y + 1.6 * h)};
         w.DrawNoteText(dc, shown, x, y, box, boxSlot, red);
-        return;
+        return Joined(box, dc.TextCell(x, y, shown));
     }
 
     y = NoteYClearOf(run, DepthNumberNear(run, record, row, x, x + extent.cx + Trunc(0.8 * u)), y,
@@ -162,6 +165,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
     }
     const gfx::Rect box{x, y - 2, x + extent.cx + Trunc(0.8 * u), y + extent.cy + 1};
     w.DrawNoteText(dc, shown, x + Trunc(0.5 * u), y, box, boxSlot && !printedFrame, red);
+    return Joined(box, dc.TextCell(x + Trunc(0.5 * u), y, shown));
 }
 
 // A top's line at y across the rate and gas tracks and the custom-track area.
@@ -182,24 +186,20 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 
-// On screen a top's label that would cover a note of the page rises above the note; the line
-// stays at the top's depth. Answers the y the label is written from.
-int32_t LabelLineYClearOfNotes(const LogPainter& w, int32_t x, gfx::Size extent, int32_t lineY,
-                               int32_t h)
+// A top's label that would cover a note of the page rises above the note; the line stays at
+// the top's depth. Answers the y of the line the label, standing in labelBoxAt(y), goes with.
+template <class LabelBoxAt>
+int32_t LabelLineYClearOfNotes(std::span<const gfx::Rect> notes, const LabelBoxAt& labelBoxAt,
+                               int32_t lineY)
 {
-    const auto labelBox = [&](int32_t at) {
-        return gfx::Rect{x - 3, Trunc(at - 1.2 * h), x + extent.cx + 3,
-                         Trunc(at - 0.6 * h) + extent.cy};
-    };
     const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
     // Each rise clears one note; a label can rise past every note of the page at most once.
-    for (int32_t pass = 0; pass < w.hits.noteBoxCount; ++pass) {
+    for (std::size_t pass = 0; pass < notes.size(); ++pass) {
         bool moved = false;
-        for (int32_t i = 0; i < w.hits.noteBoxCount; ++i) {
-            const gfx::Rect& note = w.hits.noteBoxes[static_cast<std::size_t>(i)].box;
-            const gfx::Rect label = labelBox(lineY);
+        for (const gfx::Rect& note : notes) {
+            const gfx::Rect label = labelBoxAt(lineY);
             if (!overlaps(label, note))
                 continue;
             lineY -= label.bottom - note.top + 1;
@@ -220,7 +220,7 @@ int32_t LabelLineYBelowTitles(const LogPainter& w, int32_t lineY, int32_t topLin
     return topLineY + Trunc(2.2 * h) + 3;
 }
 
-void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
+void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, const TOPSEX& top)
 {
     LogPainter& w = run.w;
     const int32_t h = run.h;
@@ -253,17 +253,19 @@ void DrawTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top)
         return printing ? gfx::Point{Trunc(x + 0.2 * h), Trunc(y + 0.25 * h)}
                         : gfx::Point{x + 1, Trunc(y + 1.2 * h)};
     };
-    int32_t lineY =
-        printing ? topLineY
-                 : LabelLineYBelowTitles(w, LabelLineYClearOfNotes(w, x, extent, topLineY, h),
-                                         topLineY, h);
+    const auto labelBoxAt = [&](int32_t y) {
+        const gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, y, h, printing),
+                                     dc.TextCell(firstAt(y).x, firstAt(y).y, label.line));
+        return secondLine ? Joined(box, dc.TextCell(secondAt(y).x, secondAt(y).y, label.second))
+                          : box;
+    };
+    int32_t lineY = LabelLineYClearOfNotes(notes, labelBoxAt, topLineY);
+    if (!printing)
+        lineY = LabelLineYBelowTitles(w, lineY, topLineY, h);
     // The label covers none of the depth column's texts (a WOB scale on the top's row): it
     // moves clear of them, its line staying at the top's depth.
-    gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, lineY, h, printing),
-                           dc.TextCell(firstAt(lineY).x, firstAt(lineY).y, label.line));
-    if (secondLine)
-        box = Joined(box, dc.TextCell(secondAt(lineY).x, secondAt(lineY).y, label.second));
-    lineY += TopLabelShiftClearOf(box, w.columnTexts, printing ? run.y0 : w.logTopY);
+    lineY += TopLabelShiftClearOf(labelBoxAt(lineY), w.columnTexts,
+                                  printing ? run.y0 : w.logTopY);
 
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, top.verboseText && secondLine, lineY, h, printing);
@@ -347,8 +349,9 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t 
     dc.TextOut(x, Trunc(y - 0.9 * h), CompactTopLabelText(top, w.View().KbElevation()).line);
 }
 
-// Every top of the row; the compact profiles draw the first only.
-void DrawRowTops(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+// Every top of the row, clear of the page's notes; the compact profiles draw the first only.
+void DrawRowTops(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
+                 const RECORD& record, int32_t y)
 {
     for (const TOPSEX& top : run.w.View().Tops()) {
         if (!TopInRow(top, run.w.Request().scaleMode, &record, 2, 7))
@@ -357,7 +360,7 @@ void DrawRowTops(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t 
             DrawCompactTop(dc, run, top, y);
             return;
         }
-        DrawTop(dc, run, top);
+        DrawTop(dc, run, notes, top);
     }
 }
 
@@ -377,6 +380,7 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
         y = run.y0 - Trunc(0.75 * h);
 
     // The tops go over every note of the page: a top's label can then keep clear of them.
+    std::vector<gfx::Rect> notes;
     const auto eachRow = [&](auto&& paint) {
         const RECORD* record = run.first;
         int32_t rowY = y;
@@ -391,14 +395,20 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
     eachRow([&](const RECORD& record, int32_t row, int32_t rowY) {
         if (lagMarkers)
             DrawLagMarker(dc, run, record, rowY);
-        if (w.notesOn && run.form == Form::Compact)
+        if (!w.notesOn)
+            return;
+        if (run.form == Form::Compact) {
             DrawCompactNotes(dc, run, record, rowY);
-        else if (w.notesOn)
-            DrawRecordNote(dc, run, record, row, rowY);
+            return;
+        }
+        if (const gfx::Rect note = DrawRecordNote(dc, run, record, row, rowY); !note.IsEmpty())
+            notes.push_back(note);
     });
     if (!topsWanted)
         return;
-    eachRow([&](const RECORD& record, int32_t, int32_t rowY) { DrawRowTops(dc, run, record, rowY); });
+    eachRow([&](const RECORD& record, int32_t, int32_t rowY) {
+        DrawRowTops(dc, run, notes, record, rowY);
+    });
 }
 
 void DrawTopsAndNotes(gfx::Canvas& dc, LogPainter& w, Form form, const RECORD* first,

@@ -52,12 +52,14 @@ public:
         bool pdfDevice = false;           // a PDF device by name, which draws thin lines thicker
         bool wob = true;                  // the WOB scale and curve switched on
         bool fullHeader = false;          // the page opens with the well's full header
+        int32_t memoDepth = 0;            // the record whose memo becomes `memo`; none at 0
+        std::string memo = {};
         bool operator<(const Job& o) const
         {
             return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob,
-                            fullHeader) < std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start,
-                                                   o.end, o.slides, o.pdfDevice, o.wob,
-                                                   o.fullHeader);
+                            fullHeader, memoDepth, memo) <
+                   std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
+                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo);
         }
     };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "support/store/RecordEdits.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
@@ -81,7 +82,8 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
                                  .arg(job.slides ? 1 : 0)
                                  .arg(job.pdfDevice ? 1 : 0)
                                  .arg(job.wob ? 1 : 0)
-                                 .arg(job.fullHeader ? 1 : 0))
+                                 .arg(job.fullHeader ? 1 : 0)
+                                 .arg(job.memoDepth))
                    .toStdString();
     Redirect({page.pdf, job.dotsPerInch, paper, job.pdfDevice ? "PDF" : "Office Laser"});
     window_ = OpenWindow();
@@ -90,6 +92,14 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     if (job.slides) {
         EditWellRecords(*window_, 1, 1400, [](RECORD& r) { r.slideFlag = 1; });
         window_->trackSwitches[LogPainter::kSwitchSlide] = 1;
+        window_->OpenWell(WellPath("DEMO.dvw"));
+    }
+    if (job.memoDepth != 0) {
+        // Record i stands at 2 (i + 1) ft.
+        EditWellRecords(*window_, job.memoDepth / 2 - 1, 1, [&](RECORD& r) {
+            EXPECT_EQ(r.depth, job.memoDepth);
+            SetFixedText(r.note, job.memo.c_str());
+        });
         window_->OpenWell(WellPath("DEMO.dvw"));
     }
     window_->printEndLimit = window_->currentDepth;

@@ -1,7 +1,7 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
-// a memo raised over a depth number on the five-inch log; the WOB scale's line under its own
-// words.
+// a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows;
+// the WOB scale's line under its own words.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -100,6 +100,39 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
                                 static_cast<int>(memo.xMax - memo.xMin),
                                 static_cast<int>(std::ceil(number.yMin)) - top);
             EXPECT_TRUE(HasFullRow(page.Part(between))) << "the row line under the memo";
+        }
+}
+
+// A short memo written at the "Kestrel Sand" top, on the rows of the top's name and clear of
+// the depth number: the name rises clear of the memo, as on the screen, and both read whole.
+TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
+{
+    const auto overlap = [](const PdfWordBox& a, const PdfWordBox& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dpi : kClearanceResolutions) {
+            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                         std::to_string(dpi) + " dpi");
+            Job job{paper, dpi, 1, 1200};
+            job.memoDepth = 1250;
+            job.memo = "Trip gas";
+            const Page& page = Printed(job);
+            const std::vector<PdfWordBox> name = page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
+            const std::vector<PdfWordBox> memo = page.WordsIn({"Trip", "gas"}, 0, page.logWidth);
+            ASSERT_EQ(name.size(), 2u) << "the top's name";
+            ASSERT_EQ(memo.size(), 2u) << "the memo";
+            for (const PdfWordBox& word : name)
+                for (const PdfWordBox& written : memo)
+                    EXPECT_FALSE(overlap(word, written)) << word.text << " over " << written.text;
+            // The name stays by its line, within a few rows of the memo.
+            EXPECT_LT(std::abs(memo.front().yMin - name.front().yMin), 3 * page.rowHeight);
+            std::vector<PdfWordBox> words = name;
+            words.insert(words.end(), memo.begin(), memo.end());
+            for (const LabelInk& ink : InksOf(page, words)) {
+                ASSERT_TRUE(ink.Found());
+                EXPECT_FALSE(ink.LineOnGlyphs());
+            }
         }
 }
 
