@@ -8,7 +8,7 @@
 #include "las/LasHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FixedText.h"

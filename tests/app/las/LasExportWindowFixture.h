@@ -12,7 +12,7 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/LasExportWell.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 

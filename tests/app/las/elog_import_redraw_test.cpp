@@ -3,10 +3,10 @@
 
 #include "support/ElogLasText.h"
 #include "las/import/ImportDlg.h"
-#include "support/ComboChoice.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

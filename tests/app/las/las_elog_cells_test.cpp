@@ -8,7 +8,7 @@
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/CURVERECORD.h"
 
 namespace {

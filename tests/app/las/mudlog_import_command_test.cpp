@@ -3,9 +3,9 @@
 #include "app/las/MudlogWindowFixture.h"
 #include "las/import/ImportDlg.h"
 #include "las/import/ImportSettingsFile.h"
-#include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

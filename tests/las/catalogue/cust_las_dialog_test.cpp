@@ -12,8 +12,8 @@
 #include "fixtures/LasExportFixture.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
-#include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/window/ComboChoice.h"
 #include "wellfile/datafolder/ViewsFolders.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

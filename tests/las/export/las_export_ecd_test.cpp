@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/LasExportFixture.h"
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

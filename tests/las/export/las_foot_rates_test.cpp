@@ -11,7 +11,7 @@
 #include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
-#include "support/FootRates.h"
+#include "support/wells/FootRates.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "fixtures/LasExportFixture.h"
 #include "support/LasReadBack.h"
 #include "las/export/LasFileSink.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"
 #include "platform/sys/FileWrite.h"
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fixtures/ImportDialogFixture.h"
 #include "platform/sys/Folders.h"
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 
 namespace {
 

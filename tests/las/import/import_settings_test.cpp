@@ -7,7 +7,7 @@
 #include "support/LasFileFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 
