@@ -525,7 +525,10 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     const int32_t h = paper ? printRowHeight : rowHeight;
     const int32_t u = paper ? printWidthUnit : charWidth;
     const int32_t yScale = y - 3 * h;
-    if (!paper && yScale <= logTopY)
+    // On the screen the header and the track headings are drawn over whatever stands above the
+    // log's top: a scale whose texts would start there is left out, not shown as a cut strip of
+    // letters.
+    if (!paper && yScale - 2 * h < logTopY)
         return;
     const int32_t rateLeft = paper ? printRateTrackX : rateTrackX;
     const int32_t depthEdge = paper ? printDepthTrackX : depthTrackX;

@@ -7,6 +7,7 @@
 #include "common/OneOf.h"
 #include "platform/gfx/Trunc.h"
 #include "wellfile/records/CURVERECORD.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/layout/ItemPenStyle.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/tracks/GammaFullScales.h"
@@ -329,7 +330,11 @@ void TrackArea::DrawCaption(const CurveCaption& caption)
         dc_.TextOut(RateCentre(), textY, caption.name);
         dc_.SetTextAlign(kBandLeft);
     }
-    dc_.TextOut(x2 - 2 * W_, textY, caption.maximum);
+    // The maximum starts two units left of the track's right edge; one wider than that moves
+    // left so that it ends half a unit inside, clear of the edge's line.
+    const int32_t maximumWidth = dc_.TextExtent(caption.maximum).cx;
+    dc_.TextOut(StartInside(x2 - 2 * W_, maximumWidth + W_ / 2, caption.x1, x2), textY,
+                caption.maximum);
     dc_.SetTextColor(entryColour);
     dc_.SetPen(entryPen);
     dc_.SetTextAlign(entryAlign);

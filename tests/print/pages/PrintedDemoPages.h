@@ -25,6 +25,7 @@ public:
         int32_t depthTrackX = 0;
         int32_t gasTrackX = 0;
         int32_t gasTrackRight = 0;
+        int32_t rateTrackRight = 0;       // the right edge of the rate track's columns
         int32_t logWidth = 0;
         std::vector<PdfWordBox> words;
         std::string pdf;
@@ -50,14 +51,15 @@ public:
         bool slides = false;              // every record slid: a slide bar down every row
         bool pdfDevice = false;           // a PDF device by name, which draws thin lines thicker
         bool wob = true;                  // the WOB scale and curve switched on
+        bool fullHeader = false;          // the page opens with the well's full header
         int32_t memoDepth = 0;            // the record whose memo becomes `memo`; none at 0
         std::string memo = {};
         bool operator<(const Job& o) const
         {
             return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob,
-                            memoDepth, memo) <
+                            fullHeader, memoDepth, memo) <
                    std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
-                            o.pdfDevice, o.wob, o.memoDepth, o.memo);
+                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo);
         }
     };
 

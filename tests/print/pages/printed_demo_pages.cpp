@@ -73,7 +73,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10%11.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
@@ -82,7 +82,9 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
                                  .arg(job.slides ? 1 : 0)
                                  .arg(job.pdfDevice ? 1 : 0)
                                  .arg(job.wob ? 1 : 0)
-                                 .arg(job.memoDepth))
+                                 .arg(job.fullHeader ? 1 : 0)
+                                 .arg(job.memoDepth)
+                                 .arg(QString::fromStdString(job.memo).replace(' ', '_')))
                    .toStdString();
     Redirect({page.pdf, job.dotsPerInch, paper, job.pdfDevice ? "PDF" : "Office Laser"});
     window_ = OpenWindow();
@@ -106,7 +108,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     const LogWindow& w = *window_;
 
     const int32_t end = job.end != 0 ? job.end : w.currentDepth;
-    PRINTOPTIONS options = Options(job.start, end, job.scaleMode, false);
+    PRINTOPTIONS options = Options(job.start, end, job.scaleMode, job.fullHeader);
     const auto printout = PrintLogRange(options, job.start, end);
     // A PDF device writes the log into the well's data folder, which ends with the test.
     if (job.pdfDevice)
@@ -121,6 +123,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     page.depthTrackX = onDevice(w.printDepthTrackX);
     page.gasTrackX = onDevice(w.printGasTrackX);
     page.gasTrackRight = onDevice(w.printGasTrackRight);
+    page.rateTrackRight = onDevice(w.printRateTrackX + w.rateColumnCount * w.printRateUnitWidth);
     page.logWidth = onDevice(w.printLogWidth);
     page.words = PdfPageWords(page.pdf, 1, job.dotsPerInch);
     return page;

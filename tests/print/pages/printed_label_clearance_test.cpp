@@ -211,4 +211,24 @@ TEST_F(PrintedLabelClearance, TheWobScalesLineRunsWholeBelowItsWordsAtEveryResol
             }
 }
 
+// The full header's WOB caption, "0 WOB klb 100" over the rate track, ends its full scale inside
+// the track, clear of the track's right edge, at every resolution.
+TEST_F(PrintedLabelClearance, TheHeadersWobCaptionEndsInsideTheRateTrack)
+{
+    for (const int dpi : kClearanceResolutions) {
+        SCOPED_TRACE(dpi);
+        const Page& page = Printed({Paper::Letter, dpi, 1, 2840, 3000, false, true, true, true});
+        // The header's caption is the highest WOB scale on the page.
+        const std::vector<PdfWordBox> names = page.WordsIn({"WOB"}, 0, page.rateTrackRight);
+        ASSERT_FALSE(names.empty());
+        const PdfWordBox& name = std::ranges::min(names, {}, &PdfWordBox::yMin);
+        const std::vector<PdfWordBox> fullScales = page.WordsIn({"100"}, 0, page.logWidth);
+        const auto fullScale = std::ranges::find_if(fullScales, [&](const PdfWordBox& word) {
+            return std::abs(word.yMin - name.yMin) < page.rowHeight / 2.0;
+        });
+        ASSERT_NE(fullScale, fullScales.end()) << "the caption's 100";
+        EXPECT_LT(fullScale->xMax, page.rateTrackRight - page.widthUnit / 4.0);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // labels and the WOB scale; a survey station in the rate track keeps clear of the depth numbers
 // with the curve under it; the markers leave the rate labels whole and, while an entry dialog
 // lends the page its records, stand beside the rows of their depths.
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@
 #include "paint/layout/ClearPlacement.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "platform/gfx/PixelProbe.h"
-#include "support/ColourGroups.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/readback/ColourGroups.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 
@@ -272,6 +273,38 @@ TEST_F(LogPageLabels, TheWobScaleLettersStandOnWhiteAboveTheirLine)
                 EXPECT_EQ(behind, 0) << text.left << "," << text.top;
             }
             EXPECT_GE(scaleTexts, 3) << "0, WOB klb, 100 above the line at " << line;
+        }
+    }
+}
+
+// The header is drawn over what stands above the log's top: a WOB scale in the first rows shows
+// its texts whole below it, or is left out, never as a cut strip of letters. The tops of one
+// label modulus put the scale's row at each place on the page.
+struct WobTops {
+    int scaleMode;
+    int32_t step;                         // a row's feet
+    int32_t modulus;
+};
+
+TEST_F(LogPageLabels, AWobScaleInTheFirstRowsIsWholeOrLeftOut)
+{
+    for (const auto& [mode, step, modulus] : {WobTops{1, 2, 100}, WobTops{3, 10, 500},
+                                               WobTops{4, 10, 200}}) {
+        SCOPED_TRACE(mode);
+        LogWindow& w = Open(SwingingRates(), 1500);
+        w.scaleMode = mode;
+        const gfx::Bitmap whole = Render();
+        const gfx::Rect track{w.rateTrackX, 0, w.depthTrackX + w.charWidth, whole.Height()};
+        const std::vector<gfx::Rect> reference = ColourGroups(whole, kWobLabels, track, kLetterGap);
+        ASSERT_GE(reference.size(), 3u) << "0, WOB klb, 100";
+        const int32_t letterHeight = std::ranges::min(reference, {}, &gfx::Rect::Height).Height();
+        for (int32_t top = 1200; top < 1200 + modulus; top += step) {
+            w.windowTopDepth = top;
+            const gfx::Bitmap page = Render();
+            for (const gfx::Rect& text : ColourGroups(page, kWobLabels, track, kLetterGap)) {
+                EXPECT_GE(text.top, w.logTopY) << "top " << top << ": at " << text.left;
+                EXPECT_GE(text.Height(), letterHeight) << "top " << top << ": at " << text.left;
+            }
         }
     }
 }
