@@ -58,7 +58,7 @@ void BM_EcdOfEveryStepOfAPage(benchmark::State& state)
     for (auto _ : state) {
         for (int32_t step = 0; step < kSurveyPageSteps; ++step) {
             flow.depth = static_cast<float>(15000 + 2 * step);
-            benchmark::DoNotOptimize(well.window.ComputeEcd(flow, 10, false));
+            benchmark::DoNotOptimize(well.window.ComputeEcd(flow, 10));
         }
     }
     state.SetItemsProcessed(state.iterations() * kSurveyPageSteps);

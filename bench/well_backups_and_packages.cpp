@@ -18,7 +18,7 @@
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "transfer/BackupDrives.h"
+#include "transfer/backup/BackupDrives.h"
 
 namespace {
 

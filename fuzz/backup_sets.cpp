@@ -9,8 +9,8 @@
 
 #include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
-#include "transfer/BackupSets.h"
-#include "transfer/RestorePlacing.h"
+#include "transfer/backup/BackupSets.h"
+#include "transfer/backup/RestorePlacing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

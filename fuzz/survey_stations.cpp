@@ -29,15 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const int32_t middle = start + (end - start) / 2;
     for (const int32_t depth : {start, start + 51, middle, end - 1, end, end + 3}) {
         (void)w.TvdAtDepth(depth);
-        (void)w.TvdAtDepthInExport(depth);
+        (void)w.las.TvdAtDepthInExport(depth);
         float inclination = 0;
         (void)w.TvdAndInclAtDepth(depth, inclination);
         extRecord flow;
         flow.depth = static_cast<float>(depth);
         flow.pumpStrokesPerMinute = 100;
         flow.pumpOutput = 0.1f;
-        (void)w.ComputeEcd(flow, 10, false);
-        (void)w.ComputeEcd(flow, 10, true);
+        (void)w.ComputeEcd(flow, 10);
+        (void)w.las.ExportEcd(flow, 10);
     }
     w.las.lasExportRecords.clear();
     return 0;

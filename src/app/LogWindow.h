@@ -15,6 +15,8 @@
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
+#include "app/las/WindowLasPeers.h"
+#include "app/las/WindowLasImportPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -144,10 +146,25 @@ public:
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
     LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
-    // The window's frame and gas system, as las asks them.
+    // The window's frame and gas system, as las asks them, and what the exports read of the
+    // curves, the log and drilling mode.
     WindowLasFrame lasFrame{*this};
-    LasHost las{*this,          windowServices, windowServices, windowServices,
-                windowServices, windowServices, curves,         lasFrame};
+    WindowLasPeers lasPeers{*this};
+    // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
+    WindowLasImportPeers lasImportPeers{*this};
+    LasHost las{*this,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                windowServices,
+                curves,
+                lasFrame,
+                lasPeers,
+                lasPeers,
+                {lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers,
+                 *this}};
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }
@@ -161,7 +178,7 @@ public:
     WindowReportPrinter reportPrinter{*this};
     ReportHost reports{windowServices, windowServices, windowServices, windowServices,
                        windowServices, *this,          endOfWellSources, reportPeers,
-                       reportPeers,    reportPrinter};
+                       reportPeers,    reportPeers,    reportPrinter};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

@@ -97,7 +97,8 @@ public:
     // Cuts or extends the .xrf so that its last record is of the depth.
     void AlignXrfFile(int32_t newEnd);
 
-    // ---- Drilling quantities of the custom curves, shared with the exports.
+    // ---- Drilling quantities of the custom curves: those of calc/CorrectedDExponent.h, with the
+    // mud weight the gas entry last confirmed.
     // The corrected drilling exponent of a foot from its rate of penetration (ft/h), 60 x the
     // rotary speed, 12,000 x the weight on bit (klb), the mud weight (lb/gal; below 6 the default
     // one) and 1,000,000 x the bit diameter (in). 0 when the speed is 0, a logarithm's argument is

@@ -81,13 +81,11 @@ public:
     // From the record file, at the depth made even; 0 below the deepest survey depth or when the
     // interpolation passes the current depth; the depth itself where a station is missing.
     float TvdAtDepth(int32_t depth);
-    // The same over the records of a running LAS export; 0 without an upper station.
-    float TvdAtDepthInExport(int32_t depth);
     // Whole feet, with the inclination of the station below the depth; 0 without a station pair.
     int32_t TvdAndInclAtDepth(int32_t depth, float& inclination);
     // The equivalent circulating density (lb/gal) at the extended record's depth; 1.0 where it
-    // cannot be computed. useExportCopy takes the TVD from the running LAS export's records.
-    float ComputeEcd(const extRecord& record, float mudWeight, bool useExportCopy);
+    // cannot be computed.
+    float ComputeEcd(const extRecord& record, float mudWeight);
 
     // ---- The survey summary.
     // Rescans the record file for survey stations and recomputes the summary; 1.

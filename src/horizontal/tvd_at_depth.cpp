@@ -1,10 +1,10 @@
-// The three TVD routines: the record file at an even depth, a running LAS export's records, and
-// the record file with the inclination below (for the TVD log's short reports).
+// The two TVD routines of the record file: at an even depth, and with the inclination below (for
+// the TVD log's short reports).
 #include <algorithm>
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "horizontal/TvdInterpolation.h"
+#include "calc/TvdInterpolation.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace {
@@ -67,26 +67,6 @@ float HorizontalHost::TvdAtDepth(int32_t depth)
     rules.zeroAtCurrentDepth = true;
     rules.clipToCurrentDepth = true;
     return InterpolateTvd(window.Records(), depth, rules);
-}
-
-float HorizontalHost::TvdAtDepthInExport(int32_t depth)
-{
-    const LogWindow& w = win();
-    // An export asks once per row: a depth outside the well has no TVD, and a box for each
-    // such row would stop the export on every one.
-    if (depth <= 0 || depth > w.currentDepth)
-        return 0;
-    const std::vector<RECORD>& copy = w.las.lasExportRecords;
-    const auto end = std::find_if(copy.begin(), copy.end(), [](const RECORD& r) {
-        return r.depth <= 0;
-    });
-    TvdSearchRules rules;
-    rules.startDepth = w.startDepth;
-    rules.currentDepth = w.currentDepth;
-    rules.lowerWalkEnd = w.currentDepth - w.currentDepth % 2 - 2;
-    rules.noLowerGivesDepth = true;
-    rules.clipToCurrentDepth = true;
-    return InterpolateTvd(std::span<const RECORD>(copy.begin(), end), depth, rules);
 }
 
 int32_t HorizontalHost::TvdAndInclAtDepth(int32_t depth, float& inclination)

@@ -8,7 +8,7 @@
 #include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
-#include "horizontal/TvdInterpolation.h"
+#include "calc/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/repair/DepthFileFacts.h"

@@ -4,7 +4,7 @@
 #include "app/LogWindow.h"
 #include "horizontal/SurveyFields.h"
 #include "horizontal/TvdDlg.h"
-#include "horizontal/TvdInterpolation.h"
+#include "calc/TvdInterpolation.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"

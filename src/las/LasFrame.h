@@ -8,7 +8,8 @@ class WindowSurface;
 
 // The window las stands in: the surface its dialogs stand over, the gas system and rate units the
 // log shows (in whose units the interval dialog asks and the data-as-text window lists), the gas
-// monitor's row form and the rig's state for the import journal lines.
+// monitor's row form, the rig's state for the import journal lines and the channel names the
+// log's operator preset gives.
 class LasFrame {
 public:
     virtual ~LasFrame() = default;
@@ -22,4 +23,7 @@ public:
     // The gas monitor runs an SRI integrator or exports its baselines: the data-as-text window
     // then lists the depth records in the integrator's row form.
     virtual bool GasMonitorIntegrates() const = 0;
+    // The well's operator uses the shared line-and-fill file, whose channel names the mud-log
+    // import lists with their prefixes.
+    virtual bool PrefixedChannelNames() const = 0;
 };

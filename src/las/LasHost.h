@@ -10,11 +10,15 @@
 
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
+#include "las/import/LasImportPeers.h"
 #include "services/WellSession.h"
 #include "wellfile/records/RECORD.h"
 
+class EditState;
 class Installation;
+class LasCurveSources;
 class LasFrame;
+class LasLogFacts;
 class LocalClock;
 class Notices;
 class LoadedCurves;
@@ -24,6 +28,7 @@ class TextDlg;
 struct IMPORTMAP;
 struct LASHEADER;
 struct WELLHEADER;
+struct extRecord;
 namespace sys {
 class AtomicWriter;
 }
@@ -41,11 +46,13 @@ struct LasImportOptions {
 // The main window's part that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // Las is handed the services it asks and the loaded e-log curves; window is the part of the
-    // window not yet reached through them.
+    // Las is handed the services it asks, the loaded e-log curves, what it reads of the curves,
+    // the log and drilling mode, and what the imports ask of the other parts; window is the part
+    // of the window not yet reached through them.
     LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-            Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-            LoadedCurves& curves, LasFrame& frame);
+            Notices& notices, RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
+            LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
+            LasLogFacts& logFacts, const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
@@ -61,11 +68,18 @@ public:
     Notices& Told() { return notices_; }
     RedrawRequests& Redraws() { return redraws_; }
     const LocalClock& Clock() const { return clock_; }
+    EditState& Edits() { return edits_; }
     // The window las stands in: its dialogs' surface and the log's gas system.
     const LasFrame& Frame() const { return frame_; }
     // The e-log curves the well has loaded, which the exports read and the e-log import replaces.
     LoadedCurves& ElogCurves() { return curves_; }
     const LoadedCurves& ElogCurves() const { return curves_; }
+    // The custom tracks and per-foot files the exports read, and the log's and drilling mode's
+    // facts their columns follow.
+    LasCurveSources& CurveSources() { return curveSources_; }
+    const LasLogFacts& LogFacts() const { return logFacts_; }
+    // What the imports ask of the parts still in the window.
+    const LasImportPeers& ImportPeers() const { return importPeers_; }
 
     std::unique_ptr<TextDlg> dataTextWindow;
     std::unique_ptr<TextDlg> elogTextWindow;
@@ -171,6 +185,12 @@ public:
     bool WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int fourthSwitch);
     // An e-log curve set is loaded and holds one of its five resistivity curves.
     bool ElogResistivitiesLoaded() const;
+    // The TVD at depth interpolated between the stations of the export's own records; 0 without
+    // an upper station or outside the well.
+    float TvdAtDepthInExport(int32_t depth) const;
+    // The equivalent circulating density of an exported row's extended record, over the TVD the
+    // export's own records give at its depth; 1.0 where it cannot be worked out.
+    float ExportEcd(const extRecord& record, float mudWeight) const;
 
     // ---- Services the well opening calls.
     // The kelly-bushing elevation of the well of a main record file; 0 when unknown.
@@ -183,6 +203,10 @@ private:
     Notices& notices_;
     RedrawRequests& redraws_;
     const LocalClock& clock_;
+    EditState& edits_;
     LoadedCurves& curves_;
     LasFrame& frame_;
+    LasCurveSources& curveSources_;
+    LasLogFacts& logFacts_;
+    LasImportPeers importPeers_;
 };

@@ -4,15 +4,21 @@
 
 LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
                  Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 LoadedCurves& curves, LasFrame& frame)
+                 EditState& edits, LoadedCurves& curves, LasFrame& frame,
+                 LasCurveSources& curveSources, LasLogFacts& logFacts,
+                 const LasImportPeers& importPeers)
     : window_(window),
       session_(session),
       installation_(installation),
       notices_(notices),
       redraws_(redraws),
       clock_(clock),
+      edits_(edits),
       curves_(curves),
-      frame_(frame)
+      frame_(frame),
+      curveSources_(curveSources),
+      logFacts_(logFacts),
+      importPeers_(importPeers)
 {
 }
 LasHost::~LasHost() = default;

@@ -703,9 +703,8 @@ public:
 
     // ---- Coarse-row groups: one value for the records of a row of the compressed logs. Those
     // with a group size out store the row's record count (5; at mode 4, 2 or 3).
-    // Mean rate in min/ft; scaleMode 0 follows the log (and its five-foot option), 1 to 4 is
-    // taken as the mode itself.
-    float AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode);
+    // Mean rate in min/ft of the log's rows, following its five-foot option.
+    float AverageRateOverGroup(const RECORD* first, int32_t& groupSize);
     // Porosity and cut letter of the row ('t', 'p', 'f', 'g' or 0); they return the group size.
     int32_t ShowCodeGroupMean(const RECORD* first, uint16_t& code) const;
     int32_t CutCodeGroupMean(const RECORD* first, uint16_t& code) const;

@@ -24,6 +24,7 @@ class LogPainter;
 class RedrawRequests;
 class ReportDlgEx;
 class ReportDrilling;
+class ReportCopies;
 class ReportFrame;
 class ReportPrinter;
 struct DSTREPORT;
@@ -41,14 +42,15 @@ public:
     // their texts by the clock, ask for the log to be redrawn after a change, read the entries
     // the end-of-well report lists, and draw the short reports with the renderer at the scale of
     // the page it draws, where they leave their boxes for the mouse; their dialogs stand over the
-    // frame, read drilling mode and print on the program's printer.
+    // frame, keep the well's other copies of the report files, read drilling mode and print on
+    // the program's printer.
     ReportHost(WellSession& well, const Installation& installation, EditState& edits,
                const LocalClock& clock, RedrawRequests& redraws, LogPainter& renderer,
-               EndOfWellSources& endOfWell, ReportFrame& frame, ReportDrilling& drilling,
-               ReportPrinter& printer)
+               EndOfWellSources& endOfWell, ReportFrame& frame, ReportCopies& copies,
+               ReportDrilling& drilling, ReportPrinter& printer)
         : well_(well), installation_(installation), edits_(edits), clock_(clock),
           redraws_(redraws), renderer_(renderer), endOfWell_(endOfWell), frame_(frame),
-          drilling_(drilling), printer_(printer)
+          copies_(copies), drilling_(drilling), printer_(printer)
     {
     }
     ReportHost(const ReportHost&) = delete;
@@ -64,6 +66,7 @@ public:
     LogPainter& Renderer() { return renderer_; }
     EndOfWellSources& Entries() { return endOfWell_; }
     ReportFrame& Frame() { return frame_; }
+    ReportCopies& Copies() { return copies_; }
     ReportDrilling& Drilling() { return drilling_; }
     ReportPrinter& Printer() { return printer_; }
 
@@ -199,6 +202,7 @@ private:
     LogPainter& renderer_;
     EndOfWellSources& endOfWell_;
     ReportFrame& frame_;
+    ReportCopies& copies_;
     ReportDrilling& drilling_;
     ReportPrinter& printer_;
 };

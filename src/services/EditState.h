@@ -6,6 +6,9 @@ class EditState {
 public:
     // An editor or text window holds the well; with countMemoDialog the memo dialog too.
     virtual bool EditorHoldsWindow(bool countMemoDialog) const = 0;
+    // The well description's editor is open: the commands that would reload what it edits end
+    // before they start.
+    virtual bool DescriptionEditorOpen() const = 0;
     // An editor, a dialog, a drag or a selection holds the window.
     virtual bool WindowBusy() const = 0;
     // A dialog that edits the well holds it while it runs, or lets go of it.

@@ -24,6 +24,8 @@ public:
     virtual bool DeveloperLimits() const = 0;
     // The installation logs a mass spectrometer's per-foot file beside the well.
     virtual bool HasMassSpectrometer() const = 0;
+    // The installation keeps an XRF per-foot file beside the well (the SRA/XRF option).
+    virtual bool HasXrf() const = 0;
     // This computer's user and the logging company of the installation.
     virtual std::string UserName() const = 0;
     virtual std::string CompanyName() const = 0;

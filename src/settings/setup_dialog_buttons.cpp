@@ -131,7 +131,7 @@ void SetupDlg::EvReverseRopClicked()
 void SetupDlg::CmConfigureLas()
 {
     Window()->setEnabled(false);
-    CUSTLASDLG dialog(owner_, settings_.lasViewName);
+    CUSTLASDLG dialog(owner_.las, settings_.lasViewName);
     (void)dialog.Execute();
     Window()->setEnabled(true);
 }

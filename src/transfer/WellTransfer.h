@@ -12,8 +12,8 @@
 
 #include "platform/sys/FileOps.h"
 #include "services/WellSession.h"
+#include "transfer/LiveWellSettings.h"
 #include "transfer/TransferPeers.h"
-#include "transfer/live/LiveWellSettings.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/datafolder/USERPROFILE.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"

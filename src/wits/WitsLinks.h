@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "wits/link/StrokeClock.h"
-#include "wits/outgoing/XrfQueue.h"
+#include "common/XrfQueue.h"
+#include "las/import/XrfSampleSink.h"
 
 class LogWindow;
 class TextServer;
@@ -26,7 +27,7 @@ struct WitsInstallationSwitches {
 };
 
 // The main window's part that opens the three WITS links and takes their data.
-class WitsLinks {
+class WitsLinks : public XrfSampleSink {
 public:
     LogWindow& win();
     const LogWindow& win() const;
@@ -192,6 +193,8 @@ public:
 
     // ---- The samples of the last XRF import, sent over WITS one per poll.
     XrfQueue xrfQueue;
+    void QueueXrfSamples(std::vector<XRFSAMPLE> samples,
+                         const std::array<bool, XrfQueue::kElementItems>& present) override;
     int32_t deepestXrfDepthSent = 0;      // kept in the well settings when it grows
 
     // ---- The analyser's channel files 3 to 5: the current foot's peaks, and the switch that

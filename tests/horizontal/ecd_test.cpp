@@ -37,8 +37,8 @@ protected:
 //   V 245.0, dP 286.66, ECD 10.551268.
 TEST_F(EcdTest, AddsTheAnnularLossOverTheTvdToTheMudWeight)
 {
-    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, false), 10.373346, 1e-3);
-    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 0), 10, false), 24.474095, 1e-2);
+    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10), 10.373346, 1e-3);
+    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 0), 10), 24.474095, 1e-2);
 }
 
 TEST_F(EcdTest, InDrillingModeThePipeIsTheStringsMeanDiameter)
@@ -50,17 +50,17 @@ TEST_F(EcdTest, InDrillingModeThePipeIsTheStringsMeanDiameter)
     lag.drillPipe1Length = 1000;
     lag.drillPipe2Od = 6.5f;
     lag.drillPipe2Length = 1000;
-    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, false), 10.551268, 1e-3);
+    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10), 10.551268, 1e-3);
 
     // A string as wide as the hole leaves no annulus to compute a loss in.
     lag.drillPipe1Od = 8.5f;
     lag.drillPipe2Od = 8.5f;
-    EXPECT_EQ(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, false), 1.0f);
+    EXPECT_EQ(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10), 1.0f);
 
     // Under 100 ft of string the pipe is taken from the hole again.
     lag.drillPipe1Length = 40;
     lag.drillPipe2Length = 40;
-    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, false), 10.373346, 1e-3);
+    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10), 10.373346, 1e-3);
 }
 
 struct NoEcdCase {
@@ -78,7 +78,7 @@ TEST_P(NoEcdTest, GivesOne)
 {
     const NoEcdCase& c = GetParam();
     EXPECT_EQ(window.ComputeEcd(Flow(c.depth, c.strokesPerMinute, c.barrelsPerStroke, c.hole),
-                                c.mudWeight, false),
+                                c.mudWeight),
               1.0f)
         << c.why;
 }
@@ -90,16 +90,5 @@ INSTANTIATE_TEST_SUITE_P(
                       NoEcdCase{"no pump output", 10500, 10, 100, 0, 8.5f},
                       NoEcdCase{"below the deepest survey", 11000, 10, 100, 0.1f, 8.5f},
                       NoEcdCase{"a damaged hole size", 10500, 10, 100, 0.1f, -8.5f}));
-
-TEST_F(EcdTest, TheExportTakesItsTvdFromTheExportedRecords)
-{
-    // Without the export's records there is no station above the depth, so no TVD.
-    EXPECT_EQ(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, true), 1.0f);
-
-    WellBuilder exported(1000, 12000);
-    exported.Station(10500, 10000).Station(11000, 10400);
-    window.las.lasExportRecords = exported.Records();
-    EXPECT_NEAR(window.ComputeEcd(Flow(10500, 100, 0.1f, 8.5f), 10, true), 10.373346, 1e-3);
-}
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_P(TvdTwinsTest, FollowTheirOwnRulesOnTheSameStations)
     window.las.lasExportRecords = well.Records();
     const TwinCase& c = GetParam();
 
-    EXPECT_FLOAT_EQ(window.TvdAtDepthInExport(c.depth), c.exportTvd);
+    EXPECT_FLOAT_EQ(window.las.TvdAtDepthInExport(c.depth), c.exportTvd);
     float inclination = -1;
     EXPECT_EQ(window.TvdAndInclAtDepth(c.depth, inclination), c.tvdWithIncl);
     EXPECT_FLOAT_EQ(inclination, c.inclination);
@@ -66,8 +66,8 @@ TEST_F(SurveyTest, TheExportCopyHasNoTvdOutsideTheWellAndSaysNothing)
 {
     Open(FourStations());
     window.las.lasExportRecords = FourStations().Records();
-    EXPECT_EQ(window.TvdAtDepthInExport(0), 0);
-    EXPECT_EQ(window.TvdAtDepthInExport(9002), 0);
+    EXPECT_EQ(window.las.TvdAtDepthInExport(0), 0);
+    EXPECT_EQ(window.las.TvdAtDepthInExport(9002), 0);
     EXPECT_TRUE(messages.Boxes().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "paint/view/StoreWellView.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
+#include "reports/ReportCopies.h"
 #include "reports/ReportDrilling.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
@@ -31,8 +32,8 @@
 // The reports with no window: the open well "test" in "well/" (its data folder "data/", with the
 // folders the start-up makes) is a store in a temporary folder behind the open well's fake; the
 // other services are their fakes, the short reports draw with a renderer of the test's own, and
-// what the reports ask of the window (its frame, drilling mode, the entries and the printer) is
-// answered from fields the test sets. Message boxes are recorded.
+// what the reports ask of the window (its frame, the report files' other copies, drilling mode,
+// the entries and the printer) is answered from fields the test sets. Message boxes are recorded.
 class ReportsFixture : public ::testing::Test {
 protected:
     class TestEntries final : public EndOfWellSources {
@@ -62,12 +63,17 @@ protected:
         {
             return std::string(text);
         }
-        void BackupFileIfGrown(std::string_view, int64_t) override {}
-        void MergeReceivedReportParts() override {}
-        void DeleteMatchingFiles(std::string_view) override {}
 
         int32_t logTopDepth = 0;
         bool horizontalViewShown = false;
+    };
+
+    // The well has no backup, received or sent copies of its report files here.
+    class NoCopies final : public ReportCopies {
+    public:
+        void BackupFileIfGrown(std::string_view, int64_t) override {}
+        void MergeReceivedReportParts() override {}
+        void DeleteMatchingFiles(std::string_view) override {}
     };
 
     // Drilling mode is not running.
@@ -150,8 +156,9 @@ protected:
     LogRenderer renderer{view, &screen};
     TestEntries entries;
     TestFrame frame;
+    NoCopies copies;
     StoppedDrilling drilling;
     TestPrinter printer;
-    ReportHost host{session, installation, edits, clock,    redraws,
-                    renderer, entries,     frame, drilling, printer};
+    ReportHost host{session,  installation, edits, clock,  redraws,  renderer,
+                    entries,  frame,        copies, drilling, printer};
 };

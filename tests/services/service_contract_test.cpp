@@ -71,6 +71,7 @@ public:
         window_.sharedFolderMode = logsInSharedFolder;
         window_.features.massSpectrometer = massSpectrometer;
     }
+    void SetXrf(bool on) { window_.features.xrf = on; }
     void SetDeveloperSwitch(bool on) { window_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -82,6 +83,7 @@ public:
     void SetWellTimeZone(int32_t hours) { window_.sharedWellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.Set(time); }
     void OpenEditor() { window_.inPlaceEditorOpen = true; }
+    void OpenDescriptionEditor() { window_.descriptionEditorOpen = true; }
     void OpenMemoDialog() { window_.rightMemoEditOpen = true; }
     void DragOnLog() { window_.noteDragActive = true; }
 
@@ -144,6 +146,7 @@ public:
         installation_.logsInSharedFolder = logsInSharedFolder;
         installation_.massSpectrometer = massSpectrometer;
     }
+    void SetXrf(bool on) { installation_.xrf = on; }
     void SetDeveloperSwitch(bool on) { installation_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -155,6 +158,7 @@ public:
     void SetWellTimeZone(int32_t hours) { well_.wellTimeZone = hours; }
     void SetTime(const sys::SystemTime& time) { clock_.now = time; }
     void OpenEditor() { edits_.editorOpen = true; }
+    void OpenDescriptionEditor() { edits_.descriptionEditorOpen = true; }
     void OpenMemoDialog() { edits_.memoDialogOpen = true; }
     void DragOnLog() { edits_.dragging = true; }
 
@@ -259,6 +263,16 @@ TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnswere
         EXPECT_EQ(this->side.Installed().ViewsSharedLiveWell(), viewsSharedLive);
         EXPECT_EQ(this->side.Installed().LogsInSharedFolder(), logsInSharedFolder);
         EXPECT_EQ(this->side.Installed().HasMassSpectrometer(), massSpectrometer);
+    }
+}
+
+// The XRF option stands apart from the mass spectrometer, though both keep a per-foot file.
+TYPED_TEST(ServiceContract, TheXrfOptionIsAnsweredAsSet)
+{
+    for (const bool on : {true, false}) {
+        this->side.SetSharedModes(false, false, !on);
+        this->side.SetXrf(on);
+        EXPECT_EQ(this->side.Installed().HasXrf(), on);
     }
 }
 
@@ -370,6 +384,17 @@ TYPED_TEST(ServiceContract, TheMemoDialogCountsAsAnEditorOnlyWhenAsked)
     EXPECT_TRUE(edits.WindowBusy());
 
     this->side.OpenEditor();
+    EXPECT_TRUE(edits.EditorHoldsWindow(false));
+}
+
+// The description editor is one of the editors, and is told apart from the others.
+TYPED_TEST(ServiceContract, TheDescriptionEditorIsToldApart)
+{
+    EditState& edits = this->side.Edits();
+    this->side.OpenEditor();
+    EXPECT_FALSE(edits.DescriptionEditorOpen());
+    this->side.OpenDescriptionEditor();
+    EXPECT_TRUE(edits.DescriptionEditorOpen());
     EXPECT_TRUE(edits.EditorHoldsWindow(false));
 }
 

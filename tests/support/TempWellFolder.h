@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     // The file's bytes; empty when it is missing.
     std::string ReadBytes(std::string_view name) const;
     bool Exists(std::string_view name) const;
+    // The names in one of the folder's folders ("data/sendfile"), sorted; folders too.
+    std::vector<std::string> Names(std::string_view folder) const;
+    // Files of a few bytes each, named with their folder ("data/sendfile/x.jpg").
+    void Touch(std::initializer_list<std::string_view> files) const;
 
     template <class R>
     void WriteRecords(std::string_view name, std::span<const R> records) const

@@ -40,6 +40,11 @@ public:
     // Writes "<name>.dvw" into the folder and answers its path.
     std::string Write(const TempWellFolder& folder, std::string_view name) const;
 
+    // The bytes of the records from one depth to another of a record file's bytes whose first
+    // record is that of the start depth.
+    static std::string RecordBytes(std::string_view file, int32_t startDepth, int32_t from,
+                                   int32_t to);
+
 private:
     int32_t start_;
     std::vector<RECORD> records_;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sys/FileSearch.h"
+
 TempWellFolder::TempWellFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "drevano-well-XXXXXX").string();
@@ -52,4 +54,15 @@ std::string TempWellFolder::ReadBytes(std::string_view name) const
 bool TempWellFolder::Exists(std::string_view name) const
 {
     return std::filesystem::exists(File(name));
+}
+
+std::vector<std::string> TempWellFolder::Names(std::string_view folder) const
+{
+    return sys::ListMatchingNames(File(folder) + "/*.*");
+}
+
+void TempWellFolder::Touch(std::initializer_list<std::string_view> files) const
+{
+    for (std::string_view file : files)
+        WriteBytes(file, "x");
 }

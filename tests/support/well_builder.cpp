@@ -45,3 +45,11 @@ std::string WellBuilder::Write(const TempWellFolder& folder, std::string_view na
     folder.WriteRecords<RECORD>(file, records_);
     return folder.File(file);
 }
+
+std::string WellBuilder::RecordBytes(std::string_view file, int32_t startDepth, int32_t from,
+                                     int32_t to)
+{
+    const auto at = static_cast<std::size_t>((from - startDepth) / 2) * sizeof(RECORD);
+    const auto length = static_cast<std::size_t>((to - from) / 2 + 1) * sizeof(RECORD);
+    return std::string(file.substr(at, length));
+}

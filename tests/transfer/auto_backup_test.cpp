@@ -2,7 +2,7 @@
 #include "PackageFixture.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
-#include "transfer/BackupDrives.h"
+#include "transfer/backup/BackupDrives.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
             temp.WriteBytes(file, std::string(file) + " bytes");
     }
 
-    std::vector<std::string> Backups() const { return Names("data/backup"); }
+    std::vector<std::string> Backups() const { return temp.Names("data/backup"); }
 };
 
 TEST_F(AutoBackup, CopiesAreNamedForTheEvenDepthAndTheTimeAndNeverOverwriteEachOther)
@@ -99,7 +99,7 @@ TEST_F(AutoBackup, PruningKeepsTheThirtyDeepestCopySetsWhole)
         for (const char* extension : {".dvw", ".dvx", ".mem", ".hxt", ".fit"})
             temp.WriteBytes(stem + extension, "x");
     }
-    Touch({"data/backup/Other@1000-1200.dvw"});
+    temp.Touch({"data/backup/Other@1000-1200.dvw"});
     store.currentDepth = 4000;
     EXPECT_EQ(transfer.PruneBackupCopies(false), 1);
     EXPECT_TRUE(temp.Exists("data/backup/W@4000-1200.dvw")) << "not shallower than the well";

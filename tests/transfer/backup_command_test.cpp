@@ -9,8 +9,8 @@
 #include "support/ComboChoice.h"
 #include "support/DiskOfItsOwn.h"
 #include "support/Noise.h"
-#include "transfer/BackupDlg.h"
-#include "transfer/BackupSets.h"
+#include "transfer/backup/BackupDlg.h"
+#include "transfer/backup/BackupSets.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -21,7 +21,7 @@ protected:
     BackupCommand() : clock({2026, 3, 4, 5, 14, 5, 0, 0})
     {
         MakeWell(1000, 3000);
-        Touch({"data/W.dvx", "data/W.hdr", "data/W.mem"});
+        temp.Touch({"data/W.dvx", "data/W.hdr", "data/W.mem"});
         temp.WriteBytes("data/chart/W@3-05-26.cht", "the day's gas chart");
         (void)sys::CreateFolders(temp.File("stick"));
         (void)sys::MapDriveFolder('E', temp.File("stick"));
@@ -158,7 +158,7 @@ TEST_F(BackupCommand, ASetThatCannotBePlacedKeepsTheLastSetAndClaimsNoSuccess)
     const std::string lastRecords = temp.ReadBytes("data/backup/W.dvw");
     MakeWell(1000, 3010);
     ASSERT_TRUE(sys::CreateFolders(temp.File("data/backup/W.sho")));
-    Touch({"data/W.sho", "data/backup/W.sho/in the way"});
+    temp.Touch({"data/W.sho", "data/backup/W.sho/in the way"});
     boxes.Clear();
     peers.lastBackupDepth = 2000;
 

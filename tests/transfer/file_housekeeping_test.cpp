@@ -13,26 +13,26 @@ class DeleteFiles : public TransferFixture {};
 
 TEST_F(DeleteFiles, NamesThatWouldEmptyAFolderOrTakeItsMemosAreRefused)
 {
-    Touch({"data/test.dvw", "data/test.mem", "data/.mem", "data/notes.txt"});
+    temp.Touch({"data/test.dvw", "data/test.mem", "data/.mem", "data/notes.txt"});
     for (const char* name : {"*", ".*", ".mem", ".MEM"})
         EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/") + name, true), 0) << name;
-    EXPECT_EQ(Names("data"), (NameList{".mem", "archives", "backup", "chart", "notes.txt", "sendfile",
+    EXPECT_EQ(temp.Names("data"), (NameList{".mem", "archives", "backup", "chart", "notes.txt", "sendfile",
                                     "test.dvw", "test.mem", "wits"}));
 }
 
 TEST_F(DeleteFiles, APatternDeletesEveryMatchingFileInAnyCaseAndAnswersWhetherAnyMatched)
 {
-    Touch({"data/test.mem", "data/OTHER.MEM", "data/test.dvw", "data/w.dv_"});
+    temp.Touch({"data/test.mem", "data/OTHER.MEM", "data/test.dvw", "data/w.dv_"});
     EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 1);
     EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.DV_"), false), 1);
     EXPECT_EQ(transfer.DeleteFiles({}, temp.File("data/*.mem"), false), 0)
         << "nothing left to match";
-    EXPECT_EQ(Names("data"), (NameList{"archives", "backup", "chart", "sendfile", "test.dvw", "wits"}));
+    EXPECT_EQ(temp.Names("data"), (NameList{"archives", "backup", "chart", "sendfile", "test.dvw", "wits"}));
 }
 
 TEST_F(DeleteFiles, AMemoPathIsDeletedOnlyWithForceAndReadOnlyFilesGoToo)
 {
-    Touch({"data/test.MEM", "data/test.dvw", "data/locked.dvx"});
+    temp.Touch({"data/test.MEM", "data/test.dvw", "data/locked.dvx"});
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/test.dvw")));
     ASSERT_TRUE(sys::MarkReadOnly(temp.File("data/locked.dvx")));
 
@@ -49,7 +49,7 @@ TEST_F(DeleteFiles, AMemoPathIsDeletedOnlyWithForceAndReadOnlyFilesGoToo)
 
 TEST_F(DeleteFiles, ListingKeepsTheSearchOrderAndTheWriteTimesAndStopsAtMax)
 {
-    Touch({"data/wits/b.wit", "data/wits/A.wit", "data/wits/c.wit", "data/wits/d.txt"});
+    temp.Touch({"data/wits/b.wit", "data/wits/A.wit", "data/wits/c.wit", "data/wits/d.txt"});
     ASSERT_EQ(::mkdir(temp.File("data/wits/e.wit").c_str(), 0755), 0);
     struct timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, temp.File("data/wits/b.wit").c_str(), times, 0), 0);
@@ -79,19 +79,19 @@ TEST_F(WellFileSet, DeletingTakesTheWholeSetMemosIncludedAndNothingElse)
                                   ".dvx", ".dvc", ".cfg", ".lfg", ".grdx", ".lag", ".topx", ".sch",
                                   ".tvd", ".mem", ".hxt"})
         temp.WriteBytes("well/test" + std::string(extension), "x");
-    Touch({"well/test.bit", "well/test10.dvw"});
+    temp.Touch({"well/test.bit", "well/test10.dvw"});
 
     EXPECT_EQ(transfer.DeleteWellFileSet(temp.File("well/test"), true), 1);
-    EXPECT_EQ(Names("well"), (NameList{"test.bit", "test10.dvw"}));
+    EXPECT_EQ(temp.Names("well"), (NameList{"test.bit", "test10.dvw"}));
 }
 
 TEST_F(WellFileSet, WithoutDeleteTheFilesMoveIntoTheDeletedFolder)
 {
     temp.WriteBytes("well/test.dvw", "records");
-    Touch({"well/test.hdr"});
+    temp.Touch({"well/test.hdr"});
 
     EXPECT_EQ(transfer.DeleteWellFileSet(temp.File("well/test"), false), 1);
-    EXPECT_EQ(Names("well"), NameList{});
+    EXPECT_EQ(temp.Names("well"), NameList{});
     EXPECT_EQ(temp.ReadBytes("data/DELETED/test.dvw"), "records");
     EXPECT_TRUE(temp.Exists("data/DELETED/test.hdr"));
 }
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(ClearWellFiles, TheDataAndWellFoldersAndPathsOfNoFolderAreRefused)
 {
-    Touch({"data/test.dvw", "well/test.dvw"});
+    temp.Touch({"data/test.dvw", "well/test.dvw"});
     EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("data/"), true), 0);
     EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("data"), true), 0);
     EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("WELL/"), true), 0);
@@ -120,34 +120,34 @@ TEST_F(ClearWellFiles, AFolderLosesEveryWellFileAndItsTextsAndDayFilesOnly)
     (void)sys::CreateFolders(temp.File("old"));
     for (const char* extension : kWellFileKinds)
         temp.WriteBytes("old/W" + std::string(extension), "x");
-    Touch({"old/X.txt", "old/Y.wit", "old/Z.cht", "old/Q.dvc", "old/notes.doc"});
+    temp.Touch({"old/X.txt", "old/Y.wit", "old/Z.cht", "old/Q.dvc", "old/notes.doc"});
 
     EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("old/"), false), 1);
-    EXPECT_EQ(Names("old"), NameList{"notes.doc"});
+    EXPECT_EQ(temp.Names("old"), NameList{"notes.doc"});
 }
 
 TEST_F(ClearWellFiles, ANamePartCleansThatWellAndItsBackupCopiesButNotAWellWhoseNameBeginsWithIt)
 {
     (void)sys::CreateFolders(temp.File("old/W1"));
     (void)sys::CreateFolders(temp.File("old/backup"));
-    Touch({"old/W1.dvw", "old/W1@5312-145.dvw", "old/w1.HDR", "old/W10.dvw", "old/W10.hdr",
+    temp.Touch({"old/W1.dvw", "old/W1@5312-145.dvw", "old/w1.HDR", "old/W10.dvw", "old/W10.hdr",
            "old/backup/W1.dvw", "old/backup/W1.mem", "old/backup/W10.dvw"});
 
     EXPECT_EQ(transfer.ClearWellFilesInFolder(temp.File("old/W1"), true), 1);
-    EXPECT_EQ(Names("old"), (NameList{"backup", "W1", "W10.dvw", "W10.hdr"}));
-    EXPECT_EQ(Names("old/backup"), NameList{"W10.dvw"});
+    EXPECT_EQ(temp.Names("old"), (NameList{"backup", "W1", "W10.dvw", "W10.hdr"}));
+    EXPECT_EQ(temp.Names("old/backup"), NameList{"W10.dvw"});
 }
 
 TEST_F(ClearWellFiles, OtherWellsDayFilesGoUnlessOneIsAlone)
 {
     (void)sys::CreateFolders(temp.File("old"));
-    Touch({"old/other@3-01-26.wit"});
+    temp.Touch({"old/other@3-01-26.wit"});
     EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
-    EXPECT_EQ(Names("old"), NameList{"other@3-01-26.wit"}) << "a lone day file is kept";
+    EXPECT_EQ(temp.Names("old"), NameList{"other@3-01-26.wit"}) << "a lone day file is kept";
 
-    Touch({"old/TEST@3-01-26.wit", "old/test@3-02-26.wit"});
+    temp.Touch({"old/TEST@3-01-26.wit", "old/test@3-02-26.wit"});
     EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old/")), 1);
-    EXPECT_EQ(Names("old"), (NameList{"TEST@3-01-26.wit", "test@3-02-26.wit"}));
+    EXPECT_EQ(temp.Names("old"), (NameList{"TEST@3-01-26.wit", "test@3-02-26.wit"}));
 
     installation.installationFolder = temp.File("old/");
     EXPECT_EQ(transfer.DeleteOtherWellsWitsFiles(temp.File("old")), 0);
@@ -159,10 +159,10 @@ TEST_F(ClearWellFiles, OtherWellsDayFilesGoUnlessOneIsAlone)
 TEST_F(TransferFixture, TheBackupFolderKeepsOnlyTheOpenWellsAndTheGasMonitorsFiles)
 {
     EXPECT_EQ(transfer.PruneBackupFolder(), 0) << "an empty backup folder";
-    Touch({"data/backup/TEST@5312-145.dvw", "data/backup/test.mem", "data/backup/gasmon.cfg",
+    temp.Touch({"data/backup/TEST@5312-145.dvw", "data/backup/test.mem", "data/backup/gasmon.cfg",
            "data/backup/other@100-1.dvw", "data/backup/other.mem"});
     EXPECT_EQ(transfer.PruneBackupFolder(), 1);
-    EXPECT_EQ(Names("data/backup"), (NameList{"gasmon.cfg", "test.mem", "TEST@5312-145.dvw"}));
+    EXPECT_EQ(temp.Names("data/backup"), (NameList{"gasmon.cfg", "test.mem", "TEST@5312-145.dvw"}));
 }
 
 class LayoutFiles : public TransferFixture {
@@ -207,9 +207,9 @@ TEST_F(TransferFixture, DowntimeNotesOfTheOpenWellAreCopied)
 {
     (void)sys::CreateFolders(temp.File("archive"));
     temp.WriteBytes("data/TEST-dt@3-01-26.txt", "down");
-    Touch({"data/other-DT@3-01-26.txt", "data/test.txt"});
+    temp.Touch({"data/other-DT@3-01-26.txt", "data/test.txt"});
     EXPECT_EQ(transfer.CopyDowntimeNotes(temp.File("archive/")), 1);
-    EXPECT_EQ(Names("archive"), NameList{"TEST-dt@3-01-26.txt"});
+    EXPECT_EQ(temp.Names("archive"), NameList{"TEST-dt@3-01-26.txt"});
     EXPECT_EQ(temp.ReadBytes("archive/TEST-dt@3-01-26.txt"), "down");
 }
 
@@ -225,7 +225,7 @@ protected:
 
 TEST_F(TransferFolders, WithTheRemoteFoldersEveryPackageAndWellFileGoesAndOtherFilesStay)
 {
-    Touch({"data/x.mdm", "data/remote/W.dvw", "data/remote/W.zl9", "data/remote/W.doc",
+    temp.Touch({"data/x.mdm", "data/remote/W.dvw", "data/remote/W.zl9", "data/remote/W.doc",
            "share/W.dvw", "share/W.jpg", "share/W.sch", "share/W.doc", "data/backup/W.dvw",
            "data/backup/W@100-1.dvx", "data/backup/W.mem", "data/backup/gasmon.cfg"});
     for (const char* name : {"W.dv_", "W.sl_", "W.zip", ".pdf", ".txt", "W.rpt", "W.001", "W.501",
@@ -235,10 +235,10 @@ TEST_F(TransferFolders, WithTheRemoteFoldersEveryPackageAndWellFileGoesAndOtherF
 
     EXPECT_EQ(transfer.ClearTransferFolders(true), 1);
     EXPECT_FALSE(temp.Exists("data/x.mdm"));
-    EXPECT_EQ(Names("data/remote"), NameList{"W.doc"});
-    EXPECT_EQ(Names("share"), NameList{"W.doc"});
-    EXPECT_EQ(Names("data/backup"), NameList{"gasmon.cfg"});
-    EXPECT_EQ(Names("data/sendfile"), NameList{"notes.doc"});
+    EXPECT_EQ(temp.Names("data/remote"), NameList{"W.doc"});
+    EXPECT_EQ(temp.Names("share"), NameList{"W.doc"});
+    EXPECT_EQ(temp.Names("data/backup"), NameList{"gasmon.cfg"});
+    EXPECT_EQ(temp.Names("data/sendfile"), NameList{"notes.doc"});
 }
 
 struct SendFolderCase {
@@ -254,7 +254,7 @@ class SendFolderSwitches : public TransferFolders,
 TEST_P(SendFolderSwitches, DecideWhatAPackageStillNeeds)
 {
     const SendFolderCase& c = GetParam();
-    Touch({"data/remote/W.dvw"});
+    temp.Touch({"data/remote/W.dvw"});
     temp.WriteBytes("data/sendfile/" + std::string(c.file), "x");
     transfer.buildingBackupPackage = c.backupPackage;
     SetSiteProfile(c.profile);
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TransferFolders, WithoutASendFolderNothingThereIsTouchedAndTheAnswerIs0)
 {
     ASSERT_TRUE(sys::RemoveFolder(temp.File("data/sendfile")));
-    Touch({"data/remote/W.dvw"});
+    temp.Touch({"data/remote/W.dvw"});
     SetSiteProfile(37);
     EXPECT_EQ(transfer.ClearTransferFolders(true), 0);
     EXPECT_TRUE(temp.Exists("data/remote/W.dvw")) << "this installation keeps its remote folders";

@@ -48,7 +48,7 @@ TEST_F(HeaderExport, AHeadingOfElevenColumnsAndOneLinePerHeader)
 {
     WriteHeader("A.hdr", Header("Ridge Oil", "Ridge 1"));
     WriteHeader("b.HDR", Header("Ridge Oil\r\n", "Ridge 2"));
-    Touch({"well/A.dvw"});
+    temp.Touch({"well/A.dvw"});
 
     EXPECT_EQ(transfer.ExportHeadersToText(), 2);
     const std::string heading = std::string(16, ' ') + "COMP\t" + std::string(31, ' ') + "Well\t" +
@@ -64,7 +64,7 @@ TEST_F(HeaderExport, AHeadingOfElevenColumnsAndOneLinePerHeader)
 
 TEST_F(HeaderExport, NoHeaderMakesNoFile)
 {
-    Touch({"well/test.dvw"});
+    temp.Touch({"well/test.dvw"});
     EXPECT_EQ(transfer.ExportHeadersToText(), 0);
     EXPECT_FALSE(temp.Exists("well/Hdr_Export.txt"));
 }

@@ -77,7 +77,7 @@ TEST_F(LiveUpdateSetup, SwitchingOnWarnsOnceAndCopiesTheWellAndTodaysWitsFile)
     std::vector<std::string> expected = copied;
     expected.push_back("test@3-05-26.wit");
     sys::SortNoCase(expected);
-    EXPECT_EQ(Names("share"), expected);
+    EXPECT_EQ(temp.Names("share"), expected);
     EXPECT_EQ(temp.ReadBytes("share/test@3-05-26.wit"), "today");
 
     const WELLSETTINGS stored = StoredSettings();

@@ -1,7 +1,7 @@
 // Which entries a received package of well "W" may bring.
 #include <gtest/gtest.h>
 
-#include "transfer/PackageRule.h"
+#include "transfer/packages/PackageRule.h"
 
 namespace {
 

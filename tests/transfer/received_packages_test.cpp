@@ -52,13 +52,13 @@ TEST_F(ReceivedPackagesTest, AnyRefusedEntryRefusesThePackageIntoQuarantine)
         const Entry& entry = hostile[i];
         boxes.Clear();
         const std::string package = temp.File("data/receive/" + packages[i].name);
-        const std::vector<std::string> before = Names("data");
+        const std::vector<std::string> before = temp.Names("data");
 
         EXPECT_EQ(transfer.UnzipArchive(package), 0) << entry.name;
 
         EXPECT_FALSE(temp.Exists("x.dvw"));
         EXPECT_FALSE(temp.Exists("data/X.dvw")) << entry.name;
-        std::vector<std::string> after = Names("data");
+        std::vector<std::string> after = temp.Names("data");
         std::erase_if(after, [](const std::string& n) { return n == "download.txt" || n == "quarantine"; });
         std::vector<std::string> expected = before;
         std::erase_if(expected, [](const std::string& n) { return n == "download.txt" || n == "quarantine"; });
@@ -68,7 +68,7 @@ TEST_F(ReceivedPackagesTest, AnyRefusedEntryRefusesThePackageIntoQuarantine)
         const std::string line = TransferLog().substr(TransferLog().rfind("Unzip failed"));
         EXPECT_NE(line.find("\"" + entry.name + "\""), std::string::npos) << line;
         EXPECT_EQ(boxes.Boxes().size(), 1u);
-        for (const std::string& name : Names("data/quarantine"))
+        for (const std::string& name : temp.Names("data/quarantine"))
             (void)sys::DeleteFile(temp.File("data/quarantine/" + name));
     }
 }
@@ -125,7 +125,7 @@ TEST_F(ReceivedPackagesTest, ExtractionFailuresShowTheExtractorTexts)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->substr(0, 51), "0ACCESS DENIED, POSSIBLE USER ACCOUNT CONTROL ISSUE");
     EXPECT_FALSE(temp.Exists("data/X.dvw"));
-    EXPECT_EQ(Names("data/quarantine").size(), 3u);
+    EXPECT_EQ(temp.Names("data/quarantine").size(), 3u);
 
     std::string text;
     for (const auto& [code, expected] : std::vector<std::pair<int, std::string>>{

@@ -50,7 +50,7 @@ TEST_F(TransferFixture, AnEmptyFolderMeansTheShareSendFolderAndAMissingFileCopie
     EXPECT_EQ(temp.ReadBytes("share/test.mem"), "memos");
 
     EXPECT_EQ(transfer.CopyWellFileToFolder(".hxt", ""), 1);
-    EXPECT_EQ(Names("share"), NameList{"test.mem"});
+    EXPECT_EQ(temp.Names("share"), NameList{"test.mem"});
     EXPECT_EQ(transfer.CopyWellFileToFolder(".mem", temp.File("data/sendfile")), 1)
         << "an absolute folder is taken as it is";
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test.mem"), "memos");
@@ -62,9 +62,9 @@ TEST_F(TransferFixture, ClearingTheSendFolderKeepsWellFilesPackagesAndPdfsUnless
                              "test.dvx", "test.dv_"})
         temp.WriteBytes("data/sendfile/" + std::string(name), "x");
     EXPECT_EQ(transfer.ClearSendFolder(false), 1);
-    EXPECT_EQ(Names("data/sendfile"), (NameList{"a.pdf", "test.dv_", "test.dvw", "test.dvx"}));
+    EXPECT_EQ(temp.Names("data/sendfile"), (NameList{"a.pdf", "test.dv_", "test.dvw", "test.dvx"}));
     EXPECT_EQ(transfer.ClearSendFolder(true), 1);
-    EXPECT_EQ(Names("data/sendfile"), (NameList{"test.dv_", "test.dvw", "test.dvx"}));
+    EXPECT_EQ(temp.Names("data/sendfile"), (NameList{"test.dv_", "test.dvw", "test.dvx"}));
 
     store.dataFolder = temp.File("well/");
     EXPECT_EQ(transfer.ClearSendFolder(true), 0) << "no send folder";
@@ -75,7 +75,7 @@ TEST_F(TransferFixture, WitsFilesOfTheDataFolderOrOfASharedWellGoToTheWitsFolder
     temp.WriteBytes("data/a@3-01-26.wit", "a");
     temp.WriteBytes("data/B@3-01-26.WIT", "b");
     EXPECT_EQ(transfer.CopyWitsFilesToWitsFolder(), 1);
-    EXPECT_EQ(Names("data/wits"), (NameList{"a@3-01-26.wit", "B@3-01-26.WIT"}));
+    EXPECT_EQ(temp.Names("data/wits"), (NameList{"a@3-01-26.wit", "B@3-01-26.WIT"}));
 
     installation.logsInSharedFolder = true;
     EXPECT_EQ(transfer.CopyWitsFilesToWitsFolder(), 0)

@@ -120,17 +120,17 @@ TEST_F(WellArchivesTest, ArchiveAllTakesTwentyWellsFiveForTheDeveloperAndNoneAlo
             AddWell(FormatText("W%02d", i));
         boxes.Clear();
         EXPECT_EQ(transfer.ArchiveAllWells(), 1);
-        EXPECT_EQ(Names("data/archives").size(), c.archived) << c.wells << " " << c.developer;
+        EXPECT_EQ(temp.Names("data/archives").size(), c.archived) << c.wells << " " << c.developer;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << "a run always says what it did";
-        for (const std::string& folder : Names("data/archives"))
+        for (const std::string& folder : temp.Names("data/archives"))
             EXPECT_TRUE(temp.Exists("data/archives/" + folder + "/" + folder + ".DV_"));
         // Those past the limit stay for the next run.
         EXPECT_EQ(sys::CountMatchingFiles(temp.File("data/*.dvw")),
                   static_cast<std::size_t>(c.wells) - (c.wells == 1 ? 0 : c.archived));
         for (const std::string& name : sys::ListMatchingNames(temp.File("data/*")))
             (void)sys::DeleteFile(temp.File("data/" + name));
-        for (const std::string& folder : Names("data/archives")) {
-            for (const std::string& name : Names("data/archives/" + folder))
+        for (const std::string& folder : temp.Names("data/archives")) {
+            for (const std::string& name : temp.Names("data/archives/" + folder))
                 (void)sys::DeleteFile(temp.File("data/archives/" + folder + "/" + name));
             (void)sys::RemoveFolder(temp.File("data/archives/" + folder));
         }
@@ -172,7 +172,7 @@ TEST_F(WellArchivesTest, ArchiveCommandAsksFirstAndCancelLeavesEverything)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "ARCHIVE ALL WELL FILES");
     EXPECT_TRUE(temp.Exists("data/A.dvw"));
-    EXPECT_TRUE(Names("data/archives").empty());
+    EXPECT_TRUE(temp.Names("data/archives").empty());
 
     boxes.Answer(ui::IDOK);
     transfer.CmArchiveAll();

@@ -14,7 +14,7 @@
 #include "horizontal/HorzDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
-#include "transfer/LIVEUSERDLG.h"
+#include "transfer/live/LIVEUSERDLG.h"
 
 namespace {
 

@@ -17,6 +17,7 @@ public:
     std::optional<std::string> DrillingRigState() const override;
     bool RatesInFeetPerHour() const override;
     bool GasMonitorIntegrates() const override;
+    bool PrefixedChannelNames() const override;
 
 private:
     LogWindow& window_;

@@ -23,3 +23,5 @@ bool WindowLasFrame::GasMonitorIntegrates() const
     const LogWindow& w = window_;
     return w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport);
 }
+
+bool WindowLasFrame::PrefixedChannelNames() const { return window_.operatorPresetA; }

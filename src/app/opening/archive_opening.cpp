@@ -13,7 +13,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
-#include "transfer/PackageRule.h"
+#include "transfer/packages/PackageRule.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

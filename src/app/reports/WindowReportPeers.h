@@ -1,14 +1,15 @@
 #pragma once
 
+#include "reports/ReportCopies.h"
 #include "reports/ReportDrilling.h"
 #include "reports/ReportFrame.h"
 
 class LogWindow;
 
 // The window's answers to what the reports ask of it and of the parts it still holds: the frame
-// the dialogs stand over, the log, the horizontal view and transfer (ReportFrame), and drilling
-// mode (ReportDrilling).
-class WindowReportPeers final : public ReportFrame, public ReportDrilling {
+// the dialogs stand over, the log and the horizontal view (ReportFrame), the backup and transfer
+// copies of the report files (ReportCopies), and drilling mode (ReportDrilling).
+class WindowReportPeers final : public ReportFrame, public ReportCopies, public ReportDrilling {
 public:
     explicit WindowReportPeers(LogWindow& window) : window_(window) {}
     WindowReportPeers(const WindowReportPeers&) = delete;
@@ -23,6 +24,7 @@ public:
     bool WellHasSurveys() const override;
     int32_t FirstSurveyStationTvd() const override;
     std::string DescribeLithology(std::string_view text, bool brief) const override;
+    // ReportCopies
     void BackupFileIfGrown(std::string_view extension, int64_t minimumSize) override;
     void MergeReceivedReportParts() override;
     void DeleteMatchingFiles(std::string_view pattern) override;

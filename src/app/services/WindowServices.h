@@ -44,6 +44,7 @@ public:
     bool LogsInSharedFolder() const override;
     bool DeveloperLimits() const override;
     bool HasMassSpectrometer() const override;
+    bool HasXrf() const override;
     std::string UserName() const override;
     std::string CompanyName() const override;
     std::string InstallationFolder() const override;
@@ -60,6 +61,7 @@ public:
     std::string DateTag(bool yesterday) const override;
     // EditState
     bool EditorHoldsWindow(bool countMemoDialog) const override;
+    bool DescriptionEditorOpen() const override;
     bool WindowBusy() const override;
     bool DialogHoldsWell() const override;
     void SetBusyEditing(bool busy) override;

@@ -84,6 +84,8 @@ bool WindowServices::HasMassSpectrometer() const
     return window_.features.massSpectrometer;
 }
 
+bool WindowServices::HasXrf() const { return window_.features.xrf; }
+
 std::string WindowServices::UserName() const
 {
     return window_.userName;
@@ -146,6 +148,8 @@ bool WindowServices::EditorHoldsWindow(bool countMemoDialog) const
 {
     return window_.EditorHoldsWindow(countMemoDialog);
 }
+
+bool WindowServices::DescriptionEditorOpen() const { return window_.descriptionEditorOpen; }
 
 bool WindowServices::WindowBusy() const
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "transfer/live/LiveWellSettings.h"
+#include "transfer/LiveWellSettings.h"
 
 namespace sys {
 class RegistryFile;

@@ -13,7 +13,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
-#include "transfer/live/LiveWellSettings.h"
+#include "transfer/LiveWellSettings.h"
 #include "app/shell/TimerIds.h"
 #include "app/shell/Contains.h"
 

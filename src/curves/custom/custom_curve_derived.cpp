@@ -308,7 +308,7 @@ void CurveEvaluation::EcdPoints()
         const float weight = r.mudWeightOut;
         if (weight > kLightestMudWeight && weight < kHeaviestMudWeight)
             state_.mudWtOut = weight;
-        return w_.ComputeEcd(in_.ext[i], state_.mudWtOut, false);
+        return w_.ComputeEcd(in_.ext[i], state_.mudWtOut);
     });
 }
 

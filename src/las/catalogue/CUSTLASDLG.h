@@ -9,7 +9,7 @@
 #include "las/catalogue/LASCFG.h"
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class LasHost;
 
 // One check box per switch 0-93 of "lasCFG.cfg", Save, Uncheck All, and the views of the data
 // folder's "VIEWS" folder. The caller's view-name field (of its copy of the well settings)
@@ -25,7 +25,9 @@ public:
     // The control id of the box of each switch.
     static const std::array<int, las_switch::kEdited>& BoxIds();
 
-    CUSTLASDLG(LogWindow& owner, ViewName& viewName);
+    // The dialog stands over las's frame and reads the open well and the installation through
+    // las.
+    CUSTLASDLG(LasHost& las, ViewName& viewName);
 
     // Relabels boxes 82-87 as the KRV ratios while box 80 ("KRV RATIOS") is ticked, and ticks
     // them with the gases and ratios they need; only under the ratio site profile.
@@ -51,7 +53,7 @@ private:
     // The view name goes to the caller's field and into the well settings file.
     void RememberView(const std::string& name);
 
-    LogWindow& owner_;
+    LasHost& las_;
     ViewName& viewName_;
     LASCFG switches_{};
     // The views as their files are named, in the list's order: the list shows them converted.

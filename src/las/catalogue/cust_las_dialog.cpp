@@ -2,9 +2,12 @@
 // shown, the ratio captions, Save and Uncheck All. The views are in cust_las_views.cpp.
 #include "las/catalogue/CUSTLASDLG.h"
 
-#include "app/LogWindow.h"
 #include "common/DialogParent.h"
+#include "las/LasFrame.h"
+#include "las/LasHost.h"
 #include "las/catalogue/LasSelectionFile.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -161,8 +164,10 @@ const std::array<int, las_switch::kEdited>& CUSTLASDLG::BoxIds()
     return kCustLasBoxIds;
 }
 
-CUSTLASDLG::CUSTLASDLG(LogWindow& owner, ViewName& viewName)
-    : ui::Dialog(DialogParent(owner.surface), kCustLasDialog), owner_(owner), viewName_(viewName)
+CUSTLASDLG::CUSTLASDLG(LasHost& las, ViewName& viewName)
+    : ui::Dialog(DialogParent(las.Frame().Surface()), kCustLasDialog),
+      las_(las),
+      viewName_(viewName)
 {
     On(kSaveViewAs, ui::Notify::Clicked, [this] { SaveViewAs(); });
     On(kViewList, ui::Notify::SelChange, [this] { SelectView(); });
@@ -173,8 +178,8 @@ CUSTLASDLG::CUSTLASDLG(LogWindow& owner, ViewName& viewName)
 
 void CUSTLASDLG::SetupWindow()
 {
-    LogWindow& w = owner_;
-    const uint16_t profile = w.siteProfile;
+    const WellStore& w = las_.Store();
+    const uint16_t profile = las_.Installed().InstalledSiteProfile();
     if (!EcdProfile(profile)) {
         for (const int box : {kEcdBox, kDifferentialPressureBox}) {
             Check(Box(box), false);
@@ -198,7 +203,7 @@ void CUSTLASDLG::SetupWindow()
     };
     enableWhen(las_switch::kMassSpecItems, w.FileExists(w.fitPath));
     enableWhen(las_switch::kXrfItems, w.FileExists(w.xrfPath));
-    if (w.las.ElogResistivitiesLoaded())
+    if (las_.ElogResistivitiesLoaded())
         Enable(Box(las_switch::kResistivities), true);
     const bool cuttingsProfile =
         profile == kCuttingsSizeProfiles[0] || profile == kCuttingsSizeProfiles[1];
@@ -216,7 +221,7 @@ void CUSTLASDLG::SetupWindow()
         switches_ = LASCFG{};
         for (int i = 0; i < las_switch::kEdited; ++i)
             switches_.on[static_cast<std::size_t>(i)] = 1;
-        (void)WriteLasCfg(w, switches_);
+        (void)WriteLasCfg(las_.Store(), switches_);
     }
     SetBoxes();
     Enable(Box(las_switch::kDepth), false);
@@ -234,8 +239,8 @@ void CUSTLASDLG::SetBoxes()
 
 void CUSTLASDLG::ApplyRatioCaptions()
 {
-    const LogWindow& w = owner_;
-    if (w.prefixedNamesPreset || w.siteProfile != kRatioProfile)
+    if (las_.Store().prefixedNamesPreset ||
+        las_.Installed().InstalledSiteProfile() != kRatioProfile)
         return;
     for (int box = kFirstRatioBox; box <= kLastRatioBox; ++box)
         Show(Box(box), false);
@@ -254,26 +259,25 @@ void CUSTLASDLG::ApplyRatioCaptions()
 
 void CUSTLASDLG::SaveSelection()
 {
-    LogWindow& w = owner_;
+    const uint16_t profile = las_.Installed().InstalledSiteProfile();
     switches_ = LASCFG{};
     for (int i = 0; i < las_switch::kEdited; ++i)
         switches_.on[static_cast<std::size_t>(i)] = IsChecked(Box(i)) ? 1 : 0;
-    if (!EcdProfile(w.siteProfile))
+    if (!EcdProfile(profile))
         switches_.on[kEcdBox] = 0;
-    if (w.siteProfile != kRatioProfile) {
+    if (profile != kRatioProfile) {
         switches_.on[kC4Box] = 0;
         switches_.on[kC5Box] = 0;
     }
-    (void)WriteLasCfg(w, switches_);
+    (void)WriteLasCfg(las_.Store(), switches_);
 }
 
 void CUSTLASDLG::ReloadSelection()
 {
-    LogWindow& w = owner_;
-    if (!ReadLasCfg(w, switches_))
+    if (!ReadLasCfg(las_.Store(), switches_))
         return;
     SetBoxes();
-    if (w.siteProfile == kRatioProfile && switches_.on[kEcdBox] != 0)
+    if (las_.Installed().InstalledSiteProfile() == kRatioProfile && switches_.on[kEcdBox] != 0)
         ApplyRatioCaptions();
 }
 

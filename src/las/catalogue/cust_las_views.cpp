@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "las/LasHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/ViewsFolders.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "las/catalogue/LasSelectionFile.h"
@@ -26,7 +27,7 @@ constexpr const char* kLasViewExtension = ".cfg";
 
 void CUSTLASDLG::FillViewList()
 {
-    LogWindow& w = owner_;
+    WellStore& w = las_.Store();
     const std::string pattern = ViewsFolder(w.dataFolder) + "*" + kLasViewExtension;
     const int count = w.CountMatchingFiles(pattern);
     std::vector<std::string> names;
@@ -39,7 +40,7 @@ void CUSTLASDLG::FillViewList()
     WELLSETTINGS settings{};
     (void)w.LoadWellSettings(settings);
     (void)w.ListMatchingNames(names, count, pattern);
-    LogWindow::SortNames(names, static_cast<int>(names.size()));
+    WellStore::SortNames(names, static_cast<int>(names.size()));
 
     ClearList(kViewList);
     const std::string_view wellView = FixedText(settings.lasViewName);
@@ -55,7 +56,7 @@ void CUSTLASDLG::FillViewList()
 
 void CUSTLASDLG::RememberView(const std::string& name)
 {
-    LogWindow& w = owner_;
+    WellStore& w = las_.Store();
     SetFixedText(viewName_, name);
     // Settings that cannot be read are not written back over.
     WELLSETTINGS settings{};
@@ -67,7 +68,7 @@ void CUSTLASDLG::RememberView(const std::string& name)
 
 void CUSTLASDLG::SelectView()
 {
-    LogWindow& w = owner_;
+    WellStore& w = las_.Store();
     const int index = GetSelIndex(kViewList);
     if (index < 0 || index >= static_cast<int>(viewNames_.size()))
         return;
@@ -81,7 +82,7 @@ void CUSTLASDLG::SelectView()
 
 void CUSTLASDLG::SaveViewAs()
 {
-    LogWindow& w = owner_;
+    WellStore& w = las_.Store();
     SaveSelection();
     (void)sys::CreateFolders(ViewsFolder(w.dataFolder));
     const std::string folder = ViewsFolder(w.dataFolder);

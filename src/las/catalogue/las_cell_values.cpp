@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "calc/CorrectedDExponent.h"
+#include "curves/elog/LoadedCurves.h"
+#include "las/LasCurveSources.h"
+#include "las/LasHost.h"
+#include "las/LasLogFacts.h"
 #include "wellfile/records/ExtChannels.h"
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCellFormats.h"
@@ -19,6 +20,8 @@
 #include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/XRFRECORD.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wits/laggedgas/RecordGasFields.h"
 
 namespace las_cell_values {
@@ -107,9 +110,14 @@ bool NumericShowProfile(uint16_t profile)
 // The working values of one call, each worked out when a curve first asks for it.
 class CellWork {
 public:
-    CellWork(LogWindow& window, las_catalogue::LasCellCarry& carry,
+    CellWork(LasHost& las, las_catalogue::LasCellCarry& carry,
              const las_catalogue::LasCellRow& row)
-        : w_(window), carry_(carry), row_(row), r_(row.record)
+        : las_(las),
+          w_(las.Store()),
+          siteProfile_(las.Installed().InstalledSiteProfile()),
+          carry_(carry),
+          row_(row),
+          r_(row.record)
     {
         // Carried before any value is worked out: the writer's first cell of every row (DEPTH)
         // brings the row's mud weights to the d-exponent and the ECD that follow.
@@ -145,7 +153,9 @@ private:
     LasCell RatioValue(int index) const;
     LasCell FitValue(int index) const;
 
-    LogWindow& w_;
+    LasHost& las_;
+    WellStore& w_;
+    const uint16_t siteProfile_;
     las_catalogue::LasCellCarry& carry_;
     const las_catalogue::LasCellRow& row_;
     const RECORD& r_;
@@ -179,17 +189,9 @@ LasCell CellWork::Rpm()
         return rpm;
     const extRecord& x = *row_.ext;
     const float revsPerGallon = ExtChannel(x, ext_channel::kMotorRevsPerGallon);
-    if (revsPerGallon > 0 && rpm.value < 100) {
-        // The export lends the window a custom-track state; a lone cell borrows one of its own.
-        std::unique_ptr<CUSTOMDATA> borrowed;
-        CUSTOMDATA* state = w_.screenCustomData.get();
-        if (!state) {
-            borrowed = std::make_unique<CUSTOMDATA>(w_, 1);
-            state = borrowed.get();
-        }
-        rpm.value += Finite(state->MotorRpm(revsPerGallon, Whole(x.pumpStrokesPerMinute),
-                                            Finite(x.pumpOutput)));
-    }
+    if (revsPerGallon > 0 && rpm.value < 100)
+        rpm.value += Finite(las_.CurveSources().MotorRpm(
+            revsPerGallon, Whole(x.pumpStrokesPerMinute), Finite(x.pumpOutput)));
     return rpm;
 }
 
@@ -206,11 +208,11 @@ LasCell CellWork::Ecd()
 {
     if (!carry_.extendedValues || !row_.ext)
         return Value(Finite(carry_.lastEcd));
-    if (w_.siteProfile != kEcdProfile) {
+    if (siteProfile_ != kEcdProfile) {
         carry_.lastEcd = 0;
     } else if (row_.rowPart == 0 && carry_.lastMudWeightOut > 0 &&
                row_.ext->depth > static_cast<float>(w_.startDepth) + kEcdBelowStart) {
-        carry_.lastEcd = w_.ComputeEcd(*row_.ext, carry_.lastMudWeightOut, true);
+        carry_.lastEcd = las_.ExportEcd(*row_.ext, carry_.lastMudWeightOut);
     }
     return Value(Finite(carry_.lastEcd));
 }
@@ -233,8 +235,8 @@ LasCell CellWork::CorrectedDExponent()
     const double mudOut = carry_.lastMudWeightOut;
     if (!(rpm > 0 && wob > 0 && bit > 0 && mudOut > 0))
         return Value(0);
-    return Value(w_.CorrectedDExponent(feetPerHour, rpm * 60.0, wob * 12000.0, mudOut,
-                                       bit * 1000000.0));
+    return Value(::CorrectedDExponent(feetPerHour, rpm * 60.0, wob * 12000.0, mudOut,
+                                      bit * 1000000.0, las_.LogFacts().EnteredMudWeightOut()));
 }
 
 void CellWork::CarryMudWeights()
@@ -249,7 +251,7 @@ void CellWork::CarryMudWeights()
 
 LasCell CellWork::Temperature() const
 {
-    if (w_.siteProfile == kTemperatureFromExtProfile)
+    if (siteProfile_ == kTemperatureFromExtProfile)
         return Ext(ext_channel::kItems0835And0836);
     return Value(Finite(r_.temperature));
 }
@@ -264,9 +266,10 @@ LasCell CellWork::Survey(float value) const
 
 bool CellWork::InCurveSet(const CURVERECORD*& curve) const
 {
-    if (!w_.curves || !w_.curves->HasData())
+    const LoadedCurves& loaded = las_.ElogCurves();
+    if (!loaded.HasData())
         return false;
-    const Curves& curves = *w_.curves;
+    const Curves& curves = *loaded;
     const int32_t last = curves.LastDepth();
     if (!(r_.depth < last))
         return false;
@@ -301,7 +304,7 @@ int CellWork::Lithology(int index)
 
 int CellWork::ShowCode(int index) const
 {
-    const bool numeric = NumericShowProfile(w_.siteProfile);
+    const bool numeric = NumericShowProfile(siteProfile_);
     const int fluorescence = r_.fluorQuality == 't' ? 5 : r_.fluorPercent;
     switch (index) {
     case 48:
@@ -326,7 +329,7 @@ void CellWork::ConvertGases()
     if (gasesConverted_)
         return;
     gasesConverted_ = true;
-    const uint16_t p = w_.siteProfile;
+    const uint16_t p = siteProfile_;
     const bool ppm = w_.wellSettings.lasGasPpmInSendFile != 0;
     const bool convertedProfile = ppm || w_.wellSettings.chromatographPercent == 1 ||
                                   p == kGasConvertedProfile || p == kGasInPpmProfile;
@@ -348,7 +351,7 @@ void CellWork::ConvertGases()
         }
         gas_[i] = gas;
     }
-    if (w_.hotWireTotal)
+    if (las_.LogFacts().HotWireTotal())
         total_ = Whole(std::fabs(Finite(r_.totalGas)));
     else
         total_ = static_cast<double>(gas_[0]) + gas_[1] + gas_[2] + gas_[3] + gas_[4] + gas_[5];
@@ -481,7 +484,7 @@ LasCell CellWork::Of(int index)
     case 73: return Value(carry_.lastBitSize);
     case 74: return WholeExt(ext_channel::kCasingPressure);
     case 75: {
-        const bool kept = w_.prefixedNamesPreset || w_.siteProfile == kCuttingsSizeProfile;
+        const bool kept = w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile;
         return Value(kept && r_.customData4 > 0 ? Finite(r_.customData4) : 0.0);
     }
     case 76: return Value(Finite(RecordFloatAt(r_, kRecordGasRatioOffset)));
@@ -541,9 +544,9 @@ CurvesWithData FitCurvesWithData(std::span<const FITRECORD> records)
 void LasHost::WriteLasCell(const las_catalogue::LasCellRow& row, int index, std::string& out)
 {
     // Every call carries the row's mud weights and bit size, whether or not it writes a value.
-    las_cell_values::CellWork work(win(), lasCells, row);
+    las_cell_values::CellWork work(*this, lasCells, row);
     const char* format = las_catalogue::CellFormat(index, lasCells.ratioCurves,
-                                                   win().wellSettings.lasGasPpmInSendFile != 0);
+                                                   Store().wellSettings.lasGasPpmInSendFile != 0);
     if (format)
         las_catalogue::AppendLasCell(out, format, work.Of(index));
 }

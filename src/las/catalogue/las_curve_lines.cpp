@@ -1,13 +1,14 @@
-// The ~Curve line and column title of a LAS curve index, as the window's presets and settings
-// choose them at this moment.
-#include "app/LogWindow.h"
+// The ~Curve line and column title of a LAS curve index, as the well's presets and settings and
+// the log's custom lithology labels choose them at this moment.
+#include "las/LasHost.h"
+#include "las/LasLogFacts.h"
 #include "las/catalogue/LasCatalogue.h"
-#include "paint/layout/COLORITEM.h"
-#include "wellfile/records/FixedText.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 
 las_catalogue::LasLineChoices LasHost::LasLineChoicesNow() const
 {
-    const LogWindow& w = win();
+    const WellStore& w = Store();
     las_catalogue::LasLineChoices choices;
     choices.prefixedNames = w.prefixedNamesPreset;
     choices.drillRateNames = w.drillRateNamesPreset;
@@ -16,10 +17,8 @@ las_catalogue::LasLineChoices LasHost::LasLineChoicesNow() const
     choices.percentUnit = w.wellSettings.chromatographPercent == 1;
     choices.hardnessLabel = w.wellSettings.hardnessLabel != 0;
     choices.ratioCurves = lasCells.ratioCurves;
-    choices.siteProfile = w.siteProfile;
-    for (int k = 0; k < colour_item::kCustomLithologyCount; ++k)
-        choices.customLithologyNames[static_cast<std::size_t>(k)] =
-            std::string(FixedText(w.colourTable[colour_item::kCustomLithology1 + k].lithologyLabel));
+    choices.siteProfile = Installed().InstalledSiteProfile();
+    choices.customLithologyNames = LogFacts().CustomLithologyLabels();
     return choices;
 }
 

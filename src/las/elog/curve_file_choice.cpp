@@ -3,12 +3,17 @@
 #include <array>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "las/LasHost.h"
+#include "las/elog/ShownCurveFile.h"
+#include "las/elog/OffsetWellRates.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/EditState.h"
+#include "services/RedrawRequests.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -16,11 +21,11 @@ namespace {
 
 // The description editor ends these commands quietly; any other editor, data window or export
 // refuses them with a beep. True when the command may go on.
-bool SelectCommandAllowed(const LogWindow& w)
+bool SelectCommandAllowed(const EditState& edits)
 {
-    if (w.descriptionEditorOpen)
+    if (edits.DescriptionEditorOpen())
         return false;
-    if (w.EditorHoldsWindow(false) || w.busyEditing) {
+    if (edits.EditorHoldsWindow(false) || edits.DialogHoldsWell()) {
         ui::Beep();
         return false;
     }
@@ -61,10 +66,10 @@ std::string RecordFileFault(const std::string& path)
 }
 
 // The file chosen in the data folder; the working folder is the data folder again afterwards.
-std::optional<std::string> ChooseDataFile(const LogWindow& w, const char* filter)
+std::optional<std::string> ChooseDataFile(const WellStore& well, const char* filter)
 {
-    const std::optional<std::string> chosen = ui::GetOpenFileName({filter, "", w.dataFolder});
-    (void)sys::ChangeCurrentFolder(w.dataFolder);
+    const std::optional<std::string> chosen = ui::GetOpenFileName({filter, "", well.dataFolder});
+    (void)sys::ChangeCurrentFolder(well.dataFolder);
     return chosen;
 }
 
@@ -87,41 +92,45 @@ bool LasHost::OffsetWellRefused(const std::string& path)
 
 void LasHost::ChooseOffsetWell()
 {
-    LogWindow& w = win();
-    if (!SelectCommandAllowed(w))
+    WellStore& well = Store();
+    if (!SelectCommandAllowed(Edits()))
         return;
-    const std::optional<std::string> chosen = ChooseDataFile(w, "Drevano Files (*.DVW)|*.dvw|");
+    const std::optional<std::string> chosen =
+        ChooseDataFile(well, "Drevano Files (*.DVW)|*.dvw|");
     if (!chosen || OffsetWellRefused(*chosen))
         return;
-    w.offsetWellShift = 0;
-    w.offsetWellPath = *chosen;
-    (void)w.ReadWellDepthRange(w.offsetWellPath, w.offsetWellStartDepth, w.offsetWellEndDepth);
-    w.offsetWellKb = ReadKbElevation(w.offsetWellPath);
-    (void)w.RememberOffsetWell();
-    w.LoadOffsetWellRecords();
-    w.InvalidateWindow(true);
+    well.offsetWellShift = 0;
+    well.offsetWellPath = *chosen;
+    (void)well.ReadWellDepthRange(well.offsetWellPath, well.offsetWellStartDepth,
+                                  well.offsetWellEndDepth);
+    const float kbElevation = ReadKbElevation(well.offsetWellPath);
+    (void)well.RememberOffsetWell();
+    ImportPeers().offsetWell.ShowOffsetWell(kbElevation);
+    Redraws().Redraw(true);
 }
 
 void LasHost::CmChooseCurveFile()
 {
-    LogWindow& w = win();
-    if (!SelectCommandAllowed(w))
+    WellStore& well = Store();
+    ShownCurveFile& curveFile = ImportPeers().curveFile;
+    if (!SelectCommandAllowed(Edits()))
         return;
     const std::optional<std::string> chosen =
-        ChooseDataFile(w, "Drevano Curve Files (*.dvc)|*.dvc|");
+        ChooseDataFile(well, "Drevano Curve Files (*.dvc)|*.dvc|");
     if (!chosen)
         return;
-    w.curvePath = *chosen;
-    (void)w.LoadCurveFile(w.curvePath);
+    curveFile.SetCurveFilePath(*chosen);
+    (void)curveFile.LoadCurveFile(*chosen);
+    // A file that could not be loaded leaves no curve file named.
+    const std::string loaded = curveFile.CurveFilePath();
     // The chosen file starts unshifted. It is stored once loaded: the settings keep a curve
     // file's name only while a curve store exists, and a well without curves had none before.
-    w.curveOption = 0;
-    (void)w.SetCurveFileName(WellStore::FileNameOfPath(w.curvePath, false));
-    w.InvalidateWindow(true);
-    w.ownCurves = w.IsOwnCurveFile(w.curvePath);
+    well.curveOption = 0;
+    (void)well.SetCurveFileName(WellStore::FileNameOfPath(loaded, false));
+    Redraws().Redraw(true);
     WELLSETTINGS settings;
-    if (w.ownCurves && w.LoadWellSettings(settings) == 1) {
+    if (curveFile.KeepOwnCurveFile(loaded) && well.LoadWellSettings(settings) == 1) {
         ResetCurveFileShifts(settings);
-        (void)w.SaveWellSettings(settings);
+        (void)well.SaveWellSettings(settings);
     }
 }

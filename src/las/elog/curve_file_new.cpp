@@ -4,9 +4,10 @@
 #include <cmath>
 #include <new>
 
-#include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
+#include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
+#include "las/elog/ShownCurveFile.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WaitCursor.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -46,13 +48,12 @@ std::size_t SkipLinesBeforeTvd(CurveRecords& records, std::size_t i, std::size_t
 int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string& curvePath,
                                   const LASHEADER& header, std::span<const int32_t> columnMap)
 {
-    LogWindow& w = win();
     elogValuesOutOfRange = 0;
     if (RefuseLasInterval(header))
         return 0;
     const bool replacing = importOptions.replaceCurveFile;
     const int32_t tvdColumn = importOptions.tvdDepthColumn;
-    w.ownCurves = w.IsOwnCurveFile(curvePath);
+    (void)ImportPeers().curveFile.KeepOwnCurveFile(curvePath);
 
     const bool deepestFirst = ListedDeepestFirst(header);
     int32_t start = std::max(header.startDepth, 0);
@@ -123,9 +124,9 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
         return 0;
     }
     WELLSETTINGS settings;
-    if (replacing && w.LoadWellSettings(settings) == 1) {
+    if (replacing && Store().LoadWellSettings(settings) == 1) {
         ResetCurveFileShifts(settings);
-        (void)w.SaveWellSettings(settings);
+        (void)Store().SaveWellSettings(settings);
     }
     return 1;
 }

@@ -5,9 +5,10 @@
 #include <memory>
 #include <span>
 
-#include "app/LogWindow.h"
 #include "curves/elog/LoadedCurves.h"
+#include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
+#include "las/elog/ShownCurveFile.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/EditState.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -48,8 +52,7 @@ std::string OutOfRangeNote(int32_t count)
 
 void LasHost::CmImportElogData()
 {
-    LogWindow& w = win();
-    if (w.EditorHoldsWindow(false) || w.busyEditing) {
+    if (Edits().EditorHoldsWindow(false) || Edits().DialogHoldsWell()) {
         ui::Beep();
         return;
     }
@@ -60,28 +63,30 @@ void LasHost::CmImportElogData()
 
 void LasHost::ImportElogLas()
 {
-    LogWindow& w = win();
-    if (w.inPlaceEditorOpen || w.descriptionEditorOpen || w.multiLineNoteEditor) {
+    WellStore& well = Store();
+    ShownCurveFile& curveFile = ImportPeers().curveFile;
+    // Run on its own, without the command's check before it, it still refuses an open editor.
+    if (Edits().EditorHoldsWindow(false)) {
         ui::Beep();
         return;
     }
-    const std::string remembered = w.curvePath;
+    const std::string remembered = curveFile.CurveFilePath();
     const std::optional<std::string> lasPath =
         ui::GetOpenFileName({"LAS Files (*.las)|*.las|", "LAS", ""});
-    (void)sys::ChangeCurrentFolder(w.dataFolder);
+    (void)sys::ChangeCurrentFolder(well.dataFolder);
     if (!lasPath)
         return;
-    w.curvePath = sys::JoinPath(w.dataFolder, w.wellBaseName + ".dvc");
+    curveFile.SetCurveFilePath(sys::JoinPath(well.dataFolder, well.wellBaseName + ".dvc"));
 
     std::array<int32_t, ImportDlg::kElogSlotCount> columnMap{};
     LASHEADER header;
     LoadedCurves& curves = ElogCurves();
     const bool storeMade = !curves;
     if (storeMade)
-        curves.Hold(std::make_shared<Curves>(w));
+        curves.Hold(curveFile.NewCurveSet());
     // An import that ends before its dialog leaves the curves as they were.
-    auto abandon = [&w, &curves, &remembered, storeMade] {
-        w.curvePath = remembered;
+    auto abandon = [&curveFile, &curves, &remembered, storeMade] {
+        curveFile.SetCurveFilePath(remembered);
         if (storeMade)
             curves.reset();
         else
@@ -90,7 +95,7 @@ void LasHost::ImportElogLas()
 
     float bitSize = 0;
     const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
-    if (curves->LastDepth() > int64_t{w.currentDepth} + kCurvesBelowLogFeet)
+    if (curves->LastDepth() > int64_t{well.currentDepth} + kCurvesBelowLogFeet)
         ui::MessageBox(kDeeperCurvesWarning, "Possible File Depth Error");
     if (headerRead != 1) {
         abandon();
@@ -110,16 +115,17 @@ void LasHost::ImportElogLas()
         abandon();
         return;
     }
-    header.kbElevation = std::max(header.kbElevation, w.kbElevation);
+    header.kbElevation = std::max(header.kbElevation, well.kbElevation);
 
-    w.busyEditing = true;
-    ImportDlg dialog(w, *lasPath, w.curvePath, header, *curveSection, columnMap,
+    Edits().SetBusyEditing(true);
+    std::string target = curveFile.CurveFilePath();
+    ImportDlg dialog(*this, *lasPath, target, header, *curveSection, columnMap,
                      ImportDlg::Mode::Elog);
     if (dialog.Execute() == ui::IDOK) {
-        w.InvalidateWindow(true);
+        curveFile.SetCurveFilePath(target);
+        Redraws().Redraw(true);
         lasImportRunning = true;
-        const std::string target = w.curvePath;
-        const int imported = importOptions.replaceCurveFile || !w.FileExists(target)
+        const int imported = importOptions.replaceCurveFile || !well.FileExists(target)
                                  ? ImportLasToCurveFile(*lasPath, target, header, columnMap)
                                  : AppendLasToCurveFile(*lasPath, target, header, columnMap);
         // The import's own messages tell a failure; a success is told here, with the values
@@ -130,20 +136,20 @@ void LasHost::ImportElogLas()
                            "Import Gamma Or Elog Data");
         // A file imported for another well is kept, but this well goes on showing its own.
         if (!remembered.empty() &&
-            !sys::EqualsNoCase(WellStore::BaseNameOfPath(w.curvePath), w.wellBaseName))
-            w.curvePath = remembered;
-        (void)w.LoadCurveFile(w.curvePath);
+            !sys::EqualsNoCase(WellStore::BaseNameOfPath(target), well.wellBaseName))
+            curveFile.SetCurveFilePath(remembered);
+        (void)curveFile.LoadCurveFile(curveFile.CurveFilePath());
         // What was imported is drawn now, as the well's next opening would draw it.
-        if (curves && w.curvePath == target)
-            w.SwitchOnSchemeGammaRay();
+        if (curves && curveFile.CurveFilePath() == target)
+            curveFile.SwitchOnSchemeGammaRay();
         lasImportRunning = false;
     } else {
         curves.reset();
-        w.curvePath = remembered;
-        (void)w.LoadCurveFile(w.curvePath);
+        curveFile.SetCurveFilePath(remembered);
+        (void)curveFile.LoadCurveFile(remembered);
     }
-    w.busyEditing = false;
+    Edits().SetBusyEditing(false);
     if (curves)
         curves->lasCurveSection = std::string();
-    w.InvalidateWindow(true);
+    Redraws().Redraw(true);
 }

@@ -9,8 +9,8 @@
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 
-class CUSTOMDATA;
-class LogWindow;
+class LasHost;
+class WellStore;
 
 namespace las_export {
 
@@ -31,7 +31,9 @@ struct LasExportRecords {
 // Writes the data rows of the records (lines ending in "\n"), one call per printed record.
 class LasRowWriter {
 public:
-    LasRowWriter(LogWindow& window, CUSTOMDATA& customState, const LasExportRecords& input);
+    // The writer reads the store, the loaded e-log curves, the motor speed and the log's facts
+    // through las, which holds the custom-track state for the export.
+    LasRowWriter(LasHost& las, const LasExportRecords& input);
     // Appends the rows of printed record k; false once the interval's end row is written.
     bool AppendRecordRows(int32_t k, std::string& out);
     int32_t LastRowDepth() const { return lastRowDepth_; }
@@ -50,8 +52,10 @@ private:
     // than one foot per foot; -1 when no station follows before the well's end.
     double TvdSlopeFrom(int32_t i) const;
 
-    LogWindow& w_;
-    CUSTOMDATA& custom_;
+    LasHost& las_;
+    WellStore& w_;
+    const uint16_t siteProfile_;
+    const bool hotWireTotal_;
     const LasExportRecords& in_;
     int32_t rowIndex_ = 0;                // rows written: the next extended record's index
     int32_t lastRowDepth_ = 0;

@@ -8,7 +8,7 @@
 #include "las/export/StandardLas.h"
 #include "platform/sys/FileWrite.h"
 
-class LogWindow;
+class EditState;
 
 namespace las_export {
 
@@ -50,16 +50,16 @@ private:
     bool ok_ = true;
 };
 
-// Raises the window's busy flag for the length of an export and clears it however it ends.
+// Raises the busy flag of the edit state for the length of an export and clears it however it ends.
 class BusyExport {
 public:
-    explicit BusyExport(LogWindow& w);
+    explicit BusyExport(EditState& edits);
     ~BusyExport();
     BusyExport(const BusyExport&) = delete;
     BusyExport& operator=(const BusyExport&) = delete;
 
 private:
-    LogWindow& w_;
+    EditState& edits_;
 };
 
 } // namespace las_export

@@ -2,23 +2,27 @@
 // chosen curves written, then one row per foot from the records of the row's own depth, and
 // finally shown or copied.
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "app/shell/ShellOpenFile.h"
+#include "calc/GroupRates.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
-#include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/LoadedCurves.h"
-#include "curves/perfoot/PerFootFiles.h"
+#include "las/LasCurveSources.h"
+#include "las/LasHost.h"
 #include "las/catalogue/LasSelectionFile.h"
 #include "las/export/CustomLas.h"
 #include "las/export/LasFileSink.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/XRFRECORD.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -68,7 +72,7 @@ PerFootRecords<PerFootRecord> ReadPerFootInterval(int32_t fileStart, int32_t fir
 
 // "<name>.las"; under the DRILLRATE names "<name>_<API digits>mudlog.las"; under the prefixed
 // names "<To>_<name>_DV.las".
-std::string CustomLasFileName(const LogWindow& w, int32_t toDepth, const std::string& apiDigits)
+std::string CustomLasFileName(const WellStore& w, int32_t toDepth, const std::string& apiDigits)
 {
     if (w.drillRateNamesPreset)
         return w.wellBaseName + "_" + apiDigits + "mudlog.las";
@@ -90,10 +94,9 @@ bool LasHost::ElogResistivitiesLoaded() const
 
 bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     // The survey backup runs from inside the survey dialog, which holds the well itself.
-    if (!surveyLasMode && (w.inPlaceEditorOpen || w.noteDialog || dataTextWindow ||
-                           elogTextWindow || w.busyEditing)) {
+    if (!surveyLasMode && (Edits().EditorHoldsWindow(false) || Edits().DialogHoldsWell())) {
         ui::Beep();
         return false;
     }
@@ -103,7 +106,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     WELLHEADER header;
     if (!w.LoadWellHeader(header))
         ui::MessageBox("NO HEADER FILE", "ERROR", ui::MB_OK);
-    las_export::LasWellValues well = las_export::WellValuesOf(header, w.installationCompanyName);
+    las_export::LasWellValues well = las_export::WellValuesOf(header, Installed().CompanyName());
     if (w.drillRateNamesPreset)
         well.apiNumber = las_custom::ApiDigits(well.apiNumber);
     const std::string name = CustomLasFileName(w, toDepth, well.apiNumber);
@@ -111,14 +114,12 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     (void)sys::CreateFolders(folder);
     const std::string path = folder + name;
 
-    // The export lends the window a custom-track state when it has none, for the layout's
-    // names, the XRF data and the motor speed, and takes it back at the end.
-    const bool lentState = !w.screenCustomData;
-    if (lentState)
-        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 1);
-    CUSTOMDATA& customState = *w.screenCustomData;
+    // The export holds a custom-track state for the layout's names, the XRF data and the motor
+    // speed.
+    LasCurveSources& curveSources = CurveSources();
+    curveSources.HoldCustomTrackState();
     CUSTCHARTCFGEX layout{};
-    (void)customState.ReadLayout(layout);
+    (void)curveSources.ReadCustomLayout(layout);
     const las_catalogue::LasCustomColumnNames columnNames = las_custom::CustomColumnNames(layout);
 
     las_custom::SwitchSources sources;
@@ -128,30 +129,24 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         if (ReadLasCfg(w, selection))
             sources.selection = selection;
     }
-    sources.siteProfile = w.siteProfile;
+    sources.siteProfile = Installed().InstalledSiteProfile();
     sources.prefixedNames = w.prefixedNamesPreset;
     sources.lithologyKindsPresent = w.depthFacts.lithologyKindsPresent;
-    sources.fitFile = w.features.massSpectrometer && w.FileExists(w.fitPath);
-    sources.xrfFile = w.features.xrf && w.FileExists(w.xrfPath);
+    sources.fitFile = Installed().HasMassSpectrometer() && w.FileExists(w.fitPath);
+    sources.xrfFile = curveSources.LogsXrf() && w.FileExists(w.xrfPath);
     sources.resistivities = ElogResistivitiesLoaded();
     const auto selected = [&](int groupSwitch) {
         return sources.selection && sources.selection->on[static_cast<std::size_t>(groupSwitch)] != 0;
     };
     if (sources.fitFile && selected(las_switch::kMassSpecItems)) {
-        if (w.fitBuffer.empty())
-            (void)w.LoadFitBuffer();
-        const std::span<FITRECORD> loaded = FitBufferRecords(w.fitBuffer);
+        const std::span<const FITRECORD> loaded = curveSources.LoadedFitRecords();
         if (loaded.size() > kFitRecordsAboveExports)
             sources.fitCurvesWithData =
                 las_catalogue::FitCurvesWithData(loaded.subspan(kFitRecordsAboveExports));
     }
     if (sources.xrfFile && selected(las_switch::kXrfItems)) {
-        if (customState.xrfCount <= 0)
-            (void)customState.LoadXrf();
-        const std::size_t count = static_cast<std::size_t>(std::max(customState.xrfCount, 0));
-        sources.xrfCurvesWithData = las_catalogue::XrfCurvesWithData(
-            std::span<const XRFRECORD>(customState.xrfBuffer).first(
-                std::min(count, customState.xrfBuffer.size())));
+        sources.xrfCurvesWithData =
+            las_catalogue::XrfCurvesWithData(curveSources.TrackXrfRecords());
     }
     const las_custom::WorkingSwitches switches = las_custom::BuildWorkingSwitches(sources);
     lasCells.ratioCurves = switches.ratioCurves;
@@ -171,8 +166,8 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     las_export::MakeMnemonicsUnique(curveLines);
 
     // Rows belong to their own feet: an odd From starts with the foot above it, the first of
-    // its record. One record more than the interval holds the odd foot below its last. The
-    // window holds the records for the ECD column meanwhile.
+    // its record. One record more than the interval holds the odd foot below its last. Las
+    // holds the records for the ECD column meanwhile.
     const int32_t firstIndex = std::max(0, (fromDepth - w.startDepth) / 2);
     const int32_t firstDepth = w.startDepth + 2 * firstIndex;
     const int32_t count = std::max(0, (toDepth - firstDepth) / 2 + 1);
@@ -190,14 +185,14 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         xrf = ReadPerFootInterval<XRFRECORD>(
             w.xrfStartDepth, firstDepth, toDepth,
             [&](std::span<XRFRECORD> into, int32_t at, int32_t n) {
-                return w.ReadXrfRecords(into, w.xrfPath, at, n);
+                return curveSources.ReadXrfRecords(into, at, n);
             });
     PerFootRecords<FITRECORD> fit;
     if (sources.fitFile)
         fit = ReadPerFootInterval<FITRECORD>(
             w.fitStartDepth, firstDepth, toDepth,
             [&](std::span<FITRECORD> into, int32_t at, int32_t n) {
-                return w.ReadFitRecords(into, w.fitPath, at, n);
+                return curveSources.ReadFitRecords(into, at, n);
             });
 
     well.firstRowDepth = fromDepth;
@@ -210,7 +205,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
 
     sys::Result saved;
     {
-        const las_export::BusyExport busy(w);
+        const las_export::BusyExport busy(Edits());
         const ui::WaitCursor wait;
         // The file is written aside and replaces the old one only once whole.
         sys::AtomicWriter file(path);
@@ -245,7 +240,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
             las_export::LasCell fiveFoot = none;
             if (k >= 5 && depth % 10 == 0) {
                 int32_t groupSize = 0;
-                tenFoot = {w.AverageRateOverGroup(&r - 4, groupSize, 3), false};
+                tenFoot = {RateMeanOverGroup(&r - 4, groupSize, false), false};
                 const RECORD& before = records[static_cast<std::size_t>(k) - 1];
                 const RECORD& twoBefore = records[static_cast<std::size_t>(k) - 2];
                 fiveFoot = {0.2 * (static_cast<double>(twoBefore.drillRateDeepFoot) +
@@ -259,7 +254,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
             fiveFoot = none;
             if (k >= 5 && (depth + 1) % 5 == 0) {
                 int32_t groupSize = 0;
-                fiveFoot = {w.AverageRateOverGroup(&r - 1, groupSize, 4), false};
+                fiveFoot = {RateMeanOverGroup(&r - 1, groupSize, true), false};
             }
             appendRow(r, depth + 1, 1, fiveFoot, none);
             if (text.size() >= las_export::LasFileSink::kChunk / 2) {
@@ -275,8 +270,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
 
     lasExportRecords.clear();
     lasExportRecords.shrink_to_fit();
-    if (lentState)
-        w.screenCustomData.reset();
+    curveSources.ReleaseCustomTrackState();
     if (!saved) {
         ui::MessageBox(las_export::LasCreateFailedText(saved), "ERROR", ui::MB_OK);
         return false;
@@ -298,6 +292,6 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
                               well.lastRowDepth, " File may be viewed from any text editor"),
                    "Create Las File", ui::MB_OK);
     // The viewer takes the path as one argument: no quotes are needed around it.
-    (void)ShellOpenFile(w, path);
+    (void)sys::OpenDocument(path);
     return true;
 }

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LogWindow.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
-#include "app/shell/ShellOpenFile.h"
+#include "las/LasFrame.h"
+#include "las/LasHost.h"
 #include "las/export/LasFileSink.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/Dialog.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -26,7 +31,7 @@ constexpr uint16_t kPpmSendFileProfile = 88;
 
 // "<name>.las", or under the operator's names "<To>_<name>_DV.las" so that exports to other
 // depths are kept.
-std::string LasFileName(const LogWindow& w, int32_t toDepth)
+std::string LasFileName(const WellStore& w, int32_t toDepth)
 {
     if (w.prefixedNamesPreset)
         return FormatText("%d_%s_DV.las", toDepth, w.wellBaseName.c_str());
@@ -42,20 +47,20 @@ void LasHost::CmCreateLasFile()
 
 void LasHost::CreateLasFile(bool sendFile)
 {
-    LogWindow& w = win();
+    WellStore& w = Store();
     const int32_t shallowest = w.startDepth + kLasStartBelowFileStart;
     std::string fromText = FormatText("%d", shallowest);
     std::string toText = FormatText("%d", w.currentDepth);
     int32_t las3Flag = -1;
     int32_t tabFlag = 1;
-    int32_t ppmFlag = w.wellSettings.lasGasPpmInSendFile != 0 || w.prefixedNamesPreset ||
-                              (sendFile && w.siteProfile == kPpmSendFileProfile)
-                          ? 1
-                          : 0;
+    const bool ppmSendFile =
+        sendFile && Installed().InstalledSiteProfile() == kPpmSendFileProfile;
+    int32_t ppmFlag =
+        w.wellSettings.lasGasPpmInSendFile != 0 || w.prefixedNamesPreset || ppmSendFile ? 1 : 0;
     if (!sendFile) {
-        RangeDlg dialog(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "",
-                        "To", "Create LOG ASCII STANDARD file", shallowest, w.currentDepth,
-                        &las3Flag, &tabFlag, &ppmFlag);
+        RangeDlg dialog(DialogParent(Frame().Surface()), w, Frame().GasSystem(), fromText,
+                        toText, "From", "", "To", "Create LOG ASCII STANDARD file", shallowest,
+                        w.currentDepth, &las3Flag, &tabFlag, &ppmFlag);
         if (dialog.Execute() != ui::IDOK)
             return;
     }
@@ -74,12 +79,12 @@ void LasHost::CreateLasFile(bool sendFile)
 
     if (w.wellSettings.customLas) {
         (void)WriteCustomLas(fromDepth, toDepth, sendFile ? 1 : 0, 0);
-        w.JournalCommand("Create Custom Las at  %d  %s");
+        Told().JournalCommand("Create Custom Las at  %d  %s");
         return;
     }
 
-    w.JournalCommand("Open Create Las at  %d  %s");
-    const las_export::BusyExport busy(w);
+    Told().JournalCommand("Open Create Las at  %d  %s");
+    const las_export::BusyExport busy(Edits());
     const std::string folder = w.dataFolder + "mudloglas/";
     (void)sys::CreateFolders(folder);
     const std::string path = folder + LasFileName(w, toDepth);
@@ -112,15 +117,15 @@ void LasHost::CreateLasFile(bool sendFile)
                                   rows.last, " File may be viewed from any text editor"),
                        "Create Las File", ui::MB_OK);
         // The viewer takes the path as one argument: no quotes are needed around it.
-        (void)ShellOpenFile(w, path);
+        (void)sys::OpenDocument(path);
     }
-    w.JournalCommand("Close Create LAS at  %d  %s");
+    Told().JournalCommand("Close Create LAS at  %d  %s");
 }
 
 namespace las_export {
 
-BusyExport::BusyExport(LogWindow& w) : w_(w) { w_.busyEditing = true; }
+BusyExport::BusyExport(EditState& edits) : edits_(edits) { edits_.SetBusyEditing(true); }
 
-BusyExport::~BusyExport() { w_.busyEditing = false; }
+BusyExport::~BusyExport() { edits_.SetBusyEditing(false); }
 
 } // namespace las_export

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "curves/elog/Curves.h"
+#include "calc/CorrectedDExponent.h"
+#include "calc/GroupRates.h"
+#include "curves/elog/LoadedCurves.h"
+#include "las/LasCurveSources.h"
+#include "las/LasHost.h"
+#include "las/LasLogFacts.h"
 #include "las/export/LasExportRows.h"
 #include "las/export/StandardLas.h"
 #include "wellfile/records/ExtChannels.h"
@@ -15,6 +18,8 @@
 #include "wellfile/records/LithologyText.h"
 #include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wits/laggedgas/RecordGasFields.h"
 
 namespace las_export {
@@ -80,9 +85,12 @@ struct LasRowWriter::RecordFacts {
     LasCell tenFootRate;
 };
 
-LasRowWriter::LasRowWriter(LogWindow& window, CUSTOMDATA& customState,
-                           const LasExportRecords& input)
-    : w_(window), custom_(customState), in_(input)
+LasRowWriter::LasRowWriter(LasHost& las, const LasExportRecords& input)
+    : las_(las),
+      w_(las.Store()),
+      siteProfile_(las.Installed().InstalledSiteProfile()),
+      hotWireTotal_(las.LogFacts().HotWireTotal()),
+      in_(input)
 {
     const int32_t firstRow = in_.printed > 0 ? in_.records[0].depth : 0;
     lastRowDepth_ = firstRow;
@@ -95,7 +103,7 @@ bool LasRowWriter::AppendRecordRows(int32_t k, std::string& out)
     RecordFacts facts;
     facts.lithology =
         ParseLithologyPercents(v, {false, w_.wellSettings.combineShalesInLas != 0});
-    const bool numericShows = w_.siteProfile == 8 || w_.siteProfile == 31;
+    const bool numericShows = siteProfile_ == 8 || siteProfile_ == 31;
     facts.porosity = numericShows ? v.porosityCode : ShowLetterScore(v.porosityCode);
     facts.cut = numericShows ? v.cutCode : ShowLetterScore(v.cutCode);
     facts.fluorescence = v.fluorPercent;
@@ -108,13 +116,13 @@ bool LasRowWriter::AppendRecordRows(int32_t k, std::string& out)
     }
     if (numericShows && v.fluorPercent >= 1)
         facts.quality = 3;
-    if ((w_.prefixedNamesPreset || w_.siteProfile == kCuttingsSizeProfile) &&
+    if ((w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile) &&
         v.customData4 > 0)
         cuttingsSize_ = Finite(v.customData4);
     const int32_t depth = v.depth;
     if (k >= 5 && depth % 10 == 0) {
         int32_t groupSize = 0;
-        facts.tenFootRate = {Finite(w_.AverageRateOverGroup(&v - 4, groupSize, 3)), false};
+        facts.tenFootRate = {Finite(RateMeanOverGroup(&v - 4, groupSize, false)), false};
     }
     AppendRow(k, 0, facts, out);
     if (depth >= in_.to)
@@ -165,14 +173,14 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
     } else {
         Put(cells, 69, Whole(wob_));
         Put(cells, 70, holeDiameter_);
-        if (w_.siteProfile == kTemperatureFromExtProfile)
+        if (siteProfile_ == kTemperatureFromExtProfile)
             Put(cells, 61, temperature_);
         if (row == 0)
             ecd_ = LasCell{};
         cells[75] = ecd_;
     }
     const bool keepsCuttings =
-        w_.prefixedNamesPreset || w_.siteProfile == kCuttingsSizeProfile;
+        w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile;
     Put(cells, 72, keepsCuttings ? cuttingsSize_ : 0.0);
     AppendLasRow(out, cells);
 }
@@ -248,15 +256,16 @@ void LasRowWriter::AppendRates(int32_t k, int row, const RecordFacts& facts,
                              Finite(printed[0].drillRateDeepFoot)));
     } else if (row == 1 && k >= 5 && (printed->depth + 1) % 5 == 0) {
         int32_t groupSize = 0;
-        Put(cells, 9, Finite(w_.AverageRateOverGroup(printed - 1, groupSize, 4)));
+        Put(cells, 9, Finite(RateMeanOverGroup(printed - 1, groupSize, true)));
     }
 }
 
 void LasRowWriter::AppendGamma(const RECORD& v, LasRow& cells)
 {
-    if (!w_.curves || !w_.curves->HasData())
+    const LoadedCurves& loaded = las_.ElogCurves();
+    if (!loaded.HasData())
         return;
-    const Curves& curves = *w_.curves;
+    const Curves& curves = *loaded;
     const int32_t last = curves.LastDepth();
     if (!(v.depth < last) || gammaPosition_ >= static_cast<int64_t>(curves.records.size()))
         return;
@@ -288,7 +297,7 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
                             v.nc5TestFactor};
     const bool ppm = in_.ppm;
     const bool divide = ppm || w_.wellSettings.chromatographPercent == 1 ||
-                        (w_.siteProfile == kTemperatureFromExtProfile &&
+                        (siteProfile_ == kTemperatureFromExtProfile &&
                          w_.wellSettings.alternateFormat == 0);
     double c[7] = {};
     for (int i = 0; i < 7; ++i) {
@@ -300,7 +309,7 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
             c[i] *= kPpmPerPercent;
     }
     // The column shows a whole number; the specific gravity divides by the sum as it stands.
-    const double gasSum = w_.hotWireTotal ? Whole(std::fabs(Finite(v.totalGas)))
+    const double gasSum = hotWireTotal_ ? Whole(std::fabs(Finite(v.totalGas)))
                                           : c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
     const int32_t total = Whole(gasSum);
     if (w_.wellSettings.combineIc4Nc4) {
@@ -336,7 +345,7 @@ void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
     Put(cells, 52, facts.cut);
     Put(cells, 53, v.flareLength);
     Put(cells, 60, v.hdcaPercent);
-    if (w_.siteProfile != kTemperatureFromExtProfile)
+    if (siteProfile_ != kTemperatureFromExtProfile)
         Put(cells, 61, Finite(v.temperature));
     Put(cells, 62, Finite(v.carriedDrillValue));
     Put(cells, 71, v.slideFlag);
@@ -357,7 +366,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
     Put(cells, 73, Whole(ExtChannel(x, ext_channel::kCasingPressure)));
     Put(cells, 74, Finite(ExtChannel(x, ext_channel::kSpecificEnergy)));
 
-    if (w_.siteProfile == kTemperatureFromExtProfile) {
+    if (siteProfile_ == kTemperatureFromExtProfile) {
         const float temperature = ExtChannel(x, ext_channel::kItems0835And0836);
         if (temperature > 0 && temperature < 600)
             temperature_ = temperature;
@@ -374,7 +383,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
     double rpm = Finite(ExtChannel(x, ext_channel::kRotarySpeed));
     const float revsPerGallon = ExtChannel(x, ext_channel::kMotorRevsPerGallon);
     if (revsPerGallon > 0 && rpm < 100)
-        rpm += Finite(custom_.MotorRpm(revsPerGallon, Whole(x.pumpStrokesPerMinute),
+        rpm += Finite(las_.CurveSources().MotorRpm(revsPerGallon, Whole(x.pumpStrokesPerMinute),
                                        Finite(x.pumpOutput)));
     if (rpm < 0 || rpm > kMostRpm)
         rpm = 0;
@@ -387,15 +396,16 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
     if (footRate && totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
         const double rate = Finite(*footRate);
         const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
-        dxc = w_.CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0,
-                                    mudOut, Finite(x.bitSize) * 1000000.0);
+        dxc = CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0, mudOut,
+                                 Finite(x.bitSize) * 1000000.0,
+                                 las_.LogFacts().EnteredMudWeightOut());
     }
     Put(cells, 59, dxc);
 
     if (row == 0) {
         ecd_ = LasCell{0, false};
-        if (w_.siteProfile == kEcdProfile && x.bitSize > 0)
-            ecd_.value = w_.ComputeEcd(x, w_.depthFacts.lastMudWeightOut, true);
+        if (siteProfile_ == kEcdProfile && x.bitSize > 0)
+            ecd_.value = las_.ExportEcd(x, w_.depthFacts.lastMudWeightOut);
     }
     cells[75] = ecd_;
 }

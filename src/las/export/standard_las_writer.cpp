@@ -1,19 +1,21 @@
 // The standard LAS 2.0 file of an interval: its names gathered from the custom track layout,
 // the colour table and the header, its records read, its sections and rows written.
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
-#include "curves/custom/CUSTOMDATA.h"
+#include "las/LasCurveSources.h"
+#include "las/LasHost.h"
+#include "las/LasLogFacts.h"
 #include "las/export/LasExportRows.h"
 #include "las/export/LasFileSink.h"
 #include "las/export/StandardLas.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/FileWrite.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -44,16 +46,15 @@ std::array<std::string, 5> CustomDataNames(const CUSTCHARTCFGEX& layout)
     return names;
 }
 
-std::array<std::string, 6> CustomLithologyCodes(const ColourTable& colours)
+std::array<std::string, 6> CustomLithologyCodes(std::array<std::string, 6> labels)
 {
-    std::array<std::string, 6> codes;
     for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom) {
-        std::string code(FixedText(colours[colour_item::kCustomLithology1 + custom].lithologyLabel));
+        std::string& code = labels[static_cast<std::size_t>(custom)];
         // The table's stand-in for a lithology without a code names no curve.
-        if (code != colour_item::DefaultCustomLithologyLabel(custom))
-            codes[static_cast<std::size_t>(custom)] = std::move(code);
+        if (code == colour_item::DefaultCustomLithologyLabel(custom))
+            code.clear();
     }
-    return codes;
+    return labels;
 }
 
 } // namespace
@@ -63,15 +64,11 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
                                                                 int32_t toDepth, bool ppm,
                                                                 const WELLHEADER& header)
 {
-    LogWindow& w = win();
-    // The export lends the window a custom-track state when it has none, for the layout's
-    // names and the motor speed, and takes it back at the end.
-    const bool lentState = !w.screenCustomData;
-    if (lentState)
-        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 1);
-    CUSTOMDATA& customState = *w.screenCustomData;
+    WellStore& w = Store();
+    // The export holds a custom-track state for the layout's names and the motor speed.
+    CurveSources().HoldCustomTrackState();
     CUSTCHARTCFGEX layout{};
-    (void)customState.ReadLayout(layout);
+    (void)CurveSources().ReadCustomLayout(layout);
 
     las_export::LasCurveChoices choices;
     choices.prefixedNames = w.prefixedNamesPreset;
@@ -79,8 +76,8 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
     choices.ppm = ppm;
     choices.percentUnit = w.wellSettings.chromatographPercent == 1;
     choices.hardnessLabel = w.wellSettings.hardnessLabel != 0;
-    choices.siteProfile = w.siteProfile;
-    choices.customLithologyCodes = CustomLithologyCodes(w.colourTable);
+    choices.siteProfile = Installed().InstalledSiteProfile();
+    choices.customLithologyCodes = CustomLithologyCodes(LogFacts().CustomLithologyLabels());
     choices.customDataNames = CustomDataNames(layout);
 
     // Rows belong to their own feet: an odd From starts with the foot above it, the first of
@@ -89,7 +86,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
     const int32_t firstDepth = w.startDepth + 2 * firstIndex;
     const int32_t count = (toDepth - firstDepth) / 2 + 1;
     // One record more than the interval, for the TVD slope below its last station. The rows
-    // are written from the window's own copy, which the ECD column searches meanwhile.
+    // are written from las's own copy, which the ECD column searches meanwhile.
     lasExportRecords.assign(static_cast<std::size_t>(count) + 1 + kSpareLasRecords, RECORD{});
     const std::span<const RECORD> records = lasExportRecords;
     const int32_t read =
@@ -107,7 +104,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
     input.to = toDepth;
     input.ppm = ppm;
 
-    las_export::LasWellValues well = las_export::WellValuesOf(header, w.installationCompanyName);
+    las_export::LasWellValues well = las_export::WellValuesOf(header, Installed().CompanyName());
     well.firstRowDepth = fromDepth;
     well.lastRowDepth = toDepth;
     if (input.printed > 0) {
@@ -123,7 +120,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
         sink.Put(line);
     sink.Put(las_export::LasHeadingLine(choices));
 
-    las_export::LasRowWriter rows(w, customState, input);
+    las_export::LasRowWriter rows(*this, input);
     std::string text;
     text.reserve(kLasWriteChunk);
     for (int32_t k = 0; k < input.printed; ++k) {
@@ -139,8 +136,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
 
     lasExportRecords.clear();
     lasExportRecords.shrink_to_fit();
-    if (lentState)
-        w.screenCustomData.reset();
+    CurveSources().ReleaseCustomTrackState();
     if (!written)
         return std::nullopt;
     return las_export::LasRowSpan{well.firstRowDepth, well.lastRowDepth};

@@ -9,13 +9,13 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class DVEdit;
-class LogWindow;
+class LasHost;
 struct LASHEADER;
 
 // The dialog in which the user pairs the curves of a LAS file with the well's channels, for the
 // e-log import (into the curve file) or the mud-log import (into the depth records). It writes
 // the pairs into the caller's column map, the depths and KB into the caller's header, the
-// destination path into the caller's buffer, and the options into the window's import options.
+// destination path into the caller's buffer, and the options into las's import options.
 class ImportDlg final : public ui::Dialog {
 public:
     enum class Mode { Elog = 0, Mudlog = 1 };
@@ -47,7 +47,7 @@ public:
 
     // columnMap: kElogSlotCount slots in e-log mode, IMPORTMAP's in mud-log mode. The buffers
     // must outlive the dialog.
-    ImportDlg(LogWindow& owner, std::string lasPath, std::string& destinationPath,
+    ImportDlg(LasHost& owner, std::string lasPath, std::string& destinationPath,
               LASHEADER& header, std::string_view curveSection, std::span<int32_t> columnMap,
               Mode mode);
 
@@ -69,7 +69,7 @@ private:
     void CmImportAsTvd();
     void CmAutoImport();
 
-    LogWindow& owner_;
+    LasHost& owner_;
     Mode mode_;
     std::string lasPath_;
     std::string& destinationPath_;

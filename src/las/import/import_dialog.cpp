@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
-#include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
+#include "dialogs/DVEdit.h"
+#include "las/LasFrame.h"
+#include "las/LasHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
@@ -14,6 +15,8 @@
 #include "las/reading/LasReading.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/settings/WELLSETTINGS.h"
@@ -87,10 +90,10 @@ bool MisplacedDepthTrack(std::string_view line)
 
 } // namespace
 
-ImportDlg::ImportDlg(LogWindow& owner, std::string lasPath, std::string& destinationPath,
+ImportDlg::ImportDlg(LasHost& owner, std::string lasPath, std::string& destinationPath,
                      LASHEADER& header, std::string_view curveSection,
                      std::span<int32_t> columnMap, Mode mode)
-    : ui::Dialog(DialogParent(owner.surface), kImportDialog), owner_(owner), mode_(mode),
+    : ui::Dialog(DialogParent(owner.Frame().Surface()), kImportDialog), owner_(owner), mode_(mode),
       lasPath_(std::move(lasPath)), destinationPath_(destinationPath), header_(header),
       curveSection_(curveSection), columnMap_(columnMap),
       fromEdit_(new DVEdit(*this, kFromEdit, kNumberTextLimit)),
@@ -109,26 +112,26 @@ ImportDlg::ImportDlg(LogWindow& owner, std::string lasPath, std::string& destina
 
 void ImportDlg::SetupWindow()
 {
-    LogWindow& w = owner_;
+    WellStore& well = owner_.Store();
     const bool mudlog = mode_ == Mode::Mudlog;
     sourceColumn_ = 0;
     slot_ = 0;
     startOverride_ = 0;
     tvdColumn_ = 0;
-    w.las.importOptions = {};
+    owner_.importOptions = {};
     for (const int id : {kXrfIntervalLabel, kXrfIntervalEdit, kAutoImport, kResendXrf})
         Show(id, false);
 
     if (mudlog) {
-        const bool xrfFileExists = !w.xrfPath.empty() && w.FileExists(w.xrfPath);
+        const bool xrfFileExists = !well.xrfPath.empty() && well.FileExists(well.xrfPath);
         startOverride_ = header_.startDepth;
         IMPORTCFG stored;
-        if (ReadImportCfg(w, stored) == 1) {
+        if (ReadImportCfg(well, stored) == 1) {
             SetText(kAutoImport, "Auto Import");
             Show(kAutoImport, true);
             // Data already sent or imported from there on is not imported again.
             WELLSETTINGS settings;
-            if (w.LoadWellSettings(settings) == 1 && xrfFileExists &&
+            if (well.LoadWellSettings(settings) == 1 && xrfFileExists &&
                 settings.lastImportStartDepth > startOverride_)
                 startOverride_ = settings.lastImportStartDepth;
         }
@@ -166,7 +169,7 @@ void ImportDlg::SetupWindow()
     FillDestinationList();
     if (!FillSourceList())
         return;
-    if (int64_t{header_.stopDepth} - w.currentDepth > kDepthWarningFeet)
+    if (int64_t{header_.stopDepth} - well.currentDepth > kDepthWarningFeet)
         ui::MessageBox(kDeeperFileWarning, "File Depth Error");
     if (tvdColumn_ == 0)
         Enable(kImportAsTvd, false);
@@ -179,11 +182,12 @@ void ImportDlg::FillDestinationList()
             AddString(kDestinationList, name);
         return;
     }
-    const LogWindow& w = owner_;
+    const Installation& installed = owner_.Installed();
     Show(kImportAsTvd, false);
     Show(kReplaceCheck, false);
-    const MudlogListOptions options{w.siteProfile, w.operatorPresetA, w.features.massSpectrometer,
-                                    w.features.xrf};
+    const MudlogListOptions options{installed.InstalledSiteProfile(),
+                                    owner_.Frame().PrefixedChannelNames(),
+                                    installed.HasMassSpectrometer(), installed.HasXrf()};
     for (const std::string_view name : MudlogDestinations(options))
         AddString(kDestinationList, name);
     SetCaption("IMPORT LAS LOG DATA");
@@ -217,14 +221,15 @@ bool ImportDlg::FillSourceList()
 
 bool ImportDlg::CanClose()
 {
-    LogWindow& w = owner_;
+    WellStore& well = owner_.Store();
     // Depths are checked before anything is taken, so a refusal keeps the chosen curves; the
     // mud-log import writes into the well's records and so ends at the well's last one.
-    const double deepest = mode_ == Mode::Mudlog ? w.currentDepth : LogWindow::kDeepestRecordDepth;
+    const double deepest =
+        mode_ == Mode::Mudlog ? well.currentDepth : WellStore::kDeepestRecordDepth;
     if (!NumberBoxHolds(*this, {kFromEdit, "Import From", 0, deepest, false, true}) ||
         !NumberBoxHolds(*this, {kToEdit, "To", 0, deepest, false, true}))
         return false;
-    LasImportOptions& options = w.las.importOptions;
+    LasImportOptions& options = owner_.importOptions;
     destinationPath_ = GetPathText(kDestinationPath);
     const std::size_t nameStart = destinationPath_.find_last_of('/') + 1;
     if (destinationPath_.find('.', nameStart) == std::string::npos)
@@ -239,11 +244,11 @@ bool ImportDlg::CanClose()
         startOverride_ = header_.startDepth;
         IMPORTCFG stored;
         WELLSETTINGS settings;
-        if (ReadImportCfg(w, stored) == 1 && w.LoadWellSettings(settings) == 1) {
+        if (ReadImportCfg(well, stored) == 1 && well.LoadWellSettings(settings) == 1) {
             settings.lastImportStartDepth = startOverride_;
-            // The window's copy is saved over the file later: it keeps the same depth.
-            if (w.SaveWellSettings(settings) == 1)
-                w.wellSettings.lastImportStartDepth = startOverride_;
+            // The store's copy is saved over the file later: it keeps the same depth.
+            if (well.SaveWellSettings(settings) == 1)
+                well.wellSettings.lastImportStartDepth = startOverride_;
         }
     }
     header_.stopDepth = Whole(LasTextNumber(toEdit_->GetText()));

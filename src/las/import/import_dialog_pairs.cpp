@@ -1,8 +1,8 @@
 // The import dialog's pairing of LAS curves with channels, and its destination buttons.
 #include <initializer_list>
 
-#include "app/LogWindow.h"
 #include "dialogs/DVEdit.h"
+#include "las/LasHost.h"
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportDlg.h"
 #include "las/reading/LASHEADER.h"
@@ -10,6 +10,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -53,18 +54,18 @@ void ImportDlg::CmAdd()
 {
     if (slot_ < 1 || static_cast<std::size_t>(slot_) >= columnMap_.size() || sourceColumn_ < 0)
         return;
-    LogWindow& w = owner_;
+    const WellStore& well = owner_.Store();
     Enable(kAutoImport, false);
     columnMap_[static_cast<std::size_t>(slot_)] = sourceColumn_ + 1;
     AddString(kPairList, sourceLine_ + " AS.." + destinationName_);
     pairSlots_.push_back(slot_);
     if (slot_ >= kFirstXrfSlot)
-        w.las.importOptions.importXrf = true;
+        owner_.importOptions.importXrf = true;
 
     const bool c1 = sys::ContainsNoCase(destinationName_, "C1");
-    const int32_t deepestSurveyDepth = w.depthFacts.maxSurveyDepth;
+    const int32_t deepestSurveyDepth = well.depthFacts.maxSurveyDepth;
     if (sys::ContainsNoCase(sourceLine_, "TVD") &&
-        deepestSurveyDepth > w.startDepth + kShallowSurveyFeet) {
+        deepestSurveyDepth > well.startDepth + kShallowSurveyFeet) {
         header_.startDepth = deepestSurveyDepth + kBelowDeepestSurveyFeet;
         fromEdit_->SetText(FormatText("%d", header_.startDepth));
     } else if (c1 && sys::ContainsNoCase(sourceLine_, "PPM")) {
@@ -101,28 +102,28 @@ void ImportDlg::CmBrowse()
     const std::optional<std::string> chosen =
         ui::GetOpenFileName({"Drevano Files (*.DVC)|*.dvc|", "", sys::CurrentFolder()});
     // The dialog may have wandered off; the program works from its data folder.
-    (void)sys::ChangeCurrentFolder(owner_.dataFolder);
+    (void)sys::ChangeCurrentFolder(owner_.Store().dataFolder);
     if (chosen)
         SetPathText(kDestinationPath, *chosen);
 }
 
 void ImportDlg::CmImportAsTvd()
 {
-    LogWindow& w = owner_;
-    std::string path = w.dataFolder + w.wellBaseName;
+    const WellStore& well = owner_.Store();
+    std::string path = well.dataFolder + well.wellBaseName;
     // A TVD well's own name already stands for its TVD log.
-    if (!w.wellBaseName.starts_with('~'))
+    if (!well.wellBaseName.starts_with('~'))
         path += FormatText("@%d", header_.stopDepth);
     path += ".dvc";
     SetPathText(kDestinationPath, path);
     Enable(kDestinationPath, false);
-    w.las.importOptions.tvdDepthColumn = tvdColumn_;
-    w.las.importOptions.replaceCurveFile = true;
+    owner_.importOptions.tvdDepthColumn = tvdColumn_;
+    owner_.importOptions.replaceCurveFile = true;
 }
 
 void ImportDlg::CmAutoImport()
 {
-    LasImportOptions& options = owner_.las.importOptions;
+    LasImportOptions& options = owner_.importOptions;
     options.useStoredConfiguration = true;
     options.importXrf = true;
     CloseWindow(ui::IDOK);

@@ -4,14 +4,17 @@
 #include <new>
 #include <optional>
 
-#include "app/LogWindow.h"
-#include "app/dialogs/QBTNDLG.h"
+#include "las/LasHost.h"
+#include "las/import/ImportFollowUps.h"
 #include "las/import/MudlogImport.h"
+#include "las/import/PerFootFiles.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -24,23 +27,23 @@ constexpr int32_t kMaxImportFeet = 30000;
 constexpr float kFinestStep = 0.5f;
 
 // The interval the import covers, or nothing when it is refused (shown).
-std::optional<MudlogRows> ImportInterval(const LogWindow& w, const LASHEADER& header)
+std::optional<MudlogRows> ImportInterval(const WellStore& well, const LASHEADER& header)
 {
     if (header.depthStep > 0 && header.depthStep < kFinestStep) {
         ui::MessageBox("Step value out of range", "Import Error");
         return std::nullopt;
     }
-    MudlogRows rows{{}, header.startDepth, std::min(header.stopDepth, w.currentDepth),
+    MudlogRows rows{{}, header.startDepth, std::min(header.stopDepth, well.currentDepth),
                     header.depthStep};
     rows.end -= rows.end % 2;
-    rows.start = std::max(rows.start, w.startDepth + kShallowestImportFeet);
+    rows.start = std::max(rows.start, well.startDepth + kShallowestImportFeet);
     if (rows.end < rows.start) {
         ui::MessageBox(FormatText("Value out of range start %d  > end %d ", rows.start, rows.end),
                        "Import Range Error");
         return std::nullopt;
     }
     if (int64_t{rows.end} > int64_t{rows.start} + kMaxImportFeet) {
-        rows.end = std::min(rows.start + kMaxImportFeet, w.currentDepth);
+        rows.end = std::min(rows.start + kMaxImportFeet, well.currentDepth);
         ui::MessageBox(FormatText("Maximum interval for import is %d feet\n Importing from %d to %d",
                                   kMaxImportFeet, rows.start, rows.end),
                        "Import Range Info");
@@ -61,63 +64,51 @@ struct RecordWindows {
     int massSpecRead = 0;
 };
 
-void ReadWindows(LogWindow& w, const MudlogRows& rows, RecordWindows& windows)
+void ReadWindows(WellStore& well, PerFootFiles& footFiles, bool massSpectrometer,
+                 const MudlogRows& rows, RecordWindows& windows)
 {
-    windows.firstRecord = (rows.start - w.startDepth) / kRecordSpacing;
-    const int32_t firstRecordDepth = w.startDepth + windows.firstRecord * kRecordSpacing;
+    windows.firstRecord = (rows.start - well.startDepth) / kRecordSpacing;
+    const int32_t firstRecordDepth = well.startDepth + windows.firstRecord * kRecordSpacing;
     const int32_t records = (rows.end - firstRecordDepth) / kRecordSpacing + 1;
     // The readers put a record of depth 0 after the last one read.
     windows.depth = UnclearedRecords<RECORD>(static_cast<std::size_t>(records) + 1);
     windows.depthRead = std::max(
-        0, w.ReadDepthRecords(windows.depth.All(), w.dvwPath, windows.firstRecord, records));
+        0, well.ReadDepthRecords(windows.depth.All(), well.dvwPath, windows.firstRecord, records));
 
-    if (!w.FileExists(w.dvxPath))
-        (void)w.CreateExtFile(w.startDepth, w.currentDepth);
-    (void)w.ReadExtDepthRange(w.extStartDepth, w.extEndDepth);
-    windows.firstFoot = std::max(0, rows.start - w.extStartDepth);
+    if (!well.FileExists(well.dvxPath))
+        (void)well.CreateExtFile(well.startDepth, well.currentDepth);
+    (void)well.ReadExtDepthRange(well.extStartDepth, well.extEndDepth);
+    windows.firstFoot = std::max(0, rows.start - well.extStartDepth);
     const int32_t feet = rows.end - rows.start + 1;
     windows.extended = UnclearedRecords<extRecord>(static_cast<std::size_t>(feet) + 1);
     windows.extendedRead = std::max(
-        0, w.ReadExtRecords(windows.extended.All(), w.dvxPath, windows.firstFoot, feet));
+        0, well.ReadExtRecords(windows.extended.All(), well.dvxPath, windows.firstFoot, feet));
 
-    if (!w.features.massSpectrometer)
+    if (!massSpectrometer)
         return;
-    if (w.FileExists(w.fitPath))
-        (void)w.ResizeFitFile(w.currentDepth);
+    if (well.FileExists(well.fitPath))
+        (void)well.ResizeFitFile(well.currentDepth);
     else
-        (void)w.CreateFitFile(w.startDepth, w.currentDepth);
+        (void)footFiles.CreateFitFile(well.startDepth, well.currentDepth);
     windows.massSpec = UnclearedRecords<FITRECORD>(static_cast<std::size_t>(feet) + 1);
     windows.massSpecRead = std::max(
-        0, w.ReadFitRecords(windows.massSpec.All(), w.fitPath, windows.firstFoot, feet));
+        0, footFiles.ReadFitRecords(windows.massSpec.All(), well.fitPath, windows.firstFoot, feet));
 }
 
 // Writes back what was read; false when a file took less (reported by its writer).
-bool WriteWindows(LogWindow& w, const RecordWindows& windows)
+bool WriteWindows(WellStore& well, PerFootFiles& footFiles, bool massSpectrometer,
+                  const RecordWindows& windows)
 {
-    bool whole = w.WriteDepthRecords(windows.depth.All(), w.dvwPath, windows.firstRecord,
+    bool whole = well.WriteDepthRecords(windows.depth.All(), well.dvwPath, windows.firstRecord,
                                      windows.depthRead) == windows.depthRead;
-    whole = w.WriteExtRecords(windows.extended.All(), w.dvxPath, windows.firstFoot,
+    whole = well.WriteExtRecords(windows.extended.All(), well.dvxPath, windows.firstFoot,
                               windows.extendedRead) == windows.extendedRead &&
             whole;
-    if (w.features.massSpectrometer && windows.massSpecRead > 0)
-        whole = w.WriteFitRecords(windows.massSpec.All(), w.fitPath, windows.firstFoot,
-                                  windows.massSpecRead) == windows.massSpecRead &&
+    if (massSpectrometer && windows.massSpecRead > 0)
+        whole = footFiles.WriteFitRecords(windows.massSpec.All(), well.fitPath, windows.firstFoot,
+                                          windows.massSpecRead) == windows.massSpecRead &&
                 whole;
     return whole;
-}
-
-// The survey summary the accepted stations change at once; the scan afterwards redoes it whole.
-void NoteSurveys(LogWindow& w, std::span<const AcceptedSurvey> surveys)
-{
-    for (const AcceptedSurvey& survey : surveys) {
-        w.wellHasSurveys = true;
-        if (survey.tvd > w.surveys.deepestSurveyTvd) {
-            w.surveys.deepestSurveyTvd = survey.tvd;
-            w.depthFacts.maxSurveyDepth = std::max(w.depthFacts.maxSurveyDepth, survey.depth);
-        }
-        if (w.surveys.firstStationDepth == 0 || survey.depth < w.surveys.firstStationDepth)
-            w.surveys.firstStationDepth = survey.depth;
-    }
 }
 
 // A depth has one reading in the records: the first row of it. The rows repeating it would
@@ -139,12 +130,15 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
                                      const IMPORTMAP& map)
 {
     using namespace mudlog_import;
-    LogWindow& w = win();
+    WellStore& well = Store();
+    PerFootFiles& footFiles = ImportPeers().footFiles;
+    ImportFollowUps& followUps = ImportPeers().followUps;
+    const bool massSpectrometer = Installed().HasMassSpectrometer();
     if (importOptions.importXrf) {
         (void)ImportLasToXrfFile(lasPath, header, map);
         return 1;
     }
-    std::optional<MudlogRows> rows = ImportInterval(w, header);
+    std::optional<MudlogRows> rows = ImportInterval(well, header);
     if (!rows)
         return 0;
 
@@ -165,7 +159,7 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
         }
         TellRepeatedDepthRows(lasPath, DropRepeatedDepths(*lines));
         const ui::WaitCursor wait;
-        ReadWindows(w, *rows, windows);
+        ReadWindows(well, footFiles, massSpectrometer, *rows, windows);
         rows->lines = *lines;
 
         std::vector<int32_t> columns;
@@ -179,26 +173,25 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
                               windows.depth.All().first(
                                   static_cast<std::size_t>(windows.depthRead)),
                               {numbers, checked}, surveys);
-        (void)ImportFootPass(*rows, map, w.features.massSpectrometer,
+        (void)ImportFootPass(*rows, map, massSpectrometer,
                              windows.extended.All().first(
                                  static_cast<std::size_t>(windows.extendedRead)),
                              windows.massSpec.All().first(
                                  static_cast<std::size_t>(windows.massSpecRead)),
                              {numbers, checked});
-        (void)WriteWindows(w, windows);
-        NoteSurveys(w, surveys);
+        (void)WriteWindows(well, footFiles, massSpectrometer, windows);
+        // The survey summary takes the accepted stations at once; a scan afterwards redoes it.
+        for (const AcceptedSurvey& survey : surveys)
+            followUps.NoteImportedSurvey(survey.depth, survey.tvd);
         ReportUnusableCells(checked.unusable);
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Error", "Import");
         return 0;
     }
 
-    if (MappedColumn(map, kTvdSlot) > 0) {
-        (void)w.ScanSurveys();
-        if (w.quickViewBar)
-            w.quickViewBar->UpdateCaptions(0);
-    }
-    w.reloadWellData = true;
-    (void)w.RebuildMenu(-1);
+    if (MappedColumn(map, kTvdSlot) > 0)
+        followUps.RescanSurveys();
+    followUps.ReloadWellData();
+    followUps.RebuildMenu();
     return 1;
 }

@@ -2,12 +2,15 @@
 // (or the stored column map replayed with Auto Import), then the import and the reload flags.
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
+#include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
+#include "las/elog/ShownCurveFile.h"
 #include "las/import/IMPORTCFG.h"
+#include "las/import/ImportBackup.h"
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportDlg.h"
+#include "las/import/ImportFollowUps.h"
 #include "las/import/ImportSettingsFile.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
@@ -15,6 +18,10 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 
 namespace mudlog_command {
@@ -33,25 +40,27 @@ bool MapsXrfSlots(const IMPORTMAP& map)
 int LasHost::ImportMudlogLas()
 {
     using namespace mudlog_command;
-    LogWindow& w = win();
-    if (w.descriptionEditorOpen) {
+    WellStore& well = Store();
+    ImportFollowUps& followUps = ImportPeers().followUps;
+    if (Edits().DescriptionEditorOpen()) {
         ui::Beep();
         return 0;
     }
-    (void)sys::ChangeCurrentFolder(w.dataFolder);
-    if (w.drillingMode && w.siteProfile != kNoImportBackupProfile)
-        (void)w.transfer.AutoBackupWellFiles("Import_Mudlog", true);
+    (void)sys::ChangeCurrentFolder(well.dataFolder);
+    if (Installed().RunsDrillingMode() &&
+        Installed().InstalledSiteProfile() != kNoImportBackupProfile)
+        (void)ImportPeers().backup.BackUpWellFiles("Import_Mudlog");
     JournalLasImport("Open Mudlog Import  at %d  %s %s", " ");
 
     const std::optional<std::string> lasPath =
         ui::GetOpenFileName({"LAS Files (*.las)|*.las|", "LAS", ""});
-    (void)sys::ChangeCurrentFolder(w.dataFolder);
+    (void)sys::ChangeCurrentFolder(well.dataFolder);
     if (!lasPath)
         return 0;
 
     IMPORTMAP map;
     LASHEADER header;
-    Curves store(w);
+    const std::shared_ptr<Curves> store = ImportPeers().curveFile.NewCurveSet();
     float bitSize = 0;
     const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
     if (headerRead == 0)
@@ -60,7 +69,7 @@ int LasHost::ImportMudlogLas()
     // (STEP 0) are read by the import.
     if (headerRead != 1 || RefuseLasInterval(header, true))
         return 0;
-    const std::optional<std::string_view> curveSection = ReadLasCurveSection(store, *lasPath);
+    const std::optional<std::string_view> curveSection = ReadLasCurveSection(*store, *lasPath);
     if (!curveSection) {
         ui::MessageBox("Memory allocation failed", "ERROR");
         return 0;
@@ -70,44 +79,44 @@ int LasHost::ImportMudlogLas()
 
     int imported = 0;
     bool storedMapRan = false;
-    w.busyEditing = true;
-    std::string destination = w.dvwPath;
-    ImportDlg dialog(w, *lasPath, destination, header, *curveSection, map.columns,
+    Edits().SetBusyEditing(true);
+    std::string destination = well.dvwPath;
+    ImportDlg dialog(*this, *lasPath, destination, header, *curveSection, map.columns,
                      ImportDlg::Mode::Mudlog);
     if (dialog.Execute() == ui::IDOK) {
         if (importOptions.storeConfiguration) {
             IMPORTCFG stored;
-            (void)ReadImportCfg(w, stored);
+            (void)ReadImportCfg(well, stored);
             SetFixedText(stored.lasPath, *lasPath);
             stored.map = map;
-            (void)WriteImportCfg(w, stored);
+            (void)WriteImportCfg(well, stored);
         }
         importOptions.importXrf = false;
         IMPORTCFG stored;
         lasImportRunning = true;
-        if (importOptions.useStoredConfiguration && ReadImportCfg(w, stored) == 1) {
+        if (importOptions.useStoredConfiguration && ReadImportCfg(well, stored) == 1) {
             map = stored.map;
             // Only a replayed map carries XRF columns, and only a well with XRF takes them.
-            importOptions.importXrf = w.features.xrf && MapsXrfSlots(map);
+            importOptions.importXrf = Installed().HasXrf() && MapsXrfSlots(map);
             imported = ImportLasToDepthRecords(*lasPath, header, map);
             storedMapRan = true;
         } else {
             imported = ImportLasToDepthRecords(*lasPath, header, map);
-            w.renderPending = true;
+            followUps.RecomposePage();
         }
         lasImportRunning = false;
-        w.InvalidateWindow(true);
+        Redraws().Redraw(true);
         // The import's own messages tell a refusal; what was stored is told here.
         if (imported == 1)
             ui::MessageBox("Mud log data of " + *lasPath + "\nimported into " +
                                (importOptions.importXrf ? std::string("the well's XRF file")
-                                                        : w.dvwPath),
+                                                        : well.dvwPath),
                            "Import Mudlog Data");
     }
-    w.busyEditing = false;
+    Edits().SetBusyEditing(false);
     importOptions.importXrf = false;
     if (!storedMapRan)
-        w.reloadWellData = true;
+        followUps.ReloadWellData();
     JournalLasImport("Close  Mudlog Import at %d  %s %s", " ");
     return imported;
 }

@@ -5,16 +5,20 @@
 #include <cstring>
 #include <new>
 
-#include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
+#include "las/LasHost.h"
+#include "las/import/ImportFollowUps.h"
 #include "las/import/MudlogImport.h"
+#include "las/import/PerFootFiles.h"
+#include "las/import/XrfSampleSink.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 namespace xrf_import {
 
@@ -122,7 +126,8 @@ int LasHost::ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& hea
                                 const IMPORTMAP& map)
 {
     using namespace xrf_import;
-    LogWindow& w = win();
+    WellStore& well = Store();
+    PerFootFiles& footFiles = ImportPeers().footFiles;
     int32_t start = header.startDepth;
     const int32_t end = header.stopDepth;
     if (start == end) {
@@ -130,13 +135,13 @@ int LasHost::ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& hea
                        "Import Error");
         return 0;
     }
-    if (start > w.currentDepth) {
+    if (start > well.currentDepth) {
         ui::MessageBox(FormatText("LAS Start depth %d is greater than current log depth %d", start,
-                                  w.currentDepth),
+                                  well.currentDepth),
                        "Import Error");
         return 0;
     }
-    start = std::max(start, w.startDepth + kShallowestXrfFeet);
+    start = std::max(start, well.startDepth + kShallowestXrfFeet);
     if (end < start) {
         ui::MessageBox(FormatText("Value out of range start %d  > end %d ", start, end),
                        "Import Range Error");
@@ -171,22 +176,22 @@ int LasHost::ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& hea
             depths.push_back(LasRowDepth(line, end));
 
         const ui::WaitCursor wait;
-        if (!w.FileExists(w.xrfPath)) {
-            if (w.CreateXrfFile(w.startDepth, w.currentDepth) == 1)
-                ui::MessageBox(w.xrfPath, "XRF File Created");
+        if (!well.FileExists(well.xrfPath)) {
+            if (footFiles.CreateXrfFile(well.startDepth, well.currentDepth) == 1)
+                ui::MessageBox(well.xrfPath, "XRF File Created");
         } else {
-            w.AlignXrfFile(w.currentDepth);
+            footFiles.AlignXrfFile(well.currentDepth);
         }
         // The file ends at the log's depth, whatever STOP the dialog was given.
-        const int32_t windowFeet = std::min(end, w.currentDepth) - start + kWindowSpareFeet;
+        const int32_t windowFeet = std::min(end, well.currentDepth) - start + kWindowSpareFeet;
         std::vector<XRFRECORD> records(static_cast<std::size_t>(windowFeet) + 1);
-        const int32_t firstRecord = start - w.startDepth;
+        const int32_t firstRecord = start - well.startDepth;
         const int read =
-            std::max(0, w.ReadXrfRecords(records, w.xrfPath, firstRecord, windowFeet));
+            std::max(0, footFiles.ReadXrfRecords(records, well.xrfPath, firstRecord, windowFeet));
 
-        const int32_t threshold = [&w] {
+        const int32_t threshold = [&well] {
             WELLSETTINGS settings;
-            return w.wellSettings.sendXrfToEdr != 0 && w.LoadWellSettings(settings) == 1
+            return well.wellSettings.sendXrfToEdr != 0 && well.LoadWellSettings(settings) == 1
                        ? settings.lastImportStartDepth
                        : 0;
         }();
@@ -250,15 +255,10 @@ int LasHost::ImportLasToXrfFile(const std::string& lasPath, const LASHEADER& hea
                 break;
         }
 
-        if (w.WriteXrfRecords(records, w.xrfPath, firstRecord, read) != read)
+        if (footFiles.WriteXrfRecords(records, well.xrfPath, firstRecord, read) != read)
             return 0;
-        // The senders take the new rows from the first.
-        w.xrfQueue.samples = std::move(draft.samples);
-        w.xrfQueue.present = draft.present;
-        w.xrfQueue.next = 0;
-        w.xrfQueue.filled = !w.xrfQueue.samples.empty();
-        if (w.screenCustomData)
-            (void)w.screenCustomData->LoadXrf();
+        ImportPeers().xrfSamples.QueueXrfSamples(std::move(draft.samples), draft.present);
+        ImportPeers().followUps.ReloadXrfTracks();
         ReportUnusableCells(cells.unusable);
         if (draft.rowsLeftOut > 0)
             ui::MessageBox(FormatText("%d rows were stored but not queued for the EDR: the queue "

@@ -70,10 +70,13 @@ gfx::Rect DepthNumberNear(const Run& run, const RECORD& record, int32_t row, int
                           int32_t noteRight)
 {
     const LogPainter& w = run.w;
-    if (w.Printing() || w.Request().scaleMode > 2 || !w.SwitchOn(LogPainter::kSwitchRop))
+    // The printed depth column numbers its rows whatever the rate track shows.
+    const bool printing = w.Printing();
+    if (w.Request().scaleMode > 2 || (!printing && !w.SwitchOn(LogPainter::kSwitchRop)))
         return {};
     const int32_t h = run.h;
-    const DepthColumnGeometry g = w.DepthColumnPlacement(*run.first, h, w.charWidth);
+    const DepthColumnGeometry g =
+        w.DepthColumnPlacement(*run.first, h, printing ? w.printWidthUnit : w.charWidth);
     if (noteRight <= g.boxLeft || noteLeft >= g.numberEdge)
         return {};
     for (int32_t k = -1; k <= 1; ++k) {
@@ -90,12 +93,17 @@ gfx::Rect DepthNumberNear(const Run& run, const RECORD& record, int32_t row, int
 
 // A note that would run into a depth number moves up clear of its box, or below it where the
 // log's top leaves no room above, so the note and the depth both stay readable.
-int32_t NoteYClearOf(const LogPainter& w, const gfx::Rect& number, int32_t y, int32_t textHeight)
+int32_t NoteYClearOf(const Run& run, const gfx::Rect& number, int32_t y, int32_t textHeight)
 {
     if (number.IsEmpty())
         return y;
-    const int32_t above = number.top - textHeight - 2;
-    return above - 2 > w.logTopY ? above : number.bottom + 3;
+    // A printer widens the note's white cell to its whole pixels: on paper the cell keeps a
+    // pixel of a 300-dpi printer (a thirtieth of the width unit) off the row line over the
+    // number, which it would otherwise print white.
+    const int32_t gap = run.w.Printing() ? 2 + std::max(1, run.w.printWidthUnit / 30) : 2;
+    const int32_t above = number.top - textHeight - gap;
+    const int32_t logTop = run.w.Printing() ? run.y0 : run.w.logTopY;
+    return above - 2 > logTop ? above : number.bottom + 3;
 }
 
 void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t row,
@@ -139,7 +147,7 @@ void DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, int32
         return;
     }
 
-    y = NoteYClearOf(w, DepthNumberNear(run, record, row, x, x + extent.cx + Trunc(0.8 * u)), y,
+    y = NoteYClearOf(run, DepthNumberNear(run, record, row, x, x + extent.cx + Trunc(0.8 * u)), y,
                      extent.cy);
     const int32_t right = x + extent.cx + Trunc(0.25 * u);
     w.AddNoteBox(record, text, {x, y - 2, right, y + extent.cy + 1}, {x, y - 2, right, y - 2 + h});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "calc/GroupRates.h"
 #include "wellfile/records/RECORD.h"
 
 // Records that make one row of the log: one at the five-inch scales, 5 at mode 3, and at mode 4
@@ -12,7 +13,7 @@ inline int32_t RecordsInRowAfter(int scaleMode, int32_t depthBefore)
     if (scaleMode == 3)
         return 5;
     if (scaleMode == 4)
-        return depthBefore % 10 != 0 ? 3 : 2;
+        return FiveFootGroupRecords(depthBefore);
     return 1;
 }
 

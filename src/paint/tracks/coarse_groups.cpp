@@ -5,6 +5,7 @@
 #include <span>
 
 #include "paint/LogRenderer.h"
+#include "calc/GroupRates.h"
 #include "common/OneOf.h"
 #include "paint/page/CoarseRows.h"
 #include "wellfile/records/ShowLetters.h"
@@ -42,32 +43,6 @@ Value GroupMax(std::span<const RECORD> group, Field field)
     return largest;
 }
 
-// A five-foot group: of 2 records, both feet of the first two and the first foot of the third;
-// of 3, the second foot of the first and both feet of the next two.
-float FiveFootMean(const RECORD* first, int32_t size)
-{
-    float sum = 0;
-    if (size == 2)
-        sum = first[0].drillRateShallowFoot + first[0].drillRateDeepFoot +
-              first[1].drillRateShallowFoot + first[1].drillRateDeepFoot +
-              first[2].drillRateShallowFoot;
-    else
-        sum = first[0].drillRateDeepFoot + first[1].drillRateShallowFoot +
-              first[1].drillRateDeepFoot + first[2].drillRateShallowFoot +
-              first[2].drillRateDeepFoot;
-    const float mean = sum * 0.2f;
-    return mean > 0 ? mean : 0.1f;
-}
-
-float TenFootMean(const RECORD* first)
-{
-    float sum = 0;
-    for (int i = 0; i < 5; ++i)
-        sum += first[i].drillRateTwoFoot;
-    const float mean = sum / 5;
-    return mean > 0 ? mean : 0.01f;
-}
-
 } // namespace
 
 int32_t LogPainter::CoarseGroupSize(const RECORD* first) const
@@ -81,17 +56,9 @@ bool LogPainter::FiveFootRateRows() const
            (View().Settings().fiveFootRatesOnOneInch != 0 || perFootCompressedRates);
 }
 
-float LogPainter::AverageRateOverGroup(const RECORD* first, int32_t& groupSize, int scaleMode)
+float LogPainter::AverageRateOverGroup(const RECORD* first, int32_t& groupSize)
 {
-    // An explicit mode (the LAS export's) leaves the log's five-foot option out of it.
-    const bool fiveFoot =
-        scaleMode >= 1 ? scaleMode == 4 : Request().scaleMode == 4 || FiveFootRateRows();
-    if (!fiveFoot) {
-        groupSize = 5;
-        return TenFootMean(first);
-    }
-    groupSize = RecordsInRow(4, first[-1]);
-    return FiveFootMean(first, groupSize);
+    return RateMeanOverGroup(first, groupSize, Request().scaleMode == 4 || FiveFootRateRows());
 }
 
 int32_t LogPainter::ShowCodeGroupMean(const RECORD* first, uint16_t& code) const

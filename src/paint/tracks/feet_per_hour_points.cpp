@@ -94,17 +94,17 @@ void AddFiveFootPoints(PointWriter& out, LogPainter& p, const RECORD* record, in
     const RECORD* earlier = record - 3;
     out.Add(NearWellStart(p, *record)
                 ? out.Far()
-                : out.RateX(p.AverageRateOverGroup(earlier, groupSize, 0), *earlier),
+                : out.RateX(p.AverageRateOverGroup(earlier, groupSize), *earlier),
             y);
     y += h / 2;
     while (out.Count() < count) {
         const int32_t written = out.Count();
         const RECORD* group = record;
-        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize, 0), *group), y);
+        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize), *group), y);
         y += h / 2 + OddExtra(h);
         record += groupSize;
         group = record;
-        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize, 0), *group), y);
+        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize), *group), y);
         y += h / 2;
         record += groupSize;
         if (out.Count() == written)
@@ -132,7 +132,7 @@ void AddRowPoints(PointWriter& out, LogPainter& p, const RECORD* record, int32_t
         out.Add(out.RateX(record[-1].drillRateTwoFoot, record[-1]), y);
     } else {
         const RECORD* group = GroupBefore(mode, record);
-        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize, 0), *group), y);
+        out.Add(out.RateX(p.AverageRateOverGroup(group, groupSize), *group), y);
     }
     y += h;
     for (int32_t row = 0; row < count; ++row, y += h) {
@@ -141,7 +141,7 @@ void AddRowPoints(PointWriter& out, LogPainter& p, const RECORD* record, int32_t
             ++record;
             continue;
         }
-        out.Add(out.RateX(p.AverageRateOverGroup(record, groupSize, 0), *record), y);
+        out.Add(out.RateX(p.AverageRateOverGroup(record, groupSize), *record), y);
         record += groupSize;
     }
 }

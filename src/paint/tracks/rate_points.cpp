@@ -176,11 +176,11 @@ void AddFiveFootRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* re
         out.AddMiddle(y);
     } else {
         const RECORD* earlier = record - 3;
-        out.Add(p.AverageRateOverGroup(earlier, groupSize, 0), *earlier, y, Shift::None);
+        out.Add(p.AverageRateOverGroup(earlier, groupSize), *earlier, y, Shift::None);
     }
     y += h / 2;
     for (int32_t half = 0; out.Count() <= count && !out.Full(); ++half) {
-        out.Add(p.AverageRateOverGroup(record, groupSize, 0), *record, y, Shift::None);
+        out.Add(p.AverageRateOverGroup(record, groupSize), *record, y, Shift::None);
         y += h / 2 + (half % 2 != 0 ? OddRateExtra(h) : 0);
         record += groupSize;
     }
@@ -198,7 +198,7 @@ void AddRowRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* record,
         out.Add(record[-1].drillRateTwoFoot, record[-1], y, Shift::RowPoint);
     } else {
         const RECORD* group = record - (mode == 3 ? 5 : 2);
-        out.Add(p.AverageRateOverGroup(group, groupSize, 0), *group, y, Shift::RowPoint);
+        out.Add(p.AverageRateOverGroup(group, groupSize), *group, y, Shift::RowPoint);
     }
     y += h;
     for (int32_t row = 1; row <= count && !out.Full(); ++row, y += h) {
@@ -207,7 +207,7 @@ void AddRowRatePoints(RatePointWriter& out, LogPainter& p, const RECORD* record,
             ++record;
             continue;
         }
-        out.Add(p.AverageRateOverGroup(record, groupSize, 0), *record, y, Shift::RowPoint);
+        out.Add(p.AverageRateOverGroup(record, groupSize), *record, y, Shift::RowPoint);
         record += groupSize;
     }
 }

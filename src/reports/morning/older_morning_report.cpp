@@ -15,6 +15,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "reports/ReportDrilling.h"
+#include "reports/ReportCopies.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
 #include "reports/morning/FullGasCell.h"
@@ -238,7 +239,7 @@ void reportDlg::SetupWindow()
             SetText(kLagLabel, "LAG STROKES");
     }
 
-    (void)host_.Frame().MergeReceivedReportParts();
+    (void)host_.Copies().MergeReceivedReportParts();
     ReadReportFile();
     const int64_t n = byteLength_ / static_cast<int64_t>(sizeof(REPORT));
     count_ = static_cast<int32_t>(std::max<int64_t>(n - 1, 0));

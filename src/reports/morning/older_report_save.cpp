@@ -11,7 +11,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
-#include "reports/ReportFrame.h"
+#include "reports/ReportCopies.h"
 #include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportPrinting.h"
@@ -111,7 +111,7 @@ void reportDlg::WriteReportPart()
     (void)sys::CreateFolders(folder);
     // Only this well's earlier part and copy leave the folder; other wells' parts wait there.
     for (const char* tail : {".rpt", ".0??", ".1??", ".2??"})
-        host_.Frame().DeleteMatchingFiles(folder + store.wellBaseName + tail);
+        host_.Copies().DeleteMatchingFiles(folder + store.wellBaseName + tail);
     const REPORT& r = Current();
     const std::string part = folder + store.wellBaseName + FormatText(".%03d", r.reportNumber);
     if (const sys::Result saved = ReplaceRecordFile(part, std::span<const REPORT>(&r, 1)); !saved)

@@ -13,6 +13,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "reports/ReportCopies.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
@@ -181,7 +182,7 @@ void QREPORTDLG::CmSave()
     Enable(kDepthEdit, false);
     newReport_ = false;
     host_.Redraws().Redraw(true);
-    host_.Frame().BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
+    host_.Copies().BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
     if (host_.Installed().SharesLiveWell() && host_.Installed().CopiesLiveUpdates())
         (void)host_.Session().CopyWellFileToFolder(".qpt", "");
     Enable(kSaveButton, false);

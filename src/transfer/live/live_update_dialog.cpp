@@ -1,7 +1,9 @@
-// The live update configuration: its resource, set-up, Update Now and Save And Close.
+// The live update configuration: the command that opens it, its resource, set-up, Update Now
+// and Save And Close.
 #include "transfer/live/LUCFGDLG.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -10,6 +12,7 @@
 #include "transfer/FollowedLog.h"
 #include "transfer/LiveUpdateSwitch.h"
 #include "transfer/WellTransfer.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -119,4 +122,29 @@ void LUCFGDLG::UpdateNow()
     transfer_.LiveUpdates().SwitchLiveUpdates(on);
     if (on)
         transfer_.UpdateLiveFolderNow(IsChecked(kWits));
+}
+
+void WellTransfer::CmLiveUpdateSetup()
+{
+    WellStore& w = Store();
+    WELLSETTINGS settings;
+    // A record that could not be read is not written back: it would replace the well's settings
+    // with zeros.
+    const bool settingsRead = w.LoadWellSettings(settings) != 0;
+    if (!settingsRead)
+        settings = w.wellSettings;
+    LUCFGDLG dialog(*this, settings);
+    (void)dialog.Execute();
+    if (settingsRead)
+        (void)w.SaveWellSettings(settings);
+    // The window keeps its own copy of the 56-byte live-update block.
+    constexpr std::size_t blockStart = offsetof(WELLSETTINGS, liveUpdateIntervalFt);
+    constexpr std::size_t blockBytes = 56;
+    std::memcpy(reinterpret_cast<uint8_t*>(&w.wellSettings) + blockStart,
+                reinterpret_cast<const uint8_t*>(&settings) + blockStart, blockBytes);
+    LiveUpdates().SwitchLiveUpdates(settings.liveUpdate != 0);
+    // The interval chosen takes effect when the settings are next read; until then every
+    // second foot is copied.
+    w.wellSettings.liveUpdateIntervalFt = LUCFGDLG::kLeastIntervalFt;
+    LiveUpdates().SetLiveUpdateStepFt(LUCFGDLG::kLeastIntervalFt);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "platform/ui/StandardIds.h"
 #include "services/Installation.h"
 #include "services/RedrawRequests.h"
 #include "transfer/DrillingRun.h"
@@ -48,6 +50,22 @@ std::string WithFolderSeparator(std::string folder)
 }
 
 } // namespace
+
+void WellTransfer::CmRemoteMonitorSetup()
+{
+    WellStore& w = Store();
+    REMOTEMONCFG settings;
+    (void)w.LoadTransferSettings(settings);
+    sendInDrillingMode = settings.sendInDrillingMode != 0;
+    if (!RemoteMonitor().FirstRunningCopy()) {
+        ui::MessageBox(kFirstCopyOnlyText, "ERROR");
+        return;
+    }
+    RemoteMonitorSetupData data = RemoteMonitorSetupFor(settings);
+    dLoadDlg dialog(*this, data, Installed().RunsDrillingMode());
+    if (dialog.Execute() == ui::IDOK)
+        StoreRemoteMonitorSetup(data, settings);
+}
 
 RemoteMonitorSetupData WellTransfer::RemoteMonitorSetupFor(const REMOTEMONCFG& settings) const
 {

@@ -16,6 +16,15 @@ constexpr int kOneDecimalItem = 9101;
 
 } // namespace
 
+void WitsLinks::QueueXrfSamples(std::vector<XRFSAMPLE> samples,
+                                const std::array<bool, XrfQueue::kElementItems>& present)
+{
+    xrfQueue.samples = std::move(samples);
+    xrfQueue.present = present;
+    xrfQueue.next = 0;
+    xrfQueue.filled = !xrfQueue.samples.empty();
+}
+
 const std::string& Wits::BuildXrfBlock(LogWindow& w)
 {
     XrfQueue& queue = w.xrfQueue;

@@ -76,7 +76,7 @@ TEST_F(DialogLayouts, NoLabelOrButtonTextIsCutOff)
     Look(
         [](LogWindow& w) {
             CUSTLASDLG::ViewName viewName{};
-            CUSTLASDLG dialog(w, viewName);
+            CUSTLASDLG dialog(w.las, viewName);
             (void)dialog.Execute();
         },
         [](ui::Dialog& d) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "WindowTransferFixture.h"
 #include "platform/sys/Folders.h"
-#include "support/PdfTools.h"
 #include "support/WellBuilder.h"
+#include "support/ZipReaders.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
@@ -48,26 +46,7 @@ protected:
     // The bytes of the records from one depth to another of the data folder's "W.dvw".
     std::string RecordBytes(int32_t from, int32_t to) const
     {
-        const std::string all = temp.ReadBytes("data/W.dvw");
-        const auto at = static_cast<std::size_t>((from - window.startDepth) / 2) * sizeof(RECORD);
-        return all.substr(at, static_cast<std::size_t>((to - from) / 2 + 1) * sizeof(RECORD));
-    }
-
-    static bool PassesUnzipTest(const std::string& archive)
-    {
-        return RunPdfTool("unzip", {"-tq", archive}).exitCode == 0;
-    }
-
-    // The entry names zipinfo lists, sorted.
-    static std::vector<std::string> ZipEntries(const std::string& archive)
-    {
-        std::istringstream lines(RunPdfTool("zipinfo", {"-1", archive}).output);
-        std::vector<std::string> names;
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty())
-                names.push_back(line);
-        std::sort(names.begin(), names.end());
-        return names;
+        return WellBuilder::RecordBytes(temp.ReadBytes("data/W.dvw"), window.startDepth, from, to);
     }
 
     ui::ScriptedDialogHost dialogs;

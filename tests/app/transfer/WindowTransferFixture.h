@@ -24,18 +24,5 @@ protected:
         window.wellFileOpen = true; // the journal takes lines of an open well
     }
 
-    // The names of a folder of the temporary folder ("data/sendfile"), sorted; folders too.
-    std::vector<std::string> Names(std::string_view folder) const
-    {
-        return sys::ListMatchingNames(temp.File(folder) + "/*.*");
-    }
-
-    // Files of a few bytes each, named with their folder ("data/sendfile/x.jpg").
-    void Touch(std::initializer_list<std::string_view> files) const
-    {
-        for (std::string_view file : files)
-            temp.WriteBytes(file, "x");
-    }
-
     std::string Journal() const { return temp.ReadBytes("data/dvdata.txt"); }
 };

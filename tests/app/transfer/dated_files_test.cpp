@@ -99,7 +99,7 @@ TEST_F(ReceivedWits, AWholeDayLandsAtItsSlotsOfTodaysFileAndMovesToTheArchives)
         EXPECT_EQ(bytes.substr(static_cast<std::size_t>(slot) * 208, 208),
                   BytesOf(received[static_cast<std::size_t>(slot)]))
             << "slot " << slot;
-    EXPECT_EQ(Names("receive"), NameList{});
+    EXPECT_EQ(temp.Names("receive"), NameList{});
     EXPECT_EQ(temp.ReadBytes("data/archives/W.zl8").size(), static_cast<std::size_t>(wits_day::kFileBytes));
 
     // The next day's copy from the rig adds its readings to what today's file holds.
@@ -115,8 +115,8 @@ TEST_F(ReceivedWits, AFileThatIsNoWholeDayStopsTheMergeAndTheFilesAfterItWait)
     temp.WriteBytes("receive/A.zl8", std::string(1000, 'x'));
     WriteDay("receive/B.zl8", Day({{600, 7000.0f}}));
     EXPECT_EQ(window.transfer.MergeReceivedWitsFiles(), 0);
-    EXPECT_EQ(Names("receive"), (NameList{"A.zl8", "B.zl8"}));
-    EXPECT_EQ(Names("data/wits"), NameList{});
+    EXPECT_EQ(temp.Names("receive"), (NameList{"A.zl8", "B.zl8"}));
+    EXPECT_EQ(temp.Names("data/wits"), NameList{});
 }
 
 TEST_F(ReceivedWits, WithoutAReceiveFolderTheDataFolderIsLookedIn)

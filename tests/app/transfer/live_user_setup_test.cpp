@@ -12,8 +12,8 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "platform/sys/RegistryFile.h"
-#include "transfer/LIVEUSERDLG.h"
-#include "transfer/live/LiveWellSettings.h"
+#include "transfer/live/LIVEUSERDLG.h"
+#include "transfer/LiveWellSettings.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "WindowPackageFixture.h"
 #include "app/shell/NewFileDlg.h"
 #include "platform/ui/StandardIds.h"
-#include "transfer/BackupDlg.h"
+#include "transfer/backup/BackupDlg.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
@@ -16,7 +16,7 @@ protected:
     PrintoutsKept()
     {
         MakeWell(1000, 3000);
-        Touch({"data/W.hdr", "data/Other.dvw"});
+        temp.Touch({"data/W.hdr", "data/Other.dvw"});
         (void)sys::CreateFolders(temp.File("stick"));
         (void)sys::MapDriveFolder('E', temp.File("stick"));
         WELLSETTINGS settings;

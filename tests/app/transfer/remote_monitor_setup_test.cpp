@@ -7,7 +7,7 @@
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
 #include "support/WellBuilder.h"
-#include "transfer/PackageArchive.h"
+#include "transfer/packages/PackageArchive.h"
 #include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "transfer/remote/dLoadDlg.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/StandardIds.h"
 #include "support/DiskOfItsOwn.h"
 #include "support/Noise.h"
-#include "transfer/BackupDlg.h"
+#include "transfer/backup/BackupDlg.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 #include <unistd.h>
@@ -84,7 +84,7 @@ TEST_F(Restore, AChosenCopyOfTheWellPutsTheWholeSetBack)
 
 TEST_F(Restore, AShallowerCopyOrACopyOfAnotherWellIsRefused)
 {
-    Touch({"data/backup/W@5000-1200.dvw", "data/backup/Other@5312-1200.dvw"});
+    temp.Touch({"data/backup/W@5000-1200.dvw", "data/backup/Other@5312-1200.dvw"});
     const std::string well = temp.ReadBytes("data/W.dvw");
     fileDialogs.AnswerFile(temp.File("data/backup/W@5000-1200.dvw"));
     window.transfer.CmRestore();

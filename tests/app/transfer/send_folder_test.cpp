@@ -18,7 +18,7 @@ TEST_F(WindowTransferFixture, TodaysDayFilesAndIncomingLogGoToTheSendFolder)
     EXPECT_EQ(window.transfer.CopyWitsLogToSendFolder(), 1);
     EXPECT_EQ(window.transfer.CopyWitsDayFileToSendFolder(), 1);
     EXPECT_EQ(window.transfer.CopyChartDayFileToSendFolder(), 1);
-    EXPECT_EQ(Names("data/sendfile"),
+    EXPECT_EQ(temp.Names("data/sendfile"),
               (NameList{"test@3-03-26.cht", "test@3-03-26.wit", "witsData--IN@3-03-26.txt"}));
     EXPECT_EQ(temp.ReadBytes("data/sendfile/test@3-03-26.cht"), "chart");
 

@@ -16,7 +16,7 @@ protected:
         window.drillingMode = false;
         window.startDepth = 1000;
         window.currentDepth = 3000;
-        Touch({"data/Deep1.dvw", "data/Deep1.dvx", "data/Deep1.hdr", "data/Deep1.cfg",
+        temp.Touch({"data/Deep1.dvw", "data/Deep1.dvx", "data/Deep1.hdr", "data/Deep1.cfg",
                "data/Deep1.topx", "data/Deep1.clr", "data/Deep1.wfg", "data/Deep1.hor",
                "data/~eep1.dvw", "data/~eep1.hdr", "data/Other.dvw", "data/sendfile/pic.jpg",
                "data/Deep1.cht"});
@@ -64,7 +64,7 @@ TEST_F(SendPackages, TheMembersAreTheWellSetTheTvdWellAndTheDayFilesOfTheCase)
 // the stale package of an earlier send is cleared.
 TEST_F(SendPackages, PrintedPdfFilesGoIntoThePackageAndTheMessageSaysSo)
 {
-    Touch({"data/sendfile/Deep1-morning.pdf", "data/sendfile/Deep1-tops.pdf",
+    temp.Touch({"data/sendfile/Deep1-morning.pdf", "data/sendfile/Deep1-tops.pdf",
            "data/sendfile/Old.zl9"});
 
     ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
@@ -99,7 +99,7 @@ TEST_F(SendPackages, TheHeaderStampFollowsTheBoxTickedSinceTheOpening)
 TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
 {
     window.wellSettings.sendHorizontalConfigFile = 1;
-    Touch({"data/off.dvc", "data/target.dvc", "data/Curves7.dvc", "data/sendfile/notes.txt"});
+    temp.Touch({"data/off.dvc", "data/target.dvc", "data/Curves7.dvc", "data/sendfile/notes.txt"});
     WriteHorizontalState(temp.File("data/off.dvc"), temp.File("data/target.dvc"));
     window.curvePath = temp.File("data/Curves7.dvc");
     ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
@@ -111,7 +111,7 @@ TEST_F(SendPackages, TheHorizontalFilesAndTheCurveFileJoinUnderTheirConditions)
     // A first file that names nothing takes neither.
     window.wellSettings.sendHorizontalConfigFile = 1;
     WriteHorizontalState("NOT SELECTED", temp.File("data/target.dvc"));
-    Touch({"data/sendfile/notes.txt"});
+    temp.Touch({"data/sendfile/notes.txt"});
     ASSERT_EQ(window.transfer.BuildSendPackage(), 1);
     const EntryList entries = ZipEntries(Package());
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "off.dvc"), 0);

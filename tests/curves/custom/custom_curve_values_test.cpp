@@ -658,7 +658,7 @@ TEST_F(CurvePoints, EcdTakesEachFootsOwnExtendedRecordAndTheAcceptedMudWeight)
     const std::vector<float> ecd = Values(4);
     std::vector<float> expected;
     for (std::size_t i = 0; i < 4; ++i)
-        expected.push_back(window.ComputeEcd(ext[i], 12, false));
+        expected.push_back(window.ComputeEcd(ext[i], 12));
     expected.push_back(kKept);
     ASSERT_GT(expected[0], 12.0f);
     ASSERT_NE(expected[0], expected[1]);

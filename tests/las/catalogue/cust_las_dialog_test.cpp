@@ -51,7 +51,7 @@ protected:
             step(d);
             d.Press(ui::IDCANCEL);
         });
-        CUSTLASDLG dialog(window, viewName);
+        CUSTLASDLG dialog(window.las, viewName);
         (void)dialog.Execute();
     }
 

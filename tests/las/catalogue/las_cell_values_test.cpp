@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LogWindow.h"
 #include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/records/ExtChannels.h"

@@ -2,7 +2,7 @@
 // the percent porosities, the crossplot porosity, the refusals and the replace option.
 #include <cstring>
 
-#include "fixtures/ElogImportFixture.h"
+#include "support/ElogImportFixture.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/StandardIds.h"
 

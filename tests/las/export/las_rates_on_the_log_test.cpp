@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LogWindow.h"
 #include "dialogs/RangeDlg.h"
 #include "las/import/ImportDlg.h"
 #include "platform/sys/Process.h"

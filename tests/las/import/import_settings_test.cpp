@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "fixtures/LasFixture.h"
+#include "app/LogWindow.h"
+#include "support/LasFileFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
 #include "support/RefusedWrites.h"

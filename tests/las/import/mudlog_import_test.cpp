@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "support/PackedValue.h"
-#include "fixtures/MudlogImportFixture.h"
+#include "support/MudlogImportFixture.h"
 #include "wellfile/records/ExtChannels.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/LasFixture.h"
+#include "support/LasFileFixture.h"
 #include "las/reading/LasReading.h"
 #include "wellfile/records/FixedText.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/LasFixture.h"
+#include "app/LogWindow.h"
+#include "support/LasFileFixture.h"
 #include "curves/elog/Curves.h"
 #include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"

@@ -2,6 +2,7 @@
 // with their floors, the show letters and percentages, and the maxima.
 #include <array>
 
+#include "calc/GroupRates.h"
 #include "paint/ValuePlotFixture.h"
 #include "support/PackedValue.h"
 
@@ -40,7 +41,7 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     }
     request.scaleMode = 4;
     int32_t size = 0;
-    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size), 3.0f);
     EXPECT_EQ(size, 2);
     // Group of 3 after 1004 ft: the second foot of the first and both feet of the next two.
     std::vector<RECORD> after1004 = Run(1006, 8);
@@ -49,13 +50,13 @@ TEST_F(CoarseGroupsTest, RateMeansOfFiveFootAndTenFootRows)
     after1004[2].drillRateDeepFoot = 2;
     after1004[3].drillRateShallowFoot = 2;
     after1004[3].drillRateDeepFoot = 7;
-    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&after1004[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&after1004[1], size), 3.0f);
     EXPECT_EQ(size, 3);
     // Ten-foot rows average the two-foot rates of five records.
     request.scaleMode = 3;
     for (std::size_t i = 1; i <= 5; ++i)
         run[i].drillRateTwoFoot = static_cast<float>(i);
-    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size, 0), 3.0f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(&run[1], size), 3.0f);
     EXPECT_EQ(size, 5);
 }
 
@@ -63,9 +64,9 @@ TEST_F(CoarseGroupsTest, RowsWithoutRateGetTheFloorsOfTheirMeans)
 {
     int32_t size = 0;
     request.scaleMode = 3;
-    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size, 0), 0.01f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size), 0.01f);
     request.scaleMode = 4;
-    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size, 0), 0.1f);
+    EXPECT_FLOAT_EQ(renderer.AverageRateOverGroup(Group(), size), 0.1f);
 }
 
 TEST_F(CoarseGroupsTest, AnExplicitModeIgnoresTheFiveFootOption)
@@ -73,13 +74,13 @@ TEST_F(CoarseGroupsTest, AnExplicitModeIgnoresTheFiveFootOption)
     request.scaleMode = 3;
     store.wellSettings.fiveFootRatesOnOneInch = 1;
     int32_t size = 0;
-    renderer.AverageRateOverGroup(Group(), size, 0);
+    renderer.AverageRateOverGroup(Group(), size);
     EXPECT_EQ(size, 3);                     // the log's own rows: five-foot groups (after 998 ft)
     request.scaleMode = 2;
-    renderer.AverageRateOverGroup(Group(), size, 4);
+    RateMeanOverGroup(Group(), size, true);
     EXPECT_EQ(size, 3);                     // an explicit mode 4 whatever the log shows
     request.scaleMode = 3;
-    renderer.AverageRateOverGroup(Group(), size, 3);
+    RateMeanOverGroup(Group(), size, false);
     EXPECT_EQ(size, 5);                     // the export's ten-foot mean
     EXPECT_EQ(Value(store.wellSettings.fiveFootRatesOnOneInch), 1);
 }

@@ -1,6 +1,7 @@
 // The printed log below the well's depth: the rows go on to the page's foot with their grid and
 // depths, but the rate curve ends at TD, as on the screen and in the image.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,37 @@ TEST_F(PrintedBelowTd, ARunEndingAtTdPrintsTdsDepthNumber)
                                                         above.front().xMax + 2);
         ASSERT_EQ(td.size(), 1u);
         // Readable beside the memo written on TD's row.
+        const std::vector<LabelInk> ink = InksOf(page, td);
+        ASSERT_TRUE(ink.front().Found());
+        EXPECT_FALSE(ink.front().LineOnGlyphs());
+    }
+}
+
+// A five-inch page that runs on past TD puts the memo written at TD where the screen shows it,
+// a row above TD's depth number, at every resolution a queue may print at.
+TEST_F(PrintedBelowTd, AMemoAtTdStandsClearOfTdsNumberOnAPageRunningPastIt)
+{
+    for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+        SCOPED_TRACE(dotsPerInch);
+        const Page& page = Printed({Paper::Letter, dotsPerInch, 1, 2840, 3600});
+        const std::vector<PdfWordBox> below =
+            page.WordsIn({"3050"}, page.rateTrackX, page.gasTrackX);
+        ASSERT_EQ(below.size(), 1u) << "the page runs on past TD";
+        // TD's number in the column of the one below it; the memo's own "3000" stands aside.
+        const std::vector<PdfWordBox> td = page.WordsIn({"3000"}, below.front().xMin - 2,
+                                                        below.front().xMax + 2);
+        ASSERT_EQ(td.size(), 1u);
+        // The memo written at TD is the one nearest TD's number.
+        const std::vector<PdfWordBox> memos = page.WordsIn({"Circ"}, 0, page.logWidth);
+        ASSERT_FALSE(memos.empty());
+        const auto distance = [&](const PdfWordBox& word) {
+            return std::abs(word.yMin - td.front().yMin);
+        };
+        const PdfWordBox memo = *std::min_element(
+            memos.begin(), memos.end(),
+            [&](const PdfWordBox& a, const PdfWordBox& b) { return distance(a) < distance(b); });
+        EXPECT_LT(distance(memo), 2 * page.rowHeight);
+        EXPECT_LE(memo.yMax, td.front().yMin) << "the memo stands above TD's number";
         const std::vector<LabelInk> ink = InksOf(page, td);
         ASSERT_TRUE(ink.front().Found());
         EXPECT_FALSE(ink.front().LineOnGlyphs());

@@ -1,6 +1,7 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
-// the WOB scale's line under its own words.
+// a memo raised over a depth number on the five-inch log; the WOB scale's line under its own
+// words.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -47,6 +48,58 @@ TEST_F(PrintedLabelClearance, TheWobScalesZeroStaysReadableOverASlideBar)
                 ASSERT_TRUE(ink.Found());
                 EXPECT_FALSE(ink.LineOnGlyphs());
             }
+        }
+}
+
+// Whether a row of the part is inked from its left edge to its right, as a row line prints.
+bool HasFullRow(const QImage& part)
+{
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar* line = part.constScanLine(y);
+        if (std::all_of(line, line + part.width(), [](uchar grey) { return grey < 128; }))
+            return true;
+    }
+    return false;
+}
+
+// A memo written on a depth number's row rises a row, clear of the number, as on the screen;
+// its white cell ends above the row line over the number, which a 300-dpi printer would
+// otherwise print white under the memo.
+TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowItPrinted)
+{
+    struct Case {
+        Paper paper;
+        int32_t start;
+        int32_t end;
+        std::string depth;
+    };
+    const Case cases[] = {{Paper::Letter, 2200, 0, "2250"},
+                          {Paper::A4, 2200, 0, "2250"},
+                          {Paper::Letter, 2840, 3600, "3000"}};
+    for (const Case& c : cases)
+        for (const int dpi : kClearanceResolutions) {
+            SCOPED_TRACE(c.depth + (c.paper == Paper::Letter ? " Letter " : " A4 ") +
+                         std::to_string(dpi) + " dpi");
+            const Page& page = Printed({c.paper, dpi, 1, c.start, c.end});
+            // The depth number stands at the rate track's right edge, right of the memo's own.
+            const std::vector<PdfWordBox> depths =
+                page.WordsIn({c.depth}, page.rateTrackX, page.gasTrackX);
+            ASSERT_FALSE(depths.empty());
+            const PdfWordBox number = *std::ranges::max_element(depths, {}, &PdfWordBox::xMax);
+            const std::vector<PdfWordBox> memos = page.WordsIn({"Circ"}, 0, page.logWidth);
+            ASSERT_FALSE(memos.empty());
+            const auto distance = [&](const PdfWordBox& word) {
+                return std::abs(word.yMin - number.yMin);
+            };
+            const PdfWordBox memo = *std::ranges::min_element(memos, {}, distance);
+            EXPECT_LT(distance(memo), 2 * page.rowHeight) << "the memo beside its record";
+            ASSERT_LE(memo.yMax, number.yMin) << "the memo stands above the number";
+
+            const int top = static_cast<int>(std::floor(memo.yMax));
+            const QRect between(static_cast<int>(memo.xMin), top,
+                                static_cast<int>(memo.xMax - memo.xMin),
+                                static_cast<int>(std::ceil(number.yMin)) - top);
+            EXPECT_TRUE(HasFullRow(page.Part(between))) << "the row line under the memo";
         }
 }
 

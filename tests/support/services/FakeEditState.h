@@ -8,13 +8,15 @@ class FakeEditState final : public EditState {
 public:
     bool EditorHoldsWindow(bool countMemoDialog) const override
     {
-        return editorOpen || (countMemoDialog && memoDialogOpen);
+        return editorOpen || descriptionEditorOpen || (countMemoDialog && memoDialogOpen);
     }
+    bool DescriptionEditorOpen() const override { return descriptionEditorOpen; }
     bool WindowBusy() const override { return EditorHoldsWindow(true) || dragging || busyEditing; }
     bool DialogHoldsWell() const override { return busyEditing; }
     void SetBusyEditing(bool busy) override { busyEditing = busy; }
 
     bool editorOpen = false;
+    bool descriptionEditorOpen = false;
     bool memoDialogOpen = false;
     bool dragging = false;
     bool busyEditing = false;

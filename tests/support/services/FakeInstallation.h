@@ -18,6 +18,7 @@ public:
     bool LogsInSharedFolder() const override { return logsInSharedFolder; }
     bool DeveloperLimits() const override { return developerSwitch; }
     bool HasMassSpectrometer() const override { return massSpectrometer; }
+    bool HasXrf() const override { return xrf; }
     std::string UserName() const override { return userName; }
     std::string CompanyName() const override { return companyName; }
     std::string InstallationFolder() const override { return installationFolder; }
@@ -33,6 +34,7 @@ public:
     bool logsInSharedFolder = false;
     bool developerSwitch = false;
     bool massSpectrometer = false;
+    bool xrf = false;
     std::string userName;
     std::string companyName;
     std::string installationFolder;

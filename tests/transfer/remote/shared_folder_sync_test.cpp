@@ -33,23 +33,23 @@ protected:
 TEST_F(SharedFolderSync, ConflictCopiesGoAtTheNextTickAndTheirOriginalsStay)
 {
     (void)sys::CreateFolders(temp.File("well_chart"));
-    Touch({"well/test.hdr", "well/test (Conflicted copy 2026-12-15).hdr", "well/TEST.CONFLICTED.cfg",
+    temp.Touch({"well/test.hdr", "well/test (Conflicted copy 2026-12-15).hdr", "well/TEST.CONFLICTED.cfg",
            "well/notes.txt", "well_chart/test@12-15-26.cht",
            "well_chart/test@12-15-26 (conflicted copy).cht"});
 
     EXPECT_EQ(transfer.TransferTimerTick(), 1);
 
     EXPECT_EQ(transfer.sharedWellChartFolder, temp.File("well_chart/"));
-    EXPECT_EQ(Names("well"), (std::vector<std::string>{"notes.txt", "test.hdr"}));
-    EXPECT_EQ(Names("well_chart"), std::vector<std::string>{"test@12-15-26.cht"});
+    EXPECT_EQ(temp.Names("well"), (std::vector<std::string>{"notes.txt", "test.hdr"}));
+    EXPECT_EQ(temp.Names("well_chart"), std::vector<std::string>{"test@12-15-26.cht"});
 }
 
 TEST_F(SharedFolderSync, TheSyncClientsWordComesFromTheRegistryFile)
 {
     transfer.conflictWord = "kopie";
-    Touch({"well/test.hdr", "well/test (Kopie).hdr", "well/test (conflicted copy).hdr"});
+    temp.Touch({"well/test.hdr", "well/test (Kopie).hdr", "well/test (conflicted copy).hdr"});
     EXPECT_EQ(transfer.DeleteConflictedCopies(store.wellFolder), 1);
-    EXPECT_EQ(Names("well"),
+    EXPECT_EQ(temp.Names("well"),
               (std::vector<std::string>{"test (conflicted copy).hdr", "test.hdr"}));
 }
 
@@ -60,10 +60,10 @@ TEST_F(SharedFolderSync, NoComputerButTheLoggingOneDeletesInTheShare)
         bool sharedFolderMode, office, liveWellView;
     };
     (void)sys::CreateFolders(temp.File("share/bitmaps"));
-    Touch({"share/test (conflicted).hdr", "share/bitmaps/other@5000.jpg",
+    temp.Touch({"share/test (conflicted).hdr", "share/bitmaps/other@5000.jpg",
            "share/bitmaps/test@5000.jpg", "share/other@12-15-26.cht",
            "share/test@12-15-26 (conflicted).cht", "share/test@12-15-26.cht"});
-    const std::vector<std::string> before = Names("share");
+    const std::vector<std::string> before = temp.Names("share");
     for (const Case& c : {Case{"not shared", false, false, false},
                           Case{"office", true, true, false},
                           Case{"live wells view", true, false, true}}) {
@@ -76,8 +76,8 @@ TEST_F(SharedFolderSync, NoComputerButTheLoggingOneDeletesInTheShare)
         EXPECT_EQ(transfer.DeleteOtherWellsPictures(share), 0);
         EXPECT_EQ(transfer.ClearOtherWellsCharts(share), 0);
         EXPECT_EQ(transfer.ClearOtherWellsInFolder(share), 0);
-        EXPECT_EQ(Names("share"), before);
-        EXPECT_EQ(Names("share/bitmaps").size(), 2u);
+        EXPECT_EQ(temp.Names("share"), before);
+        EXPECT_EQ(temp.Names("share/bitmaps").size(), 2u);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(SharedFolderSync, TheNewestWellIsTheOneWrittenLastWhateverTheListingOrder
         ASSERT_EQ(transfer.FindNewestWellFile(temp.File("wells/any.dvw"), newest), 1);
         EXPECT_EQ(newest, temp.File(std::string("wells/") + c.newest));
     }
-    EXPECT_EQ(Names("wells").size(), 3u) << "the other wells' files stay where they are";
+    EXPECT_EQ(temp.Names("wells").size(), 3u) << "the other wells' files stay where they are";
 }
 
 TEST_F(SharedFolderSync, SortingByWriteTimeKeepsTheOrderOfEqualTimes)
@@ -138,26 +138,26 @@ TEST_F(SharedFolderSync, SortingByWriteTimeKeepsTheOrderOfEqualTimes)
 TEST_F(SharedFolderSync, OtherWellsPicturesGoButALonePictureStays)
 {
     (void)sys::CreateFolders(temp.File("share/bitmaps"));
-    Touch({"share/bitmaps/other@5000.jpg"});
+    temp.Touch({"share/bitmaps/other@5000.jpg"});
     EXPECT_EQ(transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
-    EXPECT_EQ(Names("share/bitmaps"), std::vector<std::string>{"other@5000.jpg"});
+    EXPECT_EQ(temp.Names("share/bitmaps"), std::vector<std::string>{"other@5000.jpg"});
 
-    Touch({"share/bitmaps/TEST@5010.jpg", "share/bitmaps/rig2@4000.jpg"});
+    temp.Touch({"share/bitmaps/TEST@5010.jpg", "share/bitmaps/rig2@4000.jpg"});
     EXPECT_EQ(transfer.DeleteOtherWellsPictures(temp.File("share/")), 1);
-    EXPECT_EQ(Names("share/bitmaps"), std::vector<std::string>{"TEST@5010.jpg"});
+    EXPECT_EQ(temp.Names("share/bitmaps"), std::vector<std::string>{"TEST@5010.jpg"});
     EXPECT_EQ(transfer.DeleteOtherWellsPictures(installation.installationFolder), 0);
 }
 
 TEST_F(SharedFolderSync, ConflictCopiesOfChartFilesGoAndALoneChartStays)
 {
     (void)sys::CreateFolders(temp.File("share"));
-    Touch({"share/w2 (conflicted)@12-15-26.cht"});
+    temp.Touch({"share/w2 (conflicted)@12-15-26.cht"});
     EXPECT_EQ(transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
-    EXPECT_EQ(Names("share").size(), 1u);
+    EXPECT_EQ(temp.Names("share").size(), 1u);
 
-    Touch({"share/test@12-15-26.cht", "share/test (Conflicted)@12-15-26.cht"});
+    temp.Touch({"share/test@12-15-26.cht", "share/test (Conflicted)@12-15-26.cht"});
     EXPECT_EQ(transfer.ClearOtherWellsCharts(temp.File("share/")), 1);
-    EXPECT_EQ(Names("share"), std::vector<std::string>{"test@12-15-26.cht"})
+    EXPECT_EQ(temp.Names("share"), std::vector<std::string>{"test@12-15-26.cht"})
         << "a conflict copy goes by its word, whoever's chart it is";
 }
 

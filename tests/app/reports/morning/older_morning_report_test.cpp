@@ -24,6 +24,7 @@
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 namespace older_morning_report_test {

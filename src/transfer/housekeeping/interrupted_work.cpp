@@ -1,0 +1,45 @@
+// What work killed mid-way (a crash, a power cut, a kill) leaves in the program's own folders,
+// cleared at the next start: a restore stopped part-way, temporaries of the one pattern every
+// writer uses, the backup set that was being placed, and the archive run's unfinished steps.
+#include <array>
+
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/MessageHost.h"
+#include "transfer/TransferFolders.h"
+#include "transfer/WellTransfer.h"
+#include "transfer/backup/BackupSets.h"
+#include "transfer/backup/RestorePlacing.h"
+#include "wellfile/WellStore.h"
+
+namespace {
+
+// The folders beneath the data folder that the program writes into ("" the data folder itself);
+// "archives/" also has a folder per well. Folders shared with other computers are not among
+// them: a temporary there may be another computer's write under way.
+constexpr std::array<const char*, 17> kProgramFolders = {
+    "",        "DELETED",   "VIEWS",    "WITS",     "HELP",       "chart",
+    "gas",     "sendfile",  "sendfile/remote",      "mudloglas",  "bitmaps",
+    "archives", "backup",   "quarantine", "Jpegs",  "remote",     "tmpArchive"};
+
+} // namespace
+
+int WellTransfer::SweepInterruptedWork()
+{
+    const WellStore& w = Store();
+    // A restore stopped part-way is finished or rolled back before any well opens.
+    if (const std::string restores = transfer::FinishInterruptedRestores(w.dataFolder);
+        !restores.empty())
+        ui::MessageBox(restores, "Restore");
+    int removed = 0;
+    for (const char* folder : kProgramFolders)
+        removed += sys::RemoveAbandonedTemporaries(sys::JoinPath(w.dataFolder, folder), "");
+    for (const sys::FoundFile& found : sys::FindFiles(w.dataFolder + "archives/*"))
+        if (found.isFolder)
+            removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
+    if (const sys::Result placed = transfer::FinishPlacingBackupSets(w.dataFolder + "backup/");
+        !placed)
+        ui::MessageBox("A backup set could not be put in place:\n" + placed.error, "Backup");
+    return removed + FinishInterruptedArchiving();
+}
