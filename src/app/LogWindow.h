@@ -15,8 +15,8 @@
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
-#include "app/las/WindowLasPeers.h"
 #include "app/las/WindowLasImportPeers.h"
+#include "app/las/WindowLasPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowLayers.h"
@@ -146,14 +146,13 @@ public:
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
     LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
-    // The window's frame and gas system, as las asks them, and what the exports read of the
-    // curves, the log and drilling mode.
+    // The window's frame and gas system, as las asks them.
     WindowLasFrame lasFrame{*this};
+    // What the exports read of the curves, the log and drilling mode, and what the imports ask
+    // of the parts still in the window; the WITS links take the XRF rows.
     WindowLasPeers lasPeers{*this};
-    // What the imports ask of the parts still in the window; the WITS links take the XRF rows.
     WindowLasImportPeers lasImportPeers{*this};
-    LasHost las{*this,
-                windowServices,
+    LasHost las{windowServices,
                 windowServices,
                 windowServices,
                 windowServices,

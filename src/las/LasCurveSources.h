@@ -1,4 +1,5 @@
-// las: what the LAS exports read of the curves part: the custom tracks and the per-foot files.
+// las: what the LAS exports read of the curves part: the custom tracks and the loaded per-foot
+// records.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@ struct FITRECORD;
 struct XRFRECORD;
 
 // The custom tracks' state (their layout, the motor speed from their lag settings and the XRF
-// records they draw) and the well's mass-spectrometer and XRF files, as the curves keep them.
+// records they draw) and the well's mass-spectrometer records the curves hold.
 class LasCurveSources {
 public:
     virtual ~LasCurveSources() = default;
@@ -27,10 +28,4 @@ public:
     virtual std::span<const XRFRECORD> TrackXrfRecords() = 0;
     // The well's mass-spectrometer records, loaded when none are.
     virtual std::span<const FITRECORD> LoadedFitRecords() = 0;
-    // The installation logs XRF data beside the well.
-    virtual bool LogsXrf() const = 0;
-    // Reads count records of the well's XRF or mass-spectrometer file from its record
-    // firstIndex on; the number read.
-    virtual int ReadXrfRecords(std::span<XRFRECORD> into, int32_t firstIndex, int32_t count) = 0;
-    virtual int ReadFitRecords(std::span<FITRECORD> into, int32_t firstIndex, int32_t count) = 0;
 };

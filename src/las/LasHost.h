@@ -22,7 +22,6 @@ class LasLogFacts;
 class LocalClock;
 class Notices;
 class LoadedCurves;
-class LogWindow;
 class RedrawRequests;
 class TextDlg;
 struct IMPORTMAP;
@@ -43,22 +42,18 @@ struct LasImportOptions {
     int32_t tvdDepthColumn = 0;           // "Import As TVD": the TVD curve's column is the depth
 };
 
-// The main window's part that writes LAS files, imports curves and shows the data as text.
+// The part of the program that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // Las is handed the services it asks, the loaded e-log curves, what it reads of the curves,
-    // the log and drilling mode, and what the imports ask of the other parts; window is the part
-    // of the window not yet reached through them.
-    LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-            Notices& notices, RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
+    // Las is handed the services it asks, the loaded e-log curves, what the exports read of the
+    // curves, the log and drilling mode, and what the imports ask of the other parts.
+    LasHost(WellSession& session, const Installation& installation, Notices& notices,
+            RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
             LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
             LasLogFacts& logFacts, const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
-
-    LogWindow& win() { return window_; }
-    const LogWindow& win() const { return window_; }
 
     // ---- What las asks of the running program: the narrow services, never the window.
     WellSession& Session() { return session_; }
@@ -197,7 +192,6 @@ public:
     float ReadKbElevation(const std::string& path);
 
 private:
-    LogWindow& window_;
     WellSession& session_;
     const Installation& installation_;
     Notices& notices_;

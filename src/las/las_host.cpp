@@ -2,13 +2,11 @@
 
 #include "las/TextDlg.h"
 
-LasHost::LasHost(LogWindow& window, WellSession& session, const Installation& installation,
-                 Notices& notices, RedrawRequests& redraws, const LocalClock& clock,
-                 EditState& edits, LoadedCurves& curves, LasFrame& frame,
-                 LasCurveSources& curveSources, LasLogFacts& logFacts,
-                 const LasImportPeers& importPeers)
-    : window_(window),
-      session_(session),
+LasHost::LasHost(WellSession& session, const Installation& installation, Notices& notices,
+                 RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
+                 LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
+                 LasLogFacts& logFacts, const LasImportPeers& importPeers)
+    : session_(session),
       installation_(installation),
       notices_(notices),
       redraws_(redraws),

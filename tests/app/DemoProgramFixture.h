@@ -16,7 +16,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/menus/MenuBar.h"
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 // The program started as main starts it, on a data folder a logger has filled by hand with the

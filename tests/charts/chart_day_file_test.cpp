@@ -7,7 +7,7 @@
 #include "ChartFixture.h"
 #include "charts/gas/DVCHARTCFG.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

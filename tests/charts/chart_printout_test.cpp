@@ -17,7 +17,7 @@
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 
 namespace {
 

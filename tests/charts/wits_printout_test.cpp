@@ -14,9 +14,9 @@
 #include "charts/wits/WitsPrintout.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/FileOps.h"
-#include "support/PdfTools.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
+#include "support/readback/PdfTools.h"
 
 namespace {
 

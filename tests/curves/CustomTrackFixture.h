@@ -6,8 +6,8 @@
 
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 // A window alone on the well "test" of 5000 to 5100 ft with its settings and extended record

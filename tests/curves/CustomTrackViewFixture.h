@@ -7,8 +7,8 @@
 
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 #include "wellfile/records/extRecord.h"
 
 // A real log view 1600 x 900 over a well of 1000 to 3000 ft with its extended records and custom

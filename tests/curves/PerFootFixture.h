@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/PerFootRecords.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/wells/PerFootRecords.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/XRFRECORD.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
 #include "drilling/clock/LogTime.h"

@@ -6,8 +6,8 @@
 #include "drilling/status/TOOLBAR.h"
 #include "platform/input/JoystickPort.h"
 #include "platform/sys/RegistryFile.h"
-#include "support/JoystickFifo.h"
 #include "support/hosts/input/ScriptedGamePort.h"
+#include "support/programs/JoystickFifo.h"
 
 // Drilling mode whose game port is the joystick device the registry names: a named pipe in the
 // test's folder that the test writes the driver's records into.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SocatLine.h"
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "platform/sys/FileWrite.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/WidgetSurface.h"
+#include "support/window/WidgetSurface.h"
 #include "wellfile/records/FixedText.h"
 
 // A main window on a 1024 x 768 screen, laid out for the standard profile, over a well "well"

@@ -9,7 +9,7 @@
 #include "app/LogWindow.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "support/PackedValue.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 

@@ -11,7 +11,7 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "support/PackedValue.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"

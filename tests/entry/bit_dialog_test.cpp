@@ -8,7 +8,7 @@
 #include "entry/bits/BITDLG.h"
 #include "entry/bits/BitRecords.h"
 #include "entry/memos/MemoSoftBreaks.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/extRecord.h"
 

@@ -2,7 +2,7 @@
 // soft line breaks one record each, and a Save without a change that is a Cancel.
 #include "InPlaceEditorFixture.h"
 #include "entry/descriptions/DescriptionBox.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

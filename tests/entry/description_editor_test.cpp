@@ -3,7 +3,7 @@
 #include "InPlaceEditorFixture.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/gfx/Canvas.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

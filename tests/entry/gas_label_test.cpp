@@ -5,7 +5,7 @@
 #include "entry/EntryFixture.h"
 #include "entry/labels/LabelGasDlg.h"
 #include "entry/session/GasSeries.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "wellfile/companions/DVMEMO.h"
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 
 namespace {
 

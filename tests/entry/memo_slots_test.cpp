@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 
 namespace {
 

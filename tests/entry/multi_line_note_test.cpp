@@ -1,7 +1,7 @@
 // The multi-line note editor: notes typed in place record after record at one position slot;
 // Enter gives the record the slot, Down leaves it as it was.
 #include "InPlaceEditorFixture.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "entry/notes/NoteDlg.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
-#include "support/TempWellFolder.h"
+#include "support/files/RefusedWrites.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 

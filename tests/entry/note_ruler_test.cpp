@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/gfx/Trunc.h"

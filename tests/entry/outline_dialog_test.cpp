@@ -5,7 +5,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/RedrawnRows.h"
-#include "support/RefusedWrites.h"
+#include "support/painting/RedrawnRows.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

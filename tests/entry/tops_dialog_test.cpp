@@ -12,7 +12,7 @@
 #include "entry/tops/TopsList.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/FileOps.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wellfile/records/FixedText.h"
 

@@ -9,7 +9,7 @@
 #include "export/LogImageScreen.h"
 #include "paint/LogRenderer.h"
 #include "paint/view/StoreWellView.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/services/FakeNotices.h"

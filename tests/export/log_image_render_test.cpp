@@ -13,9 +13,9 @@
 #include "export/LogImageFixture.h"
 #include "export/LogImageNames.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/ComboChoice.h"
-#include "support/ImageIdentify.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/readback/ImageIdentify.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

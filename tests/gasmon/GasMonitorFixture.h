@@ -11,7 +11,7 @@
 #include "SocatLine.h"
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/menus/MenuBar.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 class GasMonitorFixture : public WindowFoldersFixture {
 protected:

@@ -3,7 +3,7 @@
 
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 namespace {
 

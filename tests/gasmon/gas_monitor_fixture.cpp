@@ -9,7 +9,7 @@
 #include "app/commands/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/FileOps.h"
-#include "support/DeliverNotice.h"
+#include "support/window/DeliverNotice.h"
 
 GasMonitorFixture::GasMonitorFixture()
 {

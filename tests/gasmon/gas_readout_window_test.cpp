@@ -10,7 +10,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 

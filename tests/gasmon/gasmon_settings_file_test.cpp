@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/sys/Folders.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

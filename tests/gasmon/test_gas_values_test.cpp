@@ -9,8 +9,8 @@
 #include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasPercDlg.h"
-#include "support/WindowFoldersFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {

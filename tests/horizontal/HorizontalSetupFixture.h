@@ -7,9 +7,9 @@
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzSetupDlg.h"
-#include "support/WellBuilder.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/companions/HORZSTATE.h"
 
 // The installation the well opens on.

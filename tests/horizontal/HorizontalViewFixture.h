@@ -9,8 +9,8 @@
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
-#include "support/WellBuilder.h"
-#include "support/WellOpeningFixture.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/companions/HORZSTATE.h"
 
 // A machine with a real window and menu on well "well" in "wells/", whose steep stations make

@@ -9,8 +9,8 @@
 #include "platform/sys/Folders.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/TempWellFolder.h"
-#include "support/WellBuilder.h"
+#include "support/files/TempWellFolder.h"
+#include "support/wells/WellBuilder.h"
 
 // A window whose open well is the one a WellBuilder made, in a temporary folder, its stations
 // scanned; dialogs and message boxes scripted.

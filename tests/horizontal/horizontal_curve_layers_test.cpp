@@ -5,7 +5,7 @@
 #include "horizontal/HorizontalViewFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
-#include "support/ColourGroups.h"
+#include "support/readback/ColourGroups.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
 #include "print/PRINTOPTIONS.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/ImageIdentify.h"
 #include "support/PackedValue.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/readback/ImageIdentify.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

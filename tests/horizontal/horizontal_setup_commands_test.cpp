@@ -10,8 +10,8 @@
 #include "horizontal/setup/TVDLITHDLG.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/dialogs/InputText.h"
-#include "support/ComboChoice.h"
 #include "support/PackedValue.h"
+#include "support/window/ComboChoice.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FixedText.h"
 

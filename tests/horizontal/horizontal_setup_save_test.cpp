@@ -2,8 +2,8 @@
 // and what the dialog shows of a stored file.
 #include "horizontal/HorizontalSetupFixture.h"
 #include "platform/sys/FileOps.h"
-#include "support/ComboChoice.h"
 #include "support/PackedValue.h"
+#include "support/window/ComboChoice.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"

@@ -10,7 +10,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Process.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

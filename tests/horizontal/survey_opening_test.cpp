@@ -1,8 +1,8 @@
 // The survey summary of a real opening: the TVD log's menu item, and nothing carried over from
 // the well opened before; Delete All's clearing of the record file and the summary.
 #include "support/PackedValue.h"
-#include "support/WellBuilder.h"
-#include "support/WellOpeningFixture.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 

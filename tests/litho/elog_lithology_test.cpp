@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "support/ElogWindows.h"
+#include "support/wells/ElogWindows.h"
 #include "RowFixture.h"
 #include "litho/ElogLithology.h"
 #include "wellfile/settings/WELLSETTINGS.h"

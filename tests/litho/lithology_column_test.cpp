@@ -1,6 +1,6 @@
 // The lithology column on screen: rows rendered into a bitmap and read back pixel by pixel.
 #include "ColumnFixture.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 #include <QImage>
 

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "litho/HeadingImageBlock.h"
-#include "support/PlainColours.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
+#include "support/readback/PlainColours.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

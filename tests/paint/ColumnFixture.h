@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "paint/RendererFixture.h"
-#include "support/PageInk.h"
+#include "support/readback/PageInk.h"
 
 // Draws the depth column's painters straight onto a large sheet, as the printout and the
 // compressed page loop call them: a run of records 2 ft apart whose element 0 is the record

@@ -13,10 +13,10 @@
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrinterTraits.h"
-#include "support/PdfTools.h"
-#include "support/TargetDrawing.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
+#include "support/painting/TargetDrawing.h"
+#include "support/readback/PdfTools.h"
+#include "support/window/WellOpeningFixture.h"
 
 // A machine with a window on a well from 1000 to 3000 ft, its send folder made, every printer
 // redirected to a PDF device (named "PDF", Letter at 300 dpi, unless a test says otherwise) and

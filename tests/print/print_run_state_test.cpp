@@ -19,7 +19,7 @@
 #include "wellfile/companions/DVMEMO.h"
 #include "horizontal/HorzDlg.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/ChildRun.h"
+#include "support/files/ChildRun.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "reports/ReportPrinter.h"
 #include "reports/ShortReportFiles.h"
 #include "reports/text/EndOfWellSources.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/services/FakeEditState.h"
 #include "support/services/FakeInstallation.h"

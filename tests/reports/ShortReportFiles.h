@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "reports/QREPORT.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "wellfile/records/FixedText.h"
 
 // The short report file of the well "well/test" in a temporary folder, and short reports told

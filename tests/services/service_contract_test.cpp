@@ -12,8 +12,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "services/LiveShareCopy.h"
-#include "support/TempWellFolder.h"
-#include "support/WidgetSurface.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "support/services/FakeEditState.h"
 #include "support/services/FakeInstallation.h"
@@ -21,6 +20,7 @@
 #include "support/services/FakeNotices.h"
 #include "support/services/FakeRedraws.h"
 #include "support/services/FakeWellSession.h"
+#include "support/window/WidgetSurface.h"
 #include "wellfile/WellStore.h"
 
 namespace {

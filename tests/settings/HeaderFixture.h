@@ -8,8 +8,8 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "settings/OperatorPresets.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"

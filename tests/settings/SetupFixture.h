@@ -7,7 +7,7 @@
 
 #include <QListWidget>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
 #include "settings/SetupDlg.h"

@@ -6,9 +6,9 @@
 #include "app/commands/CommandIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
-#include "support/HeaderFile.h"
-#include "support/Noise.h"
-#include "support/WellOpeningFixture.h"
+#include "support/files/Noise.h"
+#include "support/wells/HeaderFile.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/commands/CommandIds.h"
 #include "settings/HeaderFields.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "HeaderFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/commands/CommandIds.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "HeaderFixture.h"
 
 namespace {

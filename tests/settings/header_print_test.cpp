@@ -7,7 +7,7 @@
 #include "app/commands/CommandIds.h"
 #include "platform/print/Printer.h"
 #include "settings/HeaderFields.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
 #include "HeaderFixture.h"
 

@@ -1,7 +1,7 @@
 // The Log Colors command on the window's colour table: what "Save" writes and rebuilds, and the
 // journal line of every run.
 #include "app/commands/CommandIds.h"
-#include "support/ColourFixture.h"
+#include "support/painting/ColourFixture.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

@@ -5,7 +5,7 @@
 #include "paint/layout/ColourDefaults.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "settings/PenColorDlg.h"
-#include "support/ComboChoice.h"
+#include "support/window/ComboChoice.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "SetupFixture.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "reports/QREPORT.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"

@@ -1,1 +1,1 @@
-// Shared test fixtures live beside this file; each has its own header.
+// Shared test fixtures live in the rooms beside this file; each has its own header.

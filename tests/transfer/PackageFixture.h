@@ -5,10 +5,10 @@
 
 #include "TransferFixture.h"
 #include "platform/sys/Folders.h"
-#include "support/WellBuilder.h"
-#include "support/ZipReaders.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/readback/ZipReaders.h"
+#include "support/wells/WellBuilder.h"
 
 // The transfer window drilling well "W" in its data folder, with a registry and drive folders
 // of its own, and the independent zip readers to check what it packs.

@@ -1,6 +1,6 @@
 // "Hdr_Export.txt": the well headers of the well folder as columns of text.
 #include "TransferFixture.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 

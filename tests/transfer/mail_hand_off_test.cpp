@@ -2,8 +2,8 @@
 // process.
 #include "TransferFixture.h"
 #include "platform/sys/Process.h"
-#include "support/MailProgramFixture.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
+#include "support/programs/MailProgramFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PackageFixture.h"
-#include "support/RefusedWrites.h"
-#include "support/ReceivedPackages.h"
+#include "support/files/RefusedWrites.h"
+#include "support/wells/ReceivedPackages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "TransferFixture.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

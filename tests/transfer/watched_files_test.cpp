@@ -5,7 +5,7 @@
 #include "TransferFixture.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "support/StampWithin.h"
+#include "support/files/StampWithin.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {

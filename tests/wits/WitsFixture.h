@@ -6,7 +6,7 @@
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wits/Wits.h"
 
 // The window of WindowFoldersFixture on 5 March 2024 at 13:45:27, with its WITS folder

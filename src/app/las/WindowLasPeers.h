@@ -9,7 +9,7 @@ class CUSTOMDATA;
 class LogWindow;
 
 // The window's answer to what the LAS exports read of the curves (the custom tracks' state and
-// the per-foot files), of the log it shows and of drilling mode.
+// the loaded mass-spectrometer records), of the log it shows and of drilling mode.
 class WindowLasPeers final : public LasCurveSources, public LasLogFacts {
 public:
     explicit WindowLasPeers(LogWindow& window);
@@ -25,9 +25,6 @@ public:
                    float barrelsPerStroke) override;
     std::span<const XRFRECORD> TrackXrfRecords() override;
     std::span<const FITRECORD> LoadedFitRecords() override;
-    bool LogsXrf() const override;
-    int ReadXrfRecords(std::span<XRFRECORD> into, int32_t firstIndex, int32_t count) override;
-    int ReadFitRecords(std::span<FITRECORD> into, int32_t firstIndex, int32_t count) override;
 
     // LasLogFacts
     bool HotWireTotal() const override;

@@ -68,18 +68,6 @@ std::span<const FITRECORD> WindowLasPeers::LoadedFitRecords()
     return FitBufferRecords(w.fitBuffer);
 }
 
-bool WindowLasPeers::LogsXrf() const { return window_.features.xrf; }
-
-int WindowLasPeers::ReadXrfRecords(std::span<XRFRECORD> into, int32_t firstIndex, int32_t count)
-{
-    return window_.ReadXrfRecords(into, window_.xrfPath, firstIndex, count);
-}
-
-int WindowLasPeers::ReadFitRecords(std::span<FITRECORD> into, int32_t firstIndex, int32_t count)
-{
-    return window_.ReadFitRecords(into, window_.fitPath, firstIndex, count);
-}
-
 bool WindowLasPeers::HotWireTotal() const { return window_.hotWireTotal; }
 
 std::array<std::string, 6> WindowLasPeers::CustomLithologyLabels() const

@@ -11,6 +11,8 @@
 #include "curves/elog/LoadedCurves.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
+#include "las/import/LasImportPeers.h"
+#include "las/import/PerFootFiles.h"
 #include "las/catalogue/LasSelectionFile.h"
 #include "las/export/CustomLas.h"
 #include "las/export/LasFileSink.h"
@@ -133,7 +135,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     sources.prefixedNames = w.prefixedNamesPreset;
     sources.lithologyKindsPresent = w.depthFacts.lithologyKindsPresent;
     sources.fitFile = Installed().HasMassSpectrometer() && w.FileExists(w.fitPath);
-    sources.xrfFile = curveSources.LogsXrf() && w.FileExists(w.xrfPath);
+    sources.xrfFile = Installed().HasXrf() && w.FileExists(w.xrfPath);
     sources.resistivities = ElogResistivitiesLoaded();
     const auto selected = [&](int groupSwitch) {
         return sources.selection && sources.selection->on[static_cast<std::size_t>(groupSwitch)] != 0;
@@ -185,14 +187,14 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         xrf = ReadPerFootInterval<XRFRECORD>(
             w.xrfStartDepth, firstDepth, toDepth,
             [&](std::span<XRFRECORD> into, int32_t at, int32_t n) {
-                return curveSources.ReadXrfRecords(into, at, n);
+                return ImportPeers().footFiles.ReadXrfRecords(into, w.xrfPath, at, n);
             });
     PerFootRecords<FITRECORD> fit;
     if (sources.fitFile)
         fit = ReadPerFootInterval<FITRECORD>(
             w.fitStartDepth, firstDepth, toDepth,
             [&](std::span<FITRECORD> into, int32_t at, int32_t n) {
-                return curveSources.ReadFitRecords(into, at, n);
+                return ImportPeers().footFiles.ReadFitRecords(into, w.fitPath, at, n);
             });
 
     well.firstRowDepth = fromDepth;

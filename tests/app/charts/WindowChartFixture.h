@@ -14,7 +14,7 @@
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 // The window object alone with its well "test" in the data folder "data/" of a temporary

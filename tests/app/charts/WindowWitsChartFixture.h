@@ -13,7 +13,7 @@
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 

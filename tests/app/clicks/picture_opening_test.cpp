@@ -10,9 +10,9 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/AboutDlg.h"
 #include "platform/ui/KeyboardState.h"

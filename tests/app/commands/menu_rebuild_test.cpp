@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "support/MenuOrder.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/MenuOrder.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/MainMenuIds.h"
 #include "wellfile/companions/TOPSEX.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "app/commands/CommandIds.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"

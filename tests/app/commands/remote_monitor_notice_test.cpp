@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "support/CustomTrackLayouts.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/painting/LogViewFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/view/ClientScreen.h"
 #include "app/view/MainFrame.h"

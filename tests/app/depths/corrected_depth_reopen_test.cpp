@@ -1,6 +1,6 @@
 // A corrected file depth is the depth the well opens at next time, whatever the parity of the
 // well's record depths and of the depth the correction started from.
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 
 namespace {
 

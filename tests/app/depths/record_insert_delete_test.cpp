@@ -1,6 +1,6 @@
 #include "DepthShiftFixture.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 #include <gmock/gmock.h>
 

@@ -7,8 +7,8 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 
 namespace {
 

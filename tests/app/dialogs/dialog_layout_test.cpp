@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 
 #include "app/commands/CommandIds.h"
-#include "support/EmptyBands.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/EmptyBands.h"
+#include "support/window/WellOpeningFixture.h"
 #include "transfer/live/LUCFGDLG.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "reports/morning/reportDlg.h"
 #include "reports/show/ShowResources.h"
 #include "reports/show/showDlg.h"
-#include "support/LabelFit.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/LabelFit.h"
+#include "support/window/WellOpeningFixture.h"
 #include "transfer/remote/dLoadDlg.h"
 
 namespace {

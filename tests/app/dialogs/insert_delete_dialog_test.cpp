@@ -14,7 +14,7 @@
 #include "app/commands/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
 #include "platform/ui/ScreenMessages.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/RECORD.h"

@@ -22,8 +22,8 @@
 #include "platform/ui/dialogs/InputText.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/WellOpeningFixture.h"
 #include "transfer/live/LUCFGDLG.h"
 #include "transfer/remote/dLoadDlg.h"
 

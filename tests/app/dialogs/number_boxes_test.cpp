@@ -16,8 +16,8 @@
 #include "platform/sys/FileOps.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/WellOpeningFixture.h"
 #include "transfer/live/LUCFGDLG.h"
 #include "transfer/remote/dLoadDlg.h"
 

@@ -10,15 +10,15 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
 #include "drilling/Driller.h"
 #include "horizontal/HorzDlg.h"
 #include "support/PackedValue.h"
-#include "support/WellBuilder.h"
-#include "support/WidgetSurface.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/WidgetSurface.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 #include "app/view/ClientScreen.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/sys/FileOps.h"

@@ -11,9 +11,9 @@
 #include "export/LogImageNames.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/ComboChoice.h"
-#include "support/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/ComboChoice.h"
+#include "support/window/WellOpeningFixture.h"
 
 namespace {
 

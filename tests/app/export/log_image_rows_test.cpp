@@ -9,8 +9,8 @@
 
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
-#include "support/PaintFixture.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/PaintFixture.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

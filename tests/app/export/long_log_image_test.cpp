@@ -4,9 +4,9 @@
 
 #include "export/ImageDlg.h"
 #include "export/LogImageNames.h"
-#include "support/ComboChoice.h"
-#include "support/PaintFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/painting/PaintFixture.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

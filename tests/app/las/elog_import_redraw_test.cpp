@@ -1,12 +1,12 @@
 // The e-log import as the logger sees it on the log view: what was imported is drawn at once.
 #include <vector>
 
-#include "support/ElogImportFixture.h"
+#include "support/ElogLasText.h"
 #include "las/import/ImportDlg.h"
-#include "support/ComboChoice.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The mud-log import command through its file dialog and the real import dialog: the pairs the
 // user makes, the stored configuration and its Auto Import replay, the header refusals.
-#include "support/MudlogImportFixture.h"
+#include "app/las/MudlogWindowFixture.h"
 #include "las/import/ImportDlg.h"
 #include "las/import/ImportSettingsFile.h"
-#include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/ComboChoice.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 
 #include "las/TextDlg.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The XRF import into the well's XRF file and the WITS senders' queue, read back from the file
 // and through the real sender's block.
-#include "support/MudlogImportFixture.h"
+#include "app/las/MudlogWindowFixture.h"
 #include "wits/Wits.h"
 
 namespace {

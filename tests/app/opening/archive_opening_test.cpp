@@ -1,7 +1,7 @@
 // Opening a well archive: unpacked from a copy into the data folder, its well then opened.
 #include <filesystem>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "platform/archive/Extract.h"
 #include "platform/sys/FileSearch.h"
 

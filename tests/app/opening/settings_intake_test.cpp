@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "support/ElogWindows.h"
 #include "support/PackedValue.h"
+#include "support/wells/ElogWindows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/commands/CommandIds.h"
 #include "app/commands/MainMenuIds.h"
 #include "platform/ui/ScrollBar.h"

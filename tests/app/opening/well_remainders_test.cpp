@@ -1,9 +1,9 @@
 // What an opening and the close drop of the previous well, the program's leftovers an opening
 // removes, and the copy of a start-up well into the office's folder.
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
-#include "support/HeaderFile.h"
+#include "support/wells/HeaderFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/WindowWellFixtures.h"
 #include "drilling/Driller.h"
-#include "support/PerFootRecords.h"
+#include "support/wells/PerFootRecords.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/settings/OperatorKeywords.h"

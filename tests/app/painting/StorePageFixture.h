@@ -13,8 +13,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
-#include "support/WellOpeningFixture.h"
 #include "support/store/StoreUnderTest.h"
+#include "support/window/WellOpeningFixture.h"
 
 // The demo well opened twice on one machine: by a window, as a logger opens it, and by a well
 // store alone, whose well view a renderer of its own draws pages from with no window at all.

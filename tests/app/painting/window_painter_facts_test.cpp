@@ -7,7 +7,7 @@
 
 #include "drilling/Driller.h"
 #include "platform/sys/Paths.h"
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 
 namespace {
 

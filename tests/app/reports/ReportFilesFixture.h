@@ -7,7 +7,7 @@
 
 #include "reports/QREPORT.h"
 #include "reports/ShortReportFiles.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 // The window of WindowFoldersFixture with its well's paths set ("well/test.*") and a send
 // folder in its data folder, and short reports told apart by a tag in their WOB text.

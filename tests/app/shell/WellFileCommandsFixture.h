@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Folders.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

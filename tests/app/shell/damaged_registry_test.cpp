@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/sys/RegistryFile.h"
-#include "support/Noise.h"
-#include "support/ShellFixture.h"
+#include "support/files/Noise.h"
+#include "support/window/ShellFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/shell/InstallationSettings.h"
 #include "paint/layout/LayoutClass.h"
 #include "platform/sys/RegistryFile.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "support/HeaderFile.h"
+#include "support/wells/HeaderFile.h"
 
 namespace {
 

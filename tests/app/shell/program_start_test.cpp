@@ -35,7 +35,7 @@
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "print/PRINTOPTIONS.h"
-#include "support/Noise.h"
+#include "support/files/Noise.h"
 #include "support/hosts/print/ScriptedPrintQueue.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/records/extRecord.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {

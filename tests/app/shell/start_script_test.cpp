@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/sys/FileOps.h"
-#include "support/StartScriptRun.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
+#include "support/programs/StartScriptRun.h"
 
 namespace {
 

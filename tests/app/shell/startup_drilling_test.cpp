@@ -33,8 +33,8 @@
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "support/PackedValue.h"
-#include "support/ShellFixture.h"
-#include "support/StartScriptRun.h"
+#include "support/programs/StartScriptRun.h"
+#include "support/window/ShellFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the command-line opening, or refused into quarantine when no well could hold its depths.
 #include <cstring>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 
 namespace {
 

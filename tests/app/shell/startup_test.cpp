@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/TimerHost.h"
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 
 namespace {
 

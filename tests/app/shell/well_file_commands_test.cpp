@@ -6,7 +6,7 @@
 #include "app/commands/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
-#include "support/HeaderFile.h"
+#include "support/wells/HeaderFile.h"
 
 namespace {
 

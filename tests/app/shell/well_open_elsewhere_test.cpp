@@ -18,9 +18,9 @@
 #include "platform/ui/menus/MenuBar.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
-#include "support/ChildRun.h"
+#include "support/files/ChildRun.h"
 #include "app/shell/NEWFILEPARAMS.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/settings/WELLHEADER.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "charts/gas/ChartDlg.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "support/ShellFixture.h"
-#include "support/TargetDrawing.h"
+#include "support/window/ShellFixture.h"
+#include "support/painting/TargetDrawing.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"

@@ -9,7 +9,7 @@
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 // The window of WindowFoldersFixture with the working folders the start-up makes beneath the data
 // folder ("sendfile", "wits", "chart", "archives", "backup") and a journal that takes lines.

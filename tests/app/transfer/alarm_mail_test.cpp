@@ -2,8 +2,8 @@
 // are set up to be mailed.
 #include "WindowTransferFixture.h"
 #include "drilling/alarms/LogAlarm.h"
-#include "support/MailProgramFixture.h"
 #include "support/hosts/ui/RecordingSound.h"
+#include "support/programs/MailProgramFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The WITS chart's reload of its day file when another computer wrote it: transfer's look hands
 // the latest samples to the open chart of the window.
 #include "app/charts/WindowWitsChartFixture.h"
-#include "support/StampWithin.h"
+#include "support/files/StampWithin.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "WindowTransferFixture.h"
 #include "platform/ui/StandardIds.h"
-#include "support/ComboChoice.h"
-#include "support/RecordingOpener.h"
-#include "support/RefusedWrites.h"
+#include "support/window/ComboChoice.h"
+#include "support/programs/RecordingOpener.h"
+#include "support/files/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "platform/sys/RegistryFile.h"

@@ -9,7 +9,7 @@
 
 #include "WindowTransferFixture.h"
 #include "platform/sys/Clock.h"
-#include "support/ComboChoice.h"
+#include "support/window/ComboChoice.h"
 #include "transfer/live/DV_LIVEDLG.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "WindowPackageFixture.h"
-#include "support/ReceivedPackages.h"
+#include "support/wells/ReceivedPackages.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

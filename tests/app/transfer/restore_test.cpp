@@ -5,8 +5,8 @@
 #include "WindowPackageFixture.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/StandardIds.h"
-#include "support/DiskOfItsOwn.h"
-#include "support/Noise.h"
+#include "support/files/DiskOfItsOwn.h"
+#include "support/files/Noise.h"
 #include "transfer/backup/BackupDlg.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

@@ -3,8 +3,8 @@
 // monitor takes it at its next interval.
 #include "app/shell/TimerIds.h"
 #include "platform/sys/Clock.h"
-#include "support/WellBuilder.h"
-#include "support/WellOpeningFixture.h"
+#include "support/wells/WellBuilder.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The file-synchronisation client's folder marker, a registry value of its own: the opening
 // takes a well folder holding it for a shared folder.
 #include "platform/sys/RegistryFile.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 
 namespace {
 

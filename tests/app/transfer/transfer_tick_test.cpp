@@ -11,7 +11,7 @@
 #include "wellfile/records/CURVERECORD.h"
 #include "platform/sys/Clock.h"
 #include "settings/SCHEME.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

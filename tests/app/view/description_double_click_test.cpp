@@ -15,9 +15,9 @@
 #include "app/view/LogView.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "entry/memos/MemoEdit.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 
 namespace {
 

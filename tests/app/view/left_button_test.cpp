@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "support/PackedValue.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 #include "platform/ui/KeyboardState.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"

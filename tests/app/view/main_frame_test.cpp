@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "support/ShellFixture.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/ShellFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
 #include "app/commands/CommandIds.h"

@@ -13,9 +13,9 @@
 
 #include "platform/ui/KeyboardState.h"
 #include "entry/labels/LabelGasDlg.h"
-#include "support/FootRates.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/wells/FootRates.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <QWidget>
 
-#include "support/WellOpeningFixture.h"
-#include "support/WidgetSurface.h"
+#include "support/window/WellOpeningFixture.h"
+#include "support/window/WidgetSurface.h"
 #include "app/view/ClientScreen.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScrollBar.h"

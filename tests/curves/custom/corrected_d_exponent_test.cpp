@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "curves/custom/CUSTOMDATA.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/extRecord.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "curves/custom/CustomCurveCatalogue.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CustomTrackViewFixture.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/FootRates.h"
-#include "support/PerFootRecords.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/wells/FootRates.h"
+#include "support/wells/PerFootRecords.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -8,7 +8,7 @@
 
 #include "CustomTrackFixture.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

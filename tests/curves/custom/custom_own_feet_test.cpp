@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CustomTrackViewFixture.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/PerFootRecords.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/wells/PerFootRecords.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"

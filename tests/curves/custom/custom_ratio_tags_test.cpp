@@ -9,8 +9,8 @@
 #include "CustomTrackViewFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Canvas.h"
-#include "support/CustomTrackLayouts.h"
-#include "support/PerFootRecords.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/wells/PerFootRecords.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 

@@ -6,7 +6,7 @@
 
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "paint/tracks/ColourSearch.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 #include "paint/tracks/TextPixels.h"
 
 namespace curve_headings_test {

@@ -10,7 +10,7 @@
 #include "app/commands/CommandIds.h"
 #include "curves/elog/Curves.h"
 #include "paint/layout/COLORITEM.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ElogTrackFixture.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"

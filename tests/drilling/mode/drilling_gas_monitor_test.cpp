@@ -13,9 +13,9 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GASMONCFG.h"
 #include "platform/ui/TimerHost.h"
-#include "support/DeliverNotice.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/RecordingSound.h"
+#include "support/window/DeliverNotice.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "DrillingFixture.h"
 #include "app/commands/CommandIds.h"
 #include "platform/ui/TimerHost.h"
-#include "support/MenuOrder.h"
 #include "support/PackedValue.h"
+#include "support/window/MenuOrder.h"
 #include "wits/analyser/TGAWITS.h"
 
 namespace {

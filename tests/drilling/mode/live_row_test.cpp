@@ -10,7 +10,7 @@
 #include "app/view/ClientScreen.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/RedrawnRows.h"
+#include "support/painting/RedrawnRows.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 #include "TestDay.h"
 

@@ -10,7 +10,7 @@
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "TestDay.h"
 
 namespace {

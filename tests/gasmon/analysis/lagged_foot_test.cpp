@@ -12,9 +12,9 @@
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Bitmap.h"
-#include "support/CustomTrackLayouts.h"
 #include "support/PackedValue.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/painting/CustomTrackLayouts.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"
 

@@ -9,7 +9,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "platform/sys/Clock.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "TestDay.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "TestDay.h"
 
 namespace {

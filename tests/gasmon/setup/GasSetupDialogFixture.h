@@ -15,8 +15,8 @@
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "support/WindowFoldersFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 // The setup command run on a window with a well and a data folder: a script steps through

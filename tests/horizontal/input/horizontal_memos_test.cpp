@@ -19,7 +19,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 

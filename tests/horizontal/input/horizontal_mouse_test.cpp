@@ -25,7 +25,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 namespace {

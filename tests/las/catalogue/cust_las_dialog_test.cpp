@@ -12,8 +12,9 @@
 #include "fixtures/LasExportFixture.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/sys/FileOps.h"
-#include "support/ComboChoice.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
+#include "support/window/ComboChoice.h"
+#include "wellfile/datafolder/ViewsFolders.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     CustLasDialog()
     {
         WriteWell();
-        (void)window.SaveWellSettings(window.wellSettings);
+        (void)store.SaveWellSettings(store.wellSettings);
     }
 
     static LASCFG Selection(std::initializer_list<int> switches)
@@ -51,13 +52,13 @@ protected:
             step(d);
             d.Press(ui::IDCANCEL);
         });
-        CUSTLASDLG dialog(window.las, viewName);
+        CUSTLASDLG dialog(las, viewName);
         (void)dialog.Execute();
     }
 
     std::string SettingsViewName() const
     {
-        const std::string bytes = sys::ReadWholeFile(window.OwnWellSettingsPath()).value_or("");
+        const std::string bytes = sys::ReadWholeFile(store.OwnWellSettingsPath()).value_or("");
         EXPECT_EQ(bytes.size(), sizeof(WELLSETTINGS));
         return bytes.size() < 4246 ? "" : std::string(bytes.c_str() + 4166);
     }
@@ -91,7 +92,7 @@ TEST_F(CustLasDialog, SiteProfilesKeepTheirBoxesAndSaveDropsTheOthers)
     const Case cases[] = {{2, true, false}, {110, true, false}, {23, true, true}, {5, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
-        window.siteProfile = c.profile;
+        SiteProfile(c.profile);
         LASCFG all{};
         all.on.fill(0);
         for (int i = 0; i < 94; ++i)
@@ -119,7 +120,7 @@ TEST_F(CustLasDialog, SiteProfilesKeepTheirBoxesAndSaveDropsTheOthers)
 
 TEST_F(CustLasDialog, TheKrvRatiosBoxRelabelsAndTicksTheRatioBoxesUnderItsProfile)
 {
-    window.siteProfile = 23;
+    SiteProfile(23);
     Store("data/lasCFG.cfg", Selection({0}));
     std::string ecdCaption;
     std::vector<std::string> ratioCaptions;
@@ -147,7 +148,7 @@ TEST_F(CustLasDialog, TheKrvRatiosBoxRelabelsAndTicksTheRatioBoxesUnderItsProfil
     EXPECT_TRUE(stillTicked);
 
     // Under the ECD profile the box is the ECD and relabels nothing.
-    window.siteProfile = 110;
+    SiteProfile(110);
     std::string c5Caption;
     bool customTicked = true;
     Run([&](ui::Dialog& d) {
@@ -177,9 +178,9 @@ TEST_F(CustLasDialog, AChosenViewBecomesTheSelectionAndTheWellsView)
     Store("data/views/b.cfg", Selection({0, 5}));
     Store("data/views/A.cfg", Selection({0, 6, 39}));
     Store("data/lasCFG.cfg", Selection({0, 5}));
-    WELLSETTINGS settings = window.wellSettings;
+    WELLSETTINGS settings = store.wellSettings;
     SetFixedText(settings.lasViewName, "B.CFG");
-    ASSERT_TRUE(window.SaveWellSettings(settings));
+    ASSERT_TRUE(store.SaveWellSettings(settings));
 
     std::vector<std::string> listed;
     int selected = -1;
@@ -264,7 +265,8 @@ TEST_F(CustLasDialog, SaveConfigurationAsWritesTheTypedNameWithTheViewsExtension
 
 TEST_F(CustLasDialog, ABareNameLandsInTheStartUpViewsFolderWhateverFolderIsCurrent)
 {
-    window.CreateFolders();
+    // The views folder as the start-up makes it.
+    (void)sys::CreateFolders(ViewsFolder(store.dataFolder));
     ASSERT_TRUE(sys::CreateFolders(temp.File("data/bitmaps/w1")));
     ASSERT_TRUE(sys::ChangeCurrentFolder(temp.File("data/bitmaps/w1")));
     ui::ScriptedCommonDialogs files;
@@ -275,7 +277,7 @@ TEST_F(CustLasDialog, ABareNameLandsInTheStartUpViewsFolderWhateverFolderIsCurre
         for (int i = 0; i < d.GetCount(CUSTLASDLG::kViewList); ++i)
             listed.push_back(d.GetString(CUSTLASDLG::kViewList, i));
     });
-    (void)sys::ChangeCurrentFolder(window.wellFolder);
+    (void)sys::ChangeCurrentFolder(store.wellFolder);
 
     // The dialog opens in the folder as it is spelt on disk, where the list looks.
     ASSERT_EQ(files.SaveRequests().size(), 1u);

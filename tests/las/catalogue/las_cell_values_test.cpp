@@ -1,6 +1,6 @@
 // The cells of the custom LAS file: one table of (record, settings, index, row part) to the exact
-// text, then what runs from row to row (carried mud weights), the e-log values from a real curve
-// file, and the NULL text of sources the row lacks.
+// text, then what runs from row to row (carried mud weights) and the NULL text of sources the row
+// lacks. The e-log values from a real curve file are tested with the window's curves.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
-#include "wellfile/records/CURVERECORD.h"
-#include "curves/elog/Curves.h"
+#include "calc/CorrectedDExponent.h"
+#include "fixtures/LasHostFixture.h"
 #include "wellfile/records/ExtChannels.h"
-#include "support/WindowFoldersFixture.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
@@ -26,12 +24,12 @@ namespace {
 
 using las_catalogue::LasCellRow;
 
-class LasCellValues : public WindowFoldersFixture {
+class LasCellValues : public ::testing::Test, protected LasHostParts {
 protected:
     LasCellValues()
     {
-        window.startDepth = 1000;
-        window.siteProfile = 1;
+        store.startDepth = 1000;
+        installation.siteProfile = 1;
         record.depth = 1250;
         below.depth = 1252;
         ext.depth = 1250;
@@ -40,7 +38,7 @@ protected:
     std::string Cell(int index, int rowPart = 0, const extRecord* x = nullptr)
     {
         std::string out;
-        window.las.WriteLasCell(
+        las.WriteLasCell(
             LasCellRow{.record = record, .below = &below, .ext = x, .rowPart = rowPart}, index,
             out);
         return out;
@@ -51,9 +49,18 @@ protected:
     extRecord ext{};
 };
 
+// What a case of the table switches: the well's settings and presets, the installation, the log's
+// choices and what las carries from cell to cell.
+struct CellSettings {
+    WellStore& store;
+    FakeInstallation& installation;
+    FakeLasLogFacts& log;
+    LasHost& las;
+};
+
 struct CellCase {
     const char* name;
-    std::function<void(LogWindow&, RECORD&)> set;
+    std::function<void(CellSettings&, RECORD&)> set;
     int index;
     int rowPart;
     const char* text;
@@ -63,44 +70,44 @@ const CellCase kCellCases[] = {
     // A blank, the depth left-aligned in five places, two blanks.
     {"depth", {}, 0, 0, " 1250   "},
     {"depth of the second row", {}, 0, 1, " 1251   "},
-    {"damaged depth past 32 bits", [](LogWindow&, RECORD& r) { r.depth = INT32_MAX; }, 0, 1,
+    {"damaged depth past 32 bits", [](CellSettings&, RECORD& r) { r.depth = INT32_MAX; }, 0, 1,
      " 0      "},
-    {"one-foot rate of the record's own foot", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 2.5f; },
+    {"one-foot rate of the record's own foot", [](CellSettings&, RECORD& r) { r.drillRateDeepFoot = 2.5f; },
      5, 0, "2.50     "},
-    {"ft/hr capped", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 0.05f; }, 6, 0,
+    {"ft/hr capped", [](CellSettings&, RECORD& r) { r.drillRateDeepFoot = 0.05f; }, 6, 0,
      "900.00   "},
     {"ft/hr of no rate", {}, 6, 0, "0.00     "},
-    {"ft/hr of 2 min/ft", [](LogWindow&, RECORD& r) { r.drillRateDeepFoot = 2; }, 6, 0,
+    {"ft/hr of 2 min/ft", [](CellSettings&, RECORD& r) { r.drillRateDeepFoot = 2; }, 6, 0,
      "30.00    "},
     {"ppm C1 as a whole number",
-     [](LogWindow& w, RECORD& r) {
-         w.wellSettings.lasGasPpmInSendFile = 1;
+     [](CellSettings& w, RECORD& r) {
+         w.store.wellSettings.lasGasPpmInSendFile = 1;
          r.c1 = 1.234f;
      },
      39, 0, "12340      "},
     {"percent C1 after its factor",
-     [](LogWindow& w, RECORD& r) {
-         w.wellSettings.chromatographPercent = 1;
+     [](CellSettings& w, RECORD& r) {
+         w.store.wellSettings.chromatographPercent = 1;
          r.c1 = 2.468f;
          r.gasTestFactors[0] = 2;
      },
      39, 0, "1.23    "},
     {"unit C1 unconverted, its sign dropped",
-     [](LogWindow&, RECORD& r) {
+     [](CellSettings&, RECORD& r) {
          r.c1 = -2.468f;
          r.gasTestFactors[0] = 2;
      },
      39, 0, "2.47    "},
     {"profile 17 gases in ppm without the ppm setting",
-     [](LogWindow& w, RECORD& r) {
-         w.siteProfile = 17;
+     [](CellSettings& w, RECORD& r) {
+         w.installation.siteProfile = 17;
          r.c1 = 1.234f;
      },
      39, 0, "12340.00 "},
     {"profile 136 NC5 converted under the alternate format",
-     [](LogWindow& w, RECORD& r) {
-         w.siteProfile = 136;
-         w.wellSettings.alternateFormat = 1;
+     [](CellSettings& w, RECORD& r) {
+         w.installation.siteProfile = 136;
+         w.store.wellSettings.alternateFormat = 1;
          r.nc5 = 8;
          r.nc5TestFactor = 4;
          r.c2 = 8;
@@ -108,111 +115,111 @@ const CellCase kCellCases[] = {
      },
      45, 0, "2.00    "},
     {"profile 136 C2 unconverted under the alternate format",
-     [](LogWindow& w, RECORD& r) {
-         w.siteProfile = 136;
-         w.wellSettings.alternateFormat = 1;
+     [](CellSettings& w, RECORD& r) {
+         w.installation.siteProfile = 136;
+         w.store.wellSettings.alternateFormat = 1;
          r.c2 = 8;
          r.gasTestFactors[1] = 4;
      },
      40, 0, "8.00    "},
     {"total of the gases",
-     [](LogWindow&, RECORD& r) {
+     [](CellSettings&, RECORD& r) {
          r.c1 = 60.7f;
          r.c2 = 40;
          r.totalGas = 55;
      },
      46, 0, "100   "},
     {"hotwire total",
-     [](LogWindow& w, RECORD& r) {
-         w.hotWireTotal = true;
+     [](CellSettings& w, RECORD& r) {
+         w.log.hotWireTotal = true;
          r.c1 = 60.7f;
          r.totalGas = -55.9f;
      },
      46, 0, "55    "},
     {"specific gravity over the gases' total",
-     [](LogWindow&, RECORD& r) { r.c1 = 100; }, 62, 0, "0.554    "},
+     [](CellSettings&, RECORD& r) { r.c1 = 100; }, 62, 0, "0.554    "},
     {"specific gravity over the hotwire total",
-     [](LogWindow& w, RECORD& r) {
-         w.hotWireTotal = true;
+     [](CellSettings& w, RECORD& r) {
+         w.log.hotWireTotal = true;
          r.c1 = 100;
          r.totalGas = 50;
      },
      62, 0, "1.107    "},
-    {"wetness", [](LogWindow&, RECORD& r) { r.c1 = 75; r.c2 = 25; }, 63, 0, "25.00    "},
-    {"balance over no heavy gas", [](LogWindow&, RECORD& r) { r.c1 = 3; r.c2 = 1; }, 64, 0,
+    {"wetness", [](CellSettings&, RECORD& r) { r.c1 = 75; r.c2 = 25; }, 63, 0, "25.00    "},
+    {"balance over no heavy gas", [](CellSettings&, RECORD& r) { r.c1 = 3; r.c2 = 1; }, 64, 0,
      "4.00     "},
-    {"character without C3", [](LogWindow&, RECORD& r) { r.ic4 = 5; }, 77, 0, "0.00     "},
-    {"oil indicator", [](LogWindow&, RECORD& r) { r.c1 = 10; r.c3 = 5; }, 65, 0, "0.50     "},
-    {"porosity letter", [](LogWindow&, RECORD& r) { r.porosityCode = 'f'; }, 48, 0, "3    "},
+    {"character without C3", [](CellSettings&, RECORD& r) { r.ic4 = 5; }, 77, 0, "0.00     "},
+    {"oil indicator", [](CellSettings&, RECORD& r) { r.c1 = 10; r.c3 = 5; }, 65, 0, "0.50     "},
+    {"porosity letter", [](CellSettings&, RECORD& r) { r.porosityCode = 'f'; }, 48, 0, "3    "},
     {"porosity raw under profile 31",
-     [](LogWindow& w, RECORD& r) {
-         w.siteProfile = 31;
+     [](CellSettings& w, RECORD& r) {
+         w.installation.siteProfile = 31;
          r.porosityCode = 7;
      },
      48, 0, "7    "},
-    {"trace fluorescence reads 5 %", [](LogWindow&, RECORD& r) { r.fluorQuality = 't'; }, 49, 0,
+    {"trace fluorescence reads 5 %", [](CellSettings&, RECORD& r) { r.fluorQuality = 't'; }, 49, 0,
      "5    "},
-    {"trace fluorescence quality", [](LogWindow&, RECORD& r) { r.fluorQuality = 't'; }, 50, 0,
+    {"trace fluorescence quality", [](CellSettings&, RECORD& r) { r.fluorQuality = 't'; }, 50, 0,
      "0    "},
-    {"unlettered quality with fluorescence", [](LogWindow&, RECORD& r) { r.fluorPercent = 20; },
+    {"unlettered quality with fluorescence", [](CellSettings&, RECORD& r) { r.fluorPercent = 20; },
      50, 0, "3    "},
-    {"cut letter", [](LogWindow&, RECORD& r) { r.cutCode = 'g'; }, 51, 0, "4    "},
-    {"lithology", [](LogWindow&, RECORD& r) { SetFixedText(r.lithology, "60ss,40sh"); }, 14, 0,
+    {"cut letter", [](CellSettings&, RECORD& r) { r.cutCode = 'g'; }, 51, 0, "4    "},
+    {"lithology", [](CellSettings&, RECORD& r) { SetFixedText(r.lithology, "60ss,40sh"); }, 14, 0,
      "60   "},
-    {"lithology of another kind", [](LogWindow&, RECORD& r) { SetFixedText(r.lithology, "60ss,40sh"); },
+    {"lithology of another kind", [](CellSettings&, RECORD& r) { SetFixedText(r.lithology, "60ss,40sh"); },
      17, 0, "40   "},
-    {"connection", [](LogWindow&, RECORD& r) { r.rigEvent = 2; }, 38, 0, "1   "},
-    {"trip", [](LogWindow&, RECORD& r) { r.rigEvent = 5; }, 38, 0, "4   "},
-    {"no connection on the second row", [](LogWindow&, RECORD& r) { r.rigEvent = 3; }, 38, 1,
+    {"connection", [](CellSettings&, RECORD& r) { r.rigEvent = 2; }, 38, 0, "1   "},
+    {"trip", [](CellSettings&, RECORD& r) { r.rigEvent = 5; }, 38, 0, "4   "},
+    {"no connection on the second row", [](CellSettings&, RECORD& r) { r.rigEvent = 3; }, 38, 1,
      "0   "},
-    {"tvd", [](LogWindow&, RECORD& r) { r.surveyTvd = 1249.5f; }, 1, 0, "1249.50  "},
-    {"tvd on the second row", [](LogWindow&, RECORD& r) { r.surveyTvd = 1249.5f; }, 1, 1,
+    {"tvd", [](CellSettings&, RECORD& r) { r.surveyTvd = 1249.5f; }, 1, 0, "1249.50  "},
+    {"tvd on the second row", [](CellSettings&, RECORD& r) { r.surveyTvd = 1249.5f; }, 1, 1,
      "-999.25  "},
-    {"inclination without tvd", [](LogWindow&, RECORD& r) { r.surveyInclination = 3; }, 2, 0,
+    {"inclination without tvd", [](CellSettings&, RECORD& r) { r.surveyInclination = 3; }, 2, 0,
      "-999.25 "},
     {"vertical section on the second row",
-     [](LogWindow&, RECORD& r) {
+     [](CellSettings&, RECORD& r) {
          r.surveyTvd = 1249;
          r.verticalSection = 12;
      },
      4, 1, "-999.25 "},
-    {"dog leg", [](LogWindow&, RECORD& r) { r.surveyTvd = 1249; r.dogLegSeverity = 1.5f; }, 78,
+    {"dog leg", [](CellSettings&, RECORD& r) { r.surveyTvd = 1249; r.dogLegSeverity = 1.5f; }, 78,
      0, "1.50    "},
     {"dog leg on the second row",
-     [](LogWindow&, RECORD& r) {
+     [](CellSettings&, RECORD& r) {
          r.surveyTvd = 1249;
          r.dogLegSeverity = 1.5f;
      },
      78, 1, "-999.25 "},
-    {"azimuth without tvd", [](LogWindow&, RECORD& r) { r.surveyAzimuth = 270; }, 3, 0,
+    {"azimuth without tvd", [](CellSettings&, RECORD& r) { r.surveyAzimuth = 270; }, 3, 0,
      "-999.25 "},
     {"cuttings size under the prefixed names",
-     [](LogWindow& w, RECORD& r) {
-         w.prefixedNamesPreset = true;
+     [](CellSettings& w, RECORD& r) {
+         w.store.prefixedNamesPreset = true;
          r.customData4 = 2.5f;
      },
      75, 0, "   2.50  "},
-    {"no cuttings size elsewhere", [](LogWindow&, RECORD& r) { r.customData4 = 2.5f; }, 75, 0,
+    {"no cuttings size elsewhere", [](CellSettings&, RECORD& r) { r.customData4 = 2.5f; }, 75, 0,
      "   0.00  "},
     {"differential pressure",
-     [](LogWindow&, RECORD& r) {
+     [](CellSettings&, RECORD& r) {
          r.depth = 1000;
          r.mudWeightOut = 10;
      },
      89, 0, "  55.00  "},
     {"extended values off", {}, 66, 0, "0      "},
     {"ratio: C1 over no C2",
-     [](LogWindow& w, RECORD& r) {
+     [](CellSettings& w, RECORD& r) {
          w.las.lasCells.ratioCurves = true;
          r.c1 = 7;
      },
      83, 0, "7.00    "},
-    {"ratio: C2 still prints", [](LogWindow& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c1 = 7; },
+    {"ratio: C2 still prints", [](CellSettings& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c1 = 7; },
      40, 0, "0.00    "},
-    {"ratio: C2 over no C3", [](LogWindow& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c2 = 6; },
+    {"ratio: C2 over no C3", [](CellSettings& w, RECORD& r) { w.las.lasCells.ratioCurves = true; r.c2 = 6; },
      87, 0, "6.00    "},
     {"ratio: C4+C5/C1+C2",
-     [](LogWindow& w, RECORD& r) {
+     [](CellSettings& w, RECORD& r) {
          w.las.lasCells.ratioCurves = true;
          r.ic4 = 1;
          r.nc4 = 1;
@@ -222,9 +229,9 @@ const CellCase kCellCases[] = {
          r.c2 = 1;
      },
      82, 0, "5.00    "},
-    {"no ratio: IC5 + NC5", [](LogWindow&, RECORD& r) { r.ic5 = 1; r.nc5 = 4; }, 82, 0,
+    {"no ratio: IC5 + NC5", [](CellSettings&, RECORD& r) { r.ic5 = 1; r.nc5 = 4; }, 82, 0,
      "5.00    "},
-    {"no ratio: custom data 1", [](LogWindow&, RECORD& r) { r.customData1 = 3; }, 83, 0,
+    {"no ratio: custom data 1", [](CellSettings&, RECORD& r) { r.customData1 = 3; }, 83, 0,
      "3.00     "},
     {"group switch", {}, 91, 0, ""},
     {"past the catalogue", {}, 168, 0, ""},
@@ -234,15 +241,16 @@ TEST_F(LasCellValues, EachIndexPrintsItsValueInItsFormat)
 {
     for (const CellCase& c : kCellCases) {
         SCOPED_TRACE(c.name);
-        window.wellSettings = {};
-        window.siteProfile = 1;
-        window.hotWireTotal = false;
-        window.prefixedNamesPreset = false;
-        window.las.lasCells = {};
+        store.wellSettings = {};
+        installation.siteProfile = 1;
+        logFacts.hotWireTotal = false;
+        store.prefixedNamesPreset = false;
+        las.lasCells = {};
         record = RECORD{};
         record.depth = 1250;
+        CellSettings settings{store, installation, logFacts, las};
         if (c.set)
-            c.set(window, record);
+            c.set(settings, record);
         EXPECT_EQ(Cell(c.index, c.rowPart), c.text);
     }
 }
@@ -257,12 +265,12 @@ TEST_F(LasCellValues, MudWeightsKeepTheirLastValueInRange)
         EXPECT_EQ(Cell(53), expected[i]) << weightsOut[i];
     }
     EXPECT_EQ(Cell(54), "10.25    ");
-    EXPECT_FLOAT_EQ(window.depthFacts.lastMudWeightIn, 10.25f);
+    EXPECT_FLOAT_EQ(store.depthFacts.lastMudWeightIn, 10.25f);
 }
 
 TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
 {
-    window.las.lasCells.extendedValues = true;
+    las.lasCells.extendedValues = true;
     SetExtChannel(ext, ext_channel::kRotarySpeed, 50);
     SetExtChannel(ext, ext_channel::kMotorRevsPerGallon, 0.5f);
     ext.pumpStrokesPerMinute = 100;
@@ -270,8 +278,14 @@ TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
     ext.wob = 25.7f;
     ext.bitSize = 8.5f;
     SetExtChannel(ext, ext_channel::kFlow, 12.9f);
-    // The motor adds 0.5 rev/gal x 42 gal/bbl x 0.1 bbl/stroke x 100 strokes/min.
+    // The motor adds 0.5 rev/gal x 42 gal/bbl x 0.1 bbl/stroke x 100 strokes/min, as the curves
+    // work it out from the row's pump.
+    curveSources.motorRpm = 210;
     EXPECT_EQ(Cell(66, 0, &ext), "260    ");
+    ASSERT_FALSE(curveSources.motorCalls.empty());
+    EXPECT_FLOAT_EQ(curveSources.motorCalls.back().revsPerGallon, 0.5f);
+    EXPECT_EQ(curveSources.motorCalls.back().strokesPerMinute, 100);
+    EXPECT_FLOAT_EQ(curveSources.motorCalls.back().barrelsPerStroke, 0.1f);
     EXPECT_EQ(Cell(67, 0, &ext), "25     ");
     EXPECT_EQ(Cell(56, 0, &ext), "12.00    ");
     EXPECT_EQ(Cell(88, 0, &ext), " 420.00  ");
@@ -284,13 +298,14 @@ TEST_F(LasCellValues, ExtendedValuesComeFromTheRowsExtendedRecord)
 
 TEST_F(LasCellValues, TheCorrectedDExponentUsesTheRateOfTheRowsFoot)
 {
-    window.las.lasCells.extendedValues = true;
+    las.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
     record.drillRateDeepFoot = 2;          // 30 ft/h
     SetExtChannel(ext, ext_channel::kRotarySpeed, 100);
     ext.wob = 20;
     ext.bitSize = 8.5f;
-    const double dxc = window.CorrectedDExponent(30, 6000, 240000, 10, 8500000);
+    const double dxc =
+        CorrectedDExponent(30, 6000, 240000, 10, 8500000, logFacts.enteredMudWeightOut);
     ASSERT_GT(dxc, 0);
     char expected[32];
     std::snprintf(expected, sizeof expected, "%-7.2f  ", dxc);
@@ -298,7 +313,8 @@ TEST_F(LasCellValues, TheCorrectedDExponentUsesTheRateOfTheRowsFoot)
     // The second row's foot is the odd one the record below holds.
     below.drillRateShallowFoot = 4; // 15 ft/h
     std::snprintf(expected, sizeof expected, "%-7.2f  ",
-                  window.CorrectedDExponent(15, 6000, 240000, 10, 8500000));
+                  CorrectedDExponent(15, 6000, 240000, 10, 8500000,
+                                     logFacts.enteredMudWeightOut));
     EXPECT_EQ(Cell(58, 1, &ext), expected);
     // Without that record the foot has no rate, and no exponent.
     below.depth = 0;
@@ -322,12 +338,12 @@ TEST_F(LasCellValues, TheSecondRowTakesTheOddFootOfTheRecordBelow)
 
 TEST_F(LasCellValues, TheEcdIsWorkedOutOnlyUnderItsProfile)
 {
-    window.las.lasCells.extendedValues = true;
+    las.lasCells.extendedValues = true;
     record.mudWeightOut = 10;
     ext.depth = 1250;
-    window.siteProfile = 1;
+    installation.siteProfile = 1;
     EXPECT_EQ(Cell(80, 0, &ext), "0.00    ");
-    window.siteProfile = 110;
+    installation.siteProfile = 110;
     // No survey reaches this deep, so the routine answers its "cannot" value.
     EXPECT_EQ(Cell(80, 0, &ext), "1.00    ");
 }
@@ -336,7 +352,7 @@ TEST_F(LasCellValues, TheEcdIsWorkedOutOnlyUnderItsProfile)
 // column's place whatever the column's format.
 TEST_F(LasCellValues, MissingSourcesPrintTheNullText)
 {
-    window.las.lasCells.extendedValues = true;
+    las.lasCells.extendedValues = true;
     EXPECT_EQ(Cell(93), "-999.25  ");
     EXPECT_EQ(Cell(111), "-999.25  ");
     EXPECT_EQ(Cell(66), "-999.25  ");
@@ -344,7 +360,7 @@ TEST_F(LasCellValues, MissingSourcesPrintTheNullText)
     EXPECT_EQ(Cell(58), "-999.25  ");
     EXPECT_EQ(Cell(140), "-999.25  ");
     std::string out;
-    window.las.WriteLasCell(LasCellRow{.record = record, .tenFootRate = {}}, 7, out);
+    las.WriteLasCell(LasCellRow{.record = record, .tenFootRate = {}}, 7, out);
     EXPECT_EQ(out, "-999.25  ");
     ext.pumpOutput = 3e38f;
     ext.pumpStrokesPerMinute = 3e38f;
@@ -361,36 +377,13 @@ TEST_F(LasCellValues, AnalysisRecordsGiveTheirFields)
     fit.c1 = 99.125f;
     const auto cell = [&](int index) {
         std::string out;
-        window.las.WriteLasCell(LasCellRow{.record = record, .xrf = &xrf, .fit = &fit}, index, out);
+        las.WriteLasCell(LasCellRow{.record = record, .xrf = &xrf, .fit = &fit}, index, out);
         return out;
     };
     EXPECT_EQ(cell(93), "  12.50  ");
     EXPECT_EQ(cell(110), "   4.00  ");
     EXPECT_EQ(cell(111), " 250.00  ");
     EXPECT_EQ(cell(112), "  99.12  ");
-}
-
-// The e-log values come from the loaded curve file: gamma up to 3000 API, LLS and LLD.
-TEST_F(LasCellValues, ElogValuesComeFromTheCurveRecordOfTheRowsDepth)
-{
-    std::vector<CURVERECORD> file(1300);
-    for (std::size_t d = 0; d < file.size(); ++d)
-        file[d].values[curve_value::kDepth] = static_cast<float>(d);
-    file[1250].values[curve_value::kGamma] = 3000.5f;
-    file[1251].values[curve_value::kGamma] = 3000;
-    file[1250].values[curve_value::kRes10] = 4.5f;
-    file[1250].values[curve_value::kRes30] = 8;
-    temp.WriteRecords<CURVERECORD>("well/test.dvc", file);
-    window.currentDepth = 2000;
-    window.curves.Hold(std::make_shared<Curves>(window));
-    ASSERT_EQ(window.curves->Load(temp.File("well/test.dvc")), 1);
-
-    EXPECT_EQ(Cell(9, 0), "-999.25  ");
-    EXPECT_EQ(Cell(9, 1), "3000.00  ");
-    EXPECT_EQ(Cell(140, 0), "   4.50  ");
-    EXPECT_EQ(Cell(141, 0), "   8.00  ");
-    record.depth = 1298;
-    EXPECT_EQ(Cell(141, 1), "-999.25  ");
 }
 
 } // namespace

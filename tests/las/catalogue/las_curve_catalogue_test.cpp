@@ -1,5 +1,5 @@
 // The catalogue of the custom LAS file's curves: the line and title of each index as the
-// operator presets and the window's settings choose them, the formed lines of the custom
+// operator presets and the well's settings choose them, the formed lines of the custom
 // lithologies and custom columns, and the indexes without a curve.
 #include <gtest/gtest.h>
 
@@ -7,16 +7,14 @@
 #include <set>
 #include <string>
 
+#include "fixtures/LasHostFixture.h"
 #include "las/catalogue/LasCatalogue.h"
-#include "paint/layout/COLORITEM.h"
-#include "support/WindowFoldersFixture.h"
-#include "wellfile/records/FixedText.h"
 
 namespace {
 
 using las_catalogue::LasCustomColumnNames;
 
-// The presets and settings a case switches on in the window.
+// The presets and settings a case switches on.
 struct Settings {
     bool p = false;                       // prefixed names
     bool d = false;                       // DRILLRATE names
@@ -36,27 +34,26 @@ struct LineCase {
     const char* title;
 };
 
-class LasCurveCatalogue : public WindowFoldersFixture {
+class LasCurveCatalogue : public ::testing::Test, protected LasHostParts {
 protected:
     LasCurveCatalogue()
     {
-        for (int k = 0; k < 6; ++k)
-            SetFixedText(window.colourTable[colour_item::kCustomLithology1 + k].lithologyLabel,
-                         std::string("ASH") + std::to_string(k + 1));
+        for (std::size_t k = 0; k < logFacts.labels.size(); ++k)
+            logFacts.labels[k] = "ASH" + std::to_string(k + 1);
         for (std::size_t k = 0; k < names.size(); ++k)
             names[k] = "SLOT" + std::to_string(k) + ".UNITS          :Custom Data\n";
     }
 
     void Apply(const Settings& s)
     {
-        window.prefixedNamesPreset = s.p;
-        window.drillRateNamesPreset = s.d;
-        window.longNamesPreset = s.l;
-        window.wellSettings.lasGasPpmInSendFile = s.ppm ? 1 : 0;
-        window.wellSettings.chromatographPercent = s.pct ? 1 : 0;
-        window.wellSettings.hardnessLabel = s.hardness ? 1 : 0;
-        window.las.lasCells.ratioCurves = s.ratio;
-        window.siteProfile = s.profile;
+        store.prefixedNamesPreset = s.p;
+        store.drillRateNamesPreset = s.d;
+        store.longNamesPreset = s.l;
+        store.wellSettings.lasGasPpmInSendFile = s.ppm ? 1 : 0;
+        store.wellSettings.chromatographPercent = s.pct ? 1 : 0;
+        store.wellSettings.hardnessLabel = s.hardness ? 1 : 0;
+        las.lasCells.ratioCurves = s.ratio;
+        installation.siteProfile = s.profile;
     }
 
     LasCustomColumnNames names;
@@ -121,7 +118,7 @@ TEST_F(LasCurveCatalogue, PresetsAndSettingsChooseTheLineAndTitle)
         SCOPED_TRACE(c.name);
         Apply(c.settings);
         std::string titles = "# MD     ";
-        const std::optional<std::string> line = window.las.GetLasCurveLine(titles, names, c.index);
+        const std::optional<std::string> line = las.GetLasCurveLine(titles, names, c.index);
         ASSERT_TRUE(line.has_value());
         EXPECT_EQ(*line, std::string(c.line) + "\n");
         EXPECT_EQ(titles, std::string("# MD     ") + c.title);
@@ -140,7 +137,7 @@ TEST_F(LasCurveCatalogue, CustomColumnSlotsAreCopiedWholeAndTitledByTheirFirstFo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         std::string titles;
-        EXPECT_EQ(window.las.GetLasCurveLine(titles, names, c.index), names[c.slot]);
+        EXPECT_EQ(las.GetLasCurveLine(titles, names, c.index), names[c.slot]);
         EXPECT_EQ(titles, c.title);
     }
 }
@@ -149,7 +146,7 @@ TEST_F(LasCurveCatalogue, IndexesWithoutACurveAddNothing)
 {
     for (const int index : {90, 91, 92, 168, 169, -1}) {
         std::string titles = "# MD     ";
-        EXPECT_FALSE(window.las.GetLasCurveLine(titles, names, index).has_value()) << index;
+        EXPECT_FALSE(las.GetLasCurveLine(titles, names, index).has_value()) << index;
         EXPECT_EQ(titles, "# MD     ");
     }
 }

@@ -2,7 +2,7 @@
 // the percent porosities, the crossplot porosity, the refusals and the replace option.
 #include <cstring>
 
-#include "support/ElogImportFixture.h"
+#include "fixtures/ElogImportFixture.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/StandardIds.h"
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(CurveFileNew, PercentPorosity,
 TEST_F(ElogImportTest, ReplacingRebuildsTheFileFromZeroAndClearsTheSixCurveShifts)
 {
     WriteExistingCurves(3000);
-    window.las.importOptions.replaceCurveFile = true;
+    las.importOptions.replaceCurveFile = true;
     ASSERT_EQ(ImportNew(MakeLas(1000, 1100, 0.5, {"GR"}, GammaOfDepth), GammaInColumn2()), 1);
     EXPECT_TRUE(SameRecords(Curves(), ExpectedThousandToEleven()));
     const std::string settings = folder.ReadBytes("W.cfg");
@@ -120,7 +120,7 @@ TEST_F(ElogImportTest, AReplaceThatFailsLeavesTheOldCurvesAndShifts)
 {
     WriteExistingCurves(3000);
     const std::string before = folder.ReadBytes("W.dvc");
-    window.las.importOptions.replaceCurveFile = true;
+    las.importOptions.replaceCurveFile = true;
     // The data begin at 1010 ft where the header says 1000: the user cancels.
     messages.Answer(ui::IDCANCEL);
     const std::string las = MakeLas(1000, 1100, 1, {"GR"}, GammaOfDepth);
@@ -202,8 +202,8 @@ TEST_F(ElogImportTest, ATvdImportSkipsTheLinesBeforeTheTvdCurveBegins)
             return depth <= 1005 ? -999.25 : depth - 5;
         return depth - 900;
     };
-    window.las.importOptions.tvdDepthColumn = 3;
-    window.las.importOptions.replaceCurveFile = true;
+    las.importOptions.tvdDepthColumn = 3;
+    las.importOptions.replaceCurveFile = true;
     messages.Answer(ui::IDOK);
     ASSERT_EQ(ImportNew(MakeLas(1000, 1100, 1, {"GR", "TVD"}, value), GammaInColumn2()), 1);
     const std::vector<CURVERECORD> records = Curves();

@@ -2,7 +2,7 @@
 // stops, the percent porosities of its own records and the files it refuses.
 #include <cstring>
 
-#include "support/ElogImportFixture.h"
+#include "fixtures/ElogImportFixture.h"
 #include "platform/sys/FileOps.h"
 
 namespace {

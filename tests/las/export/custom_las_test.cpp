@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/export/LasFileSink.h"
 #include "wellfile/records/LithologyText.h"
 #include "platform/sys/FileSearch.h"
-#include "support/PerFootRecords.h"
-#include "support/RecordingOpener.h"
+#include "support/wells/PerFootRecords.h"
+#include "support/programs/RecordingOpener.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/XRFRECORD.h"
 #include "wellfile/settings/OperatorKeywords.h"
@@ -36,7 +36,7 @@ protected:
     LasFileParts Export(int32_t from, int32_t to, std::size_t columns,
                         const std::string& name = "w1.las")
     {
-        EXPECT_TRUE(window.las.WriteCustomLas(from, to, 1, 0));
+        EXPECT_TRUE(las.WriteCustomLas(from, to, 1, 0));
         return CheckLasFile(temp.File("data/mudloglas/" + name), columns);
     }
 
@@ -74,7 +74,7 @@ TEST_F(CustomLas, WithoutASelectionTheFileHoldsTheDepthAloneFromFiftyFeetBelowTh
     EXPECT_EQ(parts.Value("CTRY"), "USA");
     EXPECT_EQ(parts.Value("EKB"), "2510");
     EXPECT_EQ(temp.ReadBytes("data/sendfile/w1.las"), temp.ReadBytes("data/mudloglas/w1.las"));
-    EXPECT_FALSE(window.busyEditing);
+    EXPECT_FALSE(edits.busyEditing);
 }
 
 TEST_F(CustomLas, FeetAreSpeltAsTheWellSectionSpellsThem)
@@ -99,13 +99,13 @@ TEST_F(CustomLas, AWellWithoutAnExtendedFileIsExportedWithoutMakingOne)
 {
     Select({0, 5, 46, 65});
     FillWell();
-    ASSERT_TRUE(sys::DeleteFile(window.dvxPath));
+    ASSERT_TRUE(sys::DeleteFile(store.dvxPath));
     const LasFileParts parts = Export(1060, 1064, 4);
     EXPECT_EQ(parts.rows.size(), 5u);
     EXPECT_FALSE(temp.Exists("well/w1.dvx"));
 
     // The standard file reads the same well without making one either.
-    window.las.CreateLasFile(true);
+    las.CreateLasFile(true);
     EXPECT_TRUE(temp.Exists("data/mudloglas/w1.las"));
     EXPECT_FALSE(temp.Exists("well/w1.dvx"));
 }
@@ -116,10 +116,10 @@ TEST_F(CustomLas, SurveyModeBacksUpTheSurveysWhateverTheSelectionSays)
     FillWell();
     At(1060).dogLegSeverity = 2.5f;
     WriteWell();
-    window.las.surveyLasMode = true;
-    window.busyEditing = true; // the survey dialog holds the well itself
+    las.surveyLasMode = true;
+    edits.busyEditing = true; // the survey dialog holds the well itself
 
-    EXPECT_TRUE(window.las.WriteCustomLas(kStart, kCurrent, 0, 0));
+    EXPECT_TRUE(las.WriteCustomLas(kStart, kCurrent, 0, 0));
 
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(temp.ReadBytes("data/w1.las"), temp.ReadBytes("data/mudloglas/w1.las"));
@@ -155,7 +155,7 @@ TEST_F(CustomLas, OperatorsNameTheFileAndDropTheTitleLine)
         sys::RegistryFile registry = sys::RegistryFile::User();
         for (const char* key : {"DRILLRATE NAMES", "PREFIXED NAMES"})
             (void)registry.SetString(kOperatorKeywordsKey, key, key == std::string(c.keyword) ? "ACME" : "");
-        window.operatorText = "ACME OIL";
+        store.operatorText = "ACME OIL";
         const LasFileParts parts = Export(1060, kCurrent, 2, c.file);
         EXPECT_EQ(parts.Value("API"), c.api);
         EXPECT_EQ(LineBeforeData(parts).rfind("# MD", 0) == 0, c.titleLine);
@@ -180,7 +180,7 @@ TEST_F(CustomLas, SiteProfilesChooseTheC4EcdAndRatioCurves)
     FillWell();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
-        window.siteProfile = c.profile;
+        SiteProfile(c.profile);
         const LasFileParts parts = Export(1050, 1060, c.mnemonics.size());
         EXPECT_EQ(parts.mnemonics, c.mnemonics);
         // C1 / C2 of the record (1500 / 250) under the ratios, else custom data 1.
@@ -194,26 +194,29 @@ TEST_F(CustomLas, GroupSwitchesWriteTheAnalysisCurvesThatHoldDataByTheirOwnFeet)
     // Shale and sandstone were logged; anhydrite, though selected, never was.
     Select({0, 10, 14, 17, 90, 91, 93});
     FillWell();
-    window.depthFacts.lithologyKindsPresent.set(lithology_kind::kShale);
-    window.depthFacts.lithologyKindsPresent.set(lithology_kind::kSandstone);
+    store.depthFacts.lithologyKindsPresent.set(lithology_kind::kShale);
+    store.depthFacts.lithologyKindsPresent.set(lithology_kind::kSandstone);
     // XRF from 1064 on: clays give the foot's number, calcite is never measured.
-    window.features.xrf = true;
-    window.xrfPath = temp.File("well/w1.xrf");
-    window.xrfStartDepth = 1064;
-    window.xrfEndDepth = kCurrent;
+    installation.xrf = true;
+    store.xrfPath = temp.File("well/w1.xrf");
+    store.xrfStartDepth = 1064;
+    store.xrfEndDepth = kCurrent;
     std::vector<XRFRECORD> xrf = Feet<XRFRECORD>(1064, kCurrent - 1064 + 1);
     for (XRFRECORD& r : xrf)
         r.totalClays = r.depth - kStart;
     temp.WriteRecords<XRFRECORD>("well/w1.xrf", xrf);
     // Mass-spectrometer THC over the whole well, its C1 never.
-    window.features.massSpectrometer = true;
-    window.fitPath = temp.File("well/w1.fit");
-    window.fitStartDepth = kStart;
-    window.fitEndDepth = kCurrent;
+    installation.massSpectrometer = true;
+    store.fitPath = temp.File("well/w1.fit");
+    store.fitStartDepth = kStart;
+    store.fitEndDepth = kCurrent;
     std::vector<FITRECORD> fit = Feet<FITRECORD>(kStart, kCurrent - kStart + 1);
     for (FITRECORD& r : fit)
         r.thc = (r.depth - kStart) / 10;
     temp.WriteRecords<FITRECORD>("well/w1.fit", fit);
+    // The custom tracks and the curves hold what the files hold.
+    curveSources.xrf = xrf;
+    curveSources.fit = fit;
 
     // An odd From starts on the foot above it.
     const LasFileParts parts = Export(1061, 1070, 5);
@@ -255,11 +258,11 @@ TEST_F(CustomLas, RatesOfTenAndFiveFeetFallOnTheirRows)
 TEST_F(CustomLas, AHeldWellBeepsAndWritesNothing)
 {
     FillWell();
-    window.busyEditing = true;
-    EXPECT_FALSE(window.las.WriteCustomLas(1050, 1060, 1, 0));
-    window.busyEditing = false;
-    window.inPlaceEditorOpen = true;
-    EXPECT_FALSE(window.las.WriteCustomLas(1050, 1060, 1, 0));
+    edits.busyEditing = true;
+    EXPECT_FALSE(las.WriteCustomLas(1050, 1060, 1, 0));
+    edits.busyEditing = false;
+    edits.editorOpen = true;
+    EXPECT_FALSE(las.WriteCustomLas(1050, 1060, 1, 0));
     EXPECT_EQ(boxes.Beeps(), 2);
     EXPECT_FALSE(sys::Exists(temp.File("data/mudloglas/w1.las")));
 }
@@ -268,9 +271,9 @@ TEST_F(CustomLas, AFileThatCannotBeWrittenIsReportedAndAnswered)
 {
     FillWell();
     temp.WriteBytes("data/blocked", "a file where the LAS folder should be");
-    window.dataFolder = temp.File("data/blocked/");
-    window.las.surveyLasMode = true;
-    EXPECT_FALSE(window.las.WriteCustomLas(kStart, kCurrent, 0, 0));
+    store.dataFolder = temp.File("data/blocked/");
+    las.surveyLasMode = true;
+    EXPECT_FALSE(las.WriteCustomLas(kStart, kCurrent, 0, 0));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text.find(las_export::kLasCreateFailed), 0u);
     EXPECT_NE(boxes.Boxes()[0].text.find("\ncannot create a temporary file for " +
@@ -278,7 +281,9 @@ TEST_F(CustomLas, AFileThatCannotBeWrittenIsReportedAndAnswered)
               std::string::npos)
         << boxes.Boxes()[0].text;
     EXPECT_EQ(boxes.Boxes()[0].caption, "ERROR");
-    EXPECT_FALSE(window.busyEditing);
+    EXPECT_FALSE(edits.busyEditing);
+    // The custom-track state the export held is given back.
+    EXPECT_EQ(curveSources.holds, 0);
 }
 
 TEST_F(CustomLas, TheMenuExportShowsTheFileAndCopiesNothing)
@@ -286,7 +291,7 @@ TEST_F(CustomLas, TheMenuExportShowsTheFileAndCopiesNothing)
     const RecordingOpener opener(temp);
     ASSERT_TRUE(opener.Configure());
     FillWell();
-    window.wellSettings.customLas = 1;
+    store.wellSettings.customLas = 1;
     (void)ExportMenu("1060", "1071");
 
     const std::string path = temp.File("data/mudloglas/w1.las");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/LasExportFixture.h"
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {
@@ -12,9 +12,9 @@ protected:
     // The depth 10500 ft lies on a station at TVD 10000 ft, with a deeper one below it.
     LasExportEcd()
     {
-        window.startDepth = 1000;
-        window.currentDepth = 12000;
-        window.depthFacts.maxSurveyDepth = 11000;
+        store.startDepth = 1000;
+        store.currentDepth = 12000;
+        store.depthFacts.maxSurveyDepth = 11000;
     }
 
     static extRecord Flow()
@@ -33,12 +33,12 @@ protected:
 TEST_F(LasExportEcd, TheExportTakesItsTvdFromTheExportedRecords)
 {
     // Without the export's records there is no station above the depth, so no TVD.
-    EXPECT_EQ(window.las.ExportEcd(Flow(), 10), 1.0f);
+    EXPECT_EQ(las.ExportEcd(Flow(), 10), 1.0f);
 
     WellBuilder exported(1000, 12000);
     exported.Station(10500, 10000).Station(11000, 10400);
-    window.las.lasExportRecords = exported.Records();
-    EXPECT_NEAR(window.las.ExportEcd(Flow(), 10), 10.373346, 1e-3);
+    las.lasExportRecords = exported.Records();
+    EXPECT_NEAR(las.ExportEcd(Flow(), 10), 10.373346, 1e-3);
 }
 
 } // namespace

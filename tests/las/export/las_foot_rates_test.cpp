@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/CorrectedDExponent.h"
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
-#include "support/FootRates.h"
+#include "support/wells/FootRates.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -54,10 +55,10 @@ protected:
         const std::string standard = temp.File("data/standard.las");
         {
             sys::AtomicWriter file(standard);
-            EXPECT_TRUE(window.las.WriteStandardLas(file, from, to, false, header));
+            EXPECT_TRUE(las.WriteStandardLas(file, from, to, false, header));
             EXPECT_TRUE(file.Commit());
         }
-        EXPECT_TRUE(window.las.WriteCustomLas(from, to, 1, 0));
+        EXPECT_TRUE(las.WriteCustomLas(from, to, 1, 0));
         return {CheckLasFile(standard, kStandardRates.columns),
                 CheckLasFile(temp.File("data/mudloglas/w1.las"), kCustomRates.columns)};
     }
@@ -66,8 +67,8 @@ protected:
     std::string DExponentText(const RateColumns& kind, double minutesPerFoot)
     {
         return FormatText(kind.dExponentFormat,
-                          window.CorrectedDExponent(60 / minutesPerFoot, 60 * 60.0, 20 * 12000.0,
-                                                    9.5, 8.5e6));
+                          CorrectedDExponent(60 / minutesPerFoot, 60 * 60.0, 20 * 12000.0, 9.5,
+                                             8.5e6, logFacts.enteredMudWeightOut));
     }
 };
 

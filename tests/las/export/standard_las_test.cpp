@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "las/export/LasFileSink.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"
 #include "platform/sys/FileWrite.h"
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ TEST_F(StandardLas, GoldenFilesOfThreeWellsReadBackByAnIndependentReader)
     FillWell();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.prefixedNamesPreset = c.prefixed;
-        window.wellSettings.interpolateTvdInLas = c.interpolate ? 1 : 0;
-        window.depthFacts.lastMudWeightOut = 0;
-        window.wellSettings.lasGasPpmInSendFile = 0;
-        window.las.CreateLasFile(true);
+        store.prefixedNamesPreset = c.prefixed;
+        store.wellSettings.interpolateTvdInLas = c.interpolate ? 1 : 0;
+        store.depthFacts.lastMudWeightOut = 0;
+        store.wellSettings.lasGasPpmInSendFile = 0;
+        las.CreateLasFile(true);
         const std::string name =
             c.prefixed ? "data/mudloglas/1080_w1_DV.las" : "data/mudloglas/w1.las";
         EXPECT_EQ(temp.ReadBytes(name).find(c.ppm ? "C1.PPM" : "C1.UNITS") != std::string::npos,
@@ -97,14 +97,14 @@ TEST_F(StandardLas, AnIntervalUpsideDownIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(temp.Exists("data/mudloglas/w1.las"));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Create Las File");
-    EXPECT_FALSE(window.busyEditing);
+    EXPECT_FALSE(edits.busyEditing);
 }
 
 TEST_F(StandardLas, WithoutAHeaderOnlyTheFixedWellValuesAreFilled)
 {
     FillWell();
     (void)sys::DeleteFile(temp.File("well/w1.hdr"));
-    window.las.CreateLasFile(true);
+    las.CreateLasFile(true);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].text, "NO HEADER FILE");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
@@ -134,31 +134,31 @@ TEST_F(StandardLas, ThePpmBoxStartsCheckedForTheOperatorsNamesOrPercentGasAndIsK
     FillWell();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefixed ? "prefixed " : "") + (c.percent ? "percent" : ""));
-        window.prefixedNamesPreset = c.prefixed;
-        window.wellSettings.chromatographPercent = c.percent ? 1 : 0;
-        window.wellSettings.lasGasPpmInSendFile = 0;
+        store.prefixedNamesPreset = c.prefixed;
+        store.wellSettings.chromatographPercent = c.percent ? 1 : 0;
+        store.wellSettings.lasGasPpmInSendFile = 0;
         bool checked = !c.checked;
         dialogs.Script([&](ui::Dialog& d) {
             checked = d.IsChecked(RangeDlg::kPpmCheck);
             d.Press(ui::IDOK);
         });
-        window.las.CreateLasFile(false);
+        las.CreateLasFile(false);
         EXPECT_EQ(checked, c.checked);
-        EXPECT_EQ(window.wellSettings.lasGasPpmInSendFile, c.checked ? 1 : 0);
+        EXPECT_EQ(store.wellSettings.lasGasPpmInSendFile, c.checked ? 1 : 0);
     }
 
     // The box as the user left it is what the next send file uses.
-    window.prefixedNamesPreset = false;
-    window.wellSettings.chromatographPercent = 0;
+    store.prefixedNamesPreset = false;
+    store.wellSettings.chromatographPercent = 0;
     (void)ExportMenu("1050", "1080", true);
-    window.las.CreateLasFile(true);
+    las.CreateLasFile(true);
     EXPECT_NE(temp.ReadBytes("data/sendfile/w1.las").find("C1.PPM"), std::string::npos);
 }
 
 TEST_F(StandardLas, TheViewerGetsThePathAsOneArgumentAndTheUserTheClosingBox)
 {
     // A data folder with a blank in its name, and an opener that tells what it was given.
-    window.dataFolder = temp.File("mud logs/");
+    store.dataFolder = temp.File("mud logs/");
     ASSERT_TRUE(sys::CreateFolders(temp.File("mud logs/mudloglas")));
     const RecordingOpener opener(temp);
     ASSERT_TRUE(opener.Configure());
@@ -173,7 +173,7 @@ TEST_F(StandardLas, TheViewerGetsThePathAsOneArgumentAndTheUserTheClosingBox)
     EXPECT_EQ(boxes.Boxes()[0].text,
               "Created " + path + "  from  1060 to  1071 \n  File may be viewed from any text editor");
     EXPECT_EQ(CheckLasFile(path).rows.size(), 12u);
-    EXPECT_FALSE(window.busyEditing);
+    EXPECT_FALSE(edits.busyEditing);
 }
 
 // The closing box tells the depths of the file's first and last rows, whatever depth was typed:
@@ -192,7 +192,7 @@ TEST_F(StandardLas, TheClosingBoxNamesTheRowsTheFileHolds)
     };
     FillWell();
     for (const bool custom : {false, true}) {
-        window.wellSettings.customLas = custom ? 1 : 0;
+        store.wellSettings.customLas = custom ? 1 : 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(custom ? "custom " : "standard ") + c.from + ".." + c.to);
             boxes.Clear();
@@ -220,4 +220,6 @@ TEST_F(StandardLas, AFileThatCannotBeWrittenIsNamedWithTheReason)
     EXPECT_EQ(*outcome, std::string(las_export::kLasCreateFailed) + "cannot write " +
                             temp.File("data/mudloglas/w1.las") + ": File too large");
     EXPECT_FALSE(temp.Exists("data/mudloglas/w1.las"));
+    // The custom-track state the export held is given back.
+    EXPECT_EQ(curveSources.holds, 0);
 }

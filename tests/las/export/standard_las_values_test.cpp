@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "support/LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"
@@ -19,7 +19,7 @@ namespace {
 using StandardLasValues = LasExportFixture;
 
 // The row of that depth, its cells numbered from 1 as the curve section numbers them.
-struct LasRowCells {
+struct StandardRowCells {
     std::vector<std::string> cells;
     const std::string& operator[](int column) const
     {
@@ -27,7 +27,7 @@ struct LasRowCells {
     }
 };
 
-LasRowCells RowAt(const LasFileParts& parts, int32_t depth)
+StandardRowCells RowAt(const LasFileParts& parts, int32_t depth)
 {
     for (const auto& row : parts.rows)
         if (!row.empty() && row[0] == std::to_string(depth))
@@ -68,7 +68,7 @@ TEST_F(StandardLasValues, EveryRowOfAPpmExportIsInPpm)
     const std::string path = temp.File("data/mudloglas/top.las");
     {
         sys::AtomicWriter file(path);
-        ASSERT_TRUE(window.las.WriteStandardLas(file, 1040, 1055, true, header));
+        ASSERT_TRUE(las.WriteStandardLas(file, 1040, 1055, true, header));
         ASSERT_TRUE(file.Commit());
     }
     const LasFileParts top = CheckLasFile(path);
@@ -101,9 +101,9 @@ TEST_F(StandardLasValues, TotalGasIsTheSumOfTheConvertedGasesOrTheHotwiresWholeR
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hotwire ? "hotwire " : "") + (c.percent ? "percent " : "") +
                      (c.combine ? "combined" : ""));
-        window.hotWireTotal = c.hotwire;
-        window.wellSettings.chromatographPercent = c.percent ? 1 : 0;
-        window.wellSettings.combineIc4Nc4 = c.combine ? 1 : 0;
+        logFacts.hotWireTotal = c.hotwire;
+        store.wellSettings.chromatographPercent = c.percent ? 1 : 0;
+        store.wellSettings.combineIc4Nc4 = c.combine ? 1 : 0;
         (void)ExportMenu("1060", "1061");
         const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
         for (const int32_t depth : {1060, 1061}) {
@@ -119,13 +119,13 @@ TEST_F(StandardLasValues, SpecificGravityDividesByTheGasSumBeforeItIsRounded)
     // In percent of the test gas the gases sum to about 40.7 and the total column shows 40:
     // the gravity is that of the gases themselves, below 1 whatever the rounding.
     FillWell();
-    window.wellSettings.chromatographPercent = 1;
+    store.wellSettings.chromatographPercent = 1;
     (void)ExportMenu("1060", "1061");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     constexpr int kSpecificGravity = 63;
     constexpr double kWeights[] = {0.5537, 0.8939, 1.5219, 2.0061, 2.01, 2.487};
     for (const int32_t depth : {1060, 1061}) {
-        const LasRowCells row = RowAt(parts, depth);
+        const StandardRowCells row = RowAt(parts, depth);
         double weighted = 0;
         double sum = 0;
         for (int i = 0; i < 6; ++i) {
@@ -156,7 +156,7 @@ TEST_F(StandardLasValues, TheKellyBushingLosesItsFootMarkOrIsWrittenWholeUpperCa
         SCOPED_TRACE(c.typed);
         SetFixedText(header.kellyBushing, c.typed);
         WriteWell();
-        window.las.CreateLasFile(true);
+        las.CreateLasFile(true);
         const LasFileParts parts = SplitLasFile(temp.ReadBytes("data/mudloglas/w1.las"));
         EXPECT_NE(parts.lines.end(), std::find(parts.lines.begin(), parts.lines.end(), c.line));
     }
@@ -175,10 +175,12 @@ TEST_F(StandardLasValues, CustomDataColumnsTakeTheirTrackLabels)
     layout.track[1].wd = 10;
     layout.track[1].Id[0] = 22;
     SetFixedText(layout.track[1].label[0], "Unseen");
-    temp.WriteRecords<CUSTCHARTCFGEX>("well/w1.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
+    // The layout as the custom tracks read it from the well's layout file.
+    curveSources.layout = layout;
+    curveSources.layoutReadable = true;
     FillWell();
 
-    window.las.CreateLasFile(true);
+    las.CreateLasFile(true);
 
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
     const std::vector<std::string> custom(parts.mnemonics.end() - 5, parts.mnemonics.end());
@@ -222,8 +224,8 @@ TEST_F(StandardLasValues, TheWellsLastRecordCarriesItsOwnValues)
     EXPECT_EQ(RowAt(parts, 1080)[kC1], "1800.00");
     // The extended file ends at 1079: row 1080 has no extended values, and the mud weights,
     // the weight on bit and the hole size carry on.
-    const LasRowCells last = RowAt(parts, 1080);
-    const LasRowCells before = RowAt(parts, 1079);
+    const StandardRowCells last = RowAt(parts, 1080);
+    const StandardRowCells before = RowAt(parts, 1079);
     for (const int extended : {56, 57, 58, 59, 68, 73, 74})
         EXPECT_EQ(last[extended], "-999.25") << "column " << extended;
     for (const int carried : {54, 55, 69, 70})
@@ -235,7 +237,7 @@ TEST_F(StandardLasValues, TheWellsLastRecordCarriesItsOwnValues)
 TEST_F(StandardLasValues, InterpolatedTvdStopsAtTheLastSurvey)
 {
     FillWell();
-    window.wellSettings.interpolateTvdInLas = 1;
+    store.wellSettings.interpolateTvdInLas = 1;
     (void)ExportMenu("1050", "1080");
     const LasFileParts parts = CheckLasFile(temp.File("data/mudloglas/w1.las"));
 

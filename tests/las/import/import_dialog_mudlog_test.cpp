@@ -45,8 +45,8 @@ TEST(MudlogDestinations, NamesAndLengthFollowTheProfileAndTheOptions)
 
 TEST_F(ImportDialogTest, TheMudlogModeListsTheWellsChannelsAndHidesTheCurveFileControls)
 {
-    window.siteProfile = 23;
-    window.features.xrf = true;
+    installation.siteProfile = 23;
+    installation.xrf = true;
     std::vector<std::string> destinations;
     dialogs.Script([&](ui::Dialog& d) {
         destinations = Lines(d, D::kDestinationList);
@@ -65,7 +65,7 @@ TEST_F(ImportDialogTest, TheMudlogModeListsTheWellsChannelsAndHidesTheCurveFileC
     ASSERT_EQ(destinations.size(), 223u);
     EXPECT_EQ(destinations[26], "SRI CH4");
     EXPECT_EQ(mudlogMap.columns[161], 2);
-    EXPECT_TRUE(window.las.importOptions.importXrf);
+    EXPECT_TRUE(las.importOptions.importXrf);
     EXPECT_EQ(header.kbElevation, 0);
 }
 
@@ -78,9 +78,9 @@ protected:
         settings.hotwireDisplay = 1;
         WriteSettings();
         data.WriteBytes("A12.ifg", std::string(sizeof(IMPORTCFG), '\0'));
-        window.xrfPath = folder.File("A12.xrf");
+        store.xrfPath = folder.File("A12.xrf");
         folder.WriteBytes("A12.xrf", "");
-        window.wellSettings = settings;
+        store.wellSettings = settings;
     }
 
     void WriteSettings() const
@@ -118,7 +118,7 @@ TEST_F(StoredConfigurationTest, TheImportStartsWhereTheLastOneWasKeptAndKeepsIts
     const WELLSETTINGS stored = StoredSettings();
     EXPECT_EQ(Value(stored.lastImportStartDepth), 3000);
     EXPECT_EQ(Value(stored.hotwireDisplay), 1);
-    EXPECT_EQ(Value(window.wellSettings.lastImportStartDepth), 3000);
+    EXPECT_EQ(Value(store.wellSettings.lastImportStartDepth), 3000);
 }
 
 TEST_F(StoredConfigurationTest, AnEarlierKeptStartOrOneWithoutXrfFileLeavesTheFilesStart)
@@ -127,7 +127,7 @@ TEST_F(StoredConfigurationTest, AnEarlierKeptStartOrOneWithoutXrfFileLeavesTheFi
         settings.lastImportStartDepth = xrfFile ? 1200 : 2400;
         WriteSettings();
         if (!xrfFile)
-            window.xrfPath = folder.File("none.xrf");
+            store.xrfPath = folder.File("none.xrf");
         std::string from;
         dialogs.Script([&](ui::Dialog& d) {
             from = d.GetText(D::kFromEdit);
@@ -143,8 +143,8 @@ TEST_F(StoredConfigurationTest, AutoImportClosesWithTheStoredConfiguration)
     header.startDepth = 2600;
     dialogs.Script([](ui::Dialog& d) { d.Press(D::kAutoImport); });
     ASSERT_EQ(Run(Mode::Mudlog, kThreeCurves), ui::IDOK);
-    EXPECT_TRUE(window.las.importOptions.useStoredConfiguration);
-    EXPECT_TRUE(window.las.importOptions.importXrf);
+    EXPECT_TRUE(las.importOptions.useStoredConfiguration);
+    EXPECT_TRUE(las.importOptions.importXrf);
     EXPECT_EQ(header.startDepth, 2600);
     EXPECT_EQ(Value(StoredSettings().lastImportStartDepth), 2600);
 }
@@ -158,7 +158,7 @@ TEST_F(StoredConfigurationTest, TheFirstAddTakesAutoImportAway)
         d.Press(ui::IDOK);
     });
     ASSERT_EQ(Run(Mode::Mudlog, kThreeCurves), ui::IDOK);
-    EXPECT_FALSE(window.las.importOptions.useStoredConfiguration);
+    EXPECT_FALSE(las.importOptions.useStoredConfiguration);
 }
 
 TEST_F(ImportDialogTest, WithoutImportSettingsTheWellSettingsAreLeftAlone)

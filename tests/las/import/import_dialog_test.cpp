@@ -7,7 +7,7 @@
 
 #include "fixtures/ImportDialogFixture.h"
 #include "platform/sys/Folders.h"
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(ImportDialogTest, AddingTwoPairsAndRemovingBothClearsTheirSlots)
 // slot of the line it takes out.
 TEST_F(ImportDialogTest, ManyPairsAreAllKeptAndRemovable)
 {
-    window.features.massSpectrometer = true;
+    installation.massSpectrometer = true;
     std::string curves = "DEPT.F : DEPTH\n";
     for (int k = 1; k <= 60; ++k)
         curves += "MS" + std::to_string(k) + ".PPM : CHANNEL\n";
@@ -188,8 +188,9 @@ TEST_F(ImportDialogTest, ATvdCurveStartsBelowTheDeepestSurvey)
 {
     WellBuilder well(1000, 6000);
     well.Station(3000, 2990).Station(4400, 4300);
-    window.dvwPath = well.Write(folder, "A12");
-    window.ScanSurveys();
+    store.dvwPath = well.Write(folder, "A12");
+    // What the scan of the well's records finds.
+    store.depthFacts.maxSurveyDepth = 4400;
     std::string from;
     dialogs.Script([&](ui::Dialog& d) {
         Pair(d, 1, 10); // "TVD"
@@ -215,7 +216,7 @@ TEST_F(ImportDialogTest, ATvdCurveOfAWellWithoutSurveysKeepsTheStart)
 TEST_F(ImportDialogTest, ImportAsTvdNamesATvdCurveFileInTheDataFolder)
 {
     for (const char* base : {"A12", "~A12"}) {
-        window.wellBaseName = base;
+        store.wellBaseName = base;
         bool pathLocked = false;
         dialogs.Script([&](ui::Dialog& d) {
             EXPECT_TRUE(d.IsEnabled(D::kImportAsTvd));
@@ -226,9 +227,9 @@ TEST_F(ImportDialogTest, ImportAsTvdNamesATvdCurveFileInTheDataFolder)
         ASSERT_EQ(Run(Mode::Elog, "DEPT.F : DEPTH\nGR.GAPI : GAMMA\nTVD.F : TVD\n"), ui::IDOK);
         EXPECT_EQ(destination, data.File(base == std::string("A12") ? "A12@5000.dvc" : "~A12.dvc"));
         EXPECT_TRUE(pathLocked);
-        EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 3);
+        EXPECT_EQ(las.importOptions.tvdDepthColumn, 3);
         // The replace box, unchecked, does not take the new file's replacement back.
-        EXPECT_TRUE(window.las.importOptions.replaceCurveFile);
+        EXPECT_TRUE(las.importOptions.replaceCurveFile);
     }
 }
 
@@ -239,18 +240,18 @@ TEST_F(ImportDialogTest, ImportAsTvdIsOfferedOnlyWithATvdCurve)
         d.Press(ui::IDOK);
     });
     ASSERT_EQ(Run(Mode::Elog, kThreeCurves), ui::IDOK);
-    EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 0);
+    EXPECT_EQ(las.importOptions.tvdDepthColumn, 0);
 }
 
 TEST_F(ImportDialogTest, ImportHandsOnTheTypedDepthsKbAndOptions)
 {
-    window.las.importOptions = {true, true, true, true, 4}; // left from an earlier run
+    las.importOptions = {true, true, true, true, 4}; // left from an earlier run
     std::vector<std::string> shown;
     dialogs.Script([&](ui::Dialog& d) {
         shown = {d.GetText(D::kIntervalLabel), d.GetText(D::kFromEdit), d.GetText(D::kToEdit),
                  d.GetText(D::kKbEdit), d.GetText(D::kLasPathLabel),
                  d.GetText(D::kDestinationPath)};
-        EXPECT_FALSE(window.las.importOptions.importXrf);
+        EXPECT_FALSE(las.importOptions.importXrf);
         d.SetText(D::kFromEdit, "1500.7");
         d.SetText(D::kToEdit, "");
         d.SetText(D::kKbEdit, "31.5");
@@ -267,10 +268,10 @@ TEST_F(ImportDialogTest, ImportHandsOnTheTypedDepthsKbAndOptions)
     EXPECT_EQ(header.stopDepth, 0);
     EXPECT_FLOAT_EQ(header.kbElevation, 31.5f);
     EXPECT_EQ(destination, "/wells/gamma.dvc");
-    EXPECT_TRUE(window.las.importOptions.replaceCurveFile);
-    EXPECT_TRUE(window.las.importOptions.storeConfiguration);
-    EXPECT_FALSE(window.las.importOptions.useStoredConfiguration);
-    EXPECT_EQ(window.las.importOptions.tvdDepthColumn, 0);
+    EXPECT_TRUE(las.importOptions.replaceCurveFile);
+    EXPECT_TRUE(las.importOptions.storeConfiguration);
+    EXPECT_FALSE(las.importOptions.useStoredConfiguration);
+    EXPECT_EQ(las.importOptions.tvdDepthColumn, 0);
 }
 
 // Choosing a curve offers the channel list without opening it; letters in a depth box are

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "support/store/StoreUnderTest.h"
 #include "support/LasFileFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ class ImportSettingsTest : public LasFileTest {
 protected:
     ImportSettingsTest()
     {
-        window.dataFolder = folder.Path();
-        window.wellBaseName = "A12";
+        well.dataFolder = folder.Path();
+        well.wellBaseName = "A12";
     }
 
     static IMPORTCFG Sample()
@@ -42,15 +42,15 @@ protected:
         return cfg;
     }
 
-    LogWindow window;
+    StoreUnderTest well;
 };
 
 TEST_F(ImportSettingsTest, AWrittenFileReadsBackWhole)
 {
-    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(well, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
     IMPORTCFG read = Filled();
-    ASSERT_EQ(ReadImportCfg(window, read), 1);
+    ASSERT_EQ(ReadImportCfg(well, read), 1);
     EXPECT_TRUE(Same(read, Sample()));
 }
 
@@ -58,13 +58,13 @@ TEST_F(ImportSettingsTest, AFileLongerThanTheRecordIsNotRead)
 {
     folder.WriteBytes("A12.ifg", std::string(1777, '\x01'));
     IMPORTCFG read = Filled();
-    EXPECT_EQ(ReadImportCfg(window, read), 0);
+    EXPECT_EQ(ReadImportCfg(well, read), 0);
     EXPECT_TRUE(Same(read, IMPORTCFG{}));
 
     // Writing replaces it whole, so the settings can be read again.
-    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(well, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg").size(), 1776u);
-    EXPECT_EQ(ReadImportCfg(window, read), 1);
+    EXPECT_EQ(ReadImportCfg(well, read), 1);
 }
 
 TEST_F(ImportSettingsTest, AShorterFileFillsTheStartAndAMissingOneNothing)
@@ -73,14 +73,14 @@ TEST_F(ImportSettingsTest, AShorterFileFillsTheStartAndAMissingOneNothing)
     folder.WriteBytes("A12.ifg", std::string(reinterpret_cast<const char*>(firstColumns),
                                              sizeof firstColumns));
     IMPORTCFG read = Filled();
-    ASSERT_EQ(ReadImportCfg(window, read), 1);
+    ASSERT_EQ(ReadImportCfg(well, read), 1);
     IMPORTCFG expected;
     expected.map.columns[1] = 4;
     EXPECT_TRUE(Same(read, expected));
 
-    window.wellBaseName = "B7";
+    well.wellBaseName = "B7";
     read = Filled();
-    EXPECT_EQ(ReadImportCfg(window, read), 0);
+    EXPECT_EQ(ReadImportCfg(well, read), 0);
     EXPECT_TRUE(Same(read, IMPORTCFG{}));
 }
 
@@ -88,21 +88,21 @@ TEST_F(ImportSettingsTest, TheOfficeDefaultServesEveryWell)
 {
     folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
     folder.WriteBytes("default.ifg", std::string(1776, '\0'));
-    ASSERT_EQ(WriteImportCfg(window, Sample()), 1);
+    ASSERT_EQ(WriteImportCfg(well, Sample()), 1);
     EXPECT_EQ(folder.ReadBytes("A12.ifg"), std::string(1776, '\0'));
 
-    window.wellBaseName = "B7";
+    well.wellBaseName = "B7";
     IMPORTCFG read;
-    ASSERT_EQ(ReadImportCfg(window, read), 1);
+    ASSERT_EQ(ReadImportCfg(well, read), 1);
     EXPECT_TRUE(Same(read, Sample()));
     EXPECT_FALSE(folder.Exists("B7.ifg"));
-    EXPECT_EQ(ImportCfgPath(window), folder.File("default.ifg"));
+    EXPECT_EQ(ImportCfgPath(well), folder.File("default.ifg"));
 }
 
 TEST_F(ImportSettingsTest, NothingIsWrittenWithoutAWell)
 {
-    window.wellBaseName.clear();
-    EXPECT_EQ(WriteImportCfg(window, Sample()), 0);
+    well.wellBaseName.clear();
+    EXPECT_EQ(WriteImportCfg(well, Sample()), 0);
     EXPECT_FALSE(folder.Exists(".ifg"));
     EXPECT_TRUE(messages.Boxes().empty());
 }
@@ -111,7 +111,7 @@ TEST_F(ImportSettingsTest, ARefusedWriteIsToldAndKeepsTheOldFile)
 {
     folder.WriteBytes("A12.ifg", std::string(1776, '\0'));
     const auto answer = RunWithWritesRefused(folder.Path(), 100, [&] {
-        const int written = WriteImportCfg(window, Sample());
+        const int written = WriteImportCfg(well, Sample());
         return std::to_string(written) + " " + std::to_string(messages.Boxes().size()) + " " +
                (messages.Boxes().empty() ? "" : messages.Boxes()[0].Headline());
     });

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "support/PackedValue.h"
-#include "support/MudlogImportFixture.h"
+#include "fixtures/MudlogFakesFixture.h"
 #include "wellfile/records/ExtChannels.h"
 
 namespace {
@@ -227,7 +227,7 @@ TEST_F(MudlogImportTest, SurveysAreTakenEvery26FeetWithTheirMeasuredDepth)
     EXPECT_EQ(RecordAt(1030).surveyTvd, 1025);
     EXPECT_EQ(RecordAt(1060).surveyTvd, 1065);
     EXPECT_EQ(Value(RecordAt(1060).surveyMd), 1066);
-    EXPECT_TRUE(window.wellHasSurveys);
+    EXPECT_FALSE(peers.importedSurveys.empty());
 }
 
 TEST_F(MudlogImportTest, WithoutTheMassSpectrometerCustomDataGoToTheExtendedRecords)
@@ -252,8 +252,8 @@ TEST_F(MudlogImportTest, WithoutTheMassSpectrometerCustomDataGoToTheExtendedReco
 
 TEST_F(MudlogImportTest, WithTheMassSpectrometerTheChannelsGoToItsFile)
 {
-    window.features.massSpectrometer = true;
-    window.fitFileInUse = true;
+    installation.massSpectrometer = true;
+    peers.fitPath = store.fitPath;
     const std::string text = MudlogLas(1000, 1002, 1, {"THC", "MSC1", "MSH2", "NORMC1"},
                                        RowsEvery(1000, 1002, 1, [](double d) {
                                            return std::vector<double>{d, 2000000, 6, 7};

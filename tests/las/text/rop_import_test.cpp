@@ -1,6 +1,6 @@
 // The drilling-rate import from a text file: the rates the depth records hold afterwards, the
 // interval the user is offered and the boxes on the way.
-#include "fixtures/TextImportFixture.h"
+#include "fixtures/TextFakesFixture.h"
 
 #include "dialogs/RangeDlg.h"
 
@@ -37,7 +37,7 @@ protected:
         });
     }
 
-    int Import(std::string_view text) { return window.las.ImportRopFromText(WriteText(text)); }
+    int Import(std::string_view text) { return las.ImportRopFromText(WriteText(text)); }
 
     // The rates of the record's two feet: the odd one above its depth and its own.
     void ExpectRates(int32_t depth, float oddFoot, float ownFoot, float twoFoot) const
@@ -170,7 +170,7 @@ TEST_F(RopImportTest, CancelAtAnyStepWritesNothing)
     messages.Answer(ui::IDCANCEL); // the confirmation
     EXPECT_EQ(Import(text), 0);
 
-    EXPECT_EQ(window.las.ImportRopFromText(folder.File("missing.txt")), 0);
+    EXPECT_EQ(las.ImportRopFromText(folder.File("missing.txt")), 0);
     EXPECT_EQ(folder.ReadBytes("T.dvw"), before);
 }
 

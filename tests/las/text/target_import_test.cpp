@@ -1,5 +1,5 @@
 // The horizontal target import: the target file's bytes for the lines of a text file.
-#include "fixtures/TextImportFixture.h"
+#include "fixtures/TextFakesFixture.h"
 
 #include <cstring>
 
@@ -44,7 +44,7 @@ TEST_F(TargetImportTest, EachLineOfAnMdAndATvdGivesOneTargetAndTheOthersAreCount
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         messages.Clear();
-        EXPECT_EQ(window.las.ImportTargetText(WriteText(c.text)), 1);
+        EXPECT_EQ(las.ImportTargetText(WriteText(c.text)), 1);
         EXPECT_EQ(TargetBytes(), TargetBytesOf(1000, 950));
         std::string box = "MD= 1000.00\n  TVD= 950.00\n\n";
         if (c.skipped > 0)
@@ -60,7 +60,7 @@ TEST_F(TargetImportTest, TheFileHoldsOneRecordPerLineInOrderAndTheBoxShowsTheLas
     // the records go to the file untranslated.
     const std::string text =
         "10 1.0000011920928955\r\n\r\n2560 1.0000015497207642\n3000.5 12.25\r\n\n";
-    EXPECT_EQ(window.las.ImportHorizontalTargets(WriteText(text)), 1);
+    EXPECT_EQ(las.ImportHorizontalTargets(WriteText(text)), 1);
 
     EXPECT_EQ(TargetBytes(), TargetBytesOf(10, 1.0000011920928955f) +
                                  TargetBytesOf(2560, 1.0000015497207642f) +
@@ -75,7 +75,7 @@ TEST_F(TargetImportTest, AnInputWithoutATargetLeavesTheTargetFileAndSaysSo)
         SCOPED_TRACE(text);
         messages.Clear();
         const std::string path = WriteText(text);
-        EXPECT_EQ(window.las.ImportTargetText(path), 0);
+        EXPECT_EQ(las.ImportTargetText(path), 0);
         EXPECT_EQ(TargetBytes(), TargetBytesOf(1, 2));
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                                   "No target was found in " + path +
@@ -87,7 +87,7 @@ TEST_F(TargetImportTest, AnInputWithoutATargetLeavesTheTargetFileAndSaysSo)
 TEST_F(TargetImportTest, AnUnreadableInputLeavesTheTargetFileAndSaysSo)
 {
     folder.WriteBytes("T.trg", TargetBytesOf(1, 2));
-    EXPECT_EQ(window.las.ImportTargetText(folder.File("missing.txt")), 0);
+    EXPECT_EQ(las.ImportTargetText(folder.File("missing.txt")), 0);
     EXPECT_EQ(TargetBytes(), TargetBytesOf(1, 2));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Unable to open file / File Error"});
 }

@@ -204,24 +204,24 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
 TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
 {
     OpenForColumn();
-    const int32_t y = renderer.logTopY + renderer.rowHeight;
-    // The rows from half a row under the scale's texts, where its line runs or lower, to its own.
     const int32_t h = renderer.rowHeight;
-    const auto inkedBelowTexts = [&](int32_t x) {
-        for (int32_t lineY = y - 3 * h - h / 2; lineY < y; ++lineY)
+    const int32_t y = renderer.logTopY + h;
+    // The scale's line stands between its texts, two rows above y' = y - 3 h, and its row y.
+    const auto lineDrawn = [&](int32_t x) {
+        for (int32_t lineY = y - 5 * h; lineY < y; ++lineY)
             if (sheet.Pixel(x, lineY) == gfx::kBlack)
                 return true;
         return false;
     };
     gfx::Canvas dc(sheet);
     renderer.DrawWobScale(dc, y);
-    EXPECT_FALSE(inkedBelowTexts(renderer.depthTrackX - 3));
+    EXPECT_FALSE(lineDrawn(renderer.depthTrackX - 3));
     StartPrinting();
     // Paper measures the scale in its own rows and units: here the screen's.
-    renderer.printRowHeight = renderer.rowHeight;
+    renderer.printRowHeight = h;
     renderer.printWidthUnit = renderer.charWidth;
     renderer.DrawWobScale(dc, y);
-    EXPECT_TRUE(inkedBelowTexts(renderer.printDepthTrackX - 3));
+    EXPECT_TRUE(lineDrawn(renderer.printDepthTrackX - 3));
 }
 
 // ---- The printed column: the printed layout's edges, cadence, pens and colours.

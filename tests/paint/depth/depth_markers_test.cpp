@@ -5,7 +5,7 @@
 #include "paint/RendererFixture.h"
 #include "platform/gfx/PixelProbe.h"
 #include "paint/depth/DepthColumnGeometry.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

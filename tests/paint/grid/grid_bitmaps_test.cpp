@@ -3,7 +3,7 @@
 #include <set>
 
 #include "paint/LayoutFixture.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

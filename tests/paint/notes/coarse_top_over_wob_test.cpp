@@ -5,7 +5,7 @@
 
 #include "paint/image/LogImageDrawing.h"
 #include "paint/notes/NotesFixture.h"
-#include "support/ColourGroups.h"
+#include "support/readback/ColourGroups.h"
 
 namespace {
 

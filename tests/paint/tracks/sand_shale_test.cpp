@@ -7,7 +7,7 @@
 #include "paint/tracks/ColourSearch.h"
 #include "paint/tracks/SndShale.h"
 #include "wellfile/records/FixedText.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "paint/ValuePlotFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/extRecord.h"
-#include "support/PlainColours.h"
+#include "support/readback/PlainColours.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "../../support/ImageIdentify.h"
+#include "../../support/readback/ImageIdentify.h"
 #include "platform/image/ImageLibrary.h"
 
 namespace {

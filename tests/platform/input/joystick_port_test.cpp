@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "../../support/JoystickFifo.h"
+#include "../../support/programs/JoystickFifo.h"
 #include "../sys/TempFolder.h"
 #include "platform/input/JoystickPort.h"
 #include "platform/sys/RegistryFile.h"

@@ -11,11 +11,11 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
-#include "support/PdfTools.h"
 #include "support/hosts/print/PrivateCupsServer.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/readback/PdfTools.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "PrintFixture.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "platform/gfx/Trunc.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printout.h"

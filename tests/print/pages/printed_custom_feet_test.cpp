@@ -12,7 +12,7 @@
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "header/HeaderFixture.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

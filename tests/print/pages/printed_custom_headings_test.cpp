@@ -13,7 +13,7 @@
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

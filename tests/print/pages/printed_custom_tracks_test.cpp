@@ -15,7 +15,7 @@
 #include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"
 #include "platform/gfx/Bitmap.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
 
 namespace {

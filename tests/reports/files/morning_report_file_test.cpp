@@ -11,7 +11,7 @@
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

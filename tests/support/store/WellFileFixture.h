@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/settings/DefaultRecords.h"

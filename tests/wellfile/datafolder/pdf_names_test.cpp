@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "wellfile/datafolder/PdfNames.h"
 
 namespace {

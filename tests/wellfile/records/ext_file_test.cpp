@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/PackedValue.h"
-#include "support/PerFootRecords.h"
+#include "support/wells/PerFootRecords.h"
 #include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"

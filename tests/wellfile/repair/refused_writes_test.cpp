@@ -2,8 +2,8 @@
 // well's files stay as they were.
 #include <algorithm>
 
-#include "support/PerFootRecords.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
+#include "support/wells/PerFootRecords.h"
 #include "wellfile/StoreFixtures.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/extRecord.h"

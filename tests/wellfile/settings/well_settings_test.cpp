@@ -6,7 +6,7 @@
 #include "wellfile/StoreFixtures.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
-#include "support/SettingsInRange.h"
+#include "support/wells/SettingsInRange.h"
 
 namespace {
 

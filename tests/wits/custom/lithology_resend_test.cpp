@@ -10,7 +10,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "dialogs/RangeDlg.h"
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/custom/CUSTWITS.h"
 

@@ -7,7 +7,7 @@
 
 #include "WitsFixture.h"
 #include "platform/sys/Process.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/services/FakeLocalClock.h"
 #include "support/services/FakeWellSession.h"
 #include "wits/link/LinkLogs.h"

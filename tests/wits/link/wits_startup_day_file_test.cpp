@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "wits/Wits.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/WindowFoldersFixture.h"
+#include "support/window/WindowFoldersFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // written back and when a save failure is reported.
 #include <filesystem>
 
-#include "support/ColourFixture.h"
+#include "support/painting/ColourFixture.h"
 #include "paint/layout/ColourDefaults.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The colour table's set-up: line-and-fill items, profile and operator variants, pens and the
 // lithology fill colours.
-#include "support/ColourFixture.h"
+#include "support/painting/ColourFixture.h"
 #include "platform/gfx/Pen.h"
 #include "paint/layout/ColourDefaults.h"
-#include "support/PlainColours.h"
-#include "support/TargetDrawing.h"
+#include "support/readback/PlainColours.h"
+#include "support/painting/TargetDrawing.h"
 
 namespace {
 

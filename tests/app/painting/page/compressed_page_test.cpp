@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "paint/layout/ClearPlacement.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "platform/gfx/PixelProbe.h"
-#include "support/ColourGroups.h"
-#include "support/LogViewFixture.h"
-#include "support/WellBuilder.h"
+#include "support/readback/ColourGroups.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/WellBuilder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 

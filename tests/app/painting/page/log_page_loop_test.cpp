@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -15,8 +15,8 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/ScrollBar.h"
-#include "support/PlainColours.h"
-#include "support/WidgetSurface.h"
+#include "support/readback/PlainColours.h"
+#include "support/window/WidgetSurface.h"
 #include "wellfile/records/RecordFile.h"
 
 namespace {

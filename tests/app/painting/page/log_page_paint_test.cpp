@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "drilling/Driller.h"
 
 namespace {

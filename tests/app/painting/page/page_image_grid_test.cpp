@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 
 namespace {
 

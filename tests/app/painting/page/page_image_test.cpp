@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "support/PaintFixture.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/PaintFixture.h"
+#include "support/painting/TargetDrawing.h"
 
 namespace {
 

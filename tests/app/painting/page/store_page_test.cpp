@@ -10,7 +10,7 @@
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Paths.h"
 #include "reports/QREPORT.h"
-#include "support/CustomTrackLayouts.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/extRecord.h"

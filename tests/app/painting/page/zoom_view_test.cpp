@@ -1,7 +1,7 @@
 // The zoom view: its box, the whole-well image and its scale, the cursor lines, and the capture
 // and restore of screen rectangles.
-#include "support/PaintFixture.h"
-#include "support/PlainColours.h"
+#include "support/painting/PaintFixture.h"
+#include "support/readback/PlainColours.h"
 #include "wellfile/records/FixedText.h"
 
 #include <memory>

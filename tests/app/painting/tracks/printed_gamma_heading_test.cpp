@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "curves/elog/Curves.h"
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "paint/tracks/RateTrackSpan.h"
 #include "reports/PdfTools.h"
-#include "support/TargetDrawing.h"
+#include "support/painting/TargetDrawing.h"
 
 namespace printed_gamma_heading_test {
 namespace {

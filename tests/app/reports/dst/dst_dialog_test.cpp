@@ -12,7 +12,7 @@
 #include "platform/sys/FileOps.h"
 #include "reports/PdfTools.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "reports/dst/DstPage.h"
 #include "reports/dst/dstDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

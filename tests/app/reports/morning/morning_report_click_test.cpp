@@ -5,7 +5,7 @@
 
 #include "wellfile/companions/REPORTEX.h"
 #include "reports/morning/ReportDlgEx.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 

@@ -23,7 +23,7 @@
 #include "reports/morning/DailyReportPage.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLHEADER.h"

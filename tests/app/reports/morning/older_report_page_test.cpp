@@ -12,7 +12,7 @@
 #include "reports/PdfTools.h"
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/BITRECORD.h"
 

@@ -5,7 +5,7 @@
 #include "reports/shortreports/QREPORTDLG.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 

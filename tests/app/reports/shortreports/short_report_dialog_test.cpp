@@ -17,7 +17,7 @@
 #include "horizontal/HorzDlg.h"
 #include "reports/shortreports/QREPORTDLG.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/HTEXTEX.h"

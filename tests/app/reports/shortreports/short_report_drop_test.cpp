@@ -8,8 +8,8 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/VirtualKeys.h"
 #include "reports/QREPORT.h"
-#include "support/LogViewFixture.h"
 #include "support/PackedValue.h"
+#include "support/painting/LogViewFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // under its lines instead of through them, read back from the page's pixels.
 #include <algorithm>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "paint/layout/COLORITEM.h"
 #include "reports/QREPORT.h"
 #include "wellfile/records/FixedText.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "reports/PdfTools.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/PaintFixture.h"
+#include "support/painting/PaintFixture.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Printout.h"
 #include "reports/PdfTools.h"
-#include "support/PdfTools.h"
-#include "support/TargetDrawing.h"
+#include "support/readback/PdfTools.h"
+#include "support/painting/TargetDrawing.h"
 #include "wellfile/records/FixedText.h"
 
 namespace short_report_print_test {

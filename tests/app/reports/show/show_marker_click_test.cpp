@@ -7,7 +7,7 @@
 #include "wellfile/companions/SHOWREPORT.h"
 #include "reports/dst/dstDlg.h"
 #include "reports/show/showDlg.h"
-#include "support/LogViewFixture.h"
+#include "support/painting/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

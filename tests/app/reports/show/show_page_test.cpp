@@ -18,7 +18,7 @@
 #include "reports/PdfTools.h"
 #include "reports/show/showDlg.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"
 

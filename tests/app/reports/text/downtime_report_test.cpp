@@ -9,8 +9,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"
-#include "support/LogViewFixture.h"
-#include "support/RecordingOpener.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/programs/RecordingOpener.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 
 namespace downtime_report_test {

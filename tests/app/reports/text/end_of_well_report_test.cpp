@@ -9,7 +9,7 @@
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
 #include "reports/text/DaysBetweenDates.h"
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/companions/TOPSEX.h"
 

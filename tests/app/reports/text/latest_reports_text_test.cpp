@@ -8,7 +8,7 @@
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/companions/SHOWREPORT.h"
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 #include "wellfile/records/SingleRecordFile.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 

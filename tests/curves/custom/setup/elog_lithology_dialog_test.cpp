@@ -10,13 +10,13 @@
 #include "app/LogWindow.h"
 #include "curves/custom/setup/ELOGLITHDLG.h"
 #include "platform/sys/FileOps.h"
-#include "support/ElogWindows.h"
 #include "support/PackedValue.h"
-#include "support/RefusedWrites.h"
-#include "support/SettingsInRange.h"
-#include "support/TempWellFolder.h"
+#include "support/files/RefusedWrites.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/wells/ElogWindows.h"
+#include "support/wells/SettingsInRange.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "support/DeliverNotice.h"
+#include "support/window/DeliverNotice.h"
 
 #include <chrono>
 #include <thread>

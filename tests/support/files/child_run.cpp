@@ -1,4 +1,4 @@
-#include "support/ChildRun.h"
+#include "support/files/ChildRun.h"
 
 #include <csignal>
 #include <filesystem>

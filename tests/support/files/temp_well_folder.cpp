@@ -1,4 +1,4 @@
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LogWindow.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 #include "wellfile/records/FixedText.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ShellFixture.h"
+#include "support/window/ShellFixture.h"
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/RegistryFile.h"

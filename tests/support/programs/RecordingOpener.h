@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 // The user's document opener replaced by a script in the folder that writes the arguments it
 // was started with, one a line, into a named pipe. Configure() makes it the opener of the

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "fixtures/LasExportFixture.h"
-#include "fixtures/LasReadBack.h"
+#include "app/las/LasExportWindowFixture.h"
+#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/MudlogImport.h"
@@ -31,7 +31,7 @@ struct FileColumns {
 constexpr FileColumns kStandard = {"standard", 2, 3, 6, 40, 41};
 constexpr FileColumns kCustom = {"custom", 2, 3, 4, 5, 6};
 
-class LasRoundTrip : public LasExportFixture {
+class LasRoundTrip : public LasExportWindowFixture {
 protected:
     LasRoundTrip()
     {

@@ -1,6 +1,6 @@
 // The data-as-text window: the lines its list shows for depth records and curve records, as the
 // commands open it and the paint refills it, and its CLOSE.
-#include "fixtures/TextImportFixture.h"
+#include "app/las/TextWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QDialog>

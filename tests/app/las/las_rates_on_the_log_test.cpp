@@ -12,10 +12,10 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/StandardIds.h"
-#include "support/ComboChoice.h"
-#include "support/FootRates.h"
-#include "support/LogViewFixture.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/painting/LogViewFixture.h"
+#include "support/wells/FootRates.h"
+#include "support/window/ComboChoice.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

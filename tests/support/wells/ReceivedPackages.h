@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/PdfTools.h"
-#include "support/TempWellFolder.h"
-#include "support/WellBuilder.h"
+#include "support/files/TempWellFolder.h"
+#include "support/readback/PdfTools.h"
+#include "support/wells/WellBuilder.h"
 
 // Received packages built with Python's zipfile, an independent writer that lets hostile names
 // through.

@@ -1,8 +1,8 @@
-#include "support/WellBuilder.h"
+#include "support/wells/WellBuilder.h"
 
 #include <stdexcept>
 
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 WellBuilder::WellBuilder(int32_t startDepth, int32_t currentDepth) : start_(startDepth)
 {

@@ -1,6 +1,6 @@
-#include "support/RefusedWrites.h"
+#include "support/files/RefusedWrites.h"
 
-#include "support/ChildRun.h"
+#include "support/files/ChildRun.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "support/RecordingOpener.h"
+#include "support/programs/RecordingOpener.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -8,7 +8,7 @@
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
 // A window object alone, its open well "test" in "well/" and its data folder "data/" (with the

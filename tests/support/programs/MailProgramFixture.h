@@ -10,8 +10,9 @@
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 // The mail program the alarms and transfer hand their texts to, set up in the registry of a
 // temporary folder of its own; the programs a test started end with it.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/sys/FileOps.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 class StartScriptRun {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 
 // The independent zip readers (Info-ZIP's unzip and zipinfo) the package tests check archives
 // with, run without a shell.

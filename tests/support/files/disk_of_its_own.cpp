@@ -1,6 +1,6 @@
-#include "support/DiskOfItsOwn.h"
+#include "support/files/DiskOfItsOwn.h"
 
-#include "support/ChildRun.h"
+#include "support/files/ChildRun.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -1,4 +1,4 @@
-#include "support/PdfTools.h"
+#include "support/readback/PdfTools.h"
 
 #include <QImage>
 #include <QProcess>

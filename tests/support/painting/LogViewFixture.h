@@ -9,7 +9,7 @@
 
 #include "app/view/LogView.h"
 #include "common/WindowSurface.h"
-#include "support/WellOpeningFixture.h"
+#include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/RECORD.h"
 
 // The log view itself as the window the log shows in: what a test reads back is what the

@@ -11,7 +11,7 @@
 #include "platform/sys/Folders.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 
 // A machine of its own for each test: the registry file, the running-copies lock, the documents
 // and the program folders in a temporary folder, the program started in "start/" beneath it,

@@ -5,10 +5,10 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
-#include "support/PageInk.h"
-#include "support/TempWellFolder.h"
+#include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/readback/PageInk.h"
 #include "support/store/RecordEdits.h"
 
 // A main window on a 1024 x 768 screen at scale mode 1, laid out for the standard profile, with a

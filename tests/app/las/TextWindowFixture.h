@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/LogWindow.h"
+#include "support/TextImportFixture.h"
+
+// The well opened in a window object, whose commands open the data-as-text windows.
+struct TextWindowParts {
+    LogWindow window;
+    WellStore& store = window;
+    LasHost& las = window.las;
+};
+
+using TextImportTest = TextImportOn<TextWindowParts>;
