@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "las/LasHost.h"
+#include "platform/sys/FileOps.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/files/TempWellFolder.h"
@@ -14,6 +15,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLHEADER.h"
 
 // The well "w1" of 1000 to 1080 ft that the LAS export tests write out: its depth and extended
@@ -48,6 +50,24 @@ struct LasExportWell {
 
     RECORD& At(int32_t depth) { return records[static_cast<std::size_t>((depth - kStart) / 2)]; }
     extRecord& Foot(int32_t depth) { return ext[static_cast<std::size_t>(depth - kStart)]; }
+
+    // The store opens the well in "well/" of the folder, its data folder "data/" with
+    // "mudloglas/" and "sendfile/".
+    static void Open(WellStore& store, const TempWellFolder& temp)
+    {
+        for (const char* folder : {"well", "data/mudloglas", "data/sendfile"})
+            (void)sys::CreateFolders(temp.File(folder));
+        store.wellFolder = temp.File("well/");
+        store.dataFolder = temp.File("data/");
+        store.wellBaseName = "w1";
+        store.dvwPath = temp.File("well/w1.dvw");
+        store.dvxPath = temp.File("well/w1.dvx");
+        store.startDepth = kStart;
+        store.currentDepth = kCurrent;
+        store.extStartDepth = kStart;
+        store.extEndDepth = kCurrent;
+        store.wellFileOpen = true;
+    }
 
     // Writes the well's files as they stand into "well/" of the folder.
     void Write(TempWellFolder& temp, bool withHeader = true) const

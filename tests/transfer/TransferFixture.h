@@ -12,6 +12,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
+#include "support/files/FolderRegistry.h"
 #include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
@@ -44,17 +45,6 @@ protected:
     }
 
     std::string Journal() const { return temp.ReadBytes("data/dvdata.txt"); }
-
-    // Made first: settings a case writes go to the folder's own registry.
-    struct FolderRegistry {
-        explicit FolderRegistry(const TempWellFolder& folder)
-        {
-            sys::OverrideFolder(sys::Folder::UserConfig, folder.File("config"));
-        }
-        ~FolderRegistry() { sys::OverrideFolder(sys::Folder::UserConfig, ""); }
-        FolderRegistry(const FolderRegistry&) = delete;
-        FolderRegistry& operator=(const FolderRegistry&) = delete;
-    };
 
     TempWellFolder temp;
     FolderRegistry registry{temp};

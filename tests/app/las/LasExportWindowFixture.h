@@ -30,19 +30,7 @@ protected:
         // The viewer of the menu export does nothing unless a test asks for it.
         (void)sys::RegistryFile::User().SetString(sys::kCommandsKey, sys::kOpenCommandValue,
                                                   "true");
-        (void)sys::CreateFolders(temp.File("well"));
-        (void)sys::CreateFolders(temp.File("data/mudloglas"));
-        (void)sys::CreateFolders(temp.File("data/sendfile"));
-        window.wellFolder = temp.File("well/");
-        window.dataFolder = temp.File("data/");
-        window.wellBaseName = "w1";
-        window.dvwPath = temp.File("well/w1.dvw");
-        window.dvxPath = temp.File("well/w1.dvx");
-        window.startDepth = kStart;
-        window.currentDepth = kCurrent;
-        window.extStartDepth = kStart;
-        window.extEndDepth = kCurrent;
-        window.wellFileOpen = true;
+        LasExportWell::Open(window, temp);
         window.siteProfile = 1;
         window.installationCompanyName = "Drevano Logging";
     }

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
+#include "support/files/FolderRegistry.h"
 #include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
@@ -34,17 +35,6 @@ protected:
         std::memcpy(bytes.data(), &record, sizeof(R));
         return bytes;
     }
-
-    // Made before the window, which reads the registry as it starts.
-    struct FolderRegistry {
-        explicit FolderRegistry(const TempWellFolder& folder)
-        {
-            sys::OverrideFolder(sys::Folder::UserConfig, folder.File("config"));
-        }
-        ~FolderRegistry() { sys::OverrideFolder(sys::Folder::UserConfig, ""); }
-        FolderRegistry(const FolderRegistry&) = delete;
-        FolderRegistry& operator=(const FolderRegistry&) = delete;
-    };
 
     TempWellFolder temp;
     FolderRegistry registry{temp};
