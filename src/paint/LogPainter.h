@@ -343,7 +343,8 @@ public:
                                int32_t u, int32_t y0);
     // The four labels of the piecewise gas scales 9 and 10 above row y.
     void DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t u);
-    void DrawWobScale(gfx::Canvas& dc, int32_t y);
+    // The WOB scale of row y; on paper it keeps below pageTop, the y of the page's first row.
+    void DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop);
     // Markers of the index depths d with a < d < b (shows), a - 2 < d < b + 2 (DST) or
     // a - 2 < d <= b + 2 (reports, downtime).
     void DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b);

@@ -365,7 +365,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const int32_t depth = c.depth;
         if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == cadence.wobOffset &&
             y > y0 + 3 * h)
-            DrawWobScale(dc, y);
+            DrawWobScale(dc, y, y0);
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)
             DrawDepthNumber(dc, g, record, depth, y, h, u, View().DerivedWell(),
@@ -517,7 +517,7 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
     }
 }
 
-void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
+void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop)
 {
     // Paper measures the scale in its own rows and units: the screen's would put the line
     // through the texts at a printer's resolution.
@@ -525,10 +525,11 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     const int32_t h = paper ? printRowHeight : rowHeight;
     const int32_t u = paper ? printWidthUnit : charWidth;
     const int32_t yScale = y - 3 * h;
-    // On the screen the header and the track headings are drawn over whatever stands above the
-    // log's top: a scale whose texts would start there is left out, not shown as a cut strip of
+    // The header and the track headings stand above the log's first row, the screen's or the
+    // page's: a scale whose texts would start there is left out, not shown as a cut strip of
     // letters.
-    if (!paper && yScale - 2 * h < logTopY)
+    const int32_t top = paper ? pageTop : logTopY;
+    if (yScale - 2 * h < top)
         return;
     const int32_t rateLeft = paper ? printRateTrackX : rateTrackX;
     const int32_t depthEdge = paper ? printDepthTrackX : depthTrackX;
@@ -540,7 +541,7 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y)
     const gfx::TextAlign centred{gfx::HAlign::Center, gfx::VAlign::Top};
     const gfx::TextAlign rightAligned{gfx::HAlign::Right, gfx::VAlign::Top};
     std::vector<ScaleText> texts{{rateLeft + 1, "0", {}}};
-    if (yScale > logTopY + 3 * h)
+    if (yScale > top + 3 * h)
         texts.push_back({(rateLeft + depthEdge) / 2, "WOB klb", centred});
     texts.push_back({depthEdge - u, std::to_string(wobFullScale), rightAligned});
     // The thick-scale option draws the scale line as a band of adjoining lines.

@@ -6,6 +6,7 @@
 #include "paint/ColumnFixture.h"
 #include "paint/RendererFixture.h"
 #include "paint/depth/SurveyText.h"
+#include "print/PrinterTraits.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
         renderer.thickScaleWidth = width;
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        renderer.DrawWobScale(dc, 600);
+        renderer.DrawWobScale(dc, 600, 0);
         // Right of the full scale's text; the line runs half a row under the texts or lower.
         const int32_t x = renderer.depthTrackX - 3;
         int32_t lineY = 600 - 5 * h;
@@ -201,27 +202,55 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
     }
 }
 
-TEST_F(ColumnTest, OnPaperTheWobScaleIgnoresTheScreensLogTop)
+TEST_F(ColumnTest, TheWobScaleStandsWholeUnderItsLogTopOrIsLeftOut)
 {
     OpenForColumn();
-    const int32_t h = renderer.rowHeight;
-    const int32_t y = renderer.logTopY + h;
+    const int32_t screenH = renderer.rowHeight;
     // The scale's line stands between its texts, two rows above y' = y - 3 h, and its row y.
-    const auto lineDrawn = [&](int32_t x) {
+    const auto lineDrawn = [&](const gfx::Bitmap& drawn, int32_t x, int32_t y, int32_t h) {
         for (int32_t lineY = y - 5 * h; lineY < y; ++lineY)
-            if (sheet.Pixel(x, lineY) == gfx::kBlack)
+            if (drawn.Pixel(x, lineY) == gfx::kBlack)
                 return true;
         return false;
     };
-    gfx::Canvas dc(sheet);
-    renderer.DrawWobScale(dc, y);
-    EXPECT_FALSE(lineDrawn(renderer.depthTrackX - 3));
+    {
+        gfx::Canvas dc(sheet);
+        renderer.DrawWobScale(dc, renderer.logTopY + screenH, kTop);
+        EXPECT_FALSE(lineDrawn(sheet, renderer.depthTrackX - 3, renderer.logTopY + screenH,
+                               screenH));
+    }
     StartPrinting();
-    // Paper measures the scale in its own rows and units: here the screen's.
-    renderer.printRowHeight = h;
-    renderer.printWidthUnit = renderer.charWidth;
-    renderer.DrawWobScale(dc, y);
-    EXPECT_TRUE(lineDrawn(renderer.printDepthTrackX - 3));
+    // Paper keeps to the page's first row, however far it lies below the screen's log top:
+    // rows at 300, 600, 1200 and 2400 dpi.
+    for (const int dpi : {300, 600, 1200, 2400}) {
+        const int32_t h = PrintRowUnitOf(dpi);
+        renderer.printRowHeight = h;
+        const int32_t pageTop = renderer.logTopY + 10 * h;
+        const int32_t rateLeft = renderer.printRateTrackX;
+        const int32_t depthEdge = renderer.printDepthTrackX;
+        const int32_t middle = (rateLeft + depthEdge) / 2;
+        renderer.printWidthUnit = kUnit;
+        const int32_t u = kUnit;
+        struct Case {
+            int32_t rowsDown;
+            bool drawn;
+            bool caption;                 // "WOB klb" between the scale's ends
+        };
+        // The texts start two rows above the line's row, three above the scale's own row; the
+        // caption is written only where it clears the headings above the first rows.
+        for (const Case& c : {Case{4, false, false}, Case{5, true, false}, Case{7, true, true}}) {
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(c.rowsDown) + " rows");
+            gfx::Bitmap drawn{2400, pageTop + 10 * h, gfx::kWhite};
+            gfx::Canvas dc(drawn);
+            const int32_t y = pageTop + c.rowsDown * h;
+            renderer.DrawWobScale(dc, y, pageTop);
+            EXPECT_EQ(lineDrawn(drawn, depthEdge - 3, y, h), c.drawn);
+            EXPECT_FALSE(InkedIn(drawn, rateLeft, 0, depthEdge, pageTop));
+            const int32_t textTop = y - 5 * h;
+            EXPECT_EQ(InkedIn(drawn, middle - 2 * u, textTop, middle + 2 * u, textTop + h),
+                      c.caption);
+        }
+    }
 }
 
 // ---- The printed column: the printed layout's edges, cadence, pens and colours.
