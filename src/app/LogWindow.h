@@ -44,6 +44,7 @@
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
+#include "curves/elog/Curves.h"
 #include "curves/elog/LoadedCurves.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"

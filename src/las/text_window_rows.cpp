@@ -112,7 +112,7 @@ int32_t TextDlg::CurveRowsAvailable(const void* rows, int32_t count) const
     // Only the loaded curve set holds curve records; a pointer elsewhere lists nothing.
     if (!rows || !owner_.ElogCurves())
         return 0;
-    return std::min(count, TextRowsFrom(rows, owner_.ElogCurves()->records));
+    return std::min(count, TextRowsFrom(rows, owner_.ElogCurves().Data()->records));
 }
 
 int32_t TextDlg::DepthRowsAvailable(const RECORD* rows, int32_t count) const
@@ -131,7 +131,7 @@ void TextDlg::FillCurveRows(const void* rows, int32_t count)
     int32_t listed = 0;
     while (listed < available) {
         const int32_t depth = StoredWholeOr(curves[listed++].values[0], 0);
-        if (depth == owner_.ElogCurves()->LastDepth() || depth >= owner_.Store().currentDepth)
+        if (depth == owner_.ElogCurves().Data()->LastDepth() || depth >= owner_.Store().currentDepth)
             break;
     }
     listedCurves_.assign(curves, curves + listed);

@@ -26,7 +26,7 @@ public:
     void SetCurveFilePath(const std::string& path) override;
     int LoadCurveFile(const std::string& path) override;
     bool KeepOwnCurveFile(const std::string& path) override;
-    std::shared_ptr<Curves> NewCurveSet() override;
+    void HoldEmptyCurveSet() override;
     void SwitchOnSchemeGammaRay() override;
     // OffsetWellRates
     void ShowOffsetWell(float kbElevation) override;

@@ -19,7 +19,10 @@ bool WindowLasImportPeers::KeepOwnCurveFile(const std::string& path)
     return window_.ownCurves;
 }
 
-std::shared_ptr<Curves> WindowLasImportPeers::NewCurveSet() { return std::make_shared<Curves>(window_); }
+void WindowLasImportPeers::HoldEmptyCurveSet()
+{
+    window_.curves.Hold(std::make_shared<Curves>(window_));
+}
 
 void WindowLasImportPeers::SwitchOnSchemeGammaRay() { window_.SwitchOnSchemeGammaRay(); }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/CurveSamples.h"
+#include "curves/elog/ElogCurveData.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 
@@ -20,15 +20,6 @@ struct PageRequest;
 }
 class LogWindow;
 struct COLORITEM;
-
-// How one e-log curve is drawn, and whether the curve file holds data for it.
-struct CURVEPEN {
-    int32_t hasData = 0;                  // 1 when a value above 0 lies in the scanned range
-    int32_t firstDataDepth = 0;           // depth of that value; the last depth when none
-    uint32_t colour = 0;                  // 0x00BBGGRR
-    int32_t style = 0;                    // pen style number (gfx::PenStyle), 0 solid
-    int32_t width = 0;                    // pixels
-};
 
 // One scale of the curve tracks: from a curve's values to x pixels.
 struct CURVESCALE {
@@ -44,19 +35,14 @@ struct CURVESCALE {
     uint8_t linear = 0;                   // 1 linear, 0 logarithmic
 };
 
-// The e-log curve store that the main window holds while curves are loaded: the curve file's
-// records, which curves carry data from which depth, and the pens and scales the curve tracks
-// draw with on the screen and on the printer. Curve numbers are the float index in the curve
-// record (1 gamma .. 13 RES120; 14 to 17 are data flags only); pen and descriptor 0 belong to no
-// curve.
-class Curves {
+// The e-log curve store that the main window holds while curves are loaded: its data (the curve
+// file's records and which curves carry data from which depth) and the pens and scales the curve
+// tracks draw with on the screen and on the printer. Pen 0 belongs to no curve.
+class Curves : public ElogCurveData {
 public:
-    static constexpr int kCurveCount = 18;
     // The gamma scale index picks one of nine full scales (25 .. 1500 API); 4 is 150 API.
     static constexpr int32_t kGammaScaleCount = 9;
     static constexpr int32_t kDefaultGammaScaleIndex = 4;
-    // Zero records after the file's own, so that a reader always meets depth 0 after the last.
-    static constexpr std::size_t kSpareRecords = 100;
 
     explicit Curves(LogWindow& window);
 
@@ -100,8 +86,6 @@ public:
     // depth 0); 1 done, 0 when it cannot be opened or written.
     static int TruncateFile(const std::string& path, int32_t depth);
 
-    // True when curve records are loaded.
-    bool HasData() const;
     // Draws the e-log curves of the page the request asks for (its target, scale, switches and
     // top) over `feet` feet from the top depth at y0 (row height h: one row is two feet),
     // shifted by the window's curve shift, and their headings: below the drawn rows when
@@ -116,19 +100,11 @@ public:
     // The heading blocks of the shown curves: name, scale end values and a sample of the line,
     // from one row below the log area on screen, from y + h on paper.
     void DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, int32_t y, int32_t h);
-    // The 96-byte curve record of the depth, followed by the later ones (and at least 100 zero
-    // records after the file's last); null when the file holds no record of that depth.
-    const void* RecordsFromDepth(int32_t depth) const;
-    // Depths of the first and the last loaded curve record.
-    int32_t FirstDepth() const;
-    int32_t LastDepth() const;
     // Draws curve `curve` over `feet` feet from the top depth, shifted by the window's curve
     // shift, on the gamma scale with the canvas's pen and mix mode (the drag surface's
     // exclusive-or: a second drawing takes it away); 0 when the shifted top lies below the
     // curve data, 1 otherwise.
     int DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int curve);
-    // Whether curve `curve` (1..17) has data: the has-data flag of its pen descriptor.
-    bool CurvePenOn(int curve) const;
     // Fills the scale of track kind `trackKind` of the screen's set from the screen's track
     // layout, or of the printer's from the printed log's when printing: 1 gamma, 2 density
     // porosity, 3 neutron porosity, 5 sonic, 6 offset gamma, 7 PE, 8 resistivity, 32 the low
@@ -174,8 +150,6 @@ public:
     // Resistivities: only values above 0 count; a group without one keeps the previous x.
     std::vector<gfx::Point> AverageLog(const Walk& walk, const CURVESCALE& scale) const;
 
-    // The curve file, record index = depth in feet, with kSpareRecords after the file's own.
-    std::vector<CURVERECORD> records;
     // Picks the gamma curve's full scale among 25, 50, 100, 150, 200, 300, 500, 800 and 1500 API.
     int32_t gammaScaleIndex = 0;
     bool sonicFraction = false;           // the first sonic value lies between 0 and 1
@@ -183,13 +157,6 @@ public:
     // its track's left edge instead of being held at the edge.
     bool densityPorosityPastEdge = false;
     bool porosityPercent = false;         // porosities are stored in percent, not as fractions
-    int32_t lastDepth = 0;                // depth of the last record the checks accepted
-    int32_t firstDepth = 0;               // file start depth + 50, or record 0's when deeper
-    // The screen's pens' colours, styles and widths, and which curves carry data.
-    std::array<CURVEPEN, kCurveCount> descriptors{};
-    // The curve section of the LAS file read last for an import (ReadLasCurveSection); its
-    // import dialog lists the curves from it. The next read replaces it.
-    std::string lasCurveSection;
 
 private:
     // The gamma (and the XRF gamma) on paper: the gamma pen whole, from one record above the
@@ -207,26 +174,3 @@ private:
     LogWindow& window_;
     std::string path_;                    // the file Load read
 };
-
-// What the painters, pop-ups, schemes and exports read of the loaded curve store: inline, so a
-// reader below the window needs nothing of the curves' drawing.
-inline bool Curves::HasData() const { return !records.empty(); }
-
-inline int32_t Curves::FirstDepth() const { return firstDepth; }
-
-inline int32_t Curves::LastDepth() const { return lastDepth; }
-
-inline const void* Curves::RecordsFromDepth(int32_t depth) const
-{
-    // The spare zero records after the file's own let a reader run on past its last record.
-    if (depth < 0 || static_cast<std::size_t>(depth) + kSpareRecords >= records.size())
-        return nullptr;
-    return &records[static_cast<std::size_t>(depth)];
-}
-
-inline bool Curves::CurvePenOn(int curve) const
-{
-    if (curve < 0 || curve >= kCurveCount)
-        return false;
-    return descriptors[static_cast<std::size_t>(curve)].hasData != 0;
-}

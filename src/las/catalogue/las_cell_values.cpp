@@ -269,7 +269,7 @@ bool CellWork::InCurveSet(const CURVERECORD*& curve) const
     const LoadedCurves& loaded = las_.ElogCurves();
     if (!loaded.HasData())
         return false;
-    const Curves& curves = *loaded;
+    const ElogCurveData& curves = *loaded.Data();
     const int32_t last = curves.LastDepth();
     if (!(r_.depth < last))
         return false;

@@ -1,10 +1,7 @@
 // las/elog: what the e-log import and the curve file choice ask of the curves the log shows.
 #pragma once
 
-#include <memory>
 #include <string>
-
-class Curves;
 
 // The curve file the log's e-log tracks show, as the imports meet it: its path, whether it is
 // the well's own, loading it, an empty curve set for an import to read a LAS file's curves into,
@@ -19,7 +16,8 @@ public:
     // Judges whether the curve file at path is the well's own and keeps the answer for the log;
     // answers it.
     virtual bool KeepOwnCurveFile(const std::string& path) = 0;
-    virtual std::shared_ptr<Curves> NewCurveSet() = 0;
+    // Takes an empty curve set as the loaded curves.
+    virtual void HoldEmptyCurveSet() = 0;
     // The log's scheme shows the gamma ray curve.
     virtual void SwitchOnSchemeGammaRay() = 0;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "curves/elog/Curves.h"
+#include "curves/elog/ElogCurveData.h"
 #include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
 #include "las/elog/ShownCurveFile.h"
@@ -80,7 +80,7 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
             step = std::fabs(step);
         }
         capacity = static_cast<std::size_t>(deepest + kRecordsPastDeepest);
-        records.resize(capacity + Curves::kSpareRecords);
+        records.resize(capacity + ElogCurveData::kSpareRecords);
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Memory Error", "Import");
         return 0;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "curves/elog/Curves.h"
+#include "curves/elog/ElogCurveData.h"
 #include "las/elog/ElogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
@@ -70,7 +70,7 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
             return 0;
         }
         stored = existing->size() / sizeof(CURVERECORD);
-        records.resize(std::max(stored, capacity) + Curves::kSpareRecords);
+        records.resize(std::max(stored, capacity) + ElogCurveData::kSpareRecords);
         std::memcpy(records.data(), existing->data(), existing->size());
         existing.reset();
         lines = ShallowestFirstLines(*text, deepestFirst, reversed);

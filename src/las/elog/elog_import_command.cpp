@@ -83,19 +83,19 @@ void LasHost::ImportElogLas()
     LoadedCurves& curves = ElogCurves();
     const bool storeMade = !curves;
     if (storeMade)
-        curves.Hold(curveFile.NewCurveSet());
+        curveFile.HoldEmptyCurveSet();
     // An import that ends before its dialog leaves the curves as they were.
     auto abandon = [&curveFile, &curves, &remembered, storeMade] {
         curveFile.SetCurveFilePath(remembered);
         if (storeMade)
             curves.reset();
         else
-            curves->lasCurveSection = std::string();
+            curves.Data()->lasCurveSection = std::string();
     };
 
     float bitSize = 0;
     const int headerRead = ReadLasHeader(header, *lasPath, bitSize);
-    if (curves->LastDepth() > int64_t{well.currentDepth} + kCurvesBelowLogFeet)
+    if (curves.Data()->LastDepth() > int64_t{well.currentDepth} + kCurvesBelowLogFeet)
         ui::MessageBox(kDeeperCurvesWarning, "Possible File Depth Error");
     if (headerRead != 1) {
         abandon();
@@ -106,7 +106,7 @@ void LasHost::ImportElogLas()
         return;
     }
     const std::optional<std::string_view> curveSection =
-        ReadLasCurveSection(curves->lasCurveSection, *lasPath);
+        ReadLasCurveSection(curves.Data()->lasCurveSection, *lasPath);
     if (!curveSection) {
         ui::MessageBox("Memory allocation failed B", "ERROR");
         abandon();
@@ -151,6 +151,6 @@ void LasHost::ImportElogLas()
     }
     Edits().SetBusyEditing(false);
     if (curves)
-        curves->lasCurveSection = std::string();
+        curves.Data()->lasCurveSection = std::string();
     Redraws().Redraw(true);
 }

@@ -91,7 +91,7 @@ bool LasHost::ElogResistivitiesLoaded() const
     if (!curves.HasData())
         return false;
     return std::any_of(std::begin(kResistivityCurves), std::end(kResistivityCurves),
-                       [&](int curve) { return curves->CurvePenOn(curve); });
+                       [&](int curve) { return curves.Data()->CurvePenOn(curve); });
 }
 
 bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch, int)

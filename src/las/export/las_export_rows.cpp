@@ -265,7 +265,7 @@ void LasRowWriter::AppendGamma(const RECORD& v, LasRow& cells)
     const LoadedCurves& loaded = las_.ElogCurves();
     if (!loaded.HasData())
         return;
-    const Curves& curves = *loaded;
+    const ElogCurveData& curves = *loaded.Data();
     const int32_t last = curves.LastDepth();
     if (!(v.depth < last) || gammaPosition_ >= static_cast<int64_t>(curves.records.size()))
         return;
