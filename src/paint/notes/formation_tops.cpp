@@ -228,14 +228,17 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
     const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
     const int32_t topLineY =
         TopLineY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, TopLineWidth(h), colour});
     {
         // On paper the line, a fifth of a row thick, passes behind the depth column's numbers
         // and scale labels instead of through them.
         std::optional<ClippedAround> behindColumnTexts;
         if (printing)
             behindColumnTexts.emplace(dc, w.columnTexts);
-        DrawTopLine(dc, w, printing ? topLineY : topLineY + h, h);
+        DrawTopLine(dc, w,
+                    TopLineDrawnY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0,
+                                  printing),
+                    h);
     }
 
     const TopLabel label = run.form == Form::MeasuredLabels
