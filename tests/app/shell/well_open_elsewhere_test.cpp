@@ -13,6 +13,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/User.h"
 #include "platform/sys/WellLock.h"
@@ -102,6 +103,24 @@ protected:
     {
         const std::string bytes = sys::ReadWholeFile(WellPath("DEMO.hdr")).value_or("");
         return bytes.size() == sizeof(WELLHEADER) ? std::string(bytes.c_str()) : "";
+    }
+
+    // Every file the pattern matches, with its bytes.
+    static std::map<std::string, std::string> FilesMatching(const std::string& pattern)
+    {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : sys::ListMatchingNames(pattern))
+            files[name] = sys::ReadWholeFile(sys::JoinPath(sys::FolderOf(pattern), name)).value_or("");
+        return files;
+    }
+
+    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
+    static void ExpectUnchanged(const std::map<std::string, std::string>& before,
+                                const std::string& pattern)
+    {
+        std::map<std::string, std::string> after = FilesMatching(pattern);
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(after[name] == bytes) << name;
     }
 
     int32_t StoredViewTop() const
@@ -218,9 +237,7 @@ TEST_F(WellOpenElsewhere, ANewWellOverAWellAnotherCopyHoldsIsRefusedAndReplacesN
 TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesNothingOfIt)
 {
     ASSERT_TRUE(StartFirstCopy());
-    std::map<std::string, std::string> before;
-    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
-        before[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    const std::map<std::string, std::string> before = FilesMatching(WellPath("DEMO.*"));
     const std::string previous = MakeWell("previous", 1000, 1100);
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(previous), 1);
@@ -235,12 +252,7 @@ TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesN
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
         << boxes_.Boxes()[0].text;
-    std::map<std::string, std::string> after;
-    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
-        after[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
-    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
-    for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(after[name] == bytes) << name;
+    ExpectUnchanged(before, WellPath("DEMO.*"));
     EXPECT_EQ(window->dvwPath, previous);
     EXPECT_TRUE(sys::Exists(previous));
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
@@ -254,9 +266,7 @@ TEST_F(WellOpenElsewhere, AReceivedPackageOfAWellAnotherCopyHoldsWaitsAndReplace
         ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
     const std::string held = DataFile("DEMO.dvw");
     ASSERT_TRUE(StartFirstCopyOn(held));
-    std::map<std::string, std::string> before;
-    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
-        before[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("previous", 1000, 1100)), 1);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
@@ -287,11 +297,53 @@ TEST_F(WellOpenElsewhere, AReceivedPackageOfAWellAnotherCopyHoldsWaitsAndReplace
 
     EXPECT_TRUE(sys::Exists(package));
     EXPECT_FALSE(sys::Exists(DataFile("quarantine/DEMO.dv_")));
-    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
-    std::map<std::string, std::string> after;
-    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
-        after[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
-    for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(after[name] == bytes) << name;
+    ExpectUnchanged(before, DataFile("DEMO.*"));
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}
+
+// The copy that only reads the well is asked to restore it, from its latest copy or one from the
+// list: the logger is told who holds the well before any question or file dialog, and nothing of
+// the well changes; so too once that copy has crashed, as the well stays read-only here until
+// it is opened again.
+TEST_F(WellOpenElsewhere, ARestoreOfAWellOnlyReadHereIsRefusedBeforeAnyChoice)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    auto second = StartSecondCopy();
+    ASSERT_TRUE(second->wellLock.HeldElsewhere());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "the read-only notice";
+    const int32_t depth = temp_.ReadRecords<RECORD>("wells/DEMO.dvw").back().depth;
+    const std::string copy = WellPath("backup/DEMO@" + std::to_string(depth) + "-1405.dvw");
+    ASSERT_TRUE(sys::CreateFolders(WellPath("backup")));
+    ASSERT_TRUE(sys::CopyFile(well, copy, true));
+    ASSERT_TRUE(sys::CopyFile(WellPath("DEMO.mem"), WellPath("backup/DEMO@" +
+                                                                 std::to_string(depth) +
+                                                                 "-1405.mem"),
+                              true));
+    const std::map<std::string, std::string> before = FilesMatching(WellPath("DEMO.*"));
+
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after the first copy crashed" : "while the first copy runs");
+        if (crashed)
+            EndFirstCopy();
+        const std::size_t shown = boxes_.Boxes().size();
+        second->lastWellCopyPath = copy;
+        fileDialogs_.AnswerFile(copy);
+
+        second->EvCommand(kCmRestore);
+
+        ASSERT_EQ(boxes_.Boxes().size(), shown + 1) << boxes_.Boxes().back().text;
+        const auto& told = boxes_.Boxes().back();
+        EXPECT_EQ(told.caption, "Well Open Elsewhere");
+        EXPECT_NE(told.text.find("is open in another copy of Drevano (" + sys::UserName() + " on "),
+                  std::string::npos)
+            << told.text;
+        EXPECT_NE(told.text.find(well), std::string::npos) << told.text;
+        EXPECT_NE(told.text.find("Nothing was restored"), std::string::npos) << told.text;
+        EXPECT_TRUE(fileDialogs_.FileRequests().empty());
+        ExpectUnchanged(before, WellPath("DEMO.*"));
+        EXPECT_TRUE(second->wellLock.HeldElsewhere());
+    }
+    // While the first copy ran, the refusal began as every other one does.
+    EXPECT_EQ(boxes_.Boxes()[1].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+        << boxes_.Boxes()[1].text;
 }
