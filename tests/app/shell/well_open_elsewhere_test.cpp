@@ -2,6 +2,8 @@
 // folder: the copy that opens it second is told who has it and writes none of its files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <map>
 #include <cstddef>
@@ -346,4 +348,63 @@ TEST_F(WellOpenElsewhere, ARestoreOfAWellOnlyReadHereIsRefusedBeforeAnyChoice)
     // While the first copy ran, the refusal began as every other one does.
     EXPECT_EQ(boxes_.Boxes()[1].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
         << boxes_.Boxes()[1].text;
+}
+
+// Partial record files of the well another copy holds lie in the data folder: they wait there,
+// logged and told with who holds the well, and nothing of the well is written. Parts of a free
+// well beside them are appended as always.
+TEST_F(WellOpenElsewhere, PartialUpdatesOfAWellAnotherCopyHoldsWaitBesideIt)
+{
+    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+    const std::string held = DataFile("DEMO.dvw");
+    const int32_t heldEnd = temp_.ReadRecords<RECORD>("program/DEMO.dvw").back().depth;
+    const std::string part = WellFileBytes(heldEnd - 10, heldEnd + 20);
+    temp_.WriteBytes("program/DEMO.501", part);
+    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
+    temp_.WriteBytes("program/FREE.501", WellFileBytes(1090, 1200));
+    ASSERT_TRUE(StartFirstCopyOn(held));
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
+    // The message window shows its texts in capitals.
+    const auto expectWaiting = [&](const std::string& told, bool capitals) {
+        const auto shown = [capitals](std::string text) {
+            if (capitals)
+                std::transform(text.begin(), text.end(), text.begin(),
+                               [](unsigned char c) { return std::toupper(c); });
+            return text;
+        };
+        EXPECT_EQ(told.rfind(shown(held + "\nis open in another copy of Drevano (" +
+                                   sys::UserName() + " on "),
+                             0),
+                  0u)
+            << told;
+        EXPECT_NE(told.find(shown(DataFile("DEMO.501"))), std::string::npos) << told;
+        EXPECT_TRUE(temp_.ReadBytes("program/DEMO.501") == part);
+        EXPECT_FALSE(temp_.Exists("program/quarantine/DEMO.501"));
+        ExpectUnchanged(before, DataFile("DEMO.*"));
+        const std::string log = temp_.ReadBytes("program/download.txt");
+        EXPECT_NE(log.find("Append put off for " + DataFile("DEMO.501")), std::string::npos) << log;
+    };
+
+    {
+        SCOPED_TRACE("taken at the remote monitor's tick by a copy on another well");
+        auto window = OpenWindow();
+        ASSERT_EQ(window->OpenWell(MakeWell("previous", 1000, 1100)), 1);
+        window->transfer.remoteMonitorOn = true;
+        EXPECT_EQ(window->transfer.ApplyReceivedPackages(), 0);
+        EXPECT_TRUE(boxes_.Boxes().empty()) << "no one is there to answer a box";
+        expectWaiting(window->messageText, true);
+        EXPECT_EQ(temp_.ReadRecords<RECORD>("program/FREE.dvw").back().depth, 1200);
+        EXPECT_FALSE(temp_.Exists("program/FREE.501"));
+    }
+    {
+        SCOPED_TRACE("found by the start of a copy on the well itself");
+        ProcessCommandLine().path = held;
+        auto window = OpenWindow();
+        window->Initialize();
+        ASSERT_TRUE(window->wellLock.HeldElsewhere());
+        ASSERT_EQ(boxes_.Boxes().size(), 2u) << boxes_.Boxes().back().text;
+        EXPECT_EQ(boxes_.Boxes()[1].caption, "Well Open Elsewhere");
+        expectWaiting(boxes_.Boxes()[1].text, false);
+    }
 }
