@@ -1,7 +1,7 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
-// a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows;
-// the WOB scale's line under its own words.
+// a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows
+// and below its line on the page's first row; the WOB scale's line under its own words.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -134,6 +134,29 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
                 EXPECT_FALSE(ink.LineOnGlyphs());
             }
         }
+}
+
+// A page that opens at the "Kestrel Sand" top (1250 ft) has no row above the top's line for
+// the name written over it: the name goes below its line, whole on the page and clear of it.
+TEST_F(PrintedLabelClearance, ATopsNameOnThePagesFirstRowStandsWholeBelowItsLine)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int mode : {1, 2})
+            for (const int dpi : kClearanceResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
+                const Page& page = Printed({paper, dpi, mode, 1250});
+                const std::vector<PdfWordBox> name =
+                    page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
+                ASSERT_EQ(name.size(), 2u) << "the top's name, whole on the page";
+                for (const PdfWordBox& word : name)
+                    EXPECT_LT(word.yMax, 3 * page.rowHeight) << "by its line at the page's top";
+                for (const LabelInk& ink : InksOf(page, name)) {
+                    ASSERT_TRUE(ink.Found());
+                    EXPECT_GT(ink.glyphTop, 0) << "the glyphs begin below the page's edge";
+                    EXPECT_FALSE(ink.LineOnGlyphs());
+                }
+            }
 }
 
 // Where the WOB scale inks, told by the page printed with the WOB switch on against the same page
