@@ -220,17 +220,19 @@ int32_t RowsTop(const Run& run)
 }
 
 // A label that would stand above the run's first row, over the track titles on screen or past
-// the page's top edge on paper, goes just below its own line, drawn at drawnLineY, instead.
+// the page's top edge on paper, goes just below its own line, drawn at drawnLineY, instead; and
+// below the first row's top where the line itself stands above it.
 template <class LabelBoxAt>
 int32_t LabelYBelowRowsTop(const Run& run, const LabelBoxAt& labelBoxAt, int32_t y,
                            int32_t drawnLineY)
 {
+    const int32_t rowsTop = RowsTop(run);
     const int32_t labelTop = labelBoxAt(y).top;
-    if (labelTop >= RowsTop(run))
+    if (labelTop >= rowsTop)
         return y;
     // The line is a fifth of a row thick: on paper the label keeps a tenth of a row below it.
     const int32_t gap = run.w.Printing() ? Trunc(0.2 * run.h) : 3;
-    return y + drawnLineY + gap - labelTop;
+    return y + std::max(drawnLineY + gap, rowsTop) - labelTop;
 }
 
 // Where a top's label goes, told by the y its box is placed by (labelBoxAt's argument): clear
