@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -345,6 +346,9 @@ public:
     void DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t u);
     // The WOB scale of row y; on paper it keeps below pageTop, the y of the page's first row.
     void DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop);
+    // Where the WOB scale's "0" starts: its white and the air kept round it clear of the rate
+    // track's left edge line.
+    int32_t WobZeroX(gfx::Canvas& dc, int32_t rateLeft, int32_t textY) const;
     // Markers of the index depths d with a < d < b (shows), a - 2 < d < b + 2 (DST) or
     // a - 2 < d <= b + 2 (reports, downtime).
     void DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b);
@@ -543,6 +547,9 @@ public:
     // (1).
     void MakePrintPens(int release);
     int32_t printWidthUnit = 0;           // printer dots per inch / 10, from the printer probe
+    // The widest device pixel the page may print on, in its own units: a 300-dpi printer's,
+    // which rounds a white cell or a line out to its whole pixels.
+    int32_t PrinterPixel() const { return std::max(1, printWidthUnit / 30); }
     int32_t printDotsPerInch = 0;         // the printer's resolution, from the printer probe
     // Each colour item's line width on paper, written by MakePrintPens.
     std::array<int32_t, kColourItemCount> printItemWidths{};
@@ -552,6 +559,7 @@ public:
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
+    static constexpr int kPrintBorderPen = 15;
     static constexpr int kPrintCo2Pen = 18;
     gfx::Font printDepthFont;             // the depth numbers on paper
     int32_t printElogGridX = 0;           // profile 25's side track on paper

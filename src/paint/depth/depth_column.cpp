@@ -517,6 +517,21 @@ void LogPainter::PaintCoarseSurveyStation(gfx::Canvas& dc, const RECORD* row, in
     }
 }
 
+int32_t LogPainter::WobZeroX(gfx::Canvas& dc, int32_t rateLeft, int32_t textY) const
+{
+    // The track's left edge line is centred on rateLeft.
+    const bool paper = Printing();
+    const gfx::Pen& edge = paper ? printPens[kPrintBorderPen] : colourPens[colour_item::kHeavyBorder];
+    const int32_t edgeRight = rateLeft + (edge.width + 1) / 2;
+    if (!paper)
+        return edgeRight;
+    // Paper draws the grid after the column, clipped round its texts with an air; a printer
+    // may round the line out by a pixel of its own.
+    dc.SetTextAlign({});
+    const gfx::Rect cell = dc.TextCell(edgeRight, textY, "0");
+    return edgeRight + PrinterPixel() + (cell.left - WithAir(cell).left) + 1;
+}
+
 void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop)
 {
     // Paper measures the scale in its own rows and units: the screen's would put the line
@@ -540,7 +555,7 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop)
     };
     const gfx::TextAlign centred{gfx::HAlign::Center, gfx::VAlign::Top};
     const gfx::TextAlign rightAligned{gfx::HAlign::Right, gfx::VAlign::Top};
-    std::vector<ScaleText> texts{{rateLeft + 1, "0", {}}};
+    std::vector<ScaleText> texts{{WobZeroX(dc, rateLeft, yScale - 2 * h), "0", {}}};
     if (yScale > top + 3 * h)
         texts.push_back({(rateLeft + depthEdge) / 2, "WOB klb", centred});
     texts.push_back({depthEdge - u, std::to_string(wobFullScale), rightAligned});

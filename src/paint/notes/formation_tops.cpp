@@ -102,7 +102,7 @@ int32_t NoteYClearOf(const Run& run, const gfx::Rect& number, int32_t y, int32_t
     // A printer widens the note's white cell to its whole pixels: on paper the cell keeps a
     // pixel of a 300-dpi printer (a thirtieth of the width unit) off the row line over the
     // number, which it would otherwise print white.
-    const int32_t gap = run.w.Printing() ? 2 + std::max(1, run.w.printWidthUnit / 30) : 2;
+    const int32_t gap = run.w.Printing() ? 2 + run.w.PrinterPixel() : 2;
     const int32_t above = number.top - textHeight - gap;
     const int32_t logTop = run.w.Printing() ? run.y0 : run.w.logTopY;
     return above - 2 > logTop ? above : number.bottom + 3;

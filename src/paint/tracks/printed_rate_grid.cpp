@@ -9,7 +9,6 @@ namespace {
 constexpr uint16_t kDoubleRateGridProfile = 16;
 constexpr uint16_t kRateLogRange300Profile = 74;
 constexpr uint16_t kFifthRateRowsProfile = 136;
-constexpr int kPrintBorderPen = 15;
 
 // The lines of one printed grid row, chosen by the row's first record.
 struct RateGridRow {

@@ -42,7 +42,7 @@ TEST_F(PrintedLabelClearance, TheWobScalesZeroStaysReadableOverASlideBar)
             SCOPED_TRACE(std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
             const Page& page = Printed({Paper::Letter, dpi, mode, start, 0, true});
             const std::vector<PdfWordBox> zeros =
-                page.WordsIn({"0"}, page.rateTrackX - 1, page.rateTrackX + page.widthUnit);
+                page.WordsIn({"0"}, page.rateTrackX - 1, page.rateTrackX + 2 * page.widthUnit);
             ASSERT_FALSE(zeros.empty()) << "the scale's 0";
             for (const LabelInk& ink : InksOf(page, zeros)) {
                 ASSERT_TRUE(ink.Found());
@@ -241,6 +241,52 @@ TEST_F(PrintedLabelClearance, TheWobScalesLineRunsWholeBelowItsWordsAtEveryResol
                 ASSERT_FALSE(ink.lineRows.empty()) << "a line across the track, under the words too";
                 EXPECT_GT(ink.lineRows.front(), ink.glyphBottom + 1)
                     << "the feet at " << ink.glyphBottom;
+            }
+}
+
+// The columns of the part inked in every row within half a unit of x: the track edge there.
+std::vector<int> EdgeColumns(const QImage& part, int x, int unit)
+{
+    std::vector<int> columns;
+    for (int column = std::max(x - unit / 2, 0); column < std::min(x + unit / 2, part.width());
+         ++column) {
+        bool all = true;
+        for (int y = 0; y < part.height() && all; ++y)
+            all = part.constScanLine(y)[column] < 128;
+        if (all)
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+// The WOB scale's "0" stands on white just inside the rate track's left edge: the edge, wider
+// than a device pixel at some resolutions, runs whole past it, and the digit starts clear of it.
+TEST_F(PrintedLabelClearance, TheRateTracksLeftEdgeRunsWholePastTheWobScalesZero)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const auto& [mode, start] : {std::pair{1, 2200}, std::pair{3, 2400}, std::pair{4, 2200}})
+            for (const int dpi : kClearanceResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
+                const Job job{paper, dpi, mode, start};
+                Job withoutWob = job;
+                withoutWob.wob = false;
+                const Page& page = Printed(job);
+                const std::vector<PdfWordBox> words = page.WobScaleWords();
+                const auto zero = std::ranges::find(words, std::string("0"), &PdfWordBox::text);
+                ASSERT_NE(zero, words.end()) << "the scale's 0";
+                const int top = static_cast<int>(std::floor(zero->yMin));
+                const int left = page.rateTrackX - page.widthUnit;
+                const QRect band(left, top, static_cast<int>(std::ceil(zero->xMax)) - left,
+                                 static_cast<int>(std::ceil(zero->yMax)) - top);
+                const int edgeX = page.rateTrackX - left;
+                const std::vector<int> edge =
+                    EdgeColumns(Printed(withoutWob).Part(band), edgeX, page.widthUnit);
+                ASSERT_FALSE(edge.empty()) << "the track's edge without the scale";
+                const QImage part = page.Part(band);
+                EXPECT_EQ(EdgeColumns(part, edgeX, page.widthUnit), edge) << "the edge whole past the 0";
+                // The digit starts a pixel or more right of the edge.
+                EXPECT_GT(zero->xMin, left + edge.back() + 1.0);
             }
 }
 
