@@ -380,13 +380,16 @@ public:
     // again until it changes or a package goes.
     std::string updateFailureTold;
     // Appends each file matching the pattern to its base record file and deletes it; 0 when none.
-    // A part that could not be applied goes to "quarantine/".
+    // A part that could not be applied goes to "quarantine/"; the parts of a well another running
+    // copy holds stay where they are.
     int ApplyPartialUpdates(std::string_view pattern);
     // Applies the data folder's partial record files "<base>.5??" in name order: each is checked
     // whole first (size, 2-ft steps, start), then replaces the well's records from its first
     // depth to its last, gaps before it patched; the well never gets shorter. 1 when all were
-    // taken, 0 when the well file could not be read or replaced.
+    // taken, 0 when the well file could not be read or replaced, kPartsWait when another running
+    // copy holds the well (or this copy only reads it): the parts stay, logged and told.
     int AppendPartialUpdate(std::string_view base);
+    static constexpr int kPartsWait = -1;
     // Sets the "last updated" text and the caption after a well was updated; 1.
     int ShowLastUpdated(std::string_view name);
     // Moves "<base>.jpg" of the data folder to "Jpegs/<base>.jNN", numbered after those there.

@@ -91,34 +91,39 @@ PlacedMarker LetterInBox(PlacedMarker marker, int32_t letterHeight)
     return marker;
 }
 
+// The boxes pass behind the texts given (the depth column's: a WOB scale, a number), which stay
+// whole with the box showing round them, on every page the markers are drawn on.
 void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
-                       const MarkerStyle& style, gfx::Color textColour, const gfx::Font& font)
+                       const MarkerStyle& style, gfx::Color textColour, const gfx::Font& font,
+                       std::span<const gfx::Rect> textsInFront)
 {
-    dc.Save();
-    dc.SetFont(font);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, style.ownPen ? style.fill : gfx::kBlack});
-    dc.SetBrush(gfx::Brush::Solid(style.fill));
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetTextColor(textColour);
-    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    const int32_t letterHeight = dc.TextExtent(style.label).cy;
-    for (const PlacedMarker& placedMarker : placed) {
-        const PlacedMarker marker = LetterInBox(placedMarker, letterHeight);
-        dc.Rectangle(marker.box);
-        dc.TextOut(marker.label.x, marker.label.y, style.label);
+    {
+        // Its restore puts back the caller's pens and brushes too.
+        const ClippedAround behindTexts(dc, textsInFront);
+        dc.SetFont(font);
+        dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, style.ownPen ? style.fill : gfx::kBlack});
+        dc.SetBrush(gfx::Brush::Solid(style.fill));
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        dc.SetTextColor(textColour);
+        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+        const int32_t letterHeight = dc.TextExtent(style.label).cy;
+        for (const PlacedMarker& placedMarker : placed) {
+            const PlacedMarker marker = LetterInBox(placedMarker, letterHeight);
+            dc.Rectangle(marker.box);
+            dc.TextOut(marker.label.x, marker.label.y, style.label);
+        }
     }
-    dc.Restore();
     dc.SetTextAlign({});
 }
 
 void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
                       const MarkerStyle& style, const MarkerShape& shape,
                       const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h,
-                      const gfx::Font& font)
+                      const gfx::Font& font, std::span<const gfx::Rect> textsInFront)
 {
     DrawPlacedMarkers(dc, PlaceIndexMarkers(index, a, b, style.bounds, shape, column, windowTop,
                                             y0, h),
-                      style, column.textColour, font);
+                      style, column.textColour, font, textsInFront);
 }
 
 // Shapes of the compressed markers: the mode-3 rows are 10 ft, the mode-4 rows 5 ft on average.
@@ -235,19 +240,19 @@ std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind
 void LogPainter::DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Show, a, b), kShowStyle,
-                      gfx::kBlack, labelFont);
+                      gfx::kBlack, labelFont, columnTexts);
 }
 
 void LogPainter::DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Dst, a, b), kDstStyle, gfx::kBlack,
-                      labelFont);
+                      labelFont, columnTexts);
 }
 
 void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Report, a, b), kReportStyle,
-                      gfx::kBlack, labelFont);
+                      gfx::kBlack, labelFont, columnTexts);
 }
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -257,7 +262,7 @@ void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
                      {Bounds::WidenedInclusive, gfx::Rgb(255, 0, 255), false, "DTR"},
                      kFiveInchShape,
                      {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
-                     Request().topDepth, logTopY, rowHeight, labelFont);
+                     Request().topDepth, logTopY, rowHeight, labelFont, columnTexts);
 }
 
 void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -270,7 +275,7 @@ void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
     DrawIndexMarkers(
         dc, scanned, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
         CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth, logTopY, rowHeight,
-        labelFont);
+        labelFont, columnTexts);
 }
 
 void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -280,7 +285,7 @@ void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
                     {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
     DrawIndexMarkers(dc, View().DstDepths(), a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
                      shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth,
-                     logTopY, rowHeight, labelFont);
+                     logTopY, rowHeight, labelFont, columnTexts);
 }
 
 void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -291,7 +296,7 @@ void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
     DrawIndexMarkers(
         dc, View().ReportDepths(), a, b, {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"},
         shape, CoarseMarkerColumn(*this, 2 * charWidth), Request().topDepth, logTopY, rowHeight,
-        labelFont);
+        labelFont, columnTexts);
 }
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)

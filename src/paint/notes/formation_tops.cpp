@@ -187,7 +187,7 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
 }
 
 // A top's label that would cover a note of the page rises above the note; the line stays at
-// the top's depth. Answers the y of the line the label, standing in labelBoxAt(y), goes with.
+// the top's depth. Answers the y the label, standing in labelBoxAt(y), is placed by.
 template <class LabelBoxAt>
 int32_t LabelLineYClearOfNotes(std::span<const gfx::Rect> notes, const LabelBoxAt& labelBoxAt,
                                int32_t lineY)
@@ -211,13 +211,40 @@ int32_t LabelLineYClearOfNotes(std::span<const gfx::Rect> notes, const LabelBoxA
     return lineY;
 }
 
-// On screen a label that would stand above the log's first row, over the track titles, goes
-// just below its own line instead.
-int32_t LabelLineYBelowTitles(const LogPainter& w, int32_t lineY, int32_t topLineY, int32_t h)
+// The y of the run's first row: the compressed logs start their run a row above it.
+int32_t RowsTop(const Run& run)
 {
-    if (Trunc(lineY - 1.2 * h) >= w.logTopY)
-        return lineY;
-    return topLineY + Trunc(2.2 * h) + 3;
+    if (!run.w.Printing())
+        return run.w.logTopY;
+    return run.w.Request().scaleMode >= 3 ? run.y0 + run.h : run.y0;
+}
+
+// A label that would stand above the run's first row, over the track titles on screen or past
+// the page's top edge on paper, goes just below its own line, drawn at drawnLineY, instead; and
+// below the first row's top where the line itself stands above it.
+template <class LabelBoxAt>
+int32_t LabelYBelowRowsTop(const Run& run, const LabelBoxAt& labelBoxAt, int32_t y,
+                           int32_t drawnLineY)
+{
+    const int32_t rowsTop = RowsTop(run);
+    const int32_t labelTop = labelBoxAt(y).top;
+    if (labelTop >= rowsTop)
+        return y;
+    // The line is a fifth of a row thick: on paper the label keeps a tenth of a row below it.
+    const int32_t gap = run.w.Printing() ? Trunc(0.2 * run.h) : 3;
+    return y + std::max(drawnLineY + gap, rowsTop) - labelTop;
+}
+
+// Where a top's label goes, told by the y its box is placed by (labelBoxAt's argument): clear
+// of the page's notes, below its line where the rows leave no room above, and clear of the
+// depth column's texts (a WOB scale on the top's row). The line stays at the top's depth.
+template <class LabelBoxAt>
+int32_t PlacedLabelY(const Run& run, std::span<const gfx::Rect> notes,
+                     const LabelBoxAt& labelBoxAt, int32_t y, int32_t drawnLineY)
+{
+    y = LabelLineYClearOfNotes(notes, labelBoxAt, y);
+    y = LabelYBelowRowsTop(run, labelBoxAt, y, drawnLineY);
+    return y + TopLabelShiftClearOf(labelBoxAt(y), run.w.columnTexts, RowsTop(run));
 }
 
 void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, const TOPSEX& top)
@@ -228,6 +255,8 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
     const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
     const int32_t topLineY =
         TopLineY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
+    const int32_t drawnLineY =
+        TopLineDrawnY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, TopLineWidth(h), colour});
     {
         // On paper the line, a fifth of a row thick, passes behind the depth column's numbers
@@ -235,10 +264,7 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
         std::optional<ClippedAround> behindColumnTexts;
         if (printing)
             behindColumnTexts.emplace(dc, w.columnTexts);
-        DrawTopLine(dc, w,
-                    TopLineDrawnY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0,
-                                  printing),
-                    h);
+        DrawTopLine(dc, w, drawnLineY, h);
     }
 
     const TopLabel label = run.form == Form::MeasuredLabels
@@ -262,13 +288,7 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
         return secondLine ? Joined(box, dc.TextCell(secondAt(y).x, secondAt(y).y, label.second))
                           : box;
     };
-    int32_t lineY = LabelLineYClearOfNotes(notes, labelBoxAt, topLineY);
-    if (!printing)
-        lineY = LabelLineYBelowTitles(w, lineY, topLineY, h);
-    // The label covers none of the depth column's texts (a WOB scale on the top's row): it
-    // moves clear of them, its line staying at the top's depth.
-    lineY += TopLabelShiftClearOf(labelBoxAt(lineY), w.columnTexts,
-                                  printing ? run.y0 : w.logTopY);
+    const int32_t lineY = PlacedLabelY(run, notes, labelBoxAt, topLineY, drawnLineY);
 
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, top.verboseText && secondLine, lineY, h, printing);
@@ -295,8 +315,9 @@ int32_t CompactNoteX(int32_t slot, int32_t rateX, int32_t u)
 }
 
 // Two notes per row on the five-inch log, four on the compressed logs: the row's arrow-marked
-// notes, or on a five-inch row its record's own note.
-void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y)
+// notes, or on a five-inch row its record's own note. Adds the box each covers to notes.
+void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y,
+                      std::vector<gfx::Rect>& notes)
 {
     LogPainter& w = run.w;
     const bool coarse = w.Request().scaleMode >= 3;
@@ -324,18 +345,22 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
         const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
         const bool boxSlot = (slot >= 0 && slot <= 5) || slot > 16;
         w.DrawNoteText(dc, shown, x, y, box, boxSlot, text.front() == '*');
+        notes.push_back(Joined(box, dc.TextCell(x, y, shown)));
     }
 }
 
-// The compact profiles' top: a red line just below the row and its label by its own spacing.
-void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t y)
+// The compact profiles' top: a red line just below the row and its label by its own spacing,
+// clear of the page's notes as the other layouts' labels are.
+void DrawCompactTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
+                    const TOPSEX& top, int32_t y)
 {
     LogPainter& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
     const gfx::Color colour = !w.Printing() || w.PrintInColour() ? gfx::kRed : gfx::kBlack;
+    const int32_t lineY = w.Printing() ? y : Trunc(y + 0.7 * h);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    DrawTopLine(dc, w, w.Printing() ? y : Trunc(y + 0.7 * h), h);
+    DrawTopLine(dc, w, lineY, h);
 
     const int32_t slot = top.labelSlot;
     const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
@@ -347,9 +372,14 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, const TOPSEX& top, int32_t 
         x -= 4 * u;
     else if (slot > 14)
         x = gasX + (slot - 15) * 5 * u;
+    const std::string label = CompactTopLabelText(top, w.View().KbElevation()).line;
+    const auto labelBoxAt = [&](int32_t rowY) {
+        return dc.TextCell(x, Trunc(rowY - 0.9 * h), label);
+    };
+    const int32_t labelRowY = PlacedLabelY(run, notes, labelBoxAt, y, lineY);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     dc.SetTextColor(colour);
-    dc.TextOut(x, Trunc(y - 0.9 * h), CompactTopLabelText(top, w.View().KbElevation()).line);
+    dc.TextOut(x, Trunc(labelRowY - 0.9 * h), label);
 }
 
 // Every top of the row, clear of the page's notes; the compact profiles draw the first only.
@@ -360,7 +390,7 @@ void DrawRowTops(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> not
         if (!TopInRow(top, run.w.Request().scaleMode, &record, 2, 7))
             continue;
         if (run.form == Form::Compact) {
-            DrawCompactTop(dc, run, top, y);
+            DrawCompactTop(dc, run, notes, top, y);
             return;
         }
         DrawTop(dc, run, notes, top);
@@ -401,7 +431,7 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
         if (!w.notesOn)
             return;
         if (run.form == Form::Compact) {
-            DrawCompactNotes(dc, run, record, rowY);
+            DrawCompactNotes(dc, run, record, rowY, notes);
             return;
         }
         if (const gfx::Rect note = DrawRecordNote(dc, run, record, row, rowY); !note.IsEmpty())

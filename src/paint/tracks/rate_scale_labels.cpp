@@ -1,5 +1,6 @@
 // The numbers of the minutes-per-foot scales written above the rate track, with the printed
 // gamma heading when the e-log gamma shares the track.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -93,8 +94,12 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
     dc.SetPen(gfx::Pen::Null());
     dc.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     const bool boxed = !at.altFont && profile != kPlainLabelProfile;
+    // The last label's box ends at the track's edge: the event marks written beside the edge on
+    // the label row stay whole.
+    const int32_t trackEdge = Printing() ? printDepthTrackX : depthTrackX;
     const auto write = [&](int32_t x, const char* text) {
-        const gfx::Rect box{x - u - 5, at.yT - 4, x + u + 1, Trunc(h + 2.2 + at.boxBottomRef)};
+        const gfx::Rect box{x - u - 5, at.yT - 4, std::min(x + u + 1, trackEdge),
+                            Trunc(h + 2.2 + at.boxBottomRef)};
         // Only the label's letters are kept clear: a rate spike on this row runs on over the
         // white box and passes behind the letters.
         if (boxed) {

@@ -9,6 +9,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/Sound.h"
 #include "platform/ui/StandardIds.h"
@@ -17,6 +18,7 @@
 #include "services/EditState.h"
 #include "services/Installation.h"
 #include "transfer/WellReopening.h"
+#include "transfer/WellToWrite.h"
 #include "transfer/WellTransfer.h"
 #include "transfer/backup/BackupDrives.h"
 #include "transfer/backup/BackupSets.h"
@@ -33,6 +35,26 @@ constexpr const char* kLatestShallowerText =
     "Can not restore to a shallower depth\nUse Options..Correct File Depth to truncate file depth";
 constexpr const char* kChosenShallowerText =
     "Can not restore to sa shallower depth\nUse Options..Correct File Depth to truncate file depth";
+
+// The open well's record file, which a restore replaces.
+std::string RestoredWellPath(const WellStore& w)
+{
+    return w.wellFolder + w.wellBaseName + ".dvw";
+}
+
+// A well another running copy holds, or one this copy only reads, is that copy's to restore: the
+// logger is told who holds it before choosing a copy. The lock is held through the restore so
+// that no other copy opens the well meanwhile.
+bool TakeWellToRestoreOver(const WellStore& w, sys::WellLock& lock)
+{
+    const sys::Result taken = transfer::TakeWellToWrite(lock, RestoredWellPath(w));
+    if (taken)
+        return true;
+    ui::MessageBox(taken.error +
+                       ".\n\nNothing was restored: a well is restored by the copy that writes it.",
+                   "Well Open Elsewhere");
+    return false;
+}
 
 bool MassSpecRestored(const WellStore& w, const Installation& installed)
 {
@@ -107,7 +129,7 @@ bool CopyBackupSetOverWell(const WellStore& w, const Installation& installed,
         return false;
     }
     std::vector<std::string> skipped;
-    std::vector<transfer::RestoredFile> files = {{copy, w.wellFolder + w.wellBaseName + ".dvw"}};
+    std::vector<transfer::RestoredFile> files = {{copy, RestoredWellPath(w)}};
     for (const std::string& companion :
          CompanionsOf(MassSpecRestored(w, installed), copy, described, skipped)) {
         const std::string name = sys::NameOf(companion);
@@ -133,7 +155,7 @@ bool CopyBackupSetOverWell(const WellStore& w, const Installation& installed,
 // Opens the restored well; drilling mode starts again on it.
 void ReopenRestoredWell(const WellStore& w, WellReopening& reopening)
 {
-    reopening.ReopenWell(w.wellFolder + w.wellBaseName + ".dvw");
+    reopening.ReopenWell(RestoredWellPath(w));
 }
 
 } // namespace
@@ -150,6 +172,9 @@ int WellTransfer::RestoreLatestBackup()
 void WellTransfer::CmRestore()
 {
     const WellStore& w = Store();
+    sys::WellLock lock;
+    if (!TakeWellToRestoreOver(w, lock))
+        return;
     const std::string latest = w.lastWellCopyPath;
     if (!latest.empty() && sys::FileSize(latest) &&
         ui::MessageBox("To Restore The Most Recent Backup File, Click OK\n OR, To Select From a "

@@ -10,12 +10,14 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
 #include "services/RedrawRequests.h"
 #include "transfer/FollowedLog.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
+#include "transfer/packages/ReceivingWell.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -29,6 +31,26 @@ constexpr std::size_t kLongestBaseName = 80;
 constexpr int kTransferLogBlank = 2;
 // A part holds at most every record a well can: from the surface to the deepest record depth.
 constexpr uint64_t kLargestPartBytes = (WellStore::kDeepestRecordDepth / 2 + 1) * sizeof(RECORD);
+
+// The well a part belongs to: its name up to the first ".", as long as a well's name can be.
+std::string WellOfPart(const std::string& name)
+{
+    std::string base = name.substr(0, name.find('.'));
+    base.resize(std::min(base.size(), kLongestBaseName));
+    return base;
+}
+
+// The first part the pattern matches whose well is not among those waiting; "" when none.
+std::string NextPart(std::string_view pattern, const std::vector<std::string>& waiting)
+{
+    for (const std::string& name : sys::ListMatchingNames(pattern)) {
+        const std::string base = WellOfPart(name);
+        if (std::none_of(waiting.begin(), waiting.end(),
+                         [&](const std::string& well) { return sys::EqualsNoCase(well, base); }))
+            return name;
+    }
+    return {};
+}
 
 // A received part checked whole: its records, or why it is refused.
 struct CheckedPart {
@@ -84,11 +106,15 @@ int WellTransfer::ApplyPartialUpdates(std::string_view pattern)
     WellStore& w = Store();
     if (!sys::Exists(pattern))
         return 0;
-    for (std::string name = sys::FirstMatchingFile(pattern); !name.empty();
-         name = sys::FirstMatchingFile(pattern)) {
-        std::string base = name.substr(0, name.find('.'));
-        base.resize(std::min(base.size(), partial_updates::kLongestBaseName));
-        (void)AppendPartialUpdate(base);
+    // Wells another running copy holds: their parts stay for a later pass.
+    std::vector<std::string> waiting;
+    for (std::string name = partial_updates::NextPart(pattern, waiting); !name.empty();
+         name = partial_updates::NextPart(pattern, waiting)) {
+        const std::string base = partial_updates::WellOfPart(name);
+        if (AppendPartialUpdate(base) == kPartsWait) {
+            waiting.push_back(base);
+            continue;
+        }
         const std::string path = sys::JoinPath(sys::FolderOf(pattern), name);
         if (!sys::Exists(path))
             continue;
@@ -128,13 +154,21 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
         return 0;
     }
     std::vector<std::string> names = sys::ListMatchingNames(pattern);
+    w.SortNames(names, static_cast<int>(names.size()));
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(w.dataFolder + name);
+    // Taken before the well is read, so that its ends are the ones the parts are appended to.
+    sys::WellLock lock;
+    if (!names.empty() &&
+        !transfer::TakeReceivingWell(w, Told(), remoteMonitorOn, dvw, "Append", paths, lock))
+        return kPartsWait;
     int32_t first = 0;
     int32_t last = 0;
     if (names.empty() || !w.ReadDepthFileEnds(dvw, first, last)) {
         log("No files to append  ", sys::NameOf(pattern));
         return 0;
     }
-    w.SortNames(names, static_cast<int>(names.size()));
 
     for (const std::string& name : names) {
         const std::string path = w.dataFolder + name;

@@ -19,6 +19,7 @@
 #include "services/Notices.h"
 #include "services/RedrawRequests.h"
 #include "transfer/packages/PackageRule.h"
+#include "transfer/packages/ReceivingWell.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
@@ -127,26 +128,6 @@ void RefusePackage(WellStore& w, Notices& notices, bool unattended,
                         " was moved to the quarantine folder");
 }
 
-// Takes the lock of the well the package's files would go to, held while they go in so that no
-// other copy opens it meanwhile. A well another running copy holds is that copy's to write: the
-// package stays where it is, to be taken by a later tick once that copy has let go, and is
-// logged and told as a refused package is, naming who holds the well.
-bool TakePackageWell(WellStore& w, Notices& notices, bool unattended,
-                     const std::string& archivePath, const std::string& well, sys::WellLock& lock)
-{
-    if (lock.Take(well))
-        return true;
-    const std::string held = lock.HeldElsewhereText();
-    w.AppendTransferLog("Unzip put off for " + archivePath, held, kTransferLogBlank);
-    const std::string text =
-        held + ".\n\n" + archivePath + "\nis kept, to be taken once the well is closed there.";
-    if (unattended)
-        notices.ShowMessage(text);
-    else
-        ui::MessageBox(text, "Well Open Elsewhere");
-    return false;
-}
-
 // The name of the well's record file in the staged package; none in a package of partial
 // updates or report parts.
 std::optional<std::string> RecordFileOf(const archive::StagedArchive& staged, std::string_view base)
@@ -233,8 +214,9 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
     const std::string folder =
         compared || targetFolder.empty() ? w.dataFolder : std::string(targetFolder);
     sys::WellLock lock;
-    if (!received_packages::TakePackageWell(w, Told(), unattendedReceive, archivePath,
-                                            sys::JoinPath(folder, base + ".dvw"), lock))
+    if (!transfer::TakeReceivingWell(w, Told(), unattendedReceive,
+                                     sys::JoinPath(folder, base + ".dvw"), "Unzip", {archivePath},
+                                     lock))
         return 0;
     if (compared) {
         received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
@@ -268,8 +250,8 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
         return -1;
     }
     sys::WellLock lock;
-    if (!received_packages::TakePackageWell(w, Told(), unattendedReceive, archivePath,
-                                            w.dataFolder + base + ".dvw", lock))
+    if (!transfer::TakeReceivingWell(w, Told(), unattendedReceive, w.dataFolder + base + ".dvw",
+                                     "Unzip", {archivePath}, lock))
         return -1;
     received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
                                          base, *recordFile, archivePath);

@@ -11,10 +11,10 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/dialogs/Dialog.h"
-#include "support/LasExportWell.h"
 #include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "support/las/LasExportWell.h"
 
 // A window alone on the LAS export's well "w1" in "well/", its data folder "data/" with
 // "mudloglas/" and "sendfile/"; dialogs and message boxes are scripted, and documents open with

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LogWindow.h"
-#include "support/MudlogImportFixture.h"
+#include "support/las/MudlogImportFixture.h"
 
 // The well opened in a window object, whose las the import runs on.
 struct MudlogWindowParts {

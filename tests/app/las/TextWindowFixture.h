@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LogWindow.h"
-#include "support/TextImportFixture.h"
+#include "support/las/TextImportFixture.h"
 
 // The well opened in a window object, whose commands open the data-as-text windows.
 struct TextWindowParts {

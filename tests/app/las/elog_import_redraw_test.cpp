@@ -1,9 +1,9 @@
 // The e-log import as the logger sees it on the log view: what was imported is drawn at once.
 #include <vector>
 
-#include "support/ElogLasText.h"
 #include "las/import/ImportDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/las/ElogLasText.h"
 #include "support/painting/LogViewFixture.h"
 #include "support/wells/WellBuilder.h"
 #include "support/window/ComboChoice.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/las/LasExportWindowFixture.h"
-#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/MudlogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
+#include "support/las/LasReadBack.h"
 
 namespace {
 

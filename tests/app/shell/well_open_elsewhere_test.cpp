@@ -2,6 +2,8 @@
 // folder: the copy that opens it second is told who has it and writes none of its files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <map>
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/User.h"
 #include "platform/sys/WellLock.h"
@@ -102,6 +105,24 @@ protected:
     {
         const std::string bytes = sys::ReadWholeFile(WellPath("DEMO.hdr")).value_or("");
         return bytes.size() == sizeof(WELLHEADER) ? std::string(bytes.c_str()) : "";
+    }
+
+    // Every file the pattern matches, with its bytes.
+    static std::map<std::string, std::string> FilesMatching(const std::string& pattern)
+    {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : sys::ListMatchingNames(pattern))
+            files[name] = sys::ReadWholeFile(sys::JoinPath(sys::FolderOf(pattern), name)).value_or("");
+        return files;
+    }
+
+    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
+    static void ExpectUnchanged(const std::map<std::string, std::string>& before,
+                                const std::string& pattern)
+    {
+        std::map<std::string, std::string> after = FilesMatching(pattern);
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(after[name] == bytes) << name;
     }
 
     int32_t StoredViewTop() const
@@ -218,9 +239,7 @@ TEST_F(WellOpenElsewhere, ANewWellOverAWellAnotherCopyHoldsIsRefusedAndReplacesN
 TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesNothingOfIt)
 {
     ASSERT_TRUE(StartFirstCopy());
-    std::map<std::string, std::string> before;
-    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
-        before[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
+    const std::map<std::string, std::string> before = FilesMatching(WellPath("DEMO.*"));
     const std::string previous = MakeWell("previous", 1000, 1100);
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(previous), 1);
@@ -235,12 +254,7 @@ TEST_F(WellOpenElsewhere, APlugBackOntoAWellAnotherCopyHoldsIsRefusedAndChangesN
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Open Elsewhere");
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
         << boxes_.Boxes()[0].text;
-    std::map<std::string, std::string> after;
-    for (const std::string& name : sys::ListMatchingNames(WellPath("DEMO.*")))
-        after[name] = sys::ReadWholeFile(WellPath(name)).value_or("");
-    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
-    for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(after[name] == bytes) << name;
+    ExpectUnchanged(before, WellPath("DEMO.*"));
     EXPECT_EQ(window->dvwPath, previous);
     EXPECT_TRUE(sys::Exists(previous));
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
@@ -254,9 +268,7 @@ TEST_F(WellOpenElsewhere, AReceivedPackageOfAWellAnotherCopyHoldsWaitsAndReplace
         ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
     const std::string held = DataFile("DEMO.dvw");
     ASSERT_TRUE(StartFirstCopyOn(held));
-    std::map<std::string, std::string> before;
-    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
-        before[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
     auto window = OpenWindow();
     ASSERT_EQ(window->OpenWell(MakeWell("previous", 1000, 1100)), 1);
     ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
@@ -287,11 +299,112 @@ TEST_F(WellOpenElsewhere, AReceivedPackageOfAWellAnotherCopyHoldsWaitsAndReplace
 
     EXPECT_TRUE(sys::Exists(package));
     EXPECT_FALSE(sys::Exists(DataFile("quarantine/DEMO.dv_")));
-    // The first copy may lay its tracks out meanwhile; what stood is as it stood.
-    std::map<std::string, std::string> after;
-    for (const std::string& name : sys::ListMatchingNames(DataFile("DEMO.*")))
-        after[name] = sys::ReadWholeFile(DataFile(name)).value_or("");
-    for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(after[name] == bytes) << name;
+    ExpectUnchanged(before, DataFile("DEMO.*"));
     EXPECT_FALSE(window->wellLock.HeldElsewhere());
+}
+
+// The copy that only reads the well is asked to restore it, from its latest copy or one from the
+// list: the logger is told who holds the well before any question or file dialog, and nothing of
+// the well changes; so too once that copy has crashed, as the well stays read-only here until
+// it is opened again.
+TEST_F(WellOpenElsewhere, ARestoreOfAWellOnlyReadHereIsRefusedBeforeAnyChoice)
+{
+    ASSERT_TRUE(StartFirstCopy());
+    auto second = StartSecondCopy();
+    ASSERT_TRUE(second->wellLock.HeldElsewhere());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "the read-only notice";
+    const int32_t depth = temp_.ReadRecords<RECORD>("wells/DEMO.dvw").back().depth;
+    const std::string copy = WellPath("backup/DEMO@" + std::to_string(depth) + "-1405.dvw");
+    ASSERT_TRUE(sys::CreateFolders(WellPath("backup")));
+    ASSERT_TRUE(sys::CopyFile(well, copy, true));
+    ASSERT_TRUE(sys::CopyFile(WellPath("DEMO.mem"), WellPath("backup/DEMO@" +
+                                                                 std::to_string(depth) +
+                                                                 "-1405.mem"),
+                              true));
+    const std::map<std::string, std::string> before = FilesMatching(WellPath("DEMO.*"));
+
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "after the first copy crashed" : "while the first copy runs");
+        if (crashed)
+            EndFirstCopy();
+        const std::size_t shown = boxes_.Boxes().size();
+        second->lastWellCopyPath = copy;
+        fileDialogs_.AnswerFile(copy);
+
+        second->EvCommand(kCmRestore);
+
+        ASSERT_EQ(boxes_.Boxes().size(), shown + 1) << boxes_.Boxes().back().text;
+        const auto& told = boxes_.Boxes().back();
+        EXPECT_EQ(told.caption, "Well Open Elsewhere");
+        EXPECT_NE(told.text.find("is open in another copy of Drevano (" + sys::UserName() + " on "),
+                  std::string::npos)
+            << told.text;
+        EXPECT_NE(told.text.find(well), std::string::npos) << told.text;
+        EXPECT_NE(told.text.find("Nothing was restored"), std::string::npos) << told.text;
+        EXPECT_TRUE(fileDialogs_.FileRequests().empty());
+        ExpectUnchanged(before, WellPath("DEMO.*"));
+        EXPECT_TRUE(second->wellLock.HeldElsewhere());
+    }
+    // While the first copy ran, the refusal began as every other one does.
+    EXPECT_EQ(boxes_.Boxes()[1].text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+        << boxes_.Boxes()[1].text;
+}
+
+// Partial record files of the well another copy holds lie in the data folder: they wait there,
+// logged and told with who holds the well, and nothing of the well is written. Parts of a free
+// well beside them are appended as always.
+TEST_F(WellOpenElsewhere, PartialUpdatesOfAWellAnotherCopyHoldsWaitBesideIt)
+{
+    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+    const std::string held = DataFile("DEMO.dvw");
+    const int32_t heldEnd = temp_.ReadRecords<RECORD>("program/DEMO.dvw").back().depth;
+    const std::string part = WellFileBytes(heldEnd - 10, heldEnd + 20);
+    temp_.WriteBytes("program/DEMO.501", part);
+    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
+    temp_.WriteBytes("program/FREE.501", WellFileBytes(1090, 1200));
+    ASSERT_TRUE(StartFirstCopyOn(held));
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
+    // The message window shows its texts in capitals.
+    const auto expectWaiting = [&](const std::string& told, bool capitals) {
+        const auto shown = [capitals](std::string text) {
+            if (capitals)
+                std::transform(text.begin(), text.end(), text.begin(),
+                               [](unsigned char c) { return std::toupper(c); });
+            return text;
+        };
+        EXPECT_EQ(told.rfind(shown(held + "\nis open in another copy of Drevano (" +
+                                   sys::UserName() + " on "),
+                             0),
+                  0u)
+            << told;
+        EXPECT_NE(told.find(shown(DataFile("DEMO.501"))), std::string::npos) << told;
+        EXPECT_TRUE(temp_.ReadBytes("program/DEMO.501") == part);
+        EXPECT_FALSE(temp_.Exists("program/quarantine/DEMO.501"));
+        ExpectUnchanged(before, DataFile("DEMO.*"));
+        const std::string log = temp_.ReadBytes("program/download.txt");
+        EXPECT_NE(log.find("Append put off for " + DataFile("DEMO.501")), std::string::npos) << log;
+    };
+
+    {
+        SCOPED_TRACE("taken at the remote monitor's tick by a copy on another well");
+        auto window = OpenWindow();
+        ASSERT_EQ(window->OpenWell(MakeWell("previous", 1000, 1100)), 1);
+        window->transfer.remoteMonitorOn = true;
+        EXPECT_EQ(window->transfer.ApplyReceivedPackages(), 0);
+        EXPECT_TRUE(boxes_.Boxes().empty()) << "no one is there to answer a box";
+        expectWaiting(window->messageText, true);
+        EXPECT_EQ(temp_.ReadRecords<RECORD>("program/FREE.dvw").back().depth, 1200);
+        EXPECT_FALSE(temp_.Exists("program/FREE.501"));
+    }
+    {
+        SCOPED_TRACE("found by the start of a copy on the well itself");
+        ProcessCommandLine().path = held;
+        auto window = OpenWindow();
+        window->Initialize();
+        ASSERT_TRUE(window->wellLock.HeldElsewhere());
+        ASSERT_EQ(boxes_.Boxes().size(), 2u) << boxes_.Boxes().back().text;
+        EXPECT_EQ(boxes_.Boxes()[1].caption, "Well Open Elsewhere");
+        expectWaiting(boxes_.Boxes()[1].text, false);
+    }
 }

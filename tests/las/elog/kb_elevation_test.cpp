@@ -1,6 +1,6 @@
 // The KB elevation read from a well's header, as the offset well's choice and the opening read it.
 #include "fixtures/LasHostFixture.h"
-#include "support/LasFileFixture.h"
+#include "support/las/LasFileFixture.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "support/LasReadBack.h"
+#include "support/las/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "las/export/LasFileSink.h"
 #include "wellfile/records/LithologyText.h"

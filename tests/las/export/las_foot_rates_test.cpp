@@ -8,9 +8,9 @@
 
 #include "calc/CorrectedDExponent.h"
 #include "fixtures/LasExportFixture.h"
-#include "support/LasReadBack.h"
 #include "las/catalogue/LASCFG.h"
 #include "platform/sys/FileWrite.h"
+#include "support/las/LasReadBack.h"
 #include "support/wells/FootRates.h"
 #include "wellfile/records/FormatText.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "support/LasReadBack.h"
+#include "support/las/LasReadBack.h"
 #include "las/export/LasFileSink.h"
 #include "support/files/RefusedWrites.h"
 #include "dialogs/RangeDlg.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fixtures/LasExportFixture.h"
-#include "support/LasReadBack.h"
+#include "support/las/LasReadBack.h"
 #include "curves/custom/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/store/StoreUnderTest.h"
-#include "support/LasFileFixture.h"
+#include "support/las/LasFileFixture.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportSettingsFile.h"
 #include "support/files/RefusedWrites.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/LasFileFixture.h"
 #include "las/reading/LasReading.h"
+#include "support/las/LasFileFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LasFileFixture.h"
 #include "common/TextFieldParsers.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
+#include "support/las/LasFileFixture.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -288,6 +288,38 @@ TEST_F(FormationTopsTest, TheCompactLayoutDrawsTheRowsFirstTopOnlyInRed)
     EXPECT_TRUE(ColourIn(page, kRed, x, lineY - 1, x + 1, lineY + 2));
 }
 
+// The compact layouts write a top's name over the row above its line: a note there keeps its
+// place and the name rises clear of it, as on the other layouts.
+TEST_F(FormationTopsTest, TheCompactLayoutsRaiseATopsNameClearOfANoteOnItsRows)
+{
+    for (const uint16_t profile : {8, 31}) {
+        SCOPED_TRACE(profile);
+        store.tops.clear();
+        store.siteProfile = profile;
+        renderer.notesOn = true;
+        MakeRecords(4990, 60);
+        std::strcpy(At(5000).note, "Trip gas");
+        Draw(30, page);
+        // The note's ink, alone on the page.
+        gfx::Rect note{page.Width(), page.Height(), 0, 0};
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x)
+                if (page.Pixel(x, y) == kNotesBlue)
+                    note = {std::min(note.left, x), std::min(note.top, y),
+                            std::max(note.right, x + 1), std::max(note.bottom, y + 1)};
+        ASSERT_LT(note.left, note.right) << "the note";
+
+        AddTop(5000, "Kestrel Sand");
+        Draw(30, page);
+        const int32_t h = renderer.rowHeight;
+        EXPECT_FALSE(ColourIn(page, kRed, note.left, note.top, note.right, note.bottom))
+            << "the name over the note";
+        EXPECT_TRUE(ColourIn(page, kNotesBlue, note.left, note.top, note.right, note.bottom));
+        EXPECT_TRUE(ColourIn(page, kRed, note.left, note.top - 2 * h, note.right, note.top))
+            << "the name just above the note";
+    }
+}
+
 // ---- The pages that call the painter.
 
 TEST_F(FormationTopsTest, TheFiveInchPageShowsATop)

@@ -1,8 +1,8 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
-// a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows;
-// the WOB scale's line under its own words and off a top's line; the rate track's left edge past
-// the scale's "0".
+// a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows
+// and below its line on the page's first row; the WOB scale's line under its own words and off a
+// top's line; the rate track's left edge past the scale's "0".
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -107,19 +107,23 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
 }
 
 // A short memo written at the "Kestrel Sand" top, on the rows of the top's name and clear of
-// the depth number: the name rises clear of the memo, as on the screen, and both read whole.
+// the depth number: the name rises clear of the memo, as on the screen, and both read whole, in
+// the installation's layout and in the compact layouts (profiles 8 and 31).
 TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 {
     const auto overlap = [](const PdfWordBox& a, const PdfWordBox& b) {
         return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
     };
-    for (const Paper paper : {Paper::Letter, Paper::A4})
+    const std::pair<uint16_t, Paper> layouts[] = {
+        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}, {31, Paper::Letter}};
+    for (const auto& [profile, paper] : layouts)
         for (const int dpi : kClearanceResolutions) {
             SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
-                         std::to_string(dpi) + " dpi");
+                         std::to_string(dpi) + " dpi, profile " + std::to_string(profile));
             Job job{paper, dpi, 1, 1200};
             job.memoDepth = 1250;
             job.memo = "Trip gas";
+            job.siteProfile = profile;
             const Page& page = Printed(job);
             const std::vector<PdfWordBox> name = page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
             const std::vector<PdfWordBox> memo = page.WordsIn({"Trip", "gas"}, 0, page.logWidth);
@@ -137,6 +141,35 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
                 EXPECT_FALSE(ink.LineOnGlyphs());
             }
         }
+}
+
+// A page that opens at the "Kestrel Sand" top (1250 ft) has no row above the top's line for
+// the name written over it: the name goes below its line, whole on the page and clear of it, in
+// the installation's layout and in a compact one.
+TEST_F(PrintedLabelClearance, ATopsNameOnThePagesFirstRowStandsWholeBelowItsLine)
+{
+    const std::pair<uint16_t, Paper> layouts[] = {
+        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}};
+    for (const auto& [profile, paper] : layouts)
+        for (const int mode : {1, 2})
+            for (const int dpi : kClearanceResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode) +
+                             ", profile " + std::to_string(profile));
+                Job job{paper, dpi, mode, 1250};
+                job.siteProfile = profile;
+                const Page& page = Printed(job);
+                const std::vector<PdfWordBox> name =
+                    page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
+                ASSERT_EQ(name.size(), 2u) << "the top's name, whole on the page";
+                for (const PdfWordBox& word : name)
+                    EXPECT_LT(word.yMax, 3 * page.rowHeight) << "by its line at the page's top";
+                for (const LabelInk& ink : InksOf(page, name)) {
+                    ASSERT_TRUE(ink.Found());
+                    EXPECT_GT(ink.glyphTop, 0) << "the glyphs begin below the page's edge";
+                    EXPECT_FALSE(ink.LineOnGlyphs());
+                }
+            }
 }
 
 // Where the WOB scale inks, told by the page printed with the WOB switch on against the same page

@@ -1,0 +1,18 @@
+#include "transfer/WellToWrite.h"
+
+namespace transfer {
+
+sys::Result TakeWellToWrite(sys::WellLock& lock, std::string_view wellPath)
+{
+    if (!lock.Take(wellPath))
+        return sys::Result::Failure(lock.HeldElsewhereText());
+    // The copy that held the well may have let go since this copy opened it read-only: it stays
+    // read-only here until it is opened again.
+    if (sys::Result writable = sys::RefuseWriteToHeldWell(wellPath); !writable) {
+        lock.Release();
+        return writable;
+    }
+    return sys::Result::Success();
+}
+
+} // namespace transfer
