@@ -561,6 +561,7 @@ public:
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
+    static constexpr int kPrintThinBorderPen = 14;
     static constexpr int kPrintBorderPen = 15;
     static constexpr int kPrintCo2Pen = 18;
     gfx::Font printDepthFont;             // the depth numbers on paper
