@@ -1,7 +1,8 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
 // a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows
-// and below its line on the page's first row; the WOB scale's line under its own words.
+// and below its line on the page's first row; the WOB scale's line under its own words; and
+// the rate scale's numbers printed once where the scale changes beside a label depth.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -308,6 +309,33 @@ TEST_F(PrintedLabelClearance, TheHeadersWobCaptionEndsInsideTheRateTrack)
         ASSERT_NE(fullScale, fullScales.end()) << "the caption's 100";
         EXPECT_LT(fullScale->xMax, page.rateTrackRight - page.widthUnit / 4.0);
     }
+}
+
+} // namespace
+
+namespace {
+
+class PrintedRateLabels : public PrintedDemoPages {};
+
+// Where the rate scale changes a row from a label depth (at 2000 ft on the one-inch log), the
+// new scale's numbers are printed on one row, not once for the change and once for the depth.
+TEST_F(PrintedRateLabels, AScaleChangeBesideALabelDepthPrintsItsNumbersOnce)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                         std::to_string(dotsPerInch) + " dpi");
+            const Page& page = Printed({paper, dotsPerInch, 3, 1600});
+            const std::vector<PdfWordBox> numbers =
+                page.WordsIn({"1900", "2100"}, page.rateTrackX, page.gasTrackX);
+            ASSERT_EQ(numbers.size(), 2u);
+            const auto [above, below] = std::minmax(numbers.front().yMin, numbers.back().yMin);
+            int sevens = 0;
+            for (const PdfWordBox& seven :
+                 page.WordsIn({"7"}, page.rateTrackX, page.depthTrackX))
+                sevens += seven.yMin > above && seven.yMin < below ? 1 : 0;
+            EXPECT_EQ(sevens, 1);
+        }
 }
 
 } // namespace
