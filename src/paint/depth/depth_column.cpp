@@ -107,14 +107,16 @@ struct StationPlace {
 };
 
 // Writes the line, its box when boxed, moved down clear of the texts the column wrote before
-// it; its box joins them.
+// it and of the air round them; its box joins them.
 void WriteStation(gfx::Canvas& dc, std::string_view text, StationPlace place, bool boxed,
                   int32_t bottomY, std::vector<gfx::Rect>& texts)
 {
     dc.SetTextAlign(place.align);
     const gfx::Rect textBox = dc.TextCell(place.text.x, place.text.y, text);
     const gfx::Rect taken = boxed ? Joined(textBox, place.frame) : textBox;
-    const int32_t dy = ShiftedDownClearOf(taken, texts, bottomY).top - taken.top;
+    // The air keeps the line's letters off the feet of a label just above it.
+    const gfx::Rect aired = WithAir(taken);
+    const int32_t dy = ShiftedDownClearOf(aired, texts, bottomY).top - aired.top;
     if (boxed)
         dc.Rectangle(Moved(place.frame, dy));
     dc.TextOut(place.text.x, place.text.y + dy, text);
