@@ -88,7 +88,8 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
     feet = endDepth - startDepth;
 
     CountPages(failed);
-    if (!failed && !ReadRecordWindow()) {
+    // A run the paper cannot take sends the printer nothing, not even a blank page.
+    if (failed || !ReadRecordWindow()) {
         pagesLeft = 0;
         AbandonJob();
     }

@@ -3,6 +3,7 @@
 #include "support/PackedValue.h"
 #include "PrintFixture.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <cmath>
@@ -122,7 +123,9 @@ TEST_F(LogPrintoutRun, ALogWiderThanThePageIsCompressedOrRefused)
     // A page an inch wide cannot take the log even at three quarters of the unit.
     Redirect({"", 300, {72, 792}, "Office Laser"});
     w().printer.reset();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(TargetPdf())));
     printout = PrintLogRange(options, 1200, 1400);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(TargetPdf()))) << "no blank page printed";
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Print out is too wide to fit on this paperTry removing one "
                                       "or more grids, or use a wider paper");
