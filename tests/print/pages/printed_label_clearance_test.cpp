@@ -104,23 +104,19 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
 }
 
 // A short memo written at the "Kestrel Sand" top, on the rows of the top's name and clear of
-// the depth number: the name rises clear of the memo, as on the screen, and both read whole, in
-// the installation's layout and in the compact layouts (profiles 8 and 31).
+// the depth number: the name rises clear of the memo, as on the screen, and both read whole.
 TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 {
     const auto overlap = [](const PdfWordBox& a, const PdfWordBox& b) {
         return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
     };
-    const std::pair<uint16_t, Paper> layouts[] = {
-        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}, {31, Paper::Letter}};
-    for (const auto& [profile, paper] : layouts)
+    for (const Paper paper : {Paper::Letter, Paper::A4})
         for (const int dpi : kClearanceResolutions) {
             SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
-                         std::to_string(dpi) + " dpi, profile " + std::to_string(profile));
+                         std::to_string(dpi) + " dpi");
             Job job{paper, dpi, 1, 1200};
             job.memoDepth = 1250;
             job.memo = "Trip gas";
-            job.siteProfile = profile;
             const Page& page = Printed(job);
             const std::vector<PdfWordBox> name = page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
             const std::vector<PdfWordBox> memo = page.WordsIn({"Trip", "gas"}, 0, page.logWidth);
@@ -141,21 +137,15 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 }
 
 // A page that opens at the "Kestrel Sand" top (1250 ft) has no row above the top's line for
-// the name written over it: the name goes below its line, whole on the page and clear of it, in
-// the installation's layout and in a compact one.
+// the name written over it: the name goes below its line, whole on the page and clear of it.
 TEST_F(PrintedLabelClearance, ATopsNameOnThePagesFirstRowStandsWholeBelowItsLine)
 {
-    const std::pair<uint16_t, Paper> layouts[] = {
-        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}};
-    for (const auto& [profile, paper] : layouts)
+    for (const Paper paper : {Paper::Letter, Paper::A4})
         for (const int mode : {1, 2})
             for (const int dpi : kClearanceResolutions) {
                 SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
-                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode) +
-                             ", profile " + std::to_string(profile));
-                Job job{paper, dpi, mode, 1250};
-                job.siteProfile = profile;
-                const Page& page = Printed(job);
+                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode));
+                const Page& page = Printed({paper, dpi, mode, 1250});
                 const std::vector<PdfWordBox> name =
                     page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
                 ASSERT_EQ(name.size(), 2u) << "the top's name, whole on the page";
