@@ -54,12 +54,13 @@ public:
         bool fullHeader = false;          // the page opens with the well's full header
         int32_t memoDepth = 0;            // the record whose memo becomes `memo`; none at 0
         std::string memo = {};
+        uint16_t siteProfile = 0;         // the installation's own at 0
         bool operator<(const Job& o) const
         {
             return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob,
-                            fullHeader, memoDepth, memo) <
+                            fullHeader, memoDepth, memo, siteProfile) <
                    std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
-                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo);
+                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo, o.siteProfile);
         }
     };
 

@@ -73,7 +73,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10-%11.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10-%11-%12.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
@@ -84,10 +84,13 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
                                  .arg(job.wob ? 1 : 0)
                                  .arg(job.fullHeader ? 1 : 0)
                                  .arg(job.memoDepth)
-                                 .arg(QString::fromStdString(job.memo).replace(' ', '_')))
+                                 .arg(QString::fromStdString(job.memo).replace(' ', '_'))
+                                 .arg(job.siteProfile))
                    .toStdString();
     Redirect({page.pdf, job.dotsPerInch, paper, job.pdfDevice ? "PDF" : "Office Laser"});
     window_ = OpenWindow();
+    if (job.siteProfile != 0)
+        window_->siteProfile = job.siteProfile;
     EXPECT_EQ(window_->MakeSampleWell(WellPath("DEMO.dvw"), 3000), 1);
     window_->OpenWell(WellPath("DEMO.dvw"));
     if (job.slides) {
