@@ -1,8 +1,8 @@
 // A backup set's description ("W.set" beside "W.dvw" in a backup folder, which may be any
 // drive), read as Restore reads it before it copies the set and as the start-up reads that of
-// a set left being placed; the journal of a restore stopped part-way, which the start-up
-// finishes or rolls back; and the archive read-back that the start-up trusts before it
-// finishes an interrupted Archive All.
+// a set left being placed, with the well it names; the journal of a restore stopped part-way,
+// which the start-up finishes or rolls back; and the archive read-back that the start-up
+// trusts before it finishes an interrupted Archive All.
 #include "FuzzSupport.h"
 
 #include <vector>
@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     fuzz::RemoveFiles(fuzz::Folder() + ".W.set-placing/*");
     (void)sys::CreateFolders(fuzz::Folder() + ".W.set-placing");
     (void)fuzz::WriteInput(".W.set-placing/W.set", data, size);
+    (void)fuzz::WriteInput(".W.set-placing/.well", data, size);
     (void)transfer::FinishPlacingBackupSets(fuzz::Folder(), "W");
     (void)fuzz::WriteInput(".W.restore", data, size);
     (void)transfer::FinishInterruptedRestores(fuzz::Folder());

@@ -344,8 +344,10 @@ public:
                                int32_t u, int32_t y0);
     // The four labels of the piecewise gas scales 9 and 10 above row y.
     void DrawPiecewiseGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t u);
-    // The WOB scale of row y; on paper it keeps below pageTop, the y of the page's first row.
-    void DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop);
+    // The WOB scale of row y; on paper it keeps below pageTop, the y of the page's first row. It
+    // keeps off the rows of the formation tops' lines.
+    void DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop,
+                      std::span<const gfx::Rect> topLines);
     // Where the WOB scale's "0" starts: its white and the air kept round it clear of the rate
     // track's left edge line.
     int32_t WobZeroX(gfx::Canvas& dc, int32_t rateLeft, int32_t textY) const;

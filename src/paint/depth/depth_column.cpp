@@ -8,8 +8,10 @@
 #include "paint/depth/DepthColumnGeometry.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/ClearPlacement.h"
+#include "paint/notes/TopPlacement.h"
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/depth/SurveyText.h"
+#include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/gfx/Trunc.h"
 
@@ -119,6 +121,31 @@ void WriteStation(gfx::Canvas& dc, std::string_view text, StationPlace place, bo
         dc.Rectangle(Moved(place.frame, dy));
     dc.TextOut(place.text.x, place.text.y + dy, text);
     texts.push_back(Moved(taken, dy));
+}
+
+// The rows the formation tops' lines fill across the rate track, as the tops painter draws them
+// after the column; its run starts a record and a row before the column's at the compressed
+// scales. On paper a printer may round a line out by a pixel of its own.
+std::vector<gfx::Rect> TopLineBands(const LogPainter& p, const RECORD* first, int32_t count,
+                                    int32_t h, int32_t y0)
+{
+    const bool paper = p.Printing();
+    std::vector<gfx::Rect> bands;
+    if (!(paper ? p.printTopsShown : p.topsShown))
+        return bands;
+    const int mode = p.Request().scaleMode;
+    const bool coarse = mode >= 3;
+    const int32_t runDepth = coarse ? first[-1].depth : first->depth;
+    const int32_t runY0 = coarse ? y0 - h : y0;
+    const int32_t half = TopLineWidth(h) / 2 + 1 + (paper ? p.PrinterPixel() : 0);
+    const int32_t left = paper ? p.printRateTrackX : p.rateTrackX;
+    const int32_t right = paper ? p.printDepthTrackX : p.depthTrackX;
+    for (const TOPSEX& top : p.View().Tops()) {
+        const int32_t y = TopLineDrawnY(mode, top.depth, runDepth, h, runY0, paper);
+        if (y >= y0 && y <= y0 + count * h)
+            bands.push_back({left, y - half, right, y + half + 1});
+    }
+    return bands;
 }
 
 } // namespace
@@ -358,6 +385,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
         DrawGasScaleLabels(dc, *first, y0 + (labelRow + 1) * h, h, 0);
 
+    const std::vector<gfx::Rect> topLines = TopLineBands(*this, first, count, h, y0);
     previousRowTvd = 0;
     eachRow([&](const ColumnRow& c) {
         const RECORD& record = c.row[0];
@@ -365,7 +393,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const int32_t depth = c.depth;
         if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == cadence.wobOffset &&
             y > y0 + 3 * h)
-            DrawWobScale(dc, y, y0);
+            DrawWobScale(dc, y, y0, topLines);
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)
             DrawDepthNumber(dc, g, record, depth, y, h, u, View().DerivedWell(),
@@ -532,7 +560,8 @@ int32_t LogPainter::WobZeroX(gfx::Canvas& dc, int32_t rateLeft, int32_t textY) c
     return edgeRight + PrinterPixel() + (cell.left - WithAir(cell).left) + 1;
 }
 
-void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop)
+void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop,
+                              std::span<const gfx::Rect> topLines)
 {
     // Paper measures the scale in its own rows and units: the screen's would put the line
     // through the texts at a printer's resolution.
@@ -573,12 +602,23 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop)
     // image's and the printer's) a quarter row below their cells, so the line never runs along
     // the letters' feet nor breaks under their white.
     const int32_t lineY = std::max(yScale - h / 2, textCells.bottom + h / 4);
-    // The scale moves down, texts and line together, clear of the labels and numbers written
-    // before it (a rate scale changed on its row), as far as its own row.
-    const gfx::Rect block = Joined(textCells, {rateLeft, lineY, depthEdge, lineY + lines});
-    const int32_t dy = ShiftedDownClearOf(block, columnTexts, y).top - block.top;
+    const gfx::Pen& pen = paper ? printPens[kPrintWobPen] : colourPens[colour_item::kWob];
+    // The scale moves, texts and line together, clear of the labels and numbers written before
+    // it (a rate scale changed on its row) and of the tops' lines, which stand at their depths:
+    // down as far as its own row or up as far as the top, whichever is nearer.
+    const gfx::Rect block = Joined(
+        textCells, {rateLeft, lineY - pen.width / 2, depthEdge, lineY + lines + pen.width / 2});
+    std::vector<gfx::Rect> taken = columnTexts;
+    taken.insert(taken.end(), topLines.begin(), topLines.end());
+    const auto clear = [&](const gfx::Rect& placed) {
+        return std::ranges::none_of(taken, [&](const gfx::Rect& t) { return BoxesMeet(placed, t); });
+    };
+    const gfx::Rect down = ShiftedDownClearOf(block, taken, y);
+    const gfx::Rect up = ShiftedUpClearOf(block, taken, top);
+    const bool upNearer = clear(up) && (!clear(down) || block.top - up.top < down.top - block.top);
+    const int32_t dy = (upNearer ? up : down).top - block.top;
 
-    dc.SetPen(paper ? printPens[kPrintWobPen] : colourPens[colour_item::kWob]);
+    dc.SetPen(pen);
     for (int32_t k = 0; k < lines; ++k)
         HorizontalLine(dc, rateLeft, depthEdge - 1, lineY + dy + k);
     const gfx::Color wobText = colourTable[colour_item::kWob].colour;

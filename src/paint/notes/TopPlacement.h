@@ -25,6 +25,20 @@ inline int32_t TopLineY(int scaleMode, int32_t topDepth, int32_t firstDepth, int
     return y0 + h * (d / 2) + (odd ? h / 2 : 0) + (printing ? h : 0);
 }
 
+// The y a top's line is drawn at across the tracks, from the run the tops painter draws: the
+// screen draws it a row below TopLineY, paper at it.
+inline int32_t TopLineDrawnY(int scaleMode, int32_t topDepth, int32_t firstDepth, int32_t h,
+                             int32_t y0, bool printing)
+{
+    return TopLineY(scaleMode, topDepth, firstDepth, h, y0, printing) + (printing ? 0 : h);
+}
+
+// A top's line is a fifth of a row thick.
+inline int32_t TopLineWidth(int32_t h)
+{
+    return static_cast<int32_t>(0.2 * h);
+}
+
 // The frames a top asks for round its label (of text extent, written at x) and its TVD line, on
 // the slots left and right of the curves only.
 void FrameTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t x, gfx::Size extent,

@@ -195,8 +195,9 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
     const gfx::Color colour = top.colour == 0 ? gfx::kRed : top.colour;
     const int32_t topLineY =
         TopLineY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
-    const int32_t drawnLineY = printing ? topLineY : topLineY + h;
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
+    const int32_t drawnLineY =
+        TopLineDrawnY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, TopLineWidth(h), colour});
     {
         // On paper the line, a fifth of a row thick, passes behind the depth column's numbers
         // and scale labels instead of through them.

@@ -20,13 +20,16 @@ inline constexpr const char* kBackupSetExtension = ".set";
 // Describes every file of the staging folder in "<well>.set" there.
 sys::Result DescribeBackupSet(const std::string& staging, const std::string& well);
 
-// Puts a described set from the staging folder in place of the folder's last set (see above).
-// A failure after the set became the one being placed leaves it for the next start to finish.
+// Puts a described set from the staging folder in place of the folder's last set (see above);
+// wellPath is the record file it was made from. A failure after the set became the one being
+// placed leaves it for the next start to finish.
 sys::Result PlaceBackupSet(const std::string& staging, const std::string& folder,
-                           const std::string& well);
+                           const std::string& well, const std::string& wellPath);
 
 // Finishes the sets a killed backup left being placed in the folder: every well's, or only the
-// one named. Failure naming the first set that could not be finished.
+// one named. The set of a well another running copy holds waits, as that copy may be placing
+// it. Failure naming the first set that could not be finished, or that waits and who holds
+// its well.
 sys::Result FinishPlacingBackupSets(const std::string& folder, std::string_view well = {});
 
 // The files of the set whose record file is `copy`, record file first: those its description

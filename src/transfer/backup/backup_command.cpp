@@ -197,7 +197,7 @@ bool WellTransfer::CopyBackupSet(const std::string& folder)
     if (copied) {
         placed = transfer::DescribeBackupSet(staging, w.wellBaseName);
         if (placed)
-            placed = transfer::PlaceBackupSet(staging, folder, w.wellBaseName);
+            placed = transfer::PlaceBackupSet(staging, folder, w.wellBaseName, w.dvwPath);
         if (!placed)
             ui::MessageBox("The backup set was not put in place; the last one is kept.\n" +
                                placed.error,

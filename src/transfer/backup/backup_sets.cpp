@@ -10,12 +10,16 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
+#include "transfer/WellToWrite.h"
 
 namespace transfer {
 namespace {
 
 constexpr const char* kDescriptionHeading = "Drevano backup set";
 constexpr std::string_view kPlacingSuffix = ".set-placing";
+// Beside a set being placed: the record file of the well it was made from.
+constexpr const char* kWellOfSet = ".well";
 
 struct Described {
     std::string name;
@@ -66,6 +70,8 @@ public:
     }
 
     const std::string& Folder() const { return placing_; }
+    // The well's record file; "" for a set placed before sets named their well.
+    std::string Well() const { return sys::ReadWholeFile(placing_ + kWellOfSet).value_or(""); }
 
     // Puts the new set in place; on failure, puts the last set back and drops the new one.
     sys::Result Finish()
@@ -160,6 +166,20 @@ private:
     std::vector<std::string> newFiles_;
 };
 
+// A well another running copy holds may be backed up there right now: its set waits, untouched.
+sys::Result TakeWellOfSet(const SetPlacing& placing, sys::WellLock& lock)
+{
+    const std::string well = placing.Well();
+    if (well.empty())
+        return sys::Result::Success();
+    const sys::Result taken = TakeWellToWrite(lock, well);
+    if (taken)
+        return taken;
+    return sys::Result::Failure(taken.error + ".\nIts backup set waits in " + placing.Folder() +
+                                ", to be put in place when Drevano starts next with the well "
+                                "closed there.");
+}
+
 bool RecordFile(const std::string& name)
 {
     return name.size() > 4 && sys::EqualsNoCase(name.substr(name.size() - 4), ".dvw");
@@ -183,11 +203,13 @@ sys::Result DescribeBackupSet(const std::string& staging, const std::string& wel
 }
 
 sys::Result PlaceBackupSet(const std::string& staging, const std::string& folder,
-                           const std::string& well)
+                           const std::string& well, const std::string& wellPath)
 {
     const std::string description = well + kBackupSetExtension;
     if (ReadDescription(staging + description).empty())
         return sys::Result::Failure("cannot read " + staging + description);
+    if (sys::Result named = sys::ReplaceFile(staging + kWellOfSet, wellPath); !named)
+        return named;
     // A set an earlier backup left being placed goes in first.
     if (sys::Result finished = FinishPlacingBackupSets(folder, well); !finished)
         return finished;
@@ -209,7 +231,12 @@ sys::Result FinishPlacingBackupSets(const std::string& folder, std::string_view 
         const std::string_view named = name.substr(1, name.size() - 1 - kPlacingSuffix.size());
         if (!found.isFolder || (!well.empty() && !sys::EqualsNoCase(named, well)))
             continue;
-        if (sys::Result finished = SetPlacing(folder, named).Finish(); !finished && result)
+        SetPlacing placing(folder, named);
+        sys::WellLock lock;
+        sys::Result finished = TakeWellOfSet(placing, lock);
+        if (finished)
+            finished = placing.Finish();
+        if (!finished && result)
             result = finished;
     }
     return result;

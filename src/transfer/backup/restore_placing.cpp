@@ -11,6 +11,8 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
+#include "transfer/WellToWrite.h"
 
 namespace transfer {
 namespace {
@@ -28,6 +30,7 @@ struct Placement {
 
 struct Journal {
     std::string state;
+    std::string well; // the record file as the well was opened, links not followed
     std::vector<Placement> placements;
 };
 
@@ -42,10 +45,11 @@ std::string StagedPath(const std::string& target)
     return sys::FolderOf(target) + "." + sys::NameOf(target) + std::string(kStagedSuffix);
 }
 
-sys::Result WriteJournal(const std::string& path, std::string_view state,
+sys::Result WriteJournal(const std::string& path, std::string_view state, const std::string& well,
                          const std::vector<Placement>& placements)
 {
-    std::string text = std::string(kJournalHeading) + "\n" + std::string(state) + "\n";
+    std::string text =
+        std::string(kJournalHeading) + "\n" + std::string(state) + "\n" + well + "\n";
     for (const Placement& placement : placements)
         text += placement.staged + "\t" + placement.target + "\n";
     return sys::ReplaceFile(path, text);
@@ -62,15 +66,24 @@ std::optional<Journal> ReadJournal(const std::string& path)
         !std::getline(lines, journal.state) ||
         (journal.state != kStaging && journal.state != kPlacing))
         return std::nullopt;
-    while (std::getline(lines, line)) {
-        const std::size_t tab = line.find('\t');
+    std::vector<std::string> rest;
+    while (std::getline(lines, line))
+        rest.push_back(line);
+    auto next = rest.begin();
+    // Journals of runs before the well was named begin with its record file's placement.
+    if (next != rest.end() && next->find('\t') == std::string::npos)
+        journal.well = *next++;
+    for (; next != rest.end(); ++next) {
+        const std::size_t tab = next->find('\t');
         if (tab == std::string::npos)
             return std::nullopt;
-        Placement placement{line.substr(0, tab), line.substr(tab + 1)};
+        Placement placement{next->substr(0, tab), next->substr(tab + 1)};
         if (placement.target.empty() || placement.staged != StagedPath(placement.target))
             return std::nullopt;
         journal.placements.push_back(std::move(placement));
     }
+    if (journal.well.empty() && !journal.placements.empty())
+        journal.well = journal.placements.front().target;
     return journal;
 }
 
@@ -98,22 +111,34 @@ sys::Result PlaceStagedCopies(const std::vector<Placement>& placements)
     return sys::Result::Success();
 }
 
-// Finishes or rolls back the restore of the journal at path; a line for the user.
-std::string FinishJournal(const std::string& path, std::string_view well)
+// Finishes or rolls back the restore of the journal at path. A well another running copy holds
+// is that copy's to write, and its restore may be under way there: the journal and the staged
+// copies stay as they are, for a start that can write the well.
+InterruptedRestore FinishJournal(const std::string& path, std::string_view well)
 {
     const std::string restore = "The restore of " + std::string(well);
     const std::optional<Journal> journal = ReadJournal(path);
     if (!journal)
-        return path + " is not a restore journal Drevano can read; it was left as it is.";
+        return {path, path + " is not a restore journal Drevano can read; it was left as it is."};
+    sys::WellLock lock;
+    if (sys::Result taken = journal->well.empty() ? sys::Result::Success()
+                                                  : TakeWellToWrite(lock, journal->well);
+        !taken)
+        return {path,
+                taken.error + ".\n" + restore +
+                    " waits, its files staged beside the well's, to be finished when Drevano "
+                    "starts next with the well closed there.",
+                true};
     if (journal->state == kStaging) {
         DropStagedCopies(journal->placements);
         (void)sys::DeleteFile(path);
-        return restore + " was stopped before its files were in place: the well is as it was.";
+        return {path,
+                restore + " was stopped before its files were in place: the well is as it was."};
     }
     if (sys::Result placed = PlaceStagedCopies(journal->placements); !placed)
-        return restore + " could not be finished:\n" + placed.error;
+        return {path, restore + " could not be finished:\n" + placed.error};
     (void)sys::DeleteFile(path);
-    return restore + " was stopped part-way and has now been finished.";
+    return {path, restore + " was stopped part-way and has now been finished."};
 }
 
 } // namespace
@@ -132,15 +157,19 @@ sys::Result RestoreFiles(const std::string& dataFolder, const std::string& well,
         placements.push_back({StagedPath(*target), *target});
     }
     const std::string journal = JournalPath(dataFolder, well);
-    // A restore an earlier run could not finish goes in first.
-    if (sys::Exists(journal))
-        (void)FinishJournal(journal, well);
+    // A restore an earlier run could not finish goes in first; one that waits for another copy
+    // (a namesake well of another folder) keeps its journal.
+    if (sys::Exists(journal)) {
+        if (const InterruptedRestore earlier = FinishJournal(journal, well); earlier.waits)
+            return sys::Result::Failure(earlier.told + "\nNothing was restored.");
+    }
+    const std::string wellPath = files.empty() ? std::string() : files.front().into;
     const auto giveUp = [&](const std::string& text) {
         DropStagedCopies(placements);
         (void)sys::DeleteFile(journal);
         return sys::Result::Failure(text + "\nNothing was restored.");
     };
-    if (sys::Result begun = WriteJournal(journal, kStaging, placements); !begun)
+    if (sys::Result begun = WriteJournal(journal, kStaging, wellPath, placements); !begun)
         return giveUp(begun.error);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (sys::Result staged = sys::CopyFile(files[i].from, placements[i].staged, true); !staged)
@@ -148,7 +177,7 @@ sys::Result RestoreFiles(const std::string& dataFolder, const std::string& well,
                           staged.error);
     }
     // The one step after which the restore is finished, whatever stops the work.
-    if (sys::Result committed = WriteJournal(journal, kPlacing, placements); !committed)
+    if (sys::Result committed = WriteJournal(journal, kPlacing, wellPath, placements); !committed)
         return giveUp(committed.error);
     if (sys::Result placed = PlaceStagedCopies(placements); !placed)
         return sys::Result::Failure(placed.error +
@@ -157,19 +186,18 @@ sys::Result RestoreFiles(const std::string& dataFolder, const std::string& well,
     return sys::Result::Success();
 }
 
-std::string FinishInterruptedRestores(const std::string& dataFolder)
+std::vector<InterruptedRestore> FinishInterruptedRestores(const std::string& dataFolder)
 {
-    std::string told;
+    std::vector<InterruptedRestore> restores;
     for (const sys::FoundFile& found :
          sys::FindFiles(sys::JoinPath(dataFolder, ".*" + std::string(kJournalExtension)))) {
         const std::string_view name = found.name;
         if (found.isFolder || name.size() <= 1 + kJournalExtension.size())
             continue;
         const std::string_view well = name.substr(1, name.size() - 1 - kJournalExtension.size());
-        told += (told.empty() ? "" : "\n") +
-                FinishJournal(sys::JoinPath(dataFolder, std::string(name)), well);
+        restores.push_back(FinishJournal(sys::JoinPath(dataFolder, std::string(name)), well));
     }
-    return told;
+    return restores;
 }
 
 } // namespace transfer

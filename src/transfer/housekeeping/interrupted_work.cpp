@@ -23,14 +23,23 @@ constexpr std::array<const char*, 17> kProgramFolders = {
     "gas",     "sendfile",  "sendfile/remote",      "mudloglas",  "bitmaps",
     "archives", "backup",   "quarantine", "Jpegs",  "remote",     "tmpArchive"};
 
+constexpr int kTransferLogBlank = 2;
+
 } // namespace
 
 int WellTransfer::SweepInterruptedWork()
 {
-    const WellStore& w = Store();
+    WellStore& w = Store();
     // A restore stopped part-way is finished or rolled back before any well opens.
-    if (const std::string restores = transfer::FinishInterruptedRestores(w.dataFolder);
-        !restores.empty())
+    std::string restores;
+    for (const transfer::InterruptedRestore& restore :
+         transfer::FinishInterruptedRestores(w.dataFolder)) {
+        if (restore.waits)
+            w.AppendTransferLog("Restore put off for " + restore.journal, restore.told,
+                                kTransferLogBlank);
+        restores += (restores.empty() ? "" : "\n") + restore.told;
+    }
+    if (!restores.empty())
         ui::MessageBox(restores, "Restore");
     int removed = 0;
     for (const char* folder : kProgramFolders)
@@ -39,7 +48,9 @@ int WellTransfer::SweepInterruptedWork()
         if (found.isFolder)
             removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
     if (const sys::Result placed = transfer::FinishPlacingBackupSets(w.dataFolder + "backup/");
-        !placed)
+        !placed) {
+        w.AppendTransferLog("Backup set not put in place", placed.error, kTransferLogBlank);
         ui::MessageBox("A backup set could not be put in place:\n" + placed.error, "Backup");
+    }
     return removed + FinishInterruptedArchiving();
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 
@@ -48,7 +50,8 @@ protected:
     // it, as the recent list its opening ends with says.
     bool StartFirstCopyOn(const std::string& held)
     {
-        const std::string home = temp_.File("elsewhere");
+        // A fresh one for each start: no crash of an earlier start is reopened.
+        const std::string home = temp_.File("elsewhere" + std::to_string(++firstCopyStarts_));
         std::vector<std::string> command{"env",
                                          "HOME=" + home,
                                          "XDG_CONFIG_HOME=" + home + "/config",
@@ -81,10 +84,11 @@ protected:
         firstCopy_ = 0;
     }
 
-    // The program's start on the well named on its command line.
+    // The program's start on the well named on its command line, each in a process of its own.
     std::unique_ptr<LogWindow> StartSecondCopy()
     {
         ProcessCommandLine().path = well;
+        ProcessCommandLine().openCount = 0;
         auto window = OpenWindow();
         window->Initialize();
         return window;
@@ -137,6 +141,7 @@ protected:
     const std::string well = WellPath("DEMO.dvw");
     ui::ScriptedDialogHost dialogs_;
     pid_t firstCopy_ = 0;
+    int firstCopyStarts_ = 0;
 };
 
 TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
@@ -407,4 +412,178 @@ TEST_F(WellOpenElsewhere, PartialUpdatesOfAWellAnotherCopyHoldsWaitBesideIt)
         EXPECT_EQ(boxes_.Boxes()[1].caption, "Well Open Elsewhere");
         expectWaiting(boxes_.Boxes()[1].text, false);
     }
+}
+
+namespace {
+
+// Runs the operation in a child killed before each of its renames in turn, each try from what
+// `reset` lays out, until a kill leaves what `cutOff` looks for: work stopped part-way, as a
+// kill or a power cut stops it. False when no kill did.
+bool CutOffWhere(const std::function<void()>& reset, const std::function<void()>& operation,
+                 const std::function<bool()>& cutOff)
+{
+    for (int step = 1;; ++step) {
+        reset();
+        if (!KilledBeforeRename(step, operation))
+            return false;
+        if (cutOff())
+            return true;
+    }
+}
+
+} // namespace
+
+// A restore cut off after its commit, and a copy started on its well since: the next start of
+// another copy leaves it waiting, nothing of the well or of the staged files touched, and tells
+// who holds the well; the start after that copy is gone finishes it. So too for the journal of
+// an earlier version, which does not name the well.
+TEST_F(WellOpenElsewhere, ARestoreCutOffOfAWellAnotherCopyHoldsWaitsForAStartThatCanWriteIt)
+{
+    const std::vector<RECORD> records = temp_.ReadRecords<RECORD>("wells/DEMO.dvw");
+    const std::string copy =
+        WellPath("backup/DEMO@" + std::to_string(records.back().depth) + "-1405.dvw");
+    ASSERT_TRUE(sys::CreateFolders(WellPath("backup")));
+    ASSERT_TRUE(sys::CopyFile(well, copy, true));
+    // The well went on a foot since that copy.
+    RECORD drilled = records.back();
+    drilled.depth = records.back().depth + 1;
+    const std::string edited =
+        temp_.ReadBytes("wells/DEMO.dvw") +
+        std::string(reinterpret_cast<const char*>(&drilled), sizeof drilled);
+    const std::string journal = DataFile(".DEMO.restore");
+    const std::string staged = WellPath(".DEMO.dvw.restored");
+
+    for (const bool earlierVersion : {false, true}) {
+        SCOPED_TRACE(earlierVersion ? "a journal of an earlier version" : "a journal of this one");
+        {
+            auto window = OpenWindow();
+            temp_.WriteBytes("wells/DEMO.dvw", edited);
+            ASSERT_EQ(window->OpenWell(well), 1);
+            ASSERT_TRUE(CutOffWhere(
+                [&] { temp_.WriteBytes("wells/DEMO.dvw", edited); },
+                [&] {
+                    fileDialogs_.AnswerFile(copy);
+                    window->CmRestore();
+                },
+                [&] {
+                    return sys::ReadWholeFile(journal).value_or("").find("\nplacing\n") !=
+                           std::string::npos;
+                }));
+        }
+        ASSERT_TRUE(sys::Exists(staged));
+        if (earlierVersion)
+            ASSERT_TRUE(sys::ReplaceFile(journal, "Drevano restore\nplacing\n" + staged + "\t" +
+                                                      well + "\n"));
+        const std::string journalBytes = sys::ReadWholeFile(journal).value_or("");
+        ASSERT_TRUE(StartFirstCopy());
+        const std::map<std::string, std::string> before = FilesMatching(WellPath("DEMO.*"));
+        boxes_.Clear();
+        {
+            auto second = StartSecondCopy();
+
+            ASSERT_GE(boxes_.Boxes().size(), 1u);
+            const auto& told = boxes_.Boxes()[0];
+            EXPECT_EQ(told.caption, "Restore");
+            EXPECT_EQ(told.text.rfind(well + "\nis open in another copy of Drevano (" +
+                                          sys::UserName() + " on ",
+                                      0),
+                      0u)
+                << told.text;
+            EXPECT_NE(told.text.find("The restore of DEMO waits"), std::string::npos) << told.text;
+            EXPECT_EQ(sys::ReadWholeFile(journal).value_or(""), journalBytes);
+            EXPECT_TRUE(sys::ReadWholeFile(staged) == sys::ReadWholeFile(copy));
+            ExpectUnchanged(before, WellPath("DEMO.*"));
+            const std::string log = sys::ReadWholeFile(DataFile("download.txt")).value_or("");
+            EXPECT_NE(log.find("Restore put off for " + journal), std::string::npos) << log;
+            EXPECT_TRUE(second->wellLock.HeldElsewhere());
+        }
+        {
+            SCOPED_TRACE("a restore of a namesake well of another folder meanwhile");
+            const std::string namesake = temp_.File("namesake/DEMO.dvw");
+            const std::string namesakeCopy = temp_.File(
+                "namesake/backup/DEMO@" + std::to_string(records.back().depth) + "-1405.dvw");
+            ASSERT_TRUE(sys::CreateFolders(temp_.File("namesake/backup")));
+            for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+                ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name,
+                                          temp_.File("namesake/" + file.name), true));
+            ASSERT_TRUE(sys::CopyFile(namesake, namesakeCopy, true));
+            auto window = OpenWindow();
+            ASSERT_EQ(window->OpenWell(namesake), 1);
+            const std::string namesakeBefore = sys::ReadWholeFile(namesake).value_or("");
+            boxes_.Clear();
+            window->lastWellCopyPath.clear(); // chosen from the list
+            fileDialogs_.AnswerFile(namesakeCopy);
+
+            window->CmRestore();
+
+            ASSERT_FALSE(boxes_.Boxes().empty());
+            const auto& told = boxes_.Boxes().back();
+            EXPECT_EQ(told.caption, "Restore Failed");
+            EXPECT_EQ(told.text.rfind(well + "\nis open in another copy of Drevano (", 0), 0u)
+                << told.text;
+            EXPECT_NE(told.text.find("Nothing was restored."), std::string::npos) << told.text;
+            EXPECT_EQ(sys::ReadWholeFile(journal).value_or(""), journalBytes);
+            EXPECT_TRUE(sys::ReadWholeFile(staged) == sys::ReadWholeFile(copy));
+            EXPECT_EQ(sys::ReadWholeFile(namesake).value_or(""), namesakeBefore);
+        }
+        EndFirstCopy();
+        boxes_.Clear();
+
+        auto next = StartSecondCopy();
+
+        ASSERT_GE(boxes_.Boxes().size(), 1u);
+        EXPECT_EQ(boxes_.Boxes()[0].text,
+                  "The restore of DEMO was stopped part-way and has now been finished.");
+        // The opening that follows may repair the records: the copy's depth tells it.
+        EXPECT_EQ(temp_.ReadRecords<RECORD>("wells/DEMO.dvw").back().depth, records.back().depth);
+        EXPECT_FALSE(sys::Exists(journal));
+        EXPECT_FALSE(sys::Exists(staged));
+        ::unlink(DataFile("download.txt").c_str());
+    }
+}
+
+// A backup cut off after its set became the one being placed, and a copy started on the well
+// since, which may be backing it up itself: another copy's start leaves the set where it is and
+// tells who holds the well; the start after that copy is gone puts the set in place.
+TEST_F(WellOpenElsewhere, ABackupSetCutOffOfAWellAnotherCopyHoldsWaitsForAStartThatCanWriteIt)
+{
+    const std::string placing = DataFile("backup/.DEMO.set-placing/");
+    {
+        auto window = OpenWindow();
+        ASSERT_EQ(window->OpenWell(well), 1);
+        ASSERT_TRUE(CutOffWhere([&] { std::filesystem::remove_all(DataFile("backup")); },
+                                [&] { (void)window->transfer.BackupWell(true); },
+                                [&] { return sys::IsFolder(placing); }));
+    }
+    const std::map<std::string, std::string> waiting = FilesMatching(placing + "*");
+    ASSERT_GT(waiting.count("DEMO.dvw"), 0u);
+    ASSERT_TRUE(StartFirstCopy());
+    boxes_.Clear();
+
+    {
+        auto second = StartSecondCopy();
+
+        ASSERT_GE(boxes_.Boxes().size(), 1u);
+        const auto& told = boxes_.Boxes()[0];
+        EXPECT_EQ(told.caption, "Backup");
+        EXPECT_NE(told.text.find(well + "\nis open in another copy of Drevano (" +
+                                 sys::UserName() + " on "),
+                  std::string::npos)
+            << told.text;
+        EXPECT_NE(told.text.find("Its backup set waits in " + placing), std::string::npos)
+            << told.text;
+        EXPECT_TRUE(FilesMatching(placing + "*") == waiting);
+        EXPECT_FALSE(sys::Exists(DataFile("backup/DEMO.dvw")));
+        const std::string log = sys::ReadWholeFile(DataFile("download.txt")).value_or("");
+        EXPECT_NE(log.find("Backup set not put in place"), std::string::npos) << log;
+    }
+
+    EndFirstCopy();
+    boxes_.Clear();
+    auto next = StartSecondCopy();
+
+    for (const auto& box : boxes_.Boxes())
+        EXPECT_NE(box.caption, "Backup") << box.text;
+    EXPECT_FALSE(sys::Exists(placing));
+    EXPECT_TRUE(sys::ReadWholeFile(DataFile("backup/DEMO.dvw")) == waiting.at("DEMO.dvw"));
 }

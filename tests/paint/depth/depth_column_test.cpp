@@ -189,7 +189,7 @@ TEST_F(ColumnTest, WobScaleLineIsABandWithTheThickScaleOption)
         renderer.thickScaleWidth = width;
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        renderer.DrawWobScale(dc, 600, 0);
+        renderer.DrawWobScale(dc, 600, 0, {});
         // Right of the full scale's text; the line runs half a row under the texts or lower.
         const int32_t x = renderer.depthTrackX - 3;
         int32_t lineY = 600 - 5 * h;
@@ -215,7 +215,7 @@ TEST_F(ColumnTest, TheWobScaleStandsWholeUnderItsLogTopOrIsLeftOut)
     };
     {
         gfx::Canvas dc(sheet);
-        renderer.DrawWobScale(dc, renderer.logTopY + screenH, kTop);
+        renderer.DrawWobScale(dc, renderer.logTopY + screenH, kTop, {});
         EXPECT_FALSE(lineDrawn(sheet, renderer.depthTrackX - 3, renderer.logTopY + screenH,
                                screenH));
     }
@@ -243,7 +243,7 @@ TEST_F(ColumnTest, TheWobScaleStandsWholeUnderItsLogTopOrIsLeftOut)
             gfx::Bitmap drawn{2400, pageTop + 10 * h, gfx::kWhite};
             gfx::Canvas dc(drawn);
             const int32_t y = pageTop + c.rowsDown * h;
-            renderer.DrawWobScale(dc, y, pageTop);
+            renderer.DrawWobScale(dc, y, pageTop, {});
             EXPECT_EQ(lineDrawn(drawn, depthEdge - 3, y, h), c.drawn);
             EXPECT_FALSE(InkedIn(drawn, rateLeft, 0, depthEdge, pageTop));
             const int32_t textTop = y - 5 * h;

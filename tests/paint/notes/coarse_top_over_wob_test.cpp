@@ -1,5 +1,6 @@
 // A formation top's name on the one-inch log image, written where the WOB scale stands: read back
 // from the image's pixels, the scale's texts stay whole and the name covers none of them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,30 +45,69 @@ protected:
     }
 };
 
+// The pixels of the image in the colour.
+int32_t InkOf(const gfx::Bitmap& image, gfx::Color colour)
+{
+    int32_t ink = 0;
+    for (int32_t y = 0; y < image.Height(); ++y)
+        for (int32_t x = 0; x < image.Width(); ++x)
+            ink += image.Pixel(x, y) == colour ? 1 : 0;
+    return ink;
+}
+
 // Wherever a top falls on the image's rows, round its WOB scale too, its name leaves the scale's
-// texts whole.
+// texts whole. The scale may give way to the top's line, texts and line together: wherever it
+// stands, its texts keep all their ink.
 TEST_F(CoarseTopOverWob, ATopsNameLeavesTheWobScalesTextsWhole)
 {
     const gfx::Bitmap bare = Image();
     const gfx::Rect whole{0, 0, bare.Width(), bare.Height()};
     const std::vector<gfx::Rect> wobTexts = ColourGroups(bare, kWobText, whole, 2);
     ASSERT_GE(wobTexts.size(), 3u) << "0, WOB klb, 100";
+    const int32_t wobInk = InkOf(bare, kWobText);
     for (int32_t depth = kFrom + 50; depth <= kTo - 50; depth += 5) {
         SCOPED_TRACE("top at " + std::to_string(depth));
         store.tops.clear();
         AddTop(depth, "Dunmore Shale");
         const gfx::Bitmap image = Image();
-        int32_t covered = 0;
-        for (const gfx::Rect& text : wobTexts)
-            for (int32_t y = text.top; y < text.bottom; ++y)
-                for (int32_t x = text.left; x < text.right; ++x) {
-                    const bool wasText = bare.Pixel(x, y) == kWobText;
-                    const gfx::Color now = image.Pixel(x, y);
-                    // The top's own line may cross the scale; its name may not.
-                    if (now == kRed || (wasText && now == gfx::kWhite))
-                        ++covered;
-                }
-        EXPECT_EQ(covered, 0);
+        EXPECT_EQ(ColourGroups(image, kWobText, whole, 2).size(), wobTexts.size());
+        EXPECT_EQ(InkOf(image, kWobText), wobInk);
+    }
+}
+
+// The rows of the image across the rate track, inside its edges, that a line of this colour fills.
+std::vector<int32_t> LineRows(const gfx::Bitmap& image, const LogPainter& p, gfx::Color colour)
+{
+    const int32_t left = p.rateTrackX + p.charWidth;
+    const int32_t right = p.depthTrackX - p.charWidth;
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        int32_t inked = 0;
+        for (int32_t x = left; x < right; ++x)
+            inked += image.Pixel(x, y) == colour ? 1 : 0;
+        if (inked * 10 >= (right - left) * 9)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+// A top whose line falls on the WOB scale's line, foot by foot across the scale: the scale gives
+// way, its line whole on rows of its own, the top's line at the top's depth.
+TEST_F(CoarseTopOverWob, TheWobScalesLineKeepsOffATopsLine)
+{
+    const std::vector<int32_t> bareLine = LineRows(Image(), renderer, kWobLine);
+    ASSERT_FALSE(bareLine.empty()) << "the scale's line";
+    for (int32_t depth = 1230; depth <= 1290; ++depth) {
+        SCOPED_TRACE("top at " + std::to_string(depth));
+        store.tops.clear();
+        AddTop(depth, "Basal Sand");
+        const gfx::Bitmap image = Image();
+        const std::vector<int32_t> wob = LineRows(image, renderer, kWobLine);
+        const std::vector<int32_t> top = LineRows(image, renderer, kTopTeal);
+        ASSERT_EQ(wob.size(), bareLine.size()) << "the scale's line whole";
+        ASSERT_FALSE(top.empty()) << "the top's line";
+        for (const int32_t row : wob)
+            EXPECT_TRUE(std::ranges::find(top, row) == top.end()) << "both lines on row " << row;
     }
 }
 

@@ -55,12 +55,14 @@ public:
         int32_t memoDepth = 0;            // the record whose memo becomes `memo`; none at 0
         std::string memo = {};
         uint16_t siteProfile = 0;         // the installation's own at 0
+        int32_t lastTopDepth = 0;         // the well's last top, "Basal Sand", moved here; kept at 0
         bool operator<(const Job& o) const
         {
             return std::tie(paper, dotsPerInch, scaleMode, start, end, slides, pdfDevice, wob,
-                            fullHeader, memoDepth, memo, siteProfile) <
+                            fullHeader, memoDepth, memo, siteProfile, lastTopDepth) <
                    std::tie(o.paper, o.dotsPerInch, o.scaleMode, o.start, o.end, o.slides,
-                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo, o.siteProfile);
+                            o.pdfDevice, o.wob, o.fullHeader, o.memoDepth, o.memo, o.siteProfile,
+                            o.lastTopDepth);
         }
     };
 

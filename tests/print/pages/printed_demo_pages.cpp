@@ -73,7 +73,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10-%11-%12.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10-%11-%12-%13.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)
@@ -85,7 +85,8 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
                                  .arg(job.fullHeader ? 1 : 0)
                                  .arg(job.memoDepth)
                                  .arg(QString::fromStdString(job.memo).replace(' ', '_'))
-                                 .arg(job.siteProfile))
+                                 .arg(job.siteProfile)
+                                 .arg(job.lastTopDepth))
                    .toStdString();
     Redirect({page.pdf, job.dotsPerInch, paper, job.pdfDevice ? "PDF" : "Office Laser"});
     window_ = OpenWindow();
@@ -104,6 +105,12 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
             EXPECT_EQ(r.depth, job.memoDepth);
             SetFixedText(r.note, job.memo.c_str());
         });
+        window_->OpenWell(WellPath("DEMO.dvw"));
+    }
+    if (job.lastTopDepth != 0) {
+        // Still the deepest, the tops stay in depth order.
+        window_->tops.back().depth = job.lastTopDepth;
+        window_->SaveTops();
         window_->OpenWell(WellPath("DEMO.dvw"));
     }
     window_->printEndLimit = window_->currentDepth;

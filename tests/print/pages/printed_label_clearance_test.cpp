@@ -1,7 +1,8 @@
 // What the printed log draws over its rows keeps clear of the depth numbers at every
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
 // a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows
-// and below its line on the page's first row; the WOB scale's line under its own words.
+// and below its line on the page's first row; the WOB scale's line under its own words and off a
+// top's line; the rate track's left edge past the scale's "0".
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kClearanceResolutions[] = {300, 600, 1200, 2400};
+// Depths of a top whose line would run along the five-inch WOB scale's line of the page from 2700.
+constexpr int32_t kTopOnWobLine[] = {2830, 2832};
 
 class PrintedLabelClearance : public PrintedDemoPages {};
 
@@ -316,6 +319,66 @@ TEST_F(PrintedLabelClearance, TheHeadersWobCaptionEndsInsideTheRateTrack)
         ASSERT_NE(fullScale, fullScales.end()) << "the caption's 100";
         EXPECT_LT(fullScale->xMax, page.rateTrackRight - page.widthUnit / 4.0);
     }
+}
+
+// The rows of the part, inside the rate track's edges, a line fills on the page but not on the
+// page it is read against.
+std::vector<int> RowsFilledOnlyOn(const PrintedDemoPages::Page& page,
+                                  const PrintedDemoPages::Page& against, const QRect& band)
+{
+    const QImage with = page.Part(band);
+    const QImage without = against.Part(band);
+    std::vector<int> rows;
+    if (with.isNull() || with.size() != without.size())
+        return rows;
+    const auto full = [](const QImage& image, int y) {
+        const uchar* line = image.constScanLine(y);
+        return std::all_of(line, line + image.width(), [](uchar grey) { return grey < 128; });
+    };
+    for (int y = 0; y < with.height(); ++y)
+        if (full(with, y) && !full(without, y))
+            rows.push_back(band.top() + y);
+    return rows;
+}
+
+// The "Basal Sand" top moved foot by foot across the five-inch WOB scale's line: the scale gives
+// way, its line whole on rows of its own; the top's line stays at the top's depth.
+TEST_F(PrintedLabelClearance, TheWobScalesLineKeepsOffATopsLineAtEveryResolution)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dpi : kClearanceResolutions)
+            for (const int32_t topDepth : kTopOnWobLine) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                             std::to_string(dpi) + " dpi, top at " + std::to_string(topDepth));
+                Job job{paper, dpi, 1, 2700};
+                Job bare = job;
+                bare.wob = false;
+                const Page& alone = Printed(job);
+                const std::vector<PdfWordBox> words = alone.WobScaleWords();
+                ASSERT_EQ(words.size(), 4u);
+                // Right of the top's name, which stands on the line at the track's left.
+                const int left = (alone.rateTrackX + alone.depthTrackX) / 2;
+                // The scale's rows, and the rows it may move to.
+                const int top = static_cast<int>(words.front().yMin) - 3 * alone.rowHeight;
+                const QRect band(left, top, alone.depthTrackX - alone.widthUnit - left,
+                                 9 * alone.rowHeight);
+                const std::vector<int> wobAlone = RowsFilledOnlyOn(alone, Printed(bare), band);
+                ASSERT_FALSE(wobAlone.empty()) << "the scale's line";
+
+                job.lastTopDepth = topDepth;
+                bare.lastTopDepth = topDepth;
+                Job bareWithoutTop = bare;
+                bareWithoutTop.lastTopDepth = 0;
+                const std::vector<int> topLine =
+                    RowsFilledOnlyOn(Printed(bare), Printed(bareWithoutTop), band);
+                ASSERT_FALSE(topLine.empty()) << "the top's line";
+                // A grid line may run along part of the scale's line, never the top's line.
+                const std::vector<int> wob = RowsFilledOnlyOn(Printed(job), Printed(bare), band);
+                EXPECT_FALSE(wob.empty()) << "the scale's line";
+                for (const int row : wob)
+                    for (const int topRow : topLine)
+                        EXPECT_GT(std::abs(row - topRow), 1) << "the lines meet at " << row;
+            }
 }
 
 } // namespace
