@@ -1,5 +1,4 @@
 #include "paint/LogPainter.h"
-#include "paint/layout/LayoutClass.h"
 #include "paint/layout/PrintChains.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -115,11 +114,6 @@ constexpr double kUnitOf60 = 60;
 constexpr double kSmallPrintUnit = 30;
 
 } // namespace
-
-bool HasPrintLayout(uint16_t profile)
-{
-    return PrintGroupOf(profile) != nullptr;
-}
 
 int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 {

@@ -270,6 +270,7 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
         noteSlots[0] = record.notePosition;
     }
     const int32_t u = run.unit;
+    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
     const std::size_t perRow = coarse ? 4 : 2;
     for (std::size_t i = 0; i < perRow; ++i) {
         const std::string& text = texts[i];
@@ -277,7 +278,7 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
             continue;
         int32_t slot = noteSlots[i] > 99 ? noteSlots[i] - 100 : noteSlots[i];
         slot = std::min(slot, kLastCompactSlot);
-        const int32_t x = CompactNoteX(slot, w.rateTrackX, u);
+        const int32_t x = CompactNoteX(slot, rateX, u);
         const std::string_view shown =
             text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
         const gfx::Size extent = dc.TextExtent(shown);
@@ -290,27 +291,28 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
 }
 
 // The compact profiles' top: a red line just below the row and its label by its own spacing,
-// clear of the page's notes as the other layouts' labels are. These profiles have no print
-// layout: their tops are drawn on the screen and in images only.
+// clear of the page's notes as the other layouts' labels are.
 void DrawCompactTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
                     const TOPSEX& top, int32_t y)
 {
     LogPainter& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
-    const int32_t lineY = Trunc(y + 0.7 * h);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), gfx::kRed});
+    const gfx::Color colour = !w.Printing() || w.PrintInColour() ? gfx::kRed : gfx::kBlack;
+    const int32_t lineY = w.Printing() ? y : Trunc(y + 0.7 * h);
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
     DrawTopLine(dc, w, lineY, h);
 
     const int32_t slot = top.labelSlot;
-    const int32_t rateX = w.rateTrackX;
+    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
+    const int32_t gasX = w.Printing() ? w.printGasTrackX : w.gasTrackX;
     int32_t x = slot == 0 ? rateX + u / 2 : rateX + slot * 5 * u;
     if (slot >= 5 && slot <= 7)
         x -= 2 * u;
     else if (slot == 8 || slot == 9)
         x -= 4 * u;
     else if (slot > 14)
-        x = w.gasTrackX + (slot - 15) * 5 * u;
+        x = gasX + (slot - 15) * 5 * u;
     const std::string label = CompactTopLabelText(top, w.View().KbElevation()).line;
     const auto labelBoxAt = [&](int32_t rowY) {
         return dc.TextCell(x, Trunc(rowY - 0.9 * h), label);
@@ -318,7 +320,7 @@ void DrawCompactTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> 
     const int32_t labelRowY =
         PlacedLabelY(TopLabelRowsOf(w, h, run.y0), notes, labelBoxAt, y, lineY);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    dc.SetTextColor(gfx::kRed);
+    dc.SetTextColor(colour);
     dc.TextOut(x, Trunc(labelRowY - 0.9 * h), label);
 }
 

@@ -109,13 +109,16 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
 }
 
 // The layouts whose tops are drawn by painters of their own: the installation's, the one-inch
-// painter's (profiles 17 and 88, notes on) and the small labels of profile 21.
+// painter's (profiles 17 and 88, notes on), the small labels of profile 21 and the compact
+// layouts of profiles 8 and 31.
 constexpr std::pair<uint16_t, PrintedDemoPages::Paper> kTopLayouts[] = {
     {0, PrintedDemoPages::Paper::Letter},
     {0, PrintedDemoPages::Paper::A4},
     {17, PrintedDemoPages::Paper::Letter},
     {88, PrintedDemoPages::Paper::A4},
-    {21, PrintedDemoPages::Paper::Letter}};
+    {21, PrintedDemoPages::Paper::Letter},
+    {8, PrintedDemoPages::Paper::Letter},
+    {31, PrintedDemoPages::Paper::Letter}};
 
 std::string LayoutTrace(uint16_t profile, PrintedDemoPages::Paper paper, int dpi)
 {
@@ -124,7 +127,8 @@ std::string LayoutTrace(uint16_t profile, PrintedDemoPages::Paper paper, int dpi
 }
 
 // A short memo written at the "Kestrel Sand" top, on the rows of the top's name and clear of
-// the depth number: the name rises clear of the memo, as on the screen, and both read whole.
+// the depth number: the name rises clear of the memo, as on the screen, and both read whole, in
+// every layout.
 TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 {
     const auto overlap = [](const PdfWordBox& a, const PdfWordBox& b) {
@@ -159,7 +163,8 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 }
 
 // A page that opens at the "Kestrel Sand" top (1250 ft) has no row above the top's line for
-// the name written over it: the name goes below its line, whole on the page and clear of it.
+// the name written over it: the name goes below its line, whole on the page and clear of it, in
+// every layout.
 TEST_F(PrintedLabelClearance, ATopsNameOnThePagesFirstRowStandsWholeBelowItsLine)
 {
     for (const auto& [profile, paper] : kTopLayouts)
