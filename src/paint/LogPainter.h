@@ -561,6 +561,7 @@ public:
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
+    static constexpr int kPrintThinBorderPen = 14;
     static constexpr int kPrintBorderPen = 15;
     static constexpr int kPrintCo2Pen = 18;
     gfx::Font printDepthFont;             // the depth numbers on paper
@@ -925,12 +926,15 @@ private:
     void RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page);
     void RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& page, int32_t from);
     void DrawLogImagePictures(gfx::Canvas& dc, const PageRows& page);
+    // A top's line and label; the label clear of the run's notes, given as the boxes they cover.
     void DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first, int32_t h,
-                            int32_t y0, double q);
-    void DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);
-    void DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count, int32_t y,
-                            int32_t h, double q);
-    void DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y, int32_t h);
+                            int32_t y0, double q, std::span<const gfx::Rect> notes);
+    // The record's note; answers the box it covers, empty when it has none.
+    gfx::Rect DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, double q);
+    gfx::Rect DrawSmallLabelNote(gfx::Canvas& dc, const RECORD& record, int32_t count, int32_t y,
+                                 int32_t h, double q);
+    void DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y, int32_t h, int32_t y0,
+                           std::span<const gfx::Rect> notes);
     // "< depth" at the row of the record's lag depth, when that lies below the log top.
     void DrawLagMark(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h, int32_t y0);
     // True when the drop target was drawn: drilling, with accessories to place.

@@ -5,12 +5,14 @@
 
 #include "app/LogWindow.h"
 #include "common/OneOf.h"
+#include "paint/layout/LayoutClass.h"
 #include "platform/gfx/Trunc.h"
 #include "curves/elog/Curves.h"
 #include "platform/ui/MessageHost.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
+#include "wellfile/records/FormatText.h"
 
 namespace {
 
@@ -98,6 +100,14 @@ void LogPrintout::PrepareStripLog(int32_t pageWidth, int32_t pageHeight)
 bool LogPrintout::LayOutForPage(int32_t pageWidth)
 {
     LogWindow& w = owner_;
+    // Without a print geometry every track would stand at the page's left edge.
+    if (!HasPrintLayout(w.siteProfile)) {
+        ui::MessageBox(FormatText("Width calculation error\nSite profile %d has no print layout: "
+                                  "nothing was printed.",
+                                  static_cast<int>(w.siteProfile)),
+                       "Print Error");
+        return false;
+    }
     const int32_t r = w.printRowHeight;
     int32_t laidOut = w.SetPrintLayout(r, static_cast<float>(w.printWidthUnit), 0);
     w.printPage.laidOutWidth = static_cast<float>(laidOut);

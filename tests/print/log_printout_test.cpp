@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "curves/elog/Curves.h"
 #include "wellfile/companions/DVMEMO.h"
@@ -133,6 +135,31 @@ TEST_F(LogPrintoutRun, ALogWiderThanThePageIsCompressedOrRefused)
     EXPECT_TRUE(printout->records.empty()) << "a refused run reads no records";
     // Three quarters of the unit of the 1200-dpi layout the 300-dpi device prints scaled.
     EXPECT_EQ(w().printWidthUnit, 90);
+}
+
+// The compact profiles (8 and 31) have no print layout: their printout is refused with the
+// reason, on Letter and A4, and the printer gets no page with every track at its left edge.
+TEST_F(LogPrintoutRun, AProfileWithoutAPrintLayoutIsRefusedAndPrintsNothing)
+{
+    const std::pair<const char*, gfx::Size> papers[] = {{"Letter", kLetter}, {"A4", {595, 842}}};
+    for (const uint16_t profile : {uint16_t{8}, uint16_t{31}})
+        for (const auto& [name, paper] : papers) {
+            SCOPED_TRACE(std::string(name) + ", profile " + std::to_string(profile));
+            Redirect({"", 300, paper, "Office Laser"});
+            w().printer.reset();
+            w().siteProfile = profile;
+            (void)QFile::remove(QString::fromStdString(TargetPdf()));
+            boxes_.Clear();
+            PRINTOPTIONS options = Options(1200, 1400, 1, false);
+            const auto printout = PrintLogRange(options, 1200, 1400);
+            ASSERT_EQ(boxes_.Boxes().size(), 1u);
+            EXPECT_EQ(boxes_.Boxes()[0].text,
+                      "Width calculation error\nSite profile " + std::to_string(profile) +
+                          " has no print layout: nothing was printed.");
+            EXPECT_EQ(boxes_.Boxes()[0].caption, "Print Error");
+            EXPECT_TRUE(printout->records.empty());
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(TargetPdf()))) << "no page printed";
+        }
 }
 
 TEST_F(LogPrintoutRun, ALogIsFittedToWhatTheDeviceCanPrintNotToTheWholeSheet)

@@ -8,3 +8,6 @@ inline constexpr int kLayoutClassCount = 9;
 inline constexpr uint16_t kProfileTableSize = 155;
 
 int LayoutClassOf(uint16_t profile);
+
+// Whether the profile has a print geometry of its own: the others have no tracks to print.
+bool HasPrintLayout(uint16_t profile);

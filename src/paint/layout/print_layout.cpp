@@ -1,4 +1,5 @@
 #include "paint/LogPainter.h"
+#include "paint/layout/LayoutClass.h"
 #include "paint/layout/PrintChains.h"
 #include "wellfile/settings/ProfileSet.h"
 
@@ -114,6 +115,11 @@ constexpr double kUnitOf60 = 60;
 constexpr double kSmallPrintUnit = 30;
 
 } // namespace
+
+bool HasPrintLayout(uint16_t profile)
+{
+    return PrintGroupOf(profile) != nullptr;
+}
 
 int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 {

@@ -6,25 +6,27 @@
 #include "paint/LogRenderer.h"
 #include "paint/grid/HorizontalLine.h"
 #include "paint/layout/ClearPlacement.h"
+#include "paint/notes/TopLabelClearance.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "platform/gfx/Trunc.h"
 
 void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RECORD& first,
-                                    int32_t h, int32_t y0, double q)
+                                    int32_t h, int32_t y0, double q,
+                                    std::span<const gfx::Rect> notes)
 {
     const int32_t lineY = TopLineY(Request().scaleMode, top.depth, first.depth, h, y0, Printing());
+    const int32_t drawnLineY = Printing() ? Trunc(lineY + 0.5 * h) : Trunc(lineY + 0.75 * h);
 
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, dc.CurrentPen().width, top.colour});
     if (Printing()) {
-        const int32_t y = Trunc(lineY + 0.5 * h);
-        HorizontalLine(dc, printRateTrackX, printDepthTrackX, y);
-        HorizontalLine(dc, printGasTrackX, printGasTrackRight, y);
+        HorizontalLine(dc, printRateTrackX, printDepthTrackX, drawnLineY);
+        HorizontalLine(dc, printGasTrackX, printGasTrackRight, drawnLineY);
         if (customTracksOn)
             HorizontalLine(dc, printCustomAreaX, printCustomAreaX + printCustomTrackWidth, lineY);
     } else {
-        const int32_t y = Trunc(lineY + 0.75 * h);
+        const int32_t y = drawnLineY;
         HorizontalLine(dc, rateTrackX, rateTrackX + rateColumnCount * rateUnitWidth, y);
         HorizontalLine(dc, gasTrackX, gasLineEndX, y);
         if (customTracksOn)
@@ -47,13 +49,14 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
         return Printing() ? gfx::Point{Trunc(x + 0.2 * h), Trunc(y + 0.25 * h)}
                           : gfx::Point{x + 1, Trunc(y + 1.2 * h)};
     };
-    // The label covers none of the depth column's texts (a WOB scale on the top's row): it
-    // moves clear of them, the line staying at the top's depth.
-    gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, lineY, h, Printing()),
-                           dc.TextCell(x, Trunc(lineY - 1.2 * h), label.line));
-    if (secondLine)
-        box = Joined(box, dc.TextCell(secondAt(lineY).x, secondAt(lineY).y, label.second));
-    const int32_t labelY = lineY + TopLabelShiftClearOf(box, columnTexts, y0);
+    const auto labelBoxAt = [&](int32_t y) {
+        const gfx::Rect box = Joined(TopFrameBox(x, extent, secondLine, y, h, Printing()),
+                                     dc.TextCell(x, Trunc(y - 1.2 * h), label.line));
+        return secondLine ? Joined(box, dc.TextCell(secondAt(y).x, secondAt(y).y, label.second))
+                          : box;
+    };
+    const int32_t labelY =
+        PlacedLabelY(TopLabelRowsOf(*this, h, y0), notes, labelBoxAt, lineY, drawnLineY);
 
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, secondLine, labelY, h, Printing());

@@ -2,8 +2,10 @@
 // formation tops that fall in each row.
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "paint/LogRenderer.h"
+#include "paint/layout/ClearPlacement.h"
 #include "paint/notes/NoteBoxSlots.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/page/TopRows.h"
@@ -51,30 +53,34 @@ void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, i
     const bool topsWanted = Printing() ? printTopsShown : topsShown;
     const bool lagMarks = !Printing() && (mode == 1 || mode == 2) && View().LagMarksShown();
     const int32_t endDepth = View().CurrentDepth() - View().CurrentDepth() % 2;
-    int32_t y = Printing() ? y0 - Trunc(0.75 * h) : y0 - h + 2;
+    const int32_t y = Printing() ? y0 - Trunc(0.75 * h) : y0 - h + 2;
 
     dc.Save();
     dc.SetFont(font);
     dc.SetPen(workPen);
     dc.SetTextAlign({});
-    const RECORD* rec = first;
-    for (int32_t row = 0; row <= count; ++row) {
-        if (lagMarks && rec->monitorDepth > View().StartDepth() + 50)
-            DrawLagMark(dc, *rec, y, h, y0);
-        if (notesOn)
-            DrawCoarseNote(dc, *rec, y, h, q);
-        const auto top =
-            std::find_if(View().Tops().begin(), View().Tops().end(),
-                         [&](const TOPSEX& t) { return TopInRow(t, mode, rec, 6, 2); });
-        if (topsWanted && top != View().Tops().end()) {
-            DrawCoarseTopLabel(dc, *top, *first, h, y0, q);
+    // The tops go over every note of the run: a top's label can then keep clear of them.
+    std::vector<gfx::Rect> notes;
+    ForEachTextRow(mode, endDepth, first, count, y, h,
+                   [&](const RECORD& rec, int32_t, int32_t rowY) {
+                       if (lagMarks && rec.monitorDepth > View().StartDepth() + 50)
+                           DrawLagMark(dc, rec, rowY, h, y0);
+                       if (!notesOn)
+                           return;
+                       if (const gfx::Rect note = DrawCoarseNote(dc, rec, rowY, h, q);
+                           !note.IsEmpty())
+                           notes.push_back(note);
+                   });
+    if (topsWanted)
+        ForEachTextRow(mode, endDepth, first, count, y, h, [&](const RECORD& rec, int32_t, int32_t) {
+            const auto top =
+                std::find_if(View().Tops().begin(), View().Tops().end(),
+                             [&](const TOPSEX& t) { return TopInRow(t, mode, &rec, 6, 2); });
+            if (top == View().Tops().end())
+                return;
+            DrawCoarseTopLabel(dc, *top, *first, h, y0, q, notes);
             dc.SetPen(workPen);
-        }
-        y += h;
-        if (rec->depth == 0 || rec->depth >= endDepth)
-            break;
-        rec += RowGroup(mode, rec);
-    }
+        });
     dc.Restore();
 }
 
@@ -105,8 +111,8 @@ void LogPainter::AddNoteBox(const RECORD& record, const std::string& text, const
     entry.grab = grab;
 }
 
-void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
-                                double q)
+gfx::Rect LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y, int32_t h,
+                                     double q)
 {
     std::string text(NoteOf(record));
     int32_t slot = record.notePosition;
@@ -118,7 +124,7 @@ void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y
         slot = noteSlots[0];
     }
     if (text.empty())
-        return;
+        return {};
     const int32_t fineOffset = record.topLabelValues[0];
     const int32_t x = MemoSlotX(slot) + (Printing() ? fineOffset * h / 10 : fineOffset);
     const std::string_view shown = text.front() == '>' ? std::string_view(text).substr(1)
@@ -128,6 +134,7 @@ void LogPainter::DrawCoarseNote(gfx::Canvas& dc, const RECORD& record, int32_t y
     const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
     AddNoteBox(record, text, box, {box.left, box.top, box.left + 2 * h, box.top + 2 * h});
     DrawNoteText(dc, shown, x, y, box, CoarseNoteBoxSlot(slot), text.front() == '*');
+    return Joined(box, dc.TextCell(x, y, shown));
 }
 
 void LogPainter::DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,

@@ -15,6 +15,7 @@
 #include "wellfile/settings/ProfileSet.h"
 #include "paint/layout/ClearPlacement.h"
 #include "paint/notes/NoteBoxSlots.h"
+#include "paint/notes/TopLabelClearance.h"
 #include "paint/notes/TopLabelText.h"
 #include "paint/notes/TopPlacement.h"
 #include "paint/page/TopRows.h"
@@ -186,67 +187,6 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 
-// A top's label that would cover a note of the page rises above the note; the line stays at
-// the top's depth. Answers the y the label, standing in labelBoxAt(y), is placed by.
-template <class LabelBoxAt>
-int32_t LabelLineYClearOfNotes(std::span<const gfx::Rect> notes, const LabelBoxAt& labelBoxAt,
-                               int32_t lineY)
-{
-    const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
-    // Each rise clears one note; a label can rise past every note of the page at most once.
-    for (std::size_t pass = 0; pass < notes.size(); ++pass) {
-        bool moved = false;
-        for (const gfx::Rect& note : notes) {
-            const gfx::Rect label = labelBoxAt(lineY);
-            if (!overlaps(label, note))
-                continue;
-            lineY -= label.bottom - note.top + 1;
-            moved = true;
-        }
-        if (!moved)
-            break;
-    }
-    return lineY;
-}
-
-// The y of the run's first row: the compressed logs start their run a row above it.
-int32_t RowsTop(const Run& run)
-{
-    if (!run.w.Printing())
-        return run.w.logTopY;
-    return run.w.Request().scaleMode >= 3 ? run.y0 + run.h : run.y0;
-}
-
-// A label that would stand above the run's first row, over the track titles on screen or past
-// the page's top edge on paper, goes just below its own line, drawn at drawnLineY, instead; and
-// below the first row's top where the line itself stands above it.
-template <class LabelBoxAt>
-int32_t LabelYBelowRowsTop(const Run& run, const LabelBoxAt& labelBoxAt, int32_t y,
-                           int32_t drawnLineY)
-{
-    const int32_t rowsTop = RowsTop(run);
-    const int32_t labelTop = labelBoxAt(y).top;
-    if (labelTop >= rowsTop)
-        return y;
-    // The line is a fifth of a row thick: on paper the label keeps a tenth of a row below it.
-    const int32_t gap = run.w.Printing() ? Trunc(0.2 * run.h) : 3;
-    return y + std::max(drawnLineY + gap, rowsTop) - labelTop;
-}
-
-// Where a top's label goes, told by the y its box is placed by (labelBoxAt's argument): clear
-// of the page's notes, below its line where the rows leave no room above, and clear of the
-// depth column's texts (a WOB scale on the top's row). The line stays at the top's depth.
-template <class LabelBoxAt>
-int32_t PlacedLabelY(const Run& run, std::span<const gfx::Rect> notes,
-                     const LabelBoxAt& labelBoxAt, int32_t y, int32_t drawnLineY)
-{
-    y = LabelLineYClearOfNotes(notes, labelBoxAt, y);
-    y = LabelYBelowRowsTop(run, labelBoxAt, y, drawnLineY);
-    return y + TopLabelShiftClearOf(labelBoxAt(y), run.w.columnTexts, RowsTop(run));
-}
-
 void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, const TOPSEX& top)
 {
     LogPainter& w = run.w;
@@ -288,7 +228,8 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
         return secondLine ? Joined(box, dc.TextCell(secondAt(y).x, secondAt(y).y, label.second))
                           : box;
     };
-    const int32_t lineY = PlacedLabelY(run, notes, labelBoxAt, topLineY, drawnLineY);
+    const int32_t lineY =
+        PlacedLabelY(TopLabelRowsOf(w, h, run.y0), notes, labelBoxAt, topLineY, drawnLineY);
 
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
     FrameTopLabel(dc, top, x, extent, top.verboseText && secondLine, lineY, h, printing);
@@ -329,7 +270,6 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
         noteSlots[0] = record.notePosition;
     }
     const int32_t u = run.unit;
-    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
     const std::size_t perRow = coarse ? 4 : 2;
     for (std::size_t i = 0; i < perRow; ++i) {
         const std::string& text = texts[i];
@@ -337,7 +277,7 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
             continue;
         int32_t slot = noteSlots[i] > 99 ? noteSlots[i] - 100 : noteSlots[i];
         slot = std::min(slot, kLastCompactSlot);
-        const int32_t x = CompactNoteX(slot, rateX, u);
+        const int32_t x = CompactNoteX(slot, w.rateTrackX, u);
         const std::string_view shown =
             text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
         const gfx::Size extent = dc.TextExtent(shown);
@@ -350,35 +290,35 @@ void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int
 }
 
 // The compact profiles' top: a red line just below the row and its label by its own spacing,
-// clear of the page's notes as the other layouts' labels are.
+// clear of the page's notes as the other layouts' labels are. These profiles have no print
+// layout: their tops are drawn on the screen and in images only.
 void DrawCompactTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
                     const TOPSEX& top, int32_t y)
 {
     LogPainter& w = run.w;
     const int32_t h = run.h;
     const int32_t u = run.unit;
-    const gfx::Color colour = !w.Printing() || w.PrintInColour() ? gfx::kRed : gfx::kBlack;
-    const int32_t lineY = w.Printing() ? y : Trunc(y + 0.7 * h);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
+    const int32_t lineY = Trunc(y + 0.7 * h);
+    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), gfx::kRed});
     DrawTopLine(dc, w, lineY, h);
 
     const int32_t slot = top.labelSlot;
-    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
-    const int32_t gasX = w.Printing() ? w.printGasTrackX : w.gasTrackX;
+    const int32_t rateX = w.rateTrackX;
     int32_t x = slot == 0 ? rateX + u / 2 : rateX + slot * 5 * u;
     if (slot >= 5 && slot <= 7)
         x -= 2 * u;
     else if (slot == 8 || slot == 9)
         x -= 4 * u;
     else if (slot > 14)
-        x = gasX + (slot - 15) * 5 * u;
+        x = w.gasTrackX + (slot - 15) * 5 * u;
     const std::string label = CompactTopLabelText(top, w.View().KbElevation()).line;
     const auto labelBoxAt = [&](int32_t rowY) {
         return dc.TextCell(x, Trunc(rowY - 0.9 * h), label);
     };
-    const int32_t labelRowY = PlacedLabelY(run, notes, labelBoxAt, y, lineY);
+    const int32_t labelRowY =
+        PlacedLabelY(TopLabelRowsOf(w, h, run.y0), notes, labelBoxAt, y, lineY);
     dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    dc.SetTextColor(colour);
+    dc.SetTextColor(gfx::kRed);
     dc.TextOut(x, Trunc(labelRowY - 0.9 * h), label);
 }
 
@@ -415,15 +355,7 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
     // The tops go over every note of the page: a top's label can then keep clear of them.
     std::vector<gfx::Rect> notes;
     const auto eachRow = [&](auto&& paint) {
-        const RECORD* record = run.first;
-        int32_t rowY = y;
-        for (int32_t row = 0; row <= run.lastRow; ++row) {
-            paint(*record, row, rowY);
-            rowY += h;
-            if (record->depth == 0 || record->depth >= endDepth)
-                break;
-            record += RowGroup(mode, record);
-        }
+        ForEachTextRow(mode, endDepth, run.first, run.lastRow, y, h, paint);
     };
     eachRow([&](const RECORD& record, int32_t row, int32_t rowY) {
         if (lagMarkers)
@@ -462,6 +394,13 @@ void DrawTopsAndNotes(gfx::Canvas& dc, LogPainter& w, Form form, const RECORD* f
 }
 
 } // namespace
+
+TopLabelRows TopLabelRowsOf(const LogPainter& w, int32_t h, int32_t y0)
+{
+    if (!w.Printing())
+        return {false, w.logTopY, h, w.columnTexts};
+    return {true, w.Request().scaleMode >= 3 ? y0 + h : y0, h, w.columnTexts};
+}
 
 void LogPainter::DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                    int32_t h, int32_t y0)

@@ -41,3 +41,20 @@ inline bool TopInRow(const TOPSEX& top, int scaleMode, const RECORD* rec, int32_
         return false;
     return top.depth >= d - below && top.depth <= d + above;
 }
+
+// Calls paint(record, row, y) for the rows of a run from first, the first at y and each next
+// a row height h lower: lastRow + 1 rows at most, ending at a blank record or at the row of
+// endDepth.
+template <class Paint>
+void ForEachTextRow(int scaleMode, int32_t endDepth, const RECORD* first, int32_t lastRow,
+                    int32_t y, int32_t h, Paint&& paint)
+{
+    const RECORD* record = first;
+    for (int32_t row = 0; row <= lastRow; ++row) {
+        paint(*record, row, y);
+        y += h;
+        if (record->depth == 0 || record->depth >= endDepth)
+            break;
+        record += RowGroup(scaleMode, record);
+    }
+}

@@ -73,7 +73,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     Page page;
     page.dotsPerInch = job.dotsPerInch;
     page.pdf = KeptPdfFolder()
-                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10%11-%12-%13.pdf")
+                   .filePath(QString("page-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10-%11-%12-%13.pdf")
                                  .arg(static_cast<int>(job.paper))
                                  .arg(job.dotsPerInch)
                                  .arg(job.scaleMode)

@@ -108,27 +108,40 @@ TEST_F(PrintedLabelClearance, AMemoRaisedOverADepthNumberLeavesTheRowLineBelowIt
         }
 }
 
+// The layouts whose tops are drawn by painters of their own: the installation's, the one-inch
+// painter's (profiles 17 and 88, notes on) and the small labels of profile 21.
+constexpr std::pair<uint16_t, PrintedDemoPages::Paper> kTopLayouts[] = {
+    {0, PrintedDemoPages::Paper::Letter},
+    {0, PrintedDemoPages::Paper::A4},
+    {17, PrintedDemoPages::Paper::Letter},
+    {88, PrintedDemoPages::Paper::A4},
+    {21, PrintedDemoPages::Paper::Letter}};
+
+std::string LayoutTrace(uint16_t profile, PrintedDemoPages::Paper paper, int dpi)
+{
+    return std::string(paper == PrintedDemoPages::Paper::Letter ? "Letter " : "A4 ") +
+           std::to_string(dpi) + " dpi, profile " + std::to_string(profile);
+}
+
 // A short memo written at the "Kestrel Sand" top, on the rows of the top's name and clear of
-// the depth number: the name rises clear of the memo, as on the screen, and both read whole, in
-// the installation's layout and in the compact layouts (profiles 8 and 31).
+// the depth number: the name rises clear of the memo, as on the screen, and both read whole.
 TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 {
     const auto overlap = [](const PdfWordBox& a, const PdfWordBox& b) {
         return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
     };
-    const std::pair<uint16_t, Paper> layouts[] = {
-        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}, {31, Paper::Letter}};
-    for (const auto& [profile, paper] : layouts)
+    for (const auto& [profile, paper] : kTopLayouts)
         for (const int dpi : kClearanceResolutions) {
-            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
-                         std::to_string(dpi) + " dpi, profile " + std::to_string(profile));
+            SCOPED_TRACE(LayoutTrace(profile, paper, dpi));
             Job job{paper, dpi, 1, 1200};
             job.memoDepth = 1250;
             job.memo = "Trip gas";
             job.siteProfile = profile;
             const Page& page = Printed(job);
             const std::vector<PdfWordBox> name = page.WordsIn({"Kestrel", "Sand"}, 0, page.logWidth);
-            const std::vector<PdfWordBox> memo = page.WordsIn({"Trip", "gas"}, 0, page.logWidth);
+            // The small labels write memos in capitals.
+            const std::vector<PdfWordBox> memo =
+                page.WordsIn({"Trip", "gas", "TRIP", "GAS"}, 0, page.logWidth);
             ASSERT_EQ(name.size(), 2u) << "the top's name";
             ASSERT_EQ(memo.size(), 2u) << "the memo";
             for (const PdfWordBox& word : name)
@@ -146,18 +159,13 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
 }
 
 // A page that opens at the "Kestrel Sand" top (1250 ft) has no row above the top's line for
-// the name written over it: the name goes below its line, whole on the page and clear of it, in
-// the installation's layout and in a compact one.
+// the name written over it: the name goes below its line, whole on the page and clear of it.
 TEST_F(PrintedLabelClearance, ATopsNameOnThePagesFirstRowStandsWholeBelowItsLine)
 {
-    const std::pair<uint16_t, Paper> layouts[] = {
-        {0, Paper::Letter}, {0, Paper::A4}, {8, Paper::Letter}};
-    for (const auto& [profile, paper] : layouts)
+    for (const auto& [profile, paper] : kTopLayouts)
         for (const int mode : {1, 2})
             for (const int dpi : kClearanceResolutions) {
-                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
-                             std::to_string(dpi) + " dpi, scale " + std::to_string(mode) +
-                             ", profile " + std::to_string(profile));
+                SCOPED_TRACE(LayoutTrace(profile, paper, dpi) + ", scale " + std::to_string(mode));
                 Job job{paper, dpi, mode, 1250};
                 job.siteProfile = profile;
                 const Page& page = Printed(job);
