@@ -561,15 +561,28 @@ public:
     static constexpr int kPrintGridPen = 10;
     static constexpr int kPrintHeavyGridPen = 11;
     static constexpr int kPrintWobPen = 17;
+    static constexpr int kPrintThinBorderPen = 14;
     static constexpr int kPrintBorderPen = 15;
     static constexpr int kPrintCo2Pen = 18;
     gfx::Font printDepthFont;             // the depth numbers on paper
     int32_t printElogGridX = 0;           // profile 25's side track on paper
     int32_t printElogGridCellWidth = 0;
     // Companions of the depth column at the compressed scales. The event marks of one row: 1 when
-    // drawn in the compact form, 0 when the boxed form found no event.
-    int DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int unused, int32_t h,
-                                  int32_t u, int32_t y);
+    // drawn in the compact form, 0 when the boxed form found no event. The compact labels stand
+    // on a white of their own, laid in a layer before the letters of every row, and end on the
+    // grid's bottom.
+    enum class MarkLayer { White, Letters };
+    int DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, MarkLayer layer,
+                                  int32_t h, int32_t u, int32_t y, int32_t gridBottom);
+    // A compressed row whose event marks are written after the page's lines and curves.
+    struct CoarseMarkRow {
+        const RECORD* first;
+        int32_t y;
+    };
+    // The rows' event marks over the lines and curves drawn through them, on screen and on
+    // paper alike: every row's white first, then every row's letters.
+    void DrawCoarseRowMarks(gfx::Canvas& dc, std::span<const CoarseMarkRow> rows, int32_t h,
+                            int32_t u, int32_t gridBottom);
     // Slide bars of one row's records; 1.
     int DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rowCount, int32_t h,
                             int32_t u, int32_t y);

@@ -28,6 +28,7 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
         .request = page, .overlay = overlay, .layers = layers, .result = &result};
     const PageScope scope(*this, inputs);
     accessoryPick = -1;
+    hits.markerGaps.clear();
     StartCurves();
     // A compressed page that cannot be drawn (no record file, no memory) falls back to the
     // five-inch page, which says why.

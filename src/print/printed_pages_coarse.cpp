@@ -2,6 +2,7 @@
 // 2 and 3 alternately at mode 4), the row marks and columns, the painters over the run of rows,
 // and the records the page consumed.
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -77,12 +78,6 @@ void DrawCoarseRow(LogWindow& w, gfx::Canvas& dc, const PRINTOPTIONS& options,
 
     if (rop && index > 0)
         (void)w.DrawSlideBarsCoarse(dc, first, options.colour, r, u, y);
-    if (OneOf(profile, {17, 88, 136})) {
-        if (index > 0)
-            (void)w.DrawConnectionMarksCoarse(dc, first - kRowAbove, 0, r, u, y - r);
-    } else if (rop) {
-        (void)w.DrawConnectionMarksCoarse(dc, first, 0, r, u, y);
-    }
     dc.SetPen(w.printPens[kCoarseEdgePenSlot]);
     CoarseRowLine(dc, w.printLeftMargin, y, r);
     const bool doubleEdge = OneOf(profile, {4, 11, 20, 64, 78}) ||
@@ -120,10 +115,27 @@ void DrawCoarseRow(LogWindow& w, gfx::Canvas& dc, const PRINTOPTIONS& options,
     }
 }
 
-// Where the coarse row loop stopped: its final counter and the y below the last row.
+// The row whose event marks the row's y stands for: profiles 17, 88 and 136 mark each row with
+// the row above's events, from the second row on.
+std::optional<LogPainter::CoarseMarkRow> MarkedRow(const LogWindow& w, const RECORD* first,
+                                                   int32_t y, int32_t index)
+{
+    if (OneOf(static_cast<int>(w.siteProfile), {17, 88, 136})) {
+        if (index > 0)
+            return LogPainter::CoarseMarkRow{first - kRowAbove, y - w.printRowHeight};
+        return std::nullopt;
+    }
+    if (w.SwitchOn(LogPainter::kSwitchRop))
+        return LogPainter::CoarseMarkRow{first, y};
+    return std::nullopt;
+}
+
+// Where the coarse row loop stopped: its final counter, the y of the last row and the rows
+// whose event marks are written once the painters have drawn their lines and curves.
 struct CoarseRows {
     int32_t r = 0;
     int32_t y = 0;
+    std::vector<LogPainter::CoarseMarkRow> marks;
 };
 
 CoarseRows DrawCoarseRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& request,
@@ -134,6 +146,8 @@ CoarseRows DrawCoarseRows(LogWindow& w, gfx::Canvas& dc, paint::PageRequest& req
     const RECORD* first = page.first;
     while (true) {
         DrawCoarseRow(w, dc, options, page, first, drawn.y, drawn.r);
+        if (const auto marked = MarkedRow(w, first, drawn.y, drawn.r))
+            drawn.marks.push_back(*marked);
         const RECORD* next = first + printed_page::RecordsInRow(first, w.Request().scaleMode);
         if (next->depth <= 0 || next->depth >= w.printEndLimit)
             break;
@@ -299,6 +313,8 @@ int32_t PrintHost::PrintLogPageCoarse(gfx::Canvas& dc, paint::PageRequest& reque
 
     const CoarseRows drawn = DrawCoarseRows(w, dc, request, options, page);
     RunCoarsePainters(w, dc, page, drawn, options);
+    w.DrawCoarseRowMarks(dc, drawn.marks, w.printRowHeight, w.printWidthUnit,
+                         drawn.y + w.printRowHeight);
 
     const bool mode3 = w.Request().scaleMode == 3;
     int32_t consumed = mode3 ? 5 * drawn.r : 5 * drawn.r / 2;

@@ -1,5 +1,7 @@
 // The reports behind the depth markers: found by the colour the marker painter drew under the
-// pointer, then by depth in the well's indexes.
+// pointer (a box's gap round a word in front of it counting as its colour), then by depth in the
+// well's indexes.
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -28,8 +30,15 @@ int32_t IndexEntryNear(std::span<const int32_t> index, int32_t depth, int32_t to
     return -1;
 }
 
-gfx::Color PixelUnderPointer(LogWindow& w, const gfx::Point& p)
+gfx::Color ColourUnderPointer(LogWindow& w, const gfx::Point& p)
 {
+    // A marker's box left unpainted round a word in front of it is still the marker's.
+    const auto& gaps = w.pageHits.markerGaps;
+    const auto gap = std::find_if(gaps.rbegin(), gaps.rend(), [&](const auto& g) {
+        return RectContains(g.gap, p);
+    });
+    if (gap != gaps.rend())
+        return gap->fill;
     const gfx::Bitmap screen = w.ScreenImage();
     // Nothing on screen: a colour that is no marker's.
     return screen.IsNull() ? gfx::kWhite : screen.Pixel(p.x, p.y);
@@ -56,7 +65,7 @@ bool MarkerReports(LogWindow& w, const Press& press)
     // Reading the screen costs a rendering of the page: only when a marker could lie there.
     if (show < 0 && dst < 0 && report < 0 && !w.picturesListed)
         return false;
-    const gfx::Color colour = PixelUnderPointer(w, p);
+    const gfx::Color colour = ColourUnderPointer(w, p);
     if (colour == kShowMarker || colour == kDstMarker) {
         const bool isShow = colour == kShowMarker;
         const int32_t i = isShow ? show : dst;
@@ -102,7 +111,7 @@ bool DowntimeNote(LogWindow& w, const Press& press)
         const int32_t entry = w.downtimeDepths[i];
         if (entry - 4 > press.depth || press.depth > entry + 2)
             continue;
-        if (PixelUnderPointer(w, p) != kDowntimeMarker)
+        if (ColourUnderPointer(w, p) != kDowntimeMarker)
             return false;
         ShellOpenFile(w, w.DowntimeReportPath(entry));
         return true;

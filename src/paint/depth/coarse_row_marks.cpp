@@ -29,8 +29,8 @@ gfx::Font PrintedMarkFont(const gfx::Font& label, int32_t rowHeight)
 
 } // namespace
 
-int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, int, int32_t h,
-                                          int32_t u, int32_t y)
+int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, MarkLayer layer,
+                                          int32_t h, int32_t u, int32_t y, int32_t gridBottom)
 {
     if (first == nullptr)
         return 0;
@@ -53,20 +53,32 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
         dc.SetTextColor(colour);
         if (Printing())
             dc.SetFont(PrintedMarkFont(printLabelFont, h));
+        const auto write = [&](int32_t x, int32_t top, const std::string& text) {
+            const gfx::Rect cell = dc.TextCell(x, top, text);
+            // A label stepped past the last row is raised onto it: nothing stands below TD.
+            top -= std::max(cell.bottom - gridBottom, 0);
+            if (layer == MarkLayer::White)
+                dc.FillRect(dc.TextCell(x, top, text), gfx::Brush::Solid(gfx::kWhite));
+            else
+                dc.TextOut(x, top, text);
+        };
         for (int32_t k = 0; k < records; ++k) {
             const uint16_t event = first[k].rigEvent;
             // On paper each record's label steps down, so a row's labels do not overprint.
             const int32_t labelY = y + 2 + (Printing() ? Trunc(0.4 * h * k) : 0);
-            if (event == 3)
+            if (event == 3 && layer == MarkLayer::Letters)
                 DrawCasingPointMarker(dc, y + 2, u);
             else if (event == 1 || event == 2)
-                dc.TextOut(depthEdge + 3, labelY, connection);
+                write(depthEdge + 3, labelY, connection);
             else if (event >= 4)
-                dc.TextOut(gasLeft - 8 + u, labelY, "TRIP");
+                write(gasLeft - 8 + u, labelY, "TRIP");
         }
         dc.Restore();
         return 1;
     }
+    // The boxed form brings its own white box with its letters.
+    if (layer == MarkLayer::White)
+        return 0;
 
     const RECORD* const end = first + records;
     const RECORD* const marked =
@@ -96,6 +108,14 @@ int LogPainter::DrawConnectionMarksCoarse(gfx::Canvas& dc, const RECORD* first, 
     }
     dc.Restore();
     return 1;
+}
+
+void LogPainter::DrawCoarseRowMarks(gfx::Canvas& dc, std::span<const CoarseMarkRow> rows,
+                                   int32_t h, int32_t u, int32_t gridBottom)
+{
+    for (const MarkLayer layer : {MarkLayer::White, MarkLayer::Letters})
+        for (const CoarseMarkRow& row : rows)
+            (void)DrawConnectionMarksCoarse(dc, row.first, layer, h, u, row.y, gridBottom);
 }
 
 int LogPainter::DrawSlideBarsCoarse(gfx::Canvas& dc, const RECORD* first, int32_t rowCount,

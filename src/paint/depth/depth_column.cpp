@@ -109,14 +109,16 @@ struct StationPlace {
 };
 
 // Writes the line, its box when boxed, moved down clear of the texts the column wrote before
-// it; its box joins them.
+// it and of the air round them; its box joins them.
 void WriteStation(gfx::Canvas& dc, std::string_view text, StationPlace place, bool boxed,
                   int32_t bottomY, std::vector<gfx::Rect>& texts)
 {
     dc.SetTextAlign(place.align);
     const gfx::Rect textBox = dc.TextCell(place.text.x, place.text.y, text);
     const gfx::Rect taken = boxed ? Joined(textBox, place.frame) : textBox;
-    const int32_t dy = ShiftedDownClearOf(taken, texts, bottomY).top - taken.top;
+    // The air keeps the line's letters off the feet of a label just above it.
+    const gfx::Rect aired = WithAir(taken);
+    const int32_t dy = ShiftedDownClearOf(aired, texts, bottomY).top - aired.top;
     if (boxed)
         dc.Rectangle(Moved(place.frame, dy));
     dc.TextOut(place.text.x, place.text.y + dy, text);
@@ -357,15 +359,26 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     // depth numbers, lines and stations drawn there afterwards stay whole over them.
     bool rateLabelsDrawn = false;
     bool gasLabelsDrawn = false;
+    // A scale change a row or two from a label depth writes the scale's labels once: the
+    // labels of the two rows would stand one under the other.
+    int32_t rateLabelRow = 0;
+    uint16_t rateLabelCode = 0;
+    const auto rateLabelsJustAbove = [&](int32_t row, uint16_t code) {
+        return rateLabelsDrawn && code == rateLabelCode && row < rateLabelRow + 3;
+    };
     eachRow([&](const ColumnRow& c) {
         // Rows this far down have the earlier rows' records before them in the window.
         if (c.y <= y0 + 2 * h)
             return;
         const RECORD& record = c.row[0];
         const RECORD& before = c.row[-1];
-        if (rateCode(record) != rateCode(before) || c.labelPhase) {
-            DrawRateScaleLabels(dc, record, y0 + (labelRowClear(c.i) + 1) * h, u, h);
+        const int32_t labelRow = labelRowClear(c.i);
+        if ((rateCode(record) != rateCode(before) || c.labelPhase) &&
+            !rateLabelsJustAbove(labelRow, rateCode(record))) {
+            DrawRateScaleLabels(dc, record, y0 + (labelRow + 1) * h, u, h);
             rateLabelsDrawn = true;
+            rateLabelRow = labelRow;
+            rateLabelCode = rateCode(record);
         }
         const uint16_t gasCode = record.gasScaleCode;
         bool gasCodeChanged = gasCode != before.gasScaleCode;

@@ -92,11 +92,17 @@ PlacedMarker LetterInBox(PlacedMarker marker, int32_t letterHeight)
 }
 
 // The boxes pass behind the texts given (the depth column's: a WOB scale, a number), which stay
-// whole with the box showing round them, on every page the markers are drawn on.
+// whole with the box showing round them, on every page the markers are drawn on. The parts of
+// the boxes left unpainted join the gaps, so a click there still finds its marker.
 void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
                        const MarkerStyle& style, gfx::Color textColour, const gfx::Font& font,
-                       std::span<const gfx::Rect> textsInFront)
+                       std::span<const gfx::Rect> textsInFront,
+                       std::vector<paint::PageHits::MarkerGap>& gaps)
 {
+    for (const PlacedMarker& marker : placed)
+        for (const gfx::Rect& text : textsInFront)
+            if (BoxesMeet(marker.box, WithAir(text)))
+                gaps.push_back({Overlap(marker.box, WithAir(text)), style.fill});
     {
         // Its restore puts back the caller's pens and brushes too.
         const ClippedAround behindTexts(dc, textsInFront);
@@ -119,11 +125,12 @@ void DrawPlacedMarkers(gfx::Canvas& dc, std::span<const PlacedMarker> placed,
 void DrawIndexMarkers(gfx::Canvas& dc, std::span<const int32_t> index, int32_t a, int32_t b,
                       const MarkerStyle& style, const MarkerShape& shape,
                       const MarkerColumn& column, int32_t windowTop, int32_t y0, int32_t h,
-                      const gfx::Font& font, std::span<const gfx::Rect> textsInFront)
+                      const gfx::Font& font, std::span<const gfx::Rect> textsInFront,
+                      std::vector<paint::PageHits::MarkerGap>& gaps)
 {
     DrawPlacedMarkers(dc, PlaceIndexMarkers(index, a, b, style.bounds, shape, column, windowTop,
                                             y0, h),
-                      style, column.textColour, font, textsInFront);
+                      style, column.textColour, font, textsInFront, gaps);
 }
 
 // Shapes of the compressed markers: the mode-3 rows are 10 ft, the mode-4 rows 5 ft on average.
@@ -240,19 +247,19 @@ std::vector<PlacedMarker> FiveInchMarkers(const LogPainter& p, FiveInchKind kind
 void LogPainter::DrawShowMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Show, a, b), kShowStyle,
-                      gfx::kBlack, labelFont, columnTexts);
+                      gfx::kBlack, labelFont, columnTexts, hits.markerGaps);
 }
 
 void LogPainter::DrawDstMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Dst, a, b), kDstStyle, gfx::kBlack,
-                      labelFont, columnTexts);
+                      labelFont, columnTexts, hits.markerGaps);
 }
 
 void LogPainter::DrawReportMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
 {
     DrawPlacedMarkers(dc, FiveInchMarkers(*this, FiveInchKind::Report, a, b), kReportStyle,
-                      gfx::kBlack, labelFont, columnTexts);
+                      gfx::kBlack, labelFont, columnTexts, hits.markerGaps);
 }
 
 void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -262,7 +269,8 @@ void LogPainter::DrawDowntimeMarkers(gfx::Canvas& dc, int32_t a, int32_t b)
                      {Bounds::WidenedInclusive, gfx::Rgb(255, 0, 255), false, "DTR"},
                      kFiveInchShape,
                      {gasTrackX + u, gasTrackX + 5 * u, gasTrackX + 3 * u, gfx::kBlack},
-                     Request().topDepth, logTopY, rowHeight, labelFont, columnTexts);
+                     Request().topDepth, logTopY, rowHeight, labelFont, columnTexts,
+                     hits.markerGaps);
 }
 
 void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -275,7 +283,7 @@ void LogPainter::DrawShowMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
     DrawIndexMarkers(
         dc, scanned, a, b, {Bounds::Strict, gfx::Rgb(255, 0, 0), true, stacked ? "S" : "s"}, shape,
         CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth, logTopY, rowHeight,
-        labelFont, columnTexts);
+        labelFont, columnTexts, hits.markerGaps);
 }
 
 void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -285,7 +293,7 @@ void LogPainter::DrawDstMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
                     {-1.6, 0, -0.5, -0.2, 0, kMode4Scale});
     DrawIndexMarkers(dc, View().DstDepths(), a, b, {Bounds::Strict, gfx::Rgb(0, 255, 0), true, "D"},
                      shape, CoarseMarkerColumn(*this, 2 * rateUnitWidth), Request().topDepth,
-                     logTopY, rowHeight, labelFont, columnTexts);
+                     logTopY, rowHeight, labelFont, columnTexts, hits.markerGaps);
 }
 
 void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
@@ -296,7 +304,7 @@ void LogPainter::DrawReportMarkersCoarse(gfx::Canvas& dc, int32_t a, int32_t b)
     DrawIndexMarkers(
         dc, View().ReportDepths(), a, b, {Bounds::WidenedStrict, gfx::Rgb(255, 255, 0), false, "R"},
         shape, CoarseMarkerColumn(*this, 2 * charWidth), Request().topDepth, logTopY, rowHeight,
-        labelFont, columnTexts);
+        labelFont, columnTexts, hits.markerGaps);
 }
 
 int LogPainter::DrawCasingPointMarker(gfx::Canvas& dc, int32_t y, int32_t size)

@@ -45,6 +45,14 @@ struct PageHits {
     // well's rate curve, which is kept while it is dragged.
     std::vector<gfx::Point> elogCurvePoints;
     std::vector<gfx::Point> offsetCurvePoints;
+    // ---- The parts of the show, DST, report and downtime markers' boxes left unpainted round
+    // the words in front of them, with the box's fill: a click there finds the marker as a
+    // click on its colour does.
+    struct MarkerGap {
+        gfx::Rect gap;
+        gfx::Color fill;
+    };
+    std::vector<MarkerGap> markerGaps;
     // ---- The cuttings pictures of the page, with the y of their markers.
     struct Picture {
         int32_t depth = 0;

@@ -15,6 +15,9 @@ bool BoxesMeet(const gfx::Rect& a, const gfx::Rect& b);
 // The smallest box holding both.
 gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b);
 
+// The pixels the two boxes share; meaningful when they meet.
+gfx::Rect Overlap(const gfx::Rect& a, const gfx::Rect& b);
+
 // The box moved left past every taken box it meets until it meets none; a box that would have to
 // pass leftLimit stops there, the clearest place left.
 gfx::Rect ShiftedLeftClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t leftLimit);

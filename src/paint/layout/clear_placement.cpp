@@ -57,6 +57,12 @@ gfx::Rect Joined(const gfx::Rect& a, const gfx::Rect& b)
             std::max(a.bottom, b.bottom)};
 }
 
+gfx::Rect Overlap(const gfx::Rect& a, const gfx::Rect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 gfx::Rect ShiftedDownClearOf(gfx::Rect box, std::span<const gfx::Rect> taken, int32_t bottomLimit)
 {
     return ShiftedUpOrDownClearOf(box, taken, true, bottomLimit);

@@ -85,8 +85,8 @@ void LogPainter::MakePrintPens(int release)
     printPens[12] = pen(styleOf(colour_item::kNotes), w[1], colourOf(colour_item::kNotes));
     printPens[13] =
         pen(styleOf(colour_item::kDescriptions), w[1], colourOf(colour_item::kDescriptions));
-    printPens[14] = pen(styleOf(colour_item::kBorder), w[1], gfx::kBlack);
-    printPens[15] = pen(styleOf(colour_item::kHeavyBorder), w[3], colour ? kBorderGrey : gfx::kBlack);
+    printPens[kPrintThinBorderPen] = pen(styleOf(colour_item::kBorder), w[1], gfx::kBlack);
+    printPens[kPrintBorderPen] = pen(styleOf(colour_item::kHeavyBorder), w[3], colour ? kBorderGrey : gfx::kBlack);
     printPens[16] = colour ? pen(gfx::PenStyle::Solid, 9 * w[4], kPrintBlue)
                            : pen(gfx::PenStyle::Solid, 8 * w[4], gfx::kBlack);
     printPens[21] =

@@ -22,6 +22,7 @@ struct LogPainter::CoarsePage {
     int32_t lastRow = 0;                  // index from 0 of the last row drawn
     int32_t lastDrawnDepth = 0;
     int32_t offsetRowStart = 0;           // the same position in the offset well's window
+    std::vector<CoarseMarkRow> markRows;  // the rows whose event marks follow the painters
 
     const RECORD* First() const { return &window[static_cast<std::size_t>(rowStart)]; }
 };

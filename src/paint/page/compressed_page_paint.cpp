@@ -71,6 +71,7 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
 
     PaintCoarseRows(dc, page);
     RunCoarsePainters(dc, page, result);
+    DrawCoarseRowMarks(dc, page.markRows, rowHeight, charWidth, page.pageBottomY);
     dc.Restore();
     if (SwitchOn(kSwitchRealTimeGamma) &&
         (!SwitchOn(kSwitchGammaRay) || well.ElogCurves() == nullptr))
@@ -214,7 +215,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
         const bool screen = form == RowForm::Screen;
         if (screen && v >= 1 && SwitchOn(kSwitchRop)) {
             DrawSlideBarsCoarse(dc, p, v, h, u, y);
-            DrawConnectionMarksCoarse(dc, p, 0, h, u, y);
+            page.markRows.push_back({p, y});
         }
         if (screen && v >= 1 && SwitchOn(kSwitchMudWeight))
             PaintCoarseMudWeight(dc, page, at, y);

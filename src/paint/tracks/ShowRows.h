@@ -6,9 +6,6 @@
 
 class LogPainter;
 
-// The printed show columns draw with this pen of the print pen set.
-inline constexpr int kPrintShowPen = 14;
-
 // On screen the show columns stop at the first row at or below the visible bottom; paper, the
 // zoom image and a composed log image draw every row.
 bool ShowRowOffScreen(const LogPainter& p, int32_t y);

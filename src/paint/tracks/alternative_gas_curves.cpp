@@ -19,7 +19,6 @@ namespace {
 constexpr int kCurves = LogPainter::kGasCurveCount;
 constexpr int kTotalCurve = 0;
 constexpr uint16_t kWrapColourProfile = 11;
-constexpr int kPrintHeavyBorderPen = 15;
 constexpr int32_t kGasTrackUnits = 20;
 constexpr int32_t kHeavyGasLineEvery = 5;
 constexpr gfx::Color kWrapGrey = gfx::Rgb(216, 216, 216);
@@ -166,7 +165,7 @@ void DrawPrintGrid(gfx::Canvas& dc, const LogPainter& p, const GasGeometry& g, i
     }
     for (int32_t j = 0; j < kGasTrackUnits; ++j)
         vertical(unitPen(j), g.gasX + j * g.gasUnit, j == 0 ? 2 : 1);
-    vertical(p.printPens[kPrintHeavyBorderPen], g.secondX, 3);
+    vertical(p.printPens[LogPainter::kPrintBorderPen], g.secondX, 3);
     for (int32_t j = 1; j <= g.secondCount; ++j)
         vertical(unitPen(j), g.secondX + j * g.secondUnit, j == g.secondCount ? 2 : 1);
 }

@@ -27,7 +27,7 @@ void LogPainter::DrawCutTrack(gfx::Canvas& dc, const RECORD* first, int32_t h, i
                 dc.LineTo(x + j * c, bottom);
             }
             if (!numericCutCodes) {
-                dc.SetPen(printPens[kPrintShowPen]);
+                dc.SetPen(printPens[kPrintThinBorderPen]);
                 dc.MoveTo(x + 2, y0);
                 dc.LineTo(x + cutColumnCount * c - 2, y0);
             }

@@ -93,7 +93,7 @@ void LogPainter::DrawFluorescenceTrack(gfx::Canvas& dc, const RECORD* first, int
 
     dc.Save();
     if (Printing()) {
-        dc.SetPen(printPens[kPrintShowPen]);
+        dc.SetPen(printPens[kPrintThinBorderPen]);
         if (numericCutCodes) {
             dc.MoveTo(printCutTrackX, y0);
             dc.LineTo(printCutTrackX, y0 + (lastRow + 1) * h);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kTrackOrigin = 8;        // pounds per gallon at the left edge
-constexpr int kPrintShowGridPen = 14;
 constexpr gfx::Color kInColour = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kOutColour = gfx::Rgb(0, 255, 0);
 
@@ -34,7 +33,7 @@ int LogPainter::DrawMudWeightTrack(gfx::Canvas& dc, const RECORD* first, int32_t
         dc.MoveTo(left + 2, y);
         dc.LineTo(trackRight - 2, y);
     }
-    dc.SetPen(printPens[kPrintShowGridPen]);
+    dc.SetPen(printPens[kPrintThinBorderPen]);
 
     const auto toX = [&](float weight) {
         return std::clamp(PixelFromPosition((weight - kTrackOrigin) * pixelsPerPound) + left,

@@ -34,7 +34,7 @@ void LogPainter::DrawPorosityColumn(gfx::Canvas& dc, const RECORD* first, int32_
     dc.Save();
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
     if (Printing()) {
-        dc.SetPen(printPens[kPrintShowPen]);
+        dc.SetPen(printPens[kPrintThinBorderPen]);
         x = leftAligned ? printPorTrackX : printLithologyTrackX;
         c = printShowCellWidth;
         if (leftAligned) {

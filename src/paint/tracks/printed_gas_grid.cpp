@@ -10,7 +10,6 @@ namespace {
 constexpr uint16_t kWideGasGridProfile = 16;
 constexpr uint16_t kDoubledGasLinesProfile = 4;
 constexpr uint16_t kDoubledTrackEdgesProfile = 64;
-constexpr int kPrintedGasBorderPen = 15;
 constexpr int32_t kElogSideGridLines = 21;
 constexpr int32_t kWideGasGridLines = 41;
 
@@ -119,7 +118,7 @@ private:
     {
         const gfx::Pen& grid = p_.printPens[LogPainter::kPrintGridPen];
         const gfx::Pen& heavy = p_.printPens[LogPainter::kPrintHeavyGridPen];
-        const gfx::Pen& border = p_.printPens[kPrintedGasBorderPen];
+        const gfx::Pen& border = p_.printPens[LogPainter::kPrintBorderPen];
         if (WideGrid()) {
             int32_t x = b.left;
             int32_t last = x;

@@ -121,9 +121,7 @@ InterruptedRestore FinishJournal(const std::string& path, std::string_view well)
     if (!journal)
         return {path, path + " is not a restore journal Drevano can read; it was left as it is."};
     sys::WellLock lock;
-    if (sys::Result taken = journal->well.empty() ? sys::Result::Success()
-                                                  : TakeWellToWrite(lock, journal->well);
-        !taken)
+    if (sys::Result taken = TakeWellToWrite(lock, journal->well); !taken)
         return {path,
                 taken.error + ".\n" + restore +
                     " waits, its files staged beside the well's, to be finished when Drevano "

@@ -316,6 +316,25 @@ TEST_F(InterruptedWork, ASetBeingPlacedMovesNothingBeyondItsFolder)
     EXPECT_EQ(temp_.ReadBytes("program/backup/W.dvw"), "the last backup");
 }
 
+// The journal of a restore and a set being placed each name their well, whose folder may have
+// gone since (a drive taken out): the start looks for the copy that holds it and makes no folder.
+TEST_F(InterruptedWork, AWellWhoseFolderIsGoneGetsNoFolderMadeByTheStart)
+{
+    const std::string gone = temp_.File("gone");
+    Write(".W.restore", "Drevano restore\nplacing\n" + gone + "/W.dvw\n" + gone +
+                            "/.W.dvw.restored\t" + gone + "/W.dvw\n");
+    Write("backup/.W.set-placing/W.set", "Drevano backup set\nW.dvw\t3\tdigest\n");
+    Write("backup/.W.set-placing/W.dvw", "new");
+    Write("backup/.W.set-placing/.well", gone + "/deeper/W.dvw");
+
+    auto window = StartedWindow();
+
+    EXPECT_FALSE(sys::Exists(gone));
+    EXPECT_FALSE(temp_.Exists("program/.W.restore"));
+    EXPECT_EQ(temp_.ReadBytes("program/backup/W.dvw"), "new");
+    EXPECT_FALSE(temp_.Exists("program/backup/.W.set-placing"));
+}
+
 // What each writer leaves when killed: the atomic writer's files, the zip writer's (Send File,
 // Archive All, compressed backups), the backup set's and the unpacking's folders.
 TEST_F(InterruptedWork, TheStartRemovesTheProgramsOwnTemporariesAndNothingElse)

@@ -235,6 +235,40 @@ TEST_F(MarkerTest, OnTheOneInchLogTheTopGoesTenFeetAboveThePointer)
     EXPECT_EQ(dialogs_.Captions(), kShowDialogOpened);
 }
 
+// The WOB scale's words stay whole in front of a show marker's box: a click on them, inside the
+// box, finds the show as a click on its red does.
+TEST_F(MarkerTest, AClickOnAWordInFrontOfTheMarkersBoxOpensTheShow)
+{
+    constexpr gfx::Color kScaleText = gfx::Rgb(0, 150, 200);
+    Window(2000);
+    window_->trackSwitches[LogPainter::kSwitchWob] = 1;
+    window_->colourTable[colour_item::kWob].colour = kScaleText;
+    // A show at each depth in turn until its box holds one of the scale's words.
+    std::optional<gfx::Point> word;
+    for (int32_t show = 2010; show <= 2080 && !word; show += 2) {
+        window_->showDepths.fill(0);
+        window_->showDepths[0] = show;
+        const gfx::Bitmap screen = Render();
+        const int32_t right = window_->depthTrackX;
+        gfx::Rect box{right, window_->logRect.bottom, right - 2 * window_->rowHeight, 0};
+        for (int32_t y = window_->logTopY + 1; y < window_->logRect.bottom; ++y)
+            for (int32_t x = right - 2 * window_->rowHeight; x <= right; ++x)
+                if (screen.Pixel(x, y) == gfx::Rgb(255, 0, 0))
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                           std::max(box.bottom, y)};
+        for (int32_t y = box.top; y < box.bottom && !word; ++y)
+            for (int32_t x = box.left; x < box.right && !word; ++x)
+                if (screen.Pixel(x, y) == kScaleText)
+                    word = gfx::Point{x, y};
+    }
+    ASSERT_TRUE(word) << "a show marker's box round a word of the WOB scale";
+
+    CancelTheShowDialog();
+    Click(word->x, word->y);
+
+    EXPECT_EQ(dialogs_.Captions(), kShowDialogOpened);
+}
+
 TEST_F(MarkerTest, APixelOneBitOffRedFindsNoShow)
 {
     Window(2000);

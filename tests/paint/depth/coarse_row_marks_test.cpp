@@ -16,7 +16,8 @@ protected:
         TakeScreenState();
         sheet.Fill(gfx::kWhite);
         gfx::Canvas dc(sheet);
-        return renderer.DrawConnectionMarksCoarse(dc, &records[1], 0, h, kUnit, kRowY);
+        return renderer.DrawConnectionMarksCoarse(dc, &records[1], LogPainter::MarkLayer::Letters, h,
+                                                  kUnit, kRowY, kRowY + 4 * h);
     }
     int Bars(int32_t rowCount)
     {

@@ -43,6 +43,34 @@ TEST_F(PrintedBelowTd, TheRateCurveEndsAtTdAtEveryScale)
     }
 }
 
+// The last page of a one-inch run ends its grid at TD, and the connection marks of the last
+// row, which on paper step down a little for each record, stay on it.
+TEST_F(PrintedBelowTd, TheLastRowsConnectionMarksStayOnTheGrid)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                         std::to_string(dotsPerInch) + " dpi");
+            const Page& page = Printed({paper, dotsPerInch, 3, 2400});
+            const std::vector<PdfWordBox> marks =
+                page.WordsIn({"_c"}, page.depthTrackX, page.gasTrackX);
+            ASSERT_FALSE(marks.empty());
+            const PdfWordBox lowest = *std::ranges::max_element(marks, {}, &PdfWordBox::yMax);
+            // The grid ends where the rate track's left edge stops, a few rows below the mark.
+            const int top = static_cast<int>(lowest.yMin);
+            const QImage edge =
+                page.Part(QRect(page.rateTrackX - 2, top, 5, 6 * page.rowHeight));
+            ASSERT_FALSE(edge.isNull());
+            int gridBottom = top;
+            for (int y = 0; y < edge.height(); ++y)
+                for (int x = 0; x < edge.width(); ++x)
+                    if (edge.constScanLine(y)[x] < 128)
+                        gridBottom = top + y;
+            EXPECT_LT(gridBottom, top + 5 * page.rowHeight) << "the grid ends on the part read";
+            EXPECT_LE(lowest.yMax, gridBottom + 1.0);
+        }
+}
+
 // A five-inch run that ends at the well's depth prints TD's depth number, as the screen shows
 // it, in the column of the numbers above it and clear of the memo on its row.
 TEST_F(PrintedBelowTd, ARunEndingAtTdPrintsTdsDepthNumber)

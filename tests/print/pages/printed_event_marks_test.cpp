@@ -87,3 +87,30 @@ TEST_F(PrintedEventMarks, AConnectionMarkBesideARateScaleLabelStaysWhole)
 }
 
 } // namespace
+
+// "TRIP" reads whole over the rows it is written on: no grid line along its foot and no gas
+// curve through its letters, on either paper and at every resolution.
+TEST_F(PrintedEventMarks, TripStandsClearOfTheLinesAndCurvesThroughItsRows)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int mode : kCoarseScales)
+            for (const int dpi : kMarkResolutions) {
+                SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter" : "A4") + ", scale " +
+                             std::to_string(mode) + ", " + std::to_string(dpi) + " dpi");
+                const Page& page = Printed({paper, dpi, mode, 2000});
+                const std::vector<PdfWordBox> trips =
+                    page.WordsIn({"TRIP"}, page.gasTrackX, page.gasTrackRight);
+                ASSERT_FALSE(trips.empty());
+                // The reader's box and the word's white may differ by a pixel of the 300-dpi
+                // page at its top and foot.
+                PdfWordBox trip = trips.front();
+                const double margin = dpi / 150.0;
+                trip.yMin += margin;
+                trip.yMax -= margin;
+                const LabelInk ink = InksOf(page, {trip}).front();
+                ASSERT_TRUE(ink.Found());
+                EXPECT_FALSE(ink.LineOnGlyphs());
+                // Capitals fill well under the word's box; a curve through it inks it all down.
+                EXPECT_LT(ink.glyphBottom - ink.glyphTop + 1, 0.85 * (trip.yMax - trip.yMin));
+            }
+}

@@ -2,7 +2,9 @@
 // resolution: a formation top's line on the one-inch log; the WOB scale's "0" over a slide bar;
 // a memo raised over a depth number on the five-inch log; a top's name over a memo on its rows
 // and below its line on the page's first row; the WOB scale's line under its own words and off a
-// top's line; the rate track's left edge past the scale's "0".
+// top's line; the rate track's left edge past the scale's "0"; the rate scale's numbers printed
+// once where the scale changes beside a label depth; a survey station clear of the gas scale's
+// numbers above it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -379,6 +381,77 @@ TEST_F(PrintedLabelClearance, TheWobScalesLineKeepsOffATopsLineAtEveryResolution
                     for (const int topRow : topLine)
                         EXPECT_GT(std::abs(row - topRow), 1) << "the lines meet at " << row;
             }
+}
+
+} // namespace
+
+namespace {
+
+class PrintedRateLabels : public PrintedDemoPages {};
+
+// Where the rate scale changes a row from a label depth (at 2000 ft on the one-inch log), the
+// new scale's numbers are printed on one row, not once for the change and once for the depth.
+TEST_F(PrintedRateLabels, AScaleChangeBesideALabelDepthPrintsItsNumbersOnce)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                         std::to_string(dotsPerInch) + " dpi");
+            const Page& page = Printed({paper, dotsPerInch, 3, 1600});
+            const std::vector<PdfWordBox> numbers =
+                page.WordsIn({"1900", "2100"}, page.rateTrackX, page.gasTrackX);
+            ASSERT_EQ(numbers.size(), 2u);
+            const auto [above, below] = std::minmax(numbers.front().yMin, numbers.back().yMin);
+            int sevens = 0;
+            for (const PdfWordBox& seven :
+                 page.WordsIn({"7"}, page.rateTrackX, page.depthTrackX))
+                sevens += seven.yMin > above && seven.yMin < below ? 1 : 0;
+            EXPECT_EQ(sevens, 1);
+        }
+}
+
+} // namespace
+
+namespace {
+
+class PrintedStationClearance : public PrintedDemoPages {};
+
+// The survey station written on the one-inch log just below the gas scale's numbers (2062 ft on
+// a page from 2000 ft) stands clear of them: white between the numbers' feet and its letters.
+TEST_F(PrintedStationClearance, AStationBelowTheGasScalesNumbersStandsClearOfThem)
+{
+    for (const Paper paper : {Paper::Letter, Paper::A4})
+        for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+            SCOPED_TRACE(std::string(paper == Paper::Letter ? "Letter " : "A4 ") +
+                         std::to_string(dotsPerInch) + " dpi");
+            const Page& page = Printed({paper, dotsPerInch, 3, 2000});
+            // The station's TVD, its first word.
+            const auto stationAt = std::ranges::find_if(page.words, [](const PdfWordBox& word) {
+                return word.text.starts_with("2062.18");
+            });
+            ASSERT_NE(stationAt, page.words.end());
+            const PdfWordBox& station = *stationAt;
+            const LabelInk stationInk = InksOf(page, {station}).front();
+            ASSERT_TRUE(stationInk.Found());
+            int labelsAbove = 0;
+            for (const PdfWordBox& label :
+                 page.WordsIn({"25", "50", "75", "100", "125", "150", "175"}, page.gasTrackX,
+                              page.logWidth)) {
+                // The numbers over the station's first word, on the row above it.
+                const bool over = label.xMin < station.xMax && station.xMin < label.xMax &&
+                                  label.yMax <= station.yMax &&
+                                  label.yMax > station.yMin - page.rowHeight;
+                if (!over)
+                    continue;
+                ++labelsAbove;
+                const LabelInk labelInk = InksOf(page, {label}).front();
+                ASSERT_TRUE(labelInk.Found()) << label.text;
+                const double gapPoints =
+                    (stationInk.glyphTop - labelInk.glyphBottom - 1) * 72.0 / dotsPerInch;
+                EXPECT_GE(gapPoints, 1.5) << label.text;
+            }
+            EXPECT_GE(labelsAbove, 1);
+        }
 }
 
 } // namespace
