@@ -71,16 +71,18 @@ void LogPainter::DrawFormationTopsCoarse(gfx::Canvas& dc, const RECORD* first, i
                            !note.IsEmpty())
                            notes.push_back(note);
                    });
+    // Each row's first top; its line and label are placed by the top's own depth.
+    const auto drawRowTop = [&](const RECORD& rec, int32_t, int32_t) {
+        const auto top =
+            std::find_if(View().Tops().begin(), View().Tops().end(),
+                         [&](const TOPSEX& t) { return TopInRow(t, mode, &rec, 6, 2); });
+        if (top == View().Tops().end())
+            return;
+        DrawCoarseTopLabel(dc, *top, *first, h, y0, q, notes);
+        dc.SetPen(workPen);
+    };
     if (topsWanted)
-        ForEachTextRow(mode, endDepth, first, count, y, h, [&](const RECORD& rec, int32_t, int32_t) {
-            const auto top =
-                std::find_if(View().Tops().begin(), View().Tops().end(),
-                             [&](const TOPSEX& t) { return TopInRow(t, mode, &rec, 6, 2); });
-            if (top == View().Tops().end())
-                return;
-            DrawCoarseTopLabel(dc, *top, *first, h, y0, q, notes);
-            dc.SetPen(workPen);
-        });
+        ForEachTextRow(mode, endDepth, first, count, y, h, drawRowTop);
     dc.Restore();
 }
 
