@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "paint/layout/ClearPlacement.h"
 #include "paint/notes/TopPlacement.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Trunc.h"
@@ -29,15 +30,12 @@ template <class LabelBoxAt>
 int32_t LabelLineYClearOfNotes(std::span<const gfx::Rect> notes, const LabelBoxAt& labelBoxAt,
                                int32_t lineY)
 {
-    const auto overlaps = [](const gfx::Rect& a, const gfx::Rect& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     // Each rise clears one note; a label can rise past every note of the page at most once.
     for (std::size_t pass = 0; pass < notes.size(); ++pass) {
         bool moved = false;
         for (const gfx::Rect& note : notes) {
             const gfx::Rect label = labelBoxAt(lineY);
-            if (!overlaps(label, note))
+            if (!BoxesMeet(label, note))
                 continue;
             lineY -= label.bottom - note.top + 1;
             moved = true;
