@@ -189,6 +189,7 @@ public:
     void TellDamagedFile(const DamagedFile& file);
     bool ConsumeExitMarker();
     // labelIndex: 0 "copy failed to", 1 "files copied to", 2 blank; below 0 no label.
+    static constexpr int kTransferLogBlank = 2;
     int AppendTransferLog(std::string_view name, std::string_view text, int labelIndex);
     int FormatTimeOfDay(std::string& text, int hour, int minute, int second);
     // The time of day now, seconds included, as the journal lines write it.

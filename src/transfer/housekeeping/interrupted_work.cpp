@@ -23,8 +23,6 @@ constexpr std::array<const char*, 17> kProgramFolders = {
     "gas",     "sendfile",  "sendfile/remote",      "mudloglas",  "bitmaps",
     "archives", "backup",   "quarantine", "Jpegs",  "remote",     "tmpArchive"};
 
-constexpr int kTransferLogBlank = 2;
-
 } // namespace
 
 int WellTransfer::SweepInterruptedWork()
@@ -36,7 +34,7 @@ int WellTransfer::SweepInterruptedWork()
          transfer::FinishInterruptedRestores(w.dataFolder)) {
         if (restore.waits)
             w.AppendTransferLog("Restore put off for " + restore.journal, restore.told,
-                                kTransferLogBlank);
+                                WellStore::kTransferLogBlank);
         restores += (restores.empty() ? "" : "\n") + restore.told;
     }
     if (!restores.empty())
@@ -49,7 +47,8 @@ int WellTransfer::SweepInterruptedWork()
             removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
     if (const sys::Result placed = transfer::FinishPlacingBackupSets(w.dataFolder + "backup/");
         !placed) {
-        w.AppendTransferLog("Backup set not put in place", placed.error, kTransferLogBlank);
+        w.AppendTransferLog("Backup set not put in place", placed.error,
+                            WellStore::kTransferLogBlank);
         ui::MessageBox("A backup set could not be put in place:\n" + placed.error, "Backup");
     }
     return removed + FinishInterruptedArchiving();

@@ -28,7 +28,6 @@ namespace partial_updates {
 constexpr uint16_t kProfileStampedUpdates = 25;
 constexpr uint16_t kProfileNumberedPictures = 2;
 constexpr std::size_t kLongestBaseName = 80;
-constexpr int kTransferLogBlank = 2;
 // A part holds at most every record a well can: from the surface to the deepest record depth.
 constexpr uint64_t kLargestPartBytes = (WellStore::kDeepestRecordDepth / 2 + 1) * sizeof(RECORD);
 
@@ -121,7 +120,7 @@ int WellTransfer::ApplyPartialUpdates(std::string_view pattern)
         // Kept for a look rather than deleted: it may be the only copy of those feet.
         const bool kept = !transfer::MoveToQuarantine(w.dataFolder, path).empty();
         w.AppendTransferLog(name, "Append failed, moved to quarantine",
-                            partial_updates::kTransferLogBlank);
+                            WellStore::kTransferLogBlank);
         ui::MessageBox("Append failed,file moved to quarantine 1", "");
         if (!kept)
             break;
@@ -137,7 +136,7 @@ int WellTransfer::AppendPartialUpdate(std::string_view baseName)
     const std::string pattern = w.dataFolder + base + ".5??";
     const bool boxes = !remoteMonitorOn;
     const auto log = [&](const std::string& name, const std::string& text) {
-        w.AppendTransferLog(name, text, partial_updates::kTransferLogBlank);
+        w.AppendTransferLog(name, text, WellStore::kTransferLogBlank);
     };
     const auto quarantine = [&](const std::string& name) {
         (void)transfer::MoveToQuarantine(w.dataFolder, w.dataFolder + name);

@@ -27,7 +27,6 @@
 
 namespace received_packages {
 
-constexpr int kTransferLogBlank = 2;
 constexpr uint16_t kProfileNumberedPictures = 2;
 constexpr uint16_t kProfileKeepingPackages = 25;
 constexpr std::array<const char*, 3> kPackagePatterns = {"*.zl9", "*.dl_", "*.dv_"};
@@ -119,7 +118,8 @@ void RefusePackage(WellStore& w, Notices& notices, bool unattended,
                    const std::string& text, const std::string& caption)
 {
     (void)transfer::MoveToQuarantine(w.dataFolder, archivePath);
-    w.AppendTransferLog("Unzip failed on open file " + archivePath, refusal.error, kTransferLogBlank);
+    w.AppendTransferLog("Unzip failed on open file " + archivePath, refusal.error,
+                        WellStore::kTransferLogBlank);
     if (!unattended) {
         ui::MessageBox(text + "\n" + refusal.error, caption);
         return;
@@ -159,7 +159,7 @@ void TakeIfDeeper(WellStore& w, bool office, Notices& notices,
                                    archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
                         0);
         w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + Joined(placed),
-                            kTransferLogBlank);
+                            WellStore::kTransferLogBlank);
         return;
     }
     w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft "
@@ -227,7 +227,7 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
         received_packages::PlaceStagedFiles(staged, base, folder,
                                             !Installed().IsOfficeInstallation());
     w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed),
-                        received_packages::kTransferLogBlank);
+                        WellStore::kTransferLogBlank);
     return 1;
 }
 

@@ -21,7 +21,6 @@ namespace report_parts {
 
 // No well reaches a thousand morning reports; a larger number would size the merged file.
 constexpr uint16_t kHighestReportNumber = 999;
-constexpr int kTransferLogBlank = 2;
 
 // Only names with three digits after the dot are parts: ".0??" alone would take "W.0ab".
 bool IsReportPartName(std::string_view name)
@@ -80,7 +79,7 @@ void WellTransfer::MergeReportPart(std::string_view pattern)
         if (part && !numbered) {
             w.AppendTransferLog(name, FormatText("refused: report number %d",
                                                  static_cast<int>(part->reportNumber)),
-                                report_parts::kTransferLogBlank);
+                                WellStore::kTransferLogBlank);
             part.reset();
         }
         if (!part) {

@@ -7,12 +7,6 @@
 
 namespace transfer {
 
-namespace {
-
-constexpr int kTransferLogBlank = 2;
-
-} // namespace
-
 bool TakeReceivingWell(WellStore& w, Notices& notices, bool unattended,
                        const std::string& wellPath, std::string_view action,
                        const std::vector<std::string>& kept, sys::WellLock& lock)
@@ -23,7 +17,7 @@ bool TakeReceivingWell(WellStore& w, Notices& notices, bool unattended,
     std::string files;
     for (const std::string& file : kept) {
         w.AppendTransferLog(std::string(action) + " put off for " + file, taken.error,
-                            kTransferLogBlank);
+                            WellStore::kTransferLogBlank);
         files += "\n" + file;
     }
     const std::string text = taken.error + ".\n" + files + (kept.size() == 1 ? "\nis" : "\nare") +

@@ -151,7 +151,8 @@ int WellTransfer::BuildUpdatePackage(int automatic)
         written = WritePartialDataFile({bytes, static_cast<std::size_t>(read) * sizeof(RECORD)},
                                        partial, true);
     if (!written) {
-        (void)w.AppendTransferLog("Update file failed", partial + ": " + written.error, 2);
+        (void)w.AppendTransferLog("Update file failed", partial + ": " + written.error,
+                                  WellStore::kTransferLogBlank);
         TellOnce(updateFailureTold,
                  partial + "\ncould not be written: " + written.error +
                      "\nNo update package was sent.",
@@ -172,7 +173,8 @@ int WellTransfer::BuildUpdatePackage(int automatic)
 
     const sys::Result zipped =
         transfer::ZipPackage(package, {send + w.wellBaseName + ".*", send + "*.jpg", send + "*.wit"});
-    (void)w.AppendTransferLog(zipped ? "Update file created" : "Update file failed", package, 2);
+    (void)w.AppendTransferLog(zipped ? "Update file created" : "Update file failed", package,
+                              WellStore::kTransferLogBlank);
     if (!zipped) {
         TellOnce(updateFailureTold,
                  FormatText(kZipFailedText, transfer::kZipFailedNumber) + "\n" + zipped.error,

@@ -104,7 +104,7 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
         const sys::Result failure = sys::Result::FromErrno("cannot open", path, errno);
-        AppendTransferLog(path, "File Open Failed in Save-DVW ", 2);
+        AppendTransferLog(path, "File Open Failed in Save-DVW ", kTransferLogBlank);
         ReportWriteFailure(path, failure);
         return false;
     }

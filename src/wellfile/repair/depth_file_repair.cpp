@@ -84,7 +84,7 @@ bool WellStore::ValidateWellFile(const std::string& path)
     ui::MessageBox(FormatText(" %s is not a Drevano data file or is corrupted\n %d  %d",
                               path.c_str(), start, end),
                    "Depth Out Of Range");
-    AppendTransferLog(path, "Open Failed RANGE ERROR on ", 2);
+    AppendTransferLog(path, "Open Failed RANGE ERROR on ", kTransferLogBlank);
     return false;
 }
 
