@@ -433,6 +433,10 @@ public:
     // no other copy opens it meanwhile; false, once the user is told who has it, when another
     // copy holds it. A path with no well on it is free.
     static bool TakeWellToWriteOver(sys::WellLock& lock, const std::string& path);
+    // Takes the lock of the open well, which a new well or a plug-back archives and moves away,
+    // to be held until that is done; false, once the user is told who has it, when another copy
+    // holds it or this one only reads it.
+    bool TakeOpenWellToArchive(sys::WellLock& lock) const;
     bool openingWell = false;             // an opening is under way: paints wait for its end
     // Loads the well settings record and the companion lists into the window; 1.
     int InitLog();

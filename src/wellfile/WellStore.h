@@ -175,7 +175,9 @@ public:
     void WriteExitMarker();
     // How every refused write of a well or data-folder file is told: a "save error" box with the
     // path as caption and the failure (the file and the system's reason) as text, and the same
-    // in the journal. The file is as it was before the write.
+    // in the journal. The file is as it was before the write. A write refused because another
+    // copy holds the well, or this one only reads it, is told in a "Well Open Elsewhere" box
+    // naming the file and the holder instead.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
     // A companion or settings file that failed its own checks (fault says what was wrong) is
     // moved aside to "<name>-<extension>.damaged" beside it (numbered when that is taken),

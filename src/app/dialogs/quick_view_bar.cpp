@@ -125,6 +125,9 @@ bool QBTNDLG::HorizontalViewOpen() const
 
 void QBTNDLG::SavePosition()
 {
+    // A well open read-only here keeps the view of the copy that holds it.
+    if (owner_.wellLock.HeldElsewhere())
+        return;
     WELLSETTINGS settings;
     // A settings file that cannot be read is left alone rather than replaced by an empty record.
     if (!owner_.LoadWellSettings(settings))

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
+#include "transfer/WellToWrite.h"
 #include "transfer/packages/PackageRule.h"
 #include "wellfile/records/FormatText.h"
 
@@ -115,6 +116,17 @@ bool LogWindow::UnpackWellArchive(const std::string& path, const std::string& we
     if (const sys::Result checked = transfer::CheckPackageEntries(staged.extracted.names, well);
         !checked) {
         ui::MessageBox("archive \"" + path + "\" refused: " + checked.error, "Archive error");
+        return false;
+    }
+    // Held while the files go in, so that no other copy opens the well meanwhile; a well another
+    // copy holds, or this one only reads, is not replaced under it.
+    sys::WellLock lock;
+    if (const sys::Result taken =
+            transfer::TakeWellToWrite(lock, sys::JoinPath(dataFolder, well + ".dvw"));
+        !taken) {
+        ui::MessageBox(taken.error + ".\n\nNothing of " + path +
+                           " was unpacked: a well is replaced by the copy that writes it.",
+                       "Well Open Elsewhere");
         return false;
     }
     MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names, well, path);

@@ -17,6 +17,7 @@
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/ScrollBar.h"
+#include "transfer/WellToWrite.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/ProfileTraits.h"
@@ -247,7 +248,7 @@ void LogWindow::TakeWellLock(const std::string& path)
     ui::MessageBox(OpenElsewhereText() +
                        ".\n\nIt opens here read-only: what is changed in this copy is not saved "
                        "to the well, and drilling stays off.",
-                   "Well Open Elsewhere");
+                   wellLock.LockFailed() ? "Well Not Locked" : "Well Open Elsewhere");
 }
 
 std::string LogWindow::OpenElsewhereText() const
@@ -265,6 +266,19 @@ bool LogWindow::TakeWellToWriteOver(sys::WellLock& lock, const std::string& path
     return false;
 }
 
+bool LogWindow::TakeOpenWellToArchive(sys::WellLock& lock) const
+{
+    if (dvwPath.empty())
+        return true;
+    const sys::Result taken = transfer::TakeWellToWrite(lock, dvwPath);
+    if (taken)
+        return true;
+    ui::MessageBox(taken.error + ".\n\nIts files are archived by the copy that writes it: nothing "
+                                 "was made.",
+                   "Well Open Elsewhere");
+    return false;
+}
+
 void LogWindow::ChooseMenuAtOpening()
 {
     LoadMenuResource(kOfficeMenuId);
@@ -278,7 +292,11 @@ void LogWindow::ChooseMenuAtOpening()
     }
     LoadMenuResource(kStandardMenuId);
     // A well open read-only here is drilled, if at all, by the copy that holds it.
-    if (!commandLinePath.empty() || wellLock.HeldElsewhere())
+    if (wellLock.HeldElsewhere()) {
+        drillingMode = false;
+        return;
+    }
+    if (!commandLinePath.empty())
         drillingMode = false;
     if (!drillingMode && !reopenLast)
         return;

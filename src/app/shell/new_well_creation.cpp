@@ -76,6 +76,9 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     sys::WellLock newWellLock;
     if (!TakeWellToWriteOver(newWellLock, params.path))
         return 0;
+    sys::WellLock previousWellLock;
+    if (!TakeOpenWellToArchive(previousWellLock))
+        return 0;
     // The new well exists whole before anything of the previous one moves.
     if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
         !written) {

@@ -139,6 +139,9 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     sys::WellLock targetLock;
     if (!TakeWellToWriteOver(targetLock, params.path))
         return 0;
+    sys::WellLock previousWellLock;
+    if (!TakeOpenWellToArchive(previousWellLock))
+        return 0;
     const int32_t kickOff = params.startDepth;
     // The cut is confirmed before anything is stopped, archived or copied, so a Cancel leaves
     // the well and its drilling as they were.

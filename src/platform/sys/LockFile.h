@@ -22,9 +22,13 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    // Takes the lock of the file (made, with its folder, when missing) and writes `holder` into
-    // it; lets go of a lock held before. HeldElsewhere leaves what the holder wrote in Holder().
+    // Takes the lock of the file (made when missing; its folder is not made) and writes `holder`
+    // into it; lets go of a lock held before. HeldElsewhere leaves what the holder wrote in
+    // Holder().
     Outcome Take(std::string_view path, std::string_view holder);
+    // Whether a lock of another process (or another LockFile of this one) holds the file now,
+    // without taking it; holder gets what the holder wrote. A missing file is held by nobody.
+    static bool HeldByAnother(std::string_view path, std::string& holder);
     // removeFile: the file goes before the lock, so an orderly holder leaves nothing behind.
     void Release(bool removeFile);
 

@@ -1,6 +1,5 @@
 #include "platform/sys/LockFile.h"
 
-#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/User.h"
 
@@ -20,6 +19,10 @@ namespace {
 constexpr std::size_t kLongestHolderText = 200;
 // A lock file removed by its holder between our open and our lock is opened again.
 constexpr int kAttempts = 20;
+// A copy that only looks whether the lock is held holds it shared for an instant: a lock found
+// busy is tried again over this long before it counts as another copy's.
+constexpr int kBusyTries = 10;
+constexpr useconds_t kBusyPauseUs = 2000;
 
 int FlockRetrying(int fd, int operation)
 {
@@ -67,10 +70,6 @@ LockFile::Outcome LockFile::Take(std::string_view path, std::string_view holder)
     error_.clear();
     holder_.clear();
     path_ = NativePath(path);
-    if (Result made = CreateFolders(FolderOf(path_)); !made) {
-        error_ = made.error;
-        return Outcome::Failed;
-    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // A file another user made may be ours to read only; a read lock file still locks.
         int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -81,7 +80,12 @@ LockFile::Outcome LockFile::Take(std::string_view path, std::string_view holder)
             error_ = "cannot open " + path_ + ": " + std::strerror(errno);
             return Outcome::Failed;
         }
-        if (FlockRetrying(fd, LOCK_EX | LOCK_NB) != 0) {
+        int locked = FlockRetrying(fd, LOCK_EX | LOCK_NB);
+        for (int busy = 1; locked != 0 && errno == EWOULDBLOCK && busy < kBusyTries; ++busy) {
+            ::usleep(kBusyPauseUs);
+            locked = FlockRetrying(fd, LOCK_EX | LOCK_NB);
+        }
+        if (locked != 0) {
             const int err = errno;
             holder_ = HolderText(fd);
             ::close(fd);
@@ -101,6 +105,19 @@ LockFile::Outcome LockFile::Take(std::string_view path, std::string_view holder)
     }
     error_ = "cannot lock " + path_ + ": it is removed as often as it is made";
     return Outcome::Failed;
+}
+
+bool LockFile::HeldByAnother(std::string_view path, std::string& holder)
+{
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    // Shared, and let go at once: a taker finding it busy meanwhile tries again (Take).
+    const bool held = FlockRetrying(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (held)
+        holder = HolderText(fd);
+    ::close(fd);
+    return held;
 }
 
 void LockFile::Release(bool removeFile)

@@ -1,5 +1,6 @@
 #include "platform/sys/RunningCopiesLock.h"
 
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 
@@ -12,6 +13,8 @@ std::string RunningCopiesLock::DefaultPath()
 
 bool RunningCopiesLock::Acquire(std::string_view lockPath)
 {
+    // The configuration folder of a first run is not there yet.
+    (void)CreateFolders(FolderOf(NativePath(lockPath)));
     return lock_.Take(lockPath, ThisProcessAsHolder()) != LockFile::Outcome::HeldElsewhere;
 }
 

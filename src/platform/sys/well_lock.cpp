@@ -1,6 +1,7 @@
 #include "platform/sys/WellLock.h"
 
 #include "platform/sys/CaseLookup.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 
@@ -19,8 +20,9 @@ std::mutex heldMutex;
 std::map<std::string, std::weak_ptr<LockFile>> held;
 
 // This process's lock of the file, shared when it holds one already; nothing when another
-// process holds it (holder then says who).
-std::shared_ptr<LockFile> SharedLock(const std::string& lockPath, std::string& holder)
+// process holds it (holder then says who) or when it cannot be taken at all (error says why).
+std::shared_ptr<LockFile> SharedLock(const std::string& lockPath, std::string& holder,
+                                     std::string& error)
 {
     const std::lock_guard guard(heldMutex);
     if (std::shared_ptr<LockFile> mine = held[lockPath].lock())
@@ -30,13 +32,26 @@ std::shared_ptr<LockFile> SharedLock(const std::string& lockPath, std::string& h
         l->Release(true);
         delete l;
     });
-    if (lock->Take(lockPath, ThisProcessAsHolder()) == LockFile::Outcome::HeldElsewhere) {
+    switch (lock->Take(lockPath, ThisProcessAsHolder())) {
+    case LockFile::Outcome::Taken:
+        held[lockPath] = lock;
+        return lock;
+    case LockFile::Outcome::HeldElsewhere:
         holder = lock->Holder();
-        held.erase(lockPath);
-        return nullptr;
+        break;
+    case LockFile::Outcome::Failed:
+        error = lock->Error();
+        break;
     }
-    held[lockPath] = lock;
-    return lock;
+    held.erase(lockPath);
+    return nullptr;
+}
+
+bool HeldByThisProcess(const std::string& lockPath)
+{
+    const std::lock_guard guard(heldMutex);
+    const auto found = held.find(lockPath);
+    return found != held.end() && !found->second.expired();
 }
 
 // A well this process opened read-only: its folder as the system knows it (so any spelling of
@@ -46,7 +61,8 @@ struct ReadOnlyWell {
     dev_t folderDevice = 0;
     ino_t folderInode = 0;
     std::string baseName;
-    std::string holder;
+    // Why its files are not written here: "the well is open in another copy ... (<who>)".
+    std::string why;
 };
 
 std::mutex fenceMutex;
@@ -86,6 +102,44 @@ std::string BaseNameOf(const std::string& wellPath)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// The base name of the well a file may belong to: "DEMO" of "DEMO.cfg" and of
+// "DEMO@12-17-26.wit"; "" for a name no well's file has (hidden files, names without a dot).
+std::string_view WellBaseOfFile(std::string_view name)
+{
+    if (name.empty() || name.front() == '.')
+        return {};
+    if (const std::size_t at = name.find('@'); at != std::string_view::npos)
+        return name.substr(0, at);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : name.substr(0, dot);
+}
+
+std::string OpenElsewhereReason(const std::string& holder)
+{
+    return "the well is open in another copy of Drevano" +
+           (holder.empty() ? std::string() : " (" + holder + ")");
+}
+
+// A file of a well whose lock another running copy holds, wherever this process opened it or
+// not: that copy's to write. The lock beside the well is looked for as record files are named.
+Result RefuseWriteToWellOfAnotherCopy(const std::string& actual)
+{
+    const std::string name = NameOf(actual);
+    const std::string_view base = WellBaseOfFile(name);
+    if (base.empty())
+        return Result::Success();
+    for (const char* extension : {".dvw", ".DVW"}) {
+        const std::string lockPath =
+            JoinPath(FolderOf(actual), "." + std::string(base) + extension + ".lock");
+        if (HeldByThisProcess(lockPath))
+            return Result::Success();
+        std::string holder;
+        if (LockFile::HeldByAnother(lockPath, holder) && holder != ThisProcessAsHolder())
+            return Result::Failure("cannot write " + actual + ": " + OpenElsewhereReason(holder));
+    }
+    return Result::Success();
+}
+
 } // namespace
 
 WellLock::~WellLock()
@@ -106,12 +160,20 @@ bool WellLock::Take(std::string_view wellPath)
         return true;
     Release();
     wellPath_ = actual;
-    lock_ = SharedLock(LockPathOf(actual), holder_);
+    // A well whose folder is not there is nobody's, and no folder is made for its lock.
+    if (!IsFolder(FolderOf(actual).empty() ? "." : FolderOf(actual)))
+        return true;
+    lock_ = SharedLock(LockPathOf(actual), holder_, lockError_);
     if (lock_)
         return true;
 
+    // Unlocked, the well may be written by a copy that opens it next: this one only reads it.
     heldElsewhere_ = true;
-    ReadOnlyWell entry{++lastFenceId, 0, 0, BaseNameOf(actual), holder_};
+    const std::string why = lockError_.empty()
+                                ? OpenElsewhereReason(holder_) + " and only read in this one"
+                                : "the well could not be locked and is only read in this copy (" +
+                                      lockError_ + ")";
+    ReadOnlyWell entry{++lastFenceId, 0, 0, BaseNameOf(actual), why};
     // A folder that cannot be looked at cannot be written either.
     if (!FolderIdentity(actual, entry.folderDevice, entry.folderInode))
         return false;
@@ -124,6 +186,9 @@ bool WellLock::Take(std::string_view wellPath)
 
 std::string WellLock::HeldElsewhereText() const
 {
+    if (LockFailed())
+        return wellPath_ + "\ncould not be locked against other copies of Drevano (" +
+               lockError_ + ")";
     return wellPath_ + "\nis open in another copy of Drevano" +
            (holder_.empty() ? "" : " (" + holder_ + ")");
 }
@@ -137,6 +202,7 @@ void WellLock::Release()
     }
     wellPath_.clear();
     holder_.clear();
+    lockError_.clear();
 }
 
 void WellLock::LeaveReadOnly()
@@ -154,25 +220,21 @@ void WellLock::LeaveReadOnly()
 
 Result RefuseWriteToHeldWell(std::string_view path)
 {
-    if (!fenceInUse)
-        return Result::Success();
     const std::string actual = ActualPath(path);
-    dev_t device = 0;
-    ino_t inode = 0;
-    if (!FolderIdentity(actual, device, inode))
-        return Result::Success();
-    const std::string name = NameOf(actual);
-    const std::lock_guard guard(fenceMutex);
-    for (const ReadOnlyWell& well : fence) {
-        if (well.folderDevice != device || well.folderInode != inode ||
-            !IsFileOfWell(name, well.baseName))
-            continue;
-        const std::string holder = well.holder.empty() ? "" : " (" + well.holder + ")";
-        return Result::Failure("cannot write " + actual +
-                               ": the well is open in another copy of Drevano" + holder +
-                               " and only read in this one");
+    if (fenceInUse) {
+        dev_t device = 0;
+        ino_t inode = 0;
+        if (FolderIdentity(actual, device, inode)) {
+            const std::string name = NameOf(actual);
+            const std::lock_guard guard(fenceMutex);
+            for (const ReadOnlyWell& well : fence) {
+                if (well.folderDevice == device && well.folderInode == inode &&
+                    IsFileOfWell(name, well.baseName))
+                    return Result::Failure("cannot write " + actual + ": " + well.why);
+            }
+        }
     }
-    return Result::Success();
+    return RefuseWriteToWellOfAnotherCopy(actual);
 }
 
 } // namespace sys

@@ -15,6 +15,7 @@
 #include "services/WellSession.h"
 #include "transfer/DayFiles.h"
 #include "transfer/TransferFolders.h"
+#include "transfer/WellToWrite.h"
 #include "transfer/WellTransfer.h"
 #include "transfer/packages/PackageArchive.h"
 #include "transfer/packages/PackageRule.h"
@@ -146,12 +147,21 @@ int WellTransfer::ArchiveAllWells()
     const well_archives::KeptFolders kept = well_archives::KeptFoldersOf(*this);
     const bool drilling = Installed().RunsDrillingMode();
     std::vector<std::string> failures;
+    // Wells another copy holds (or this one only reads): theirs to archive, left whole here.
+    std::string heldElsewhere;
     // What the run did, told at its end: files moved and deleted are never a silent change.
     std::string done;
     for (const std::string& name : names) {
         const std::string base = name.substr(0, name.find('.'));
         const std::string basePath = w.wellFolder + base;
         const bool openWell = sys::ContainsNoCase(base, w.wellBaseName);
+        // Held through the zip and the removal, so that no copy opens the well meanwhile.
+        sys::WellLock lock;
+        if (const sys::Result taken = transfer::TakeWellToWrite(lock, w.wellFolder + name);
+            !taken) {
+            heldElsewhere += (heldElsewhere.empty() ? "" : "\n\n") + taken.error;
+            continue;
+        }
         if (base.starts_with('~')) {
             // A TVD well is rebuilt from its well whenever it is viewed.
             if (!openWell && DeleteWellFileSet(basePath, true))
@@ -177,6 +187,10 @@ int WellTransfer::ArchiveAllWells()
             done += ", its files removed from " + w.wellFolder;
         }
     }
+    if (!heldElsewhere.empty())
+        ui::MessageBox(heldElsewhere + ".\n\nNothing of it was archived: a well is archived by "
+                                       "the copy that writes it.",
+                       "Well Open Elsewhere");
     if (!failures.empty()) {
         std::string text = FormatText("Error No. %d", transfer::kZipFailedNumber);
         for (const std::string& failure : failures)
@@ -194,6 +208,16 @@ int WellTransfer::ArchiveWell()
     WellStore& w = Store();
     if (!sys::IsFolder(w.wellFolder)) {
         ui::MessageBox("Archive Failed", "");
+        return 0;
+    }
+    // Held through the archive: its day files leave the data folder once zipped.
+    sys::WellLock lock;
+    if (const sys::Result taken =
+            transfer::TakeWellToWrite(lock, w.wellFolder + w.wellBaseName + ".dvw");
+        !taken) {
+        ui::MessageBox(taken.error + ".\n\nNothing was archived: a well is archived by the copy "
+                                     "that writes it.",
+                       "Well Open Elsewhere");
         return 0;
     }
     // Only copies wait here (the notes and the package); a kill leaves a temporary folder the

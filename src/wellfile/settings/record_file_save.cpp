@@ -3,6 +3,7 @@
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 
 bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::size_t size)
@@ -18,6 +19,14 @@ bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::s
 
 void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& failure)
 {
+    // Refused because another copy holds the well (or this one only reads it): not a fault of
+    // the disk, and told as the other refusals of such a well are.
+    if (const sys::Result refused = sys::RefuseWriteToHeldWell(path); !refused) {
+        AppendJournal("not saved: " + refused.error, 0);
+        if (!running_.OpensWellHeldElsewhere())
+            ui::MessageBox(refused.error, "Well Open Elsewhere", ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
     AppendJournal("save error " + failure.error, 0);
     if (running_.OpensWellHeldElsewhere())
         return;
