@@ -1,6 +1,7 @@
 #include "horizontal/tvd/RecordStream.h"
 
 #include "platform/sys/CaseLookup.h"
+#include "platform/sys/WellLock.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ constexpr std::size_t kStreamBufferBytes = 64 * 1024;
 RecordStream::RecordStream(const std::string& path, Mode mode)
 {
     const char* how = mode == Mode::Read ? "rb" : mode == Mode::Create ? "wb" : "ab";
+    // Written only where every other write of a well's files may be.
+    if (mode != Mode::Read && !sys::RefuseWriteToHeldWell(path))
+        return;
     file_ = std::fopen(sys::ActualPath(path).c_str(), how);
     // Large blocks: a deep well streams tens of megabytes a record at a time.
     if (file_)

@@ -9,6 +9,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 
@@ -51,6 +52,14 @@ int WellStore::CopyWellAs(std::string& source, std::string& target, int32_t dept
     const std::string pictureFolder =
         sys::FolderOf(sourceBase) + "bitmaps/" + sys::NameOf(sourceBase);
 
+    // A well another copy holds is that copy's: nothing is copied over it. Held through the
+    // copy, so that no copy opens the target half-made.
+    sys::WellLock targetLock;
+    if (!targetLock.Take(target)) {
+        ui::MessageBox(targetLock.HeldElsewhereText() + ".\n\nNothing was copied over it.",
+                       "Well Open Elsewhere");
+        return 0;
+    }
     if (!CopyOneFile(source, target, dataFolder))
         return 0;
     // A companion the well has goes with it: a copy without it (a full drive) is no copy of the

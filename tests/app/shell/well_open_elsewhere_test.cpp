@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 #include "app/commands/CommandIds.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -177,7 +178,9 @@ TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
     SaveHeaderWithCompany(*second, "Typed In The Second Copy");
     EXPECT_EQ(HeaderCompany(), companyBefore);
     ASSERT_EQ(boxes_.Boxes().size(), 2u);
-    EXPECT_EQ(boxes_.Boxes()[1].caption, WellPath("DEMO.hdr"));
+    EXPECT_EQ(boxes_.Boxes()[1].caption, "Well Open Elsewhere");
+    EXPECT_NE(boxes_.Boxes()[1].text.find(WellPath("DEMO.hdr")), std::string::npos)
+        << boxes_.Boxes()[1].text;
     EXPECT_NE(boxes_.Boxes()[1].text.find("is open in another copy of Drevano (" + holder),
               std::string::npos)
         << boxes_.Boxes()[1].text;
@@ -586,4 +589,195 @@ TEST_F(WellOpenElsewhere, ABackupSetCutOffOfAWellAnotherCopyHoldsWaitsForAStartT
         EXPECT_NE(box.caption, "Backup") << box.text;
     EXPECT_FALSE(sys::Exists(placing));
     EXPECT_TRUE(sys::ReadWholeFile(DataFile("backup/DEMO.dvw")) == waiting.at("DEMO.dvw"));
+}
+
+namespace {
+
+// A row of the table below: a command of the second copy that would write, move or remove files
+// of the well the first copy holds.
+struct WellCommand {
+    const char* name;
+    std::function<void(LogWindow&)> run;
+};
+
+} // namespace
+
+// Every command that writes, moves or removes a well's files, from a copy on another well of the
+// same folder while the first copy holds the well: none changes a byte of it, and each says who
+// holds it.
+TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopyHolds)
+{
+    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+    const std::string held = DataFile("DEMO.dvw");
+    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+    ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
+                                    {{"DEMO.DV_",
+                                      {{"DEMO.dvw", WellFileBytes(1000, 9000)},
+                                       {"DEMO.hdr", "the package's header"},
+                                       {"DEMO.sho", "the package's shows"}}}}),
+              0);
+    const std::string package = DataFile("packages/DEMO.DV_");
+    ASSERT_TRUE(StartFirstCopyOn(held));
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
+
+    const std::vector<WellCommand> commands = {
+        {"File > Archive All", [](LogWindow& w) { w.EvCommand(kCmArchiveAll); }},
+        {"File > Open of its package, replacing",
+         [&](LogWindow& w) {
+             boxes_.Answer(ui::IDYES);
+             (void)w.OpenFileOrArchive(package);
+         }},
+        {"File > New over it",
+         [&](LogWindow& w) {
+             const NEWFILEPARAMS params{held, 60, 1, 1, false, false};
+             (void)w.ArchiveAndCreateWellFile(params, WELLSETTINGS{});
+         }},
+        {"Plug Back onto it",
+         [&](LogWindow& w) {
+             const NEWFILEPARAMS params{held, w.currentDepth, 1, 1, false, false};
+             (void)w.CreateDerivedWell(params, WELLSETTINGS{});
+         }},
+        {"its received package", [&](LogWindow& w) { (void)w.transfer.UnzipArchive(package); }},
+        {"File > Save As onto it",
+         [&](LogWindow& w) {
+             fileDialogs_.AnswerFile(held);
+             w.EvCommand(kCmFileSaveAs);
+         }},
+    };
+    for (const WellCommand& command : commands) {
+        SCOPED_TRACE(command.name);
+        auto window = OpenWindow();
+        ASSERT_EQ(window->OpenWell(DataFile("FREE.dvw")), 1);
+        boxes_.Clear();
+
+        command.run(*window);
+
+        ExpectUnchanged(before, DataFile("DEMO.*"));
+        EXPECT_FALSE(sys::Exists(DataFile("archives/DEMO/DEMO.DV_")));
+        const auto& shown = boxes_.Boxes();
+        const auto told = std::find_if(shown.begin(), shown.end(), [](const auto& box) {
+            return box.caption == "Well Open Elsewhere";
+        });
+        ASSERT_NE(told, shown.end()) << (shown.empty() ? "no box" : shown.back().text);
+        EXPECT_EQ(told->text.rfind(held + "\nis open in another copy of Drevano (" +
+                                       sys::UserName() + " on ",
+                                   0),
+                  0u)
+            << told->text;
+        EXPECT_NE(told->text.find("(process " + std::to_string(firstCopy_) + ")"),
+                  std::string::npos)
+            << told->text;
+    }
+}
+
+// The same commands from the copy that opened the held well read-only, and its exit: nothing of
+// the well is written, and no "save error" is shown for what it was told would not be saved.
+TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveError)
+{
+    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+    const std::string held = DataFile("DEMO.dvw");
+    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
+    ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+    ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
+                                    {{"DEMO.DV_", {{"DEMO.dvw", WellFileBytes(1000, 9000)}}}}),
+              0);
+    ASSERT_TRUE(StartFirstCopyOn(held));
+    ProcessCommandLine().path = held;
+    ProcessCommandLine().openCount = 0;
+    auto window = OpenWindow();
+    window->Initialize();
+    ASSERT_TRUE(window->wellLock.HeldElsewhere());
+    // The quick-view bar the first paint shows, whose place is kept in the well's settings.
+    window->afterPaint.makeQuickViewBar = true;
+    window->RunAfterPaint();
+    ASSERT_TRUE(window->quickViewBar);
+    const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
+    const std::string startup = sys::ReadWholeFile(DataFile("startup.ini")).value_or("");
+
+    const std::vector<WellCommand> commands = {
+        {"Header > Save", [&](LogWindow& w) { SaveHeaderWithCompany(w, "Typed Here"); }},
+        {"File > New POZO2",
+         [&](LogWindow& w) {
+             const NEWFILEPARAMS params{DataFile("POZO2.dvw"), 60, 1, 1, false, false};
+             (void)w.ArchiveAndCreateWellFile(params, WELLSETTINGS{});
+         }},
+        {"Plug Back",
+         [&](LogWindow& w) {
+             const NEWFILEPARAMS params{DataFile("PB1.dvw"), w.currentDepth, 1, 1, false, false};
+             (void)w.CreateDerivedWell(params, WELLSETTINGS{});
+         }},
+        {"its archive", [](LogWindow& w) { (void)w.transfer.ArchiveWell(); }},
+        {"File > Archive All", [](LogWindow& w) { w.EvCommand(kCmArchiveAll); }},
+        {"File > Open of its package, replacing",
+         [&](LogWindow& w) {
+             boxes_.Answer(ui::IDYES);
+             (void)w.OpenFileOrArchive(DataFile("packages/DEMO.DV_"));
+         }},
+    };
+    for (const WellCommand& command : commands) {
+        SCOPED_TRACE(command.name);
+        if (!window->wellLock.HeldElsewhere())
+            ASSERT_EQ(window->OpenWell(held), 1);
+        boxes_.Clear();
+
+        command.run(*window);
+
+        ExpectUnchanged(before, DataFile("DEMO.*"));
+        EXPECT_FALSE(sys::Exists(DataFile("POZO2.dvw")));
+        EXPECT_FALSE(sys::Exists(DataFile("archives/DEMO/DEMO.DV_")));
+        EXPECT_EQ(sys::ReadWholeFile(DataFile("startup.ini")).value_or(""), startup);
+        bool told = false;
+        for (const auto& box : boxes_.Boxes()) {
+            EXPECT_EQ(box.text.find("save error"), std::string::npos) << box.text;
+            told = told || (box.caption == "Well Open Elsewhere" &&
+                            box.text.find("is open in another copy of Drevano (" +
+                                          sys::UserName() + " on ") != std::string::npos);
+        }
+        EXPECT_TRUE(told) << (boxes_.Boxes().empty() ? "no box" : boxes_.Boxes().back().text);
+    }
+
+    ASSERT_EQ(window->OpenWell(held), 1);
+    window->afterPaint.makeQuickViewBar = true;
+    window->RunAfterPaint();
+    boxes_.Clear();
+    ASSERT_TRUE(window->CanClose());
+    ExpectUnchanged(before, DataFile("DEMO.*"));
+    EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].caption << ": " << boxes_.Boxes()[0].text;
+}
+
+// A lock that cannot be taken (here a folder where the lock file goes) is not taken as the
+// well's being free: the start says why, and the well opens read-only.
+TEST_F(WellOpenElsewhere, AWellWhoseLockCannotBeTakenOpensReadOnlyAndSaysWhy)
+{
+    const std::string lockPath = sys::WellLock::LockPathOf(well);
+    ASSERT_TRUE(sys::CreateFolders(lockPath));
+    const std::string companyBefore = HeaderCompany();
+
+    auto window = StartSecondCopy();
+
+    ASSERT_TRUE(window->wellLock.HeldElsewhere());
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Not Locked");
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\ncould not be locked", 0), 0u)
+        << boxes_.Boxes()[0].text;
+    EXPECT_NE(boxes_.Boxes()[0].text.find(lockPath), std::string::npos) << boxes_.Boxes()[0].text;
+    EXPECT_NE(boxes_.Boxes()[0].text.find("read-only"), std::string::npos);
+    EXPECT_TRUE(window->windowTitle.ends_with("  (Read Only)")) << window->windowTitle;
+    SaveHeaderWithCompany(*window, "Typed Unlocked");
+    EXPECT_EQ(HeaderCompany(), companyBefore);
+    EXPECT_FALSE(menu_->IsEnabled(kCmDrilling));
+}
+
+// A start on a well that is not there makes nothing for it.
+TEST_F(WellOpenElsewhere, AStartOnAMissingWellMakesNoFolderForIt)
+{
+    ProcessCommandLine().path = temp_.File("somewhere/NOPE/MISSING.dvw");
+    ProcessCommandLine().openCount = 0;
+    auto window = OpenWindow();
+    window->Initialize();
+
+    EXPECT_FALSE(sys::Exists(temp_.File("somewhere")));
 }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,12 +131,85 @@ TEST_F(WellLockTest, TheWindowsOfOneProcessShareItsLockAndTheLastLetsGo)
     delete other;
 }
 
-TEST_F(WellLockTest, AFolderWhereNoLockCanBeMadeLeavesTheWellUnlocked)
+// A copy on another well, which never opened this one, still writes none of its files: archives,
+// packages and new wells reach a well's files without opening it.
+TEST_F(WellLockTest, AWellAnotherCopyHoldsIsWrittenByNoCopyEvenOneThatNeverOpenedIt)
+{
+    ChildProcess* first = nullptr;
+    ASSERT_EQ(HeldByAnotherCopy(first, well), "held");
+    std::unique_ptr<ChildProcess> owned(first);
+    sys::WellLock mine;
+    ASSERT_TRUE(mine.Take(temp / "wells/DEMO2.dvw"));
+
+    const std::string holder = "the well is open in another copy of Drevano (" +
+                               sys::UserName() + " on ";
+    const auto writes = [&](const std::string& file) {
+        return std::vector<std::pair<const char*, sys::Result>>{
+            {"replace", sys::ReplaceFile(file, std::string("changed"))},
+            {"append", sys::AppendToFile(file, std::string("more"))},
+            {"copy over", sys::CopyFile(temp / "other/DEMO.dvw", file, true)},
+            {"move away", sys::MoveFile(file, temp / "other/moved", true)},
+            {"move in", sys::MoveFile(temp / "other/DEMO.dvw", file, true)},
+            {"delete", sys::DeleteFile(file)},
+            {"clear read-only", sys::ClearReadOnly(file)},
+            {"mark read-only", sys::MarkReadOnly(file)}};
+    };
+    for (const std::string& file : {temp / "wells/DEMO.dvw", temp / "wells/DEMO.cfg",
+                                    temp / "wells/demo.CFG", temp / "wells/DEMO@12-31-26.wit"}) {
+        for (const auto& [what, result] : writes(file)) {
+            SCOPED_TRACE(file + ": " + what);
+            EXPECT_FALSE(result);
+            EXPECT_NE(result.error.find(holder), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_EQ(temp.Read("wells/DEMO.dvw"), "kept");
+    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+    EXPECT_EQ(temp.Read("other/DEMO.dvw"), "kept");
+    // This copy's own well and the namesakes beside the held one are written.
+    for (const char* free : {"wells/DEMO2.dvw", "wells/DEMO2.cfg", "wells/DEMO.1.dvw", "wells/DEMO"})
+        EXPECT_TRUE(sys::ReplaceFile(temp / free, std::string("written"))) << free;
+
+    // A crashed holder holds nothing.
+    owned.reset();
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("written")));
+}
+
+// A lock that cannot be taken does not leave the well to whichever copy opens it: it is only
+// read here, and the refusals say why.
+TEST_F(WellLockTest, ALockThatCannotBeTakenLeavesTheWellReadOnlyAndSaysWhy)
+{
+    const std::string lockPath = sys::WellLock::LockPathOf(well);
+    ASSERT_TRUE(sys::CreateFolders(lockPath)) << "a folder where the lock file goes";
+
+    sys::WellLock lock;
+    EXPECT_FALSE(lock.Take(well));
+    EXPECT_TRUE(lock.HeldElsewhere());
+    EXPECT_TRUE(lock.LockFailed());
+    EXPECT_NE(lock.LockError().find(lockPath), std::string::npos) << lock.LockError();
+    EXPECT_EQ(lock.HeldElsewhereText().rfind(well + "\ncould not be locked", 0), 0u)
+        << lock.HeldElsewhereText();
+    const sys::Result refused = sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("changed"));
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("could not be locked"), std::string::npos) << refused.error;
+    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+
+    lock.Release();
+    EXPECT_FALSE(lock.LockFailed());
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("written")));
+}
+
+// Nothing is made for a well that is not there: no folder, no lock file.
+TEST_F(WellLockTest, AWellWhoseFolderIsNotThereIsNobodysAndMakesNothing)
 {
     temp.Write("blocked", "a file where the well's folder should be");
-    sys::WellLock lock;
-    EXPECT_TRUE(lock.Take(temp / "blocked/DEMO.dvw"));
-    EXPECT_FALSE(lock.HeldElsewhere());
+    for (const char* missing : {"NOPE/MISSING.dvw", "NOPE/DEEPER/MISSING.dvw", "blocked/DEMO.dvw"}) {
+        SCOPED_TRACE(missing);
+        sys::WellLock lock;
+        EXPECT_TRUE(lock.Take(temp / missing));
+        EXPECT_FALSE(lock.HeldElsewhere());
+        EXPECT_FALSE(lock.LockFailed());
+    }
+    EXPECT_FALSE(sys::Exists(temp / "NOPE"));
 }
 
 } // namespace
