@@ -710,6 +710,7 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
              (void)w.CreateDerivedWell(params, WELLSETTINGS{});
          }},
         {"its archive", [](LogWindow& w) { (void)w.transfer.ArchiveWell(); }},
+        {"File > Adjust File Depth by 10 ft", [](LogWindow& w) { (void)w.AdjustFileDepth(10); }},
         {"File > Archive All", [](LogWindow& w) { w.EvCommand(kCmArchiveAll); }},
         {"File > Open of its package, replacing",
          [&](LogWindow& w) {

@@ -84,9 +84,12 @@ TEST_F(WellLockTest, ASecondCopyIsToldWhoHoldsTheWellAndWritesNoneOfItsFiles)
         EXPECT_TRUE(sys::ReplaceFile(temp / free, std::string("written"))) << free;
     EXPECT_TRUE(sys::CopyFile(well, temp / "other/copy.dvw", true)) << "reading is not writing";
 
-    // Letting go of the well opened read-only gives this copy its writes back.
+    // Letting go of the well opened read-only does not make it this copy's while the holder
+    // runs; once it is gone, the well is free.
     mine.Release();
     EXPECT_FALSE(mine.HeldElsewhere());
+    EXPECT_FALSE(sys::ReplaceFile(temp / "wells/DEMO.hdr", std::string("written")));
+    first->Kill();
     EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.hdr", std::string("written")));
 }
 
@@ -135,6 +138,7 @@ TEST_F(WellLockTest, TheWindowsOfOneProcessShareItsLockAndTheLastLetsGo)
 // packages and new wells reach a well's files without opening it.
 TEST_F(WellLockTest, AWellAnotherCopyHoldsIsWrittenByNoCopyEvenOneThatNeverOpenedIt)
 {
+    temp.Write("wells/DEMO@12-31-26.wit", "kept");
     ChildProcess* first = nullptr;
     ASSERT_EQ(HeldByAnotherCopy(first, well), "held");
     std::unique_ptr<ChildProcess> owned(first);
