@@ -612,6 +612,7 @@ TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopy
     const std::string held = DataFile("DEMO.dvw");
     ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
     ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+    ASSERT_TRUE(sys::CreateFolders(DataFile("packages")));
     ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
                                     {{"DEMO.DV_",
                                       {{"DEMO.dvw", WellFileBytes(1000, 9000)},
@@ -681,6 +682,7 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
     const std::string held = DataFile("DEMO.dvw");
     ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
     ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+    ASSERT_TRUE(sys::CreateFolders(DataFile("packages")));
     ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
                                     {{"DEMO.DV_", {{"DEMO.dvw", WellFileBytes(1000, 9000)}}}}),
               0);
@@ -753,13 +755,21 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
 // well's being free: the start says why, and the well opens read-only.
 TEST_F(WellOpenElsewhere, AWellWhoseLockCannotBeTakenOpensReadOnlyAndSaysWhy)
 {
+    {
+        // Opened once where it can be written, as its first opening brings its files up to date.
+        auto settled = OpenWindow();
+        ASSERT_EQ(settled->OpenWell(well), 1);
+    }
     const std::string lockPath = sys::WellLock::LockPathOf(well);
     ASSERT_TRUE(sys::CreateFolders(lockPath));
     const std::string companyBefore = HeaderCompany();
+    boxes_.Clear();
 
     auto window = StartSecondCopy();
 
-    ASSERT_TRUE(window->wellLock.HeldElsewhere());
+    ASSERT_TRUE(window->wellLock.HeldElsewhere())
+        << window->dvwPath << " " << sys::IsFolder(lockPath) << " "
+        << (boxes_.Boxes().empty() ? "no box" : boxes_.Boxes()[0].text);
     ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Well Not Locked");
     EXPECT_EQ(boxes_.Boxes()[0].text.rfind(well + "\ncould not be locked", 0), 0u)
