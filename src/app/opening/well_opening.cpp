@@ -303,4 +303,7 @@ void LogWindow::ChooseMenuAtOpening()
     LoadMenuResource(kDrillingMenuId);
     drillingMode = false;
     CmDrilling();
+    // A start refused (a later copy, a TVD well) leaves the menu of a well that is not drilled.
+    if (!drillingMode)
+        LoadMenuResource(kStandardMenuId);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/commands/CommandIds.h"
+#include "app/commands/MainMenuIds.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
@@ -791,4 +792,22 @@ TEST_F(WellOpenElsewhere, AStartOnAMissingWellMakesNoFolderForIt)
     window->Initialize();
 
     EXPECT_FALSE(sys::Exists(temp_.File("somewhere")));
+}
+
+// A later copy opens a well its settings say is drilled (the one another copy drills, or another
+// left drilling): drilling is refused there, and the menu stays that of a well not drilled.
+TEST_F(WellOpenElsewhere, AWellOpenedWhereDrillingIsRefusedKeepsTheMenuOfAWellNotDrilled)
+{
+    std::vector<WELLSETTINGS> settings = temp_.ReadRecords<WELLSETTINGS>("wells/DEMO.cfg");
+    ASSERT_EQ(settings.size(), 1u);
+    settings[0].drillingModeOn = 1;
+    const std::string free = MakeWell("FREE", 1000, 1100);
+    WriteSettings("FREE", settings[0]);
+    auto window = OpenWindow();
+    window->firstCopy = false; // another copy of this installation runs
+
+    ASSERT_EQ(window->OpenWell(free), 1);
+
+    EXPECT_FALSE(window->drillingMode);
+    EXPECT_EQ(window->menuResource, kStandardMenuId);
 }
