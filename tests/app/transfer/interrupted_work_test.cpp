@@ -54,13 +54,16 @@ protected:
         return window;
     }
 
-    // The names beneath the data folder that a writer's temporary would have: hidden ones.
+    // The names beneath the data folder that a writer's temporary would have: hidden ones. A
+    // well's lock file a killed run held is left as a crashed copy's is, and holds nothing.
     std::vector<std::string> HiddenLeft() const
     {
         std::vector<std::string> hidden;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFile("")))
-            if (entry.path().filename().string().starts_with("."))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFile(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(".") && !name.ends_with(".dvw.lock"))
                 hidden.push_back(entry.path().string());
+        }
         return hidden;
     }
 };
