@@ -126,6 +126,9 @@ public:
     // The hole, string and annular volumes at a depth into the lag data; the annular volume,
     // barrels. Unless volumesOnly, also the pump output and the lag minutes and strokes.
     float ComputeHoleVolumes(int32_t depth, bool volumesOnly = false);
+    // Puts a lag time the logger chose in use and keeps it for the next start of the mode,
+    // whether or not a foot is drilled before it.
+    void PutLagTimeInUse(float minutes);
     // The lag status line of the panel: the lag depth and the lag time. Returns 1.
     int DrawLagStatus(int32_t lagDepth);
     // The depth status line of the panel: the log's depth, the feed's depth, the rate, and in

@@ -107,6 +107,9 @@ void Driller::LoadLastRecords()
     workRecords[0] = last;
     w.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
+    // A lag time put in use after the last record was written is the later word.
+    if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)
+        rigClock->lagTime = lagData.lagTimeInUse;
 
     const float motorRevsPerGallon = ExtChannel(lastExt, ext_channel::kMotorRevsPerGallon);
     for (extRecord& record : extPair)
