@@ -118,6 +118,16 @@ public:
     // Sums up to n ring entries backwards from index; the ring wraps only once the well is more
     // than 2000 ft deep.
     float SumRecentMinutes(std::span<const float> ring, int32_t n, int32_t index) const;
+    // Records of feet the well's record files did not take (one read-only or gone), oldest
+    // first: they go in, in order, with the first foot the files take again.
+    std::vector<RECORD> waitingDepthRecords;
+    std::vector<extRecord> waitingExtRecords;
+    bool footWritesRefused = false;       // told; told again only after the files took writes
+    // True when the main and the extended record file both take writes, so that no foot goes
+    // into one and not the other; the first refusal of a run is told without the tick waiting.
+    bool FootFilesTakeWrites();
+    // Writes the waiting records where their depths place them, while the files take them.
+    void WriteWaitingFeet();
     // The even-foot record, at its index in the well file (from file start + 50 on).
     void AppendDepthRecord();
     // The odd (0) or even (1) foot's extended record, stamped, then the mass-spectrometer record.

@@ -59,6 +59,8 @@ int Driller::Init(const WELLSETTINGS& settings)
         lagData = LAGTABLE{};
     LoadLastRecords();
     ReadScaleCodes();
+    // A well whose record files do not take writes is told now, before the first foot.
+    (void)FootFilesTakeWrites();
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;
