@@ -54,8 +54,11 @@ protected:
         services_ = services.get();
         window_->services = std::move(services);
         Open(DataFile("well.dvw"));
-        window_->CmDrilling();
+        // The opening takes drilling mode up again when it was on at the exit.
+        if (!window_->drillingMode)
+            window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
+        ASSERT_TRUE(window_->driller && window_->driller->rigClock);
     }
 
     // One 200 ms tick of the drilling timer after the clock moved on.

@@ -87,6 +87,8 @@ TEST_F(BackupCommand, TheWitsAndGasChartDayFilesAreBothInTheSet)
     SetFixedText(settings.backupDrive, "E:\\");
     settings.witsLinkOn = 1;
     temp.WriteBytes("data/W.cfg", BytesOf(settings));
+    // The WITS folder spelled as the start-up makes it.
+    std::filesystem::rename(temp.File("data/wits"), temp.File("data/WITS"));
     temp.WriteBytes("data/WITS/W@3-05-26.wit", "the day's WITS samples");
     dialogs.Script([](ui::Dialog& d) {
         d.Check(BackupDlg::kCompress, true);

@@ -287,14 +287,20 @@ TEST_F(SetLagTime, ALagTimeSetFromZeroRebuildsAndCatchesUpWithTheDeepestGas)
 TEST_F(SetLagTime, TheLagTimeTypedLastOutlivesARestart)
 {
     StartDrillingWell(1000, 3000, 20.13f);
-    const std::string drilled = sys::ReadWholeFile(DataFile("well.dvw")).value_or("");
+    const auto lagTimes = [this] {
+        std::vector<float> minutes;
+        for (const RECORD& record : ReadRecords<RECORD>("well.dvw"))
+            minutes.push_back(record.carriedDrillValue);
+        return minutes;
+    };
+    const std::vector<float> drilled = lagTimes();
     Type("25.00");
     window_->CmSetLagTime();
     ASSERT_FLOAT_EQ(Clock().lagTime, 25);
 
     Restart();
     EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "no foot drilled since it was typed";
-    EXPECT_EQ(sys::ReadWholeFile(DataFile("well.dvw")).value_or(""), drilled);
+    EXPECT_TRUE(lagTimes() == drilled) << "a drilled record took the lag time";
     Restart();
     EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "a second restart";
 

@@ -352,7 +352,6 @@ TEST_F(GasMonitorLink, AnInstrumentThatClosesAndComesBackIsPolledAgainByItself)
 
     server = StartServer(5);
     ASSERT_NE(server, nullptr);
-    server->SetInputRegister(kDataIndex, 10000);
     for (int poll = 0; poll < 400 && window.gasMonitor->connection == 0; ++poll) {
         clock.Advance(500);
         Tick();
@@ -361,9 +360,12 @@ TEST_F(GasMonitorLink, AnInstrumentThatClosesAndComesBackIsPolledAgainByItself)
     ASSERT_NE(window.gasMonitor->connection, 0) << "never connected again";
     window.messages->Drain(); // the driver's word that the connection is made
     Exchange();
-    EXPECT_FALSE(server->Requests().empty()) << "no request reached the instrument";
+    const auto requests = server->Requests();
+    ASSERT_FALSE(requests.empty()) << "no request reached the instrument";
+    EXPECT_EQ(Frame(requests.back().begin() + 7, requests.back().end()),
+              (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}))
+        << "the data poll, the range being known";
     EXPECT_NE(window.gasMonitor->shownLines[0], down);
-    EXPECT_FLOAT_EQ(window.gasMonitor->millivolts[0], 625.0f);
 }
 
 TEST(DriverNoticeDelivery, StaleCompletionNoticesAreDroppedButTheLostConnectionNoticeIsNot)

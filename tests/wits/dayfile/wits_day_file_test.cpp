@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -201,12 +202,12 @@ TEST_F(WitsDayFile, TheDayFilesGoIntoTheFolderTheStartUpMakes)
 
     EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24.wit").size(), kDayBytes);
     EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24-wit.damaged"), "short");
-    EXPECT_FALSE(sys::IsFolder(temp.File("data/wits")));
+    EXPECT_FALSE(std::filesystem::exists(temp.File("data/wits"))) << "a second WITS folder";
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text.rfind(temp.File("data/WITS/test@3-05-24.wit") + "\n", 0), 0u)
         << boxes.Boxes()[0].text;
     const std::string journal = temp.ReadBytes("data/dvdata.txt");
-    EXPECT_NE(journal.find("WITS/TEST@3-05-24.WIT"), std::string::npos) << journal;
+    EXPECT_NE(journal.find(temp.File("data/WITS/test@3-05-24.wit")), std::string::npos) << journal;
 }
 
 TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)
