@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -813,6 +814,15 @@ public:
     void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                     int32_t depthLimit) override;
     void DamagedFileSetAside(const DamagedFile& file) override;
+    // A box for the user that nothing waits for: it is shown once the step that raised it has
+    // returned, so the timers and links go on while it waits for the logger.
+    void TellWithoutWaiting(std::string text, std::string caption);
+    void EvWaitingNotice(std::uintptr_t, std::intptr_t);
+    struct WaitingNotice {
+        std::string text;
+        std::string caption;
+    };
+    std::deque<WaitingNotice> waitingNotices;
 
     // ---- Shell state: the window's caption, view and installation.
     std::string windowTitle;              // the main window's caption

@@ -118,6 +118,16 @@ public:
     // Sums up to n ring entries backwards from index; the ring wraps only once the well is more
     // than 2000 ft deep.
     float SumRecentMinutes(std::span<const float> ring, int32_t n, int32_t index) const;
+    // Records of feet the well's record files did not take (one read-only or gone), oldest
+    // first: they go in, in order, with the first foot the files take again.
+    std::vector<RECORD> waitingDepthRecords;
+    std::vector<extRecord> waitingExtRecords;
+    bool footWritesRefused = false;       // told; told again only after the files took writes
+    // True when the main and the extended record file both take writes, so that no foot goes
+    // into one and not the other; the first refusal of a run is told without the tick waiting.
+    bool FootFilesTakeWrites();
+    // Writes the waiting records where their depths place them, while the files take them.
+    void WriteWaitingFeet();
     // The even-foot record, at its index in the well file (from file start + 50 on).
     void AppendDepthRecord();
     // The odd (0) or even (1) foot's extended record, stamped, then the mass-spectrometer record.
@@ -126,6 +136,9 @@ public:
     // The hole, string and annular volumes at a depth into the lag data; the annular volume,
     // barrels. Unless volumesOnly, also the pump output and the lag minutes and strokes.
     float ComputeHoleVolumes(int32_t depth, bool volumesOnly = false);
+    // Puts a lag time the logger chose in use and keeps it for the next start of the mode,
+    // whether or not a foot is drilled before it.
+    void PutLagTimeInUse(float minutes);
     // The lag status line of the panel: the lag depth and the lag time. Returns 1.
     int DrawLagStatus(int32_t lagDepth);
     // The depth status line of the panel: the log's depth, the feed's depth, the rate, and in

@@ -13,6 +13,7 @@
 #include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/GASSAMPLE.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
+#include "gasmon/link/TcpRelink.h"
 #include "gasmon/outputs/CoilWriter.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/DialogOwner.h"
@@ -134,6 +135,11 @@ public:
     std::array<uint8_t, 4> ipOctets{192, 168, 1, 222};
     SERIALCONFIG serial{};
     bool networkStarted = false;          // the network side of a TCP instrument was set up
+    // A TCP instrument whose connection was lost is connected again by itself.
+    TcpRelink relink;
+    // The instrument closed its TCP connection: the monitor runs on without it, shows that the
+    // link is down and connects again as soon as the instrument listens.
+    void LinkLost();
     int32_t comPort = 1;
     std::array<uint16_t, 24> reply{};
     uint16_t replyRegisters = 12;         // the most the fetch takes
@@ -295,6 +301,9 @@ private:
     void WatchInjections();
     void WriteReadoutLines();
     void ShowReadoutLines();
+    // While the TCP link is down: takes a connection made meanwhile, else shows it down.
+    void TakeBackConnection();
+    void ShowLinkDown();
     // Start's copy of the settings file, and its defaults when there is none.
     void TakeStartSettings(const GASMONCFG& record);
     void TakeDefaultSettings(GASMONCFG& record);

@@ -92,8 +92,7 @@ void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
     if (state != kConnectionLost || !monitor ||
         !gasinstrument::UsesModbusTcp(monitor->instrumentType))
         return;
-    monitor->connection = 0;
-    monitor->pollInProgress = false;
+    monitor->LinkLost();
 }
 
 void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)

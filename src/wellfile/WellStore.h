@@ -429,8 +429,12 @@ public:
     // 1 once the file holds the converted shows; 0 (shown) when it could not be written.
     int ConvertOldShowFile(const std::string& path, std::span<const OLDSHOWREPORT> old);
 
+    // Writes the lag calculator's table; the lag time in use stays as the file holds it.
     int SaveLagTable(const LAGTABLE& table);
     int LoadLagTable(LAGTABLE& table);
+    // Keeps the lag time the logger put in use at a depth in the lag table; 0 when it could not
+    // be written (reported).
+    int SaveLagTimeInUse(float minutes, int32_t depth);
 
     // ---- Depth indexes of the log's report markers (whole feet, 0 an empty slot).
     std::array<int32_t, 50> dstDepths{};
@@ -454,6 +458,7 @@ private:
                           int32_t firstIndex, int32_t count, int32_t& written);
     std::string ShowsPath() const;
     std::string LagTablePath() const;
+    int WriteLagTable(const LAGTABLE& table);
     // The caption names the well its header names; a header without a well name leaves the
     // caption as it is.
     void ShowWellNameCaption(std::string_view wellName);
@@ -461,6 +466,9 @@ private:
     // the live wells get the new file.
     void HeaderWritten();
     std::string CompanionPath(std::string_view wellName, std::string_view extension) const;
+    // True when count records from first would run past the depths a well can hold; the ends
+    // the repair would give them are then kept in repairedEnds for the opening's refusal.
+    bool TellDepthsBeyondAWell(const RECORD& first, int64_t count, const RECORD* last = nullptr);
     void CopyTopsAway();
     // AppendJournal's line, written whether or not a well counts as open yet.
     void WriteJournalLine(std::string_view text, int which);

@@ -15,6 +15,8 @@ struct DamagedFile {
     std::string keptAs;                   // where it is kept; "" when it could not be moved
     std::string notKeptReason;            // why it could not be moved
     std::string replacement;              // what takes its place
+    // Found by the intake while drilling: the user is told without the intake waiting for it.
+    bool foundByIntake = false;
 };
 
 // Everything the store tells after one of its operations; the window repaints, copies or

@@ -43,6 +43,24 @@ protected:
 
     LogTime& Clock() { return *Drilling().rigClock; }
 
+    // File > Exit and a new start of the program on the same well, drilling again.
+    void Restart()
+    {
+        ASSERT_TRUE(window_->CanClose());
+        window_.reset();
+        window_ = OpenWindow();
+        window_->firstCopy = true;
+        auto services = std::make_unique<RecordingServices>();
+        services_ = services.get();
+        window_->services = std::move(services);
+        Open(DataFile("well.dvw"));
+        // The opening takes drilling mode up again when it was on at the exit.
+        if (!window_->drillingMode)
+            window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        ASSERT_TRUE(window_->driller && window_->driller->rigClock);
+    }
+
     // One 200 ms tick of the drilling timer after the clock moved on.
     void Tick()
     {

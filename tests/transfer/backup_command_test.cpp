@@ -78,6 +78,37 @@ TEST_F(BackupCommand, ACompressBackupIsAVerifiedZipWithTheDatedChartAndThePackag
     EXPECT_TRUE(PassesUnzipTest(temp.File("stick/W.DV_"))) << "the well package on the drive";
 }
 
+// The day files of both charts go into the set from the folders their writers keep them in:
+// the WITS day files from the WITS folder the start-up makes.
+TEST_F(BackupCommand, TheWitsAndGasChartDayFilesAreBothInTheSet)
+{
+    SetSiteProfile(2);
+    WELLSETTINGS settings;
+    SetFixedText(settings.backupDrive, "E:\\");
+    settings.witsLinkOn = 1;
+    temp.WriteBytes("data/W.cfg", BytesOf(settings));
+    // The WITS folder spelled as the start-up makes it.
+    std::filesystem::rename(temp.File("data/wits"), temp.File("data/WITS"));
+    temp.WriteBytes("data/WITS/W@3-05-26.wit", "the day's WITS samples");
+    dialogs.Script([](ui::Dialog& d) {
+        d.Check(BackupDlg::kCompress, true);
+        d.Check(BackupDlg::kGasCharts, true);
+        d.Check(BackupDlg::kWitsCharts, true);
+        d.Press(ui::IDOK);
+    });
+
+    ASSERT_EQ(transfer.BackupWell(false), 1);
+
+    const std::string wits = temp.File("stick/W/W@3-05-26.wi_");
+    EXPECT_TRUE(PassesUnzipTest(wits));
+    EXPECT_EQ(ZipEntries(wits), std::vector<std::string>{"W@3-05-26.wit"});
+    const std::string chart = temp.File("stick/W/W@3-05-26.ch_");
+    EXPECT_TRUE(PassesUnzipTest(chart));
+    EXPECT_EQ(ZipEntries(chart), std::vector<std::string>{"W@3-05-26.cht"});
+    EXPECT_TRUE(Shown("\"" + temp.File("data/WITS/W@3-05-26.wit") + "\""));
+    EXPECT_FALSE(Shown("Wits file compression failed"));
+}
+
 TEST_F(BackupCommand, AFailedArchiveIsToldAndTheLastBackupDepthStays)
 {
     SetSiteProfile(2);

@@ -216,6 +216,7 @@ constexpr MessageEntry kMessages[] = {
     {WM_MODBUS_CONNECT_STATE, &DeviceMessage<&LogWindow::EvModbusConnectState>},
     {WM_TGAWITS_DATA, &DeviceMessage<&LogWindow::EvTgaWitsData>},
     {WM_WITS_TCP_REPLY, &DeviceMessage<&LogWindow::EvWitsTcpReply>},
+    {WM_WAITING_NOTICE, &DeviceMessage<&LogWindow::EvWaitingNotice>},
 };
 
 const CommandEntry* FindCommand(int id)

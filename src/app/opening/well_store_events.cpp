@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/LogWindow.h"
+#include "app/shell/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
@@ -121,7 +122,27 @@ void LogWindow::DamagedFileSetAside(const DamagedFile& file)
     const std::string kept = file.keptAs.empty()
                                  ? "It could not be kept aside: " + file.notKeptReason + ";"
                                  : "It is kept as " + file.keptAs + ";";
-    ui::MessageBox(file.path + "\nis damaged: " + file.fault + ".\n" + kept + "\n" +
-                       file.replacement + ".",
-                   "Damaged File");
+    std::string text =
+        file.path + "\nis damaged: " + file.fault + ".\n" + kept + "\n" + file.replacement + ".";
+    if (file.foundByIntake) {
+        TellWithoutWaiting(std::move(text), "Damaged File");
+        return;
+    }
+    ui::MessageBox(text, "Damaged File");
+}
+
+void LogWindow::TellWithoutWaiting(std::string text, std::string caption)
+{
+    waitingNotices.push_back({std::move(text), std::move(caption)});
+    messages->Post(WM_WAITING_NOTICE);
+}
+
+void LogWindow::EvWaitingNotice(std::uintptr_t, std::intptr_t)
+{
+    if (waitingNotices.empty())
+        return;
+    // Taken off first: a notice posted while this box waits is shown after it, by its own message.
+    const WaitingNotice notice = std::move(waitingNotices.front());
+    waitingNotices.pop_front();
+    ui::MessageBox(notice.text, notice.caption);
 }

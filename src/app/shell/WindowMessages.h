@@ -33,6 +33,8 @@ inline constexpr std::uint32_t WM_MODBUS_CONNECT_STATE = ui::WM_USER + 5;
 inline constexpr std::uint32_t WM_TGAWITS_DATA = ui::WM_USER + 6;
 // The WITS link's TCP client has the outcome of its poll's exchange.
 inline constexpr std::uint32_t WM_WITS_TCP_REPLY = ui::WM_USER + 7;
+// A notice for the user that waits in the window's queue (LogWindow::TellWithoutWaiting).
+inline constexpr std::uint32_t WM_WAITING_NOTICE = ui::WM_USER + 8;
 
 // The system command of the window's close box.
 inline constexpr std::uintptr_t SC_CLOSE = 0xF060;

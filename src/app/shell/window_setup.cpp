@@ -1,4 +1,5 @@
 // Set-up of the main window: start values, screen, folders, user and the running-copies check.
+#include "wellfile/datafolder/DataFolders.h"
 #include "app/LogWindow.h"
 
 #include <QGuiApplication>
@@ -102,7 +103,7 @@ void LogWindow::SetupState()
     // otherwise the documents folder's "Drevano/".
     dataFolder = sys::DataFolder();
     userName = sys::UserName().substr(0, kLongestUserName);
-    chartFolder = dataFolder + "chart/";
+    chartFolder = ChartDayFolder(dataFolder);
 
     // Here the installer does not make the folder the program works in.
     const bool newInstallation = !sys::IsFolder(dataFolder);

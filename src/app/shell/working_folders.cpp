@@ -1,6 +1,6 @@
 // The working folders beneath the data folder and the live-well share folders.
 #include "app/LogWindow.h"
-#include "wellfile/datafolder/ViewsFolders.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Folders.h"
@@ -8,11 +8,6 @@
 #include "wellfile/records/FormatText.h"
 
 namespace {
-
-constexpr std::string_view kWorkingFolders[] = {"DELETED", kViewsFolderName, "WITS", "HELP",
-                                               "chart",   "gas",            "sendfile",
-                                               "mudloglas", "bitmaps",      "archives",
-                                               "backup"};
 
 constexpr uint16_t kProfileWithShareBackup = 21;
 
@@ -27,7 +22,7 @@ void LogWindow::CreateFolders()
 {
     if (!sys::ChangeCurrentFolder(dataFolder))
         return;
-    witsFolder = sharedLiveWellView ? wellFolder : dataFolder + "wits/";
+    witsFolder = sharedLiveWellView ? wellFolder : WitsDayFolder(dataFolder);
 
     const std::string shareRoot = dataFolder + transfer.syncMarker + "/";
     shareSendFolder = Numbered(shareRoot + "remote", installationNumber, "%u") + "/";
@@ -53,6 +48,6 @@ void LogWindow::CreateFolders()
 
 void LogWindow::CreateWorkingFolders()
 {
-    for (const std::string_view folder : kWorkingFolders)
+    for (const std::string_view folder : kWorkingFolderNames)
         (void)sys::CreateFolders(sys::JoinPath(dataFolder, folder));
 }

@@ -1,5 +1,6 @@
 // The change of day on the rig clock: the date memo on the log, the new day's WITS and gas chart
 // files and the journal line; under one site profile also a noon memo.
+#include "wellfile/datafolder/DataFolders.h"
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -31,8 +32,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
         const WITSSAMPLE sample = w.driller->witsRecord;
         w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
     }
-    const std::string chart =
-        sys::JoinPath(sys::JoinPath(w.dataFolder, "chart"), w.wellBaseName + tag + ".cht");
+    const std::string chart = ChartDayFolder(w.dataFolder) + w.wellBaseName + tag + ".cht";
     if (w.gasMonitor && !sys::Exists(chart))
         w.charts.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,

@@ -247,9 +247,8 @@ float LagCalcDlg::LagTimeInUse() const
 
 void LagCalcDlg::PutLagTimeInUse()
 {
-    Driller* d = owner_.driller.get();
-    if (d && d->rigClock)
-        d->rigClock->lagTime = lagTime_;
+    if (Driller* d = owner_.driller.get())
+        d->PutLagTimeInUse(lagTime_);
 }
 
 int32_t LagCalcDlg::DepthShown() const { return TypedInteger(GetText(kCurrentDepth)); }

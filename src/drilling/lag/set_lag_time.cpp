@@ -1,4 +1,5 @@
-// Command 51698: the lag time typed in by the logger.
+// Command 51698: the lag time typed in by the logger; and how any lag time the logger chooses
+// is put in use.
 #include "app/LogWindow.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
@@ -48,9 +49,18 @@ void DrillingHost::CmSetLagTime()
                        "ERROR");
     }
     const float oldLagTime = clock.lagTime;
-    clock.lagTime = typed;
+    d.PutLagTimeInUse(typed);
     d.DrawLagStatus(d.lagDepth);
     if (oldLagTime == 0)
         d.RebuildLagTables(1);
     w.JournalCommand("Close Set Time Lag Dialog  at %d  %s %s", LogWindow::JournalDateText());
+}
+
+void Driller::PutLagTimeInUse(float minutes)
+{
+    LogWindow& w = win();
+    if (!rigClock)
+        return;
+    rigClock->lagTime = minutes;
+    (void)w.SaveLagTimeInUse(minutes, w.currentDepth);
 }

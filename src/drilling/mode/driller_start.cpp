@@ -59,6 +59,8 @@ int Driller::Init(const WELLSETTINGS& settings)
         lagData = LAGTABLE{};
     LoadLastRecords();
     ReadScaleCodes();
+    // A well whose record files do not take writes is told now, before the first foot.
+    (void)FootFilesTakeWrites();
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;
@@ -107,6 +109,9 @@ void Driller::LoadLastRecords()
     workRecords[0] = last;
     w.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
+    // A lag time put in use after the last record was written is the later word.
+    if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)
+        rigClock->lagTime = lagData.lagTimeInUse;
 
     const float motorRevsPerGallon = ExtChannel(lastExt, ext_channel::kMotorRevsPerGallon);
     for (extRecord& record : extPair)

@@ -25,6 +25,12 @@ constexpr std::size_t kFitStampOffset = offsetof(FITRECORD, stampDay);
 
 enum class Written { Done, NotOpened, Refused };
 
+// A write that did not go through whole, and why.
+struct FootWrite {
+    Written written = Written::Done;
+    sys::Result failure = sys::Result::Success();
+};
+
 void SetDepth(RECORD& record, int32_t depth) { record.depth = depth; }
 void SetDepth(extRecord& record, int32_t depth) { record.depth = static_cast<float>(depth); }
 void SetDepth(FITRECORD& record, int32_t depth) { record.depth = static_cast<float>(depth); }
@@ -32,28 +38,24 @@ void SetDepth(FITRECORD& record, int32_t depth) { record.depth = static_cast<flo
 // Writes the record at its index; a gap before it is filled with blank records carrying their
 // depths (firstDepth + step x index), so every record stays at the place its depth names.
 template <class R>
-Written WriteAtIndex(LogWindow& w, const std::string& path, int64_t index, const R& record,
-                     int32_t firstDepth, int32_t step)
+FootWrite WriteAtIndex(const std::string& path, int64_t index, const R& record,
+                       int32_t firstDepth, int32_t step)
 {
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file)
-        return Written::NotOpened;
+        return {Written::NotOpened, file.WriteFailure()};
     const int64_t records = file.WholeRecords<R>();
     if (index > records) {
         std::vector<R> blanks(static_cast<std::size_t>(index - records));
         for (std::size_t i = 0; i < blanks.size(); ++i)
             SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(records + i));
         const auto padded = file.Write(std::span<const R>(blanks), records);
-        if (padded != static_cast<int32_t>(blanks.size())) {
-            w.ReportWriteFailure(path, file.WriteFailure());
-            return Written::Refused;
-        }
+        if (padded != static_cast<int32_t>(blanks.size()))
+            return {Written::Refused, file.WriteFailure()};
     }
-    if (file.Write(std::span<const R>(&record, 1), index) != 1) {
-        w.ReportWriteFailure(path, file.WriteFailure());
-        return Written::Refused;
-    }
-    return Written::Done;
+    if (file.Write(std::span<const R>(&record, 1), index) != 1)
+        return {Written::Refused, file.WriteFailure()};
+    return {};
 }
 
 // The depth of a per-foot file's first record: the file's own start, or the well's when the
@@ -69,14 +71,30 @@ int32_t PerFootStart(const std::string& path, int32_t wellStart)
     return StoredWholeOr(first.depth, wellStart);
 }
 
-// Writes one record of a per-foot file at the foot of its depth.
+// Writes one record of a per-foot file at the foot of its depth; a foot above the file's first
+// counts as written, as there is no place for it.
 template <class R>
-Written WriteFootRecord(LogWindow& w, const std::string& path, const R& record, int32_t depth)
+FootWrite WriteFootRecord(const LogWindow& w, const std::string& path, const R& record,
+                          int32_t depth)
 {
     const int32_t first = PerFootStart<R>(path, w.startDepth);
     if (depth < first)
-        return Written::Refused;
-    return WriteAtIndex(w, path, depth - first, record, first, 1);
+        return {};
+    return WriteAtIndex(path, depth - first, record, first, 1);
+}
+
+// The first refusal of a run is told, naming the file and the reason, in a box that waits for
+// the logger while the drilling goes on; the rest of the run only keeps its feet.
+void TellFeetKept(LogWindow& w, bool& told, const char* heading, const sys::Result& failure)
+{
+    if (told)
+        return;
+    told = true;
+    w.AppendJournal("save error " + failure.error, 0);
+    w.TellWithoutWaiting(std::string(heading) + "\n" + failure.error +
+                             "\nThe feet drilled are kept and go into the well as soon as its "
+                             "files take them.",
+                         "File Error");
 }
 
 void StampTime(uint8_t* stamp)
@@ -93,17 +111,64 @@ bool MassSpecLinkRuns(const LogWindow& w)
 
 } // namespace
 
+bool Driller::FootFilesTakeWrites()
+{
+    LogWindow& w = win();
+    for (const std::string* path : {&w.dvwPath, &w.dvxPath}) {
+        const RecordFile file = RecordFile::Open(*path, RecordFile::Mode::Update);
+        if (file)
+            continue;
+        TellFeetKept(w, footWritesRefused, "Unable to open file", file.WriteFailure());
+        return false;
+    }
+    return true;
+}
+
+void Driller::WriteWaitingFeet()
+{
+    LogWindow& w = win();
+    if (!FootFilesTakeWrites())
+        return;
+    w.recordFileBusy = true;
+    FootWrite failed;
+    std::size_t depthRecords = 0;
+    for (; depthRecords < waitingDepthRecords.size(); ++depthRecords) {
+        const RECORD& record = waitingDepthRecords[depthRecords];
+        failed = WriteAtIndex(w.dvwPath, (record.depth - w.startDepth) / 2, record, w.startDepth,
+                              w.depthStep);
+        if (failed.written != Written::Done)
+            break;
+    }
+    std::size_t extRecords = 0;
+    for (; failed.written == Written::Done && extRecords < waitingExtRecords.size();
+         ++extRecords) {
+        const extRecord& record = waitingExtRecords[extRecords];
+        failed = WriteFootRecord(w, w.dvxPath, record, StoredWholeOr(record.depth, w.currentDepth));
+        if (failed.written != Written::Done)
+            break;
+    }
+    w.recordFileBusy = false;
+    waitingDepthRecords.erase(waitingDepthRecords.begin(),
+                              waitingDepthRecords.begin() + static_cast<std::ptrdiff_t>(depthRecords));
+    waitingExtRecords.erase(waitingExtRecords.begin(),
+                            waitingExtRecords.begin() + static_cast<std::ptrdiff_t>(extRecords));
+    if (failed.written == Written::Done) {
+        if (footWritesRefused)
+            w.AppendJournal(FormatText("Drilled feet written again at %d", w.currentDepth), 0);
+        footWritesRefused = false;
+        return;
+    }
+    // A disk that refuses the bytes (full, failing) is told as an unopened file is.
+    TellFeetKept(w, footWritesRefused, "save error", failed.failure);
+}
+
 void Driller::AppendDepthRecord()
 {
     LogWindow& w = win();
     if (evenRecord.depth < w.startDepth + kLoggedDepthAboveStart)
         return;
-    w.recordFileBusy = true;
-    const Written written = WriteAtIndex(w, w.dvwPath, (evenRecord.depth - w.startDepth) / 2,
-                                         evenRecord, w.startDepth, w.depthStep);
-    w.recordFileBusy = false;
-    if (written == Written::NotOpened)
-        ui::MessageBox("Unable to open file", "File Error");
+    waitingDepthRecords.push_back(evenRecord);
+    WriteWaitingFeet();
 }
 
 void Driller::AppendExtendedRecord(int which)
@@ -111,14 +176,10 @@ void Driller::AppendExtendedRecord(int which)
     LogWindow& w = win();
     extRecord& record = extPair[static_cast<std::size_t>(which)];
     StampTime(reinterpret_cast<uint8_t*>(&record) + ext_channel::kTimeStamp);
-    w.recordFileBusy = true;
-    const Written written =
-        WriteFootRecord(w, w.dvxPath, record, StoredWholeOr(record.depth, w.currentDepth));
-    w.recordFileBusy = false;
-    if (written == Written::NotOpened) {
-        ui::MessageBox("Unable to open file", "File Error");
+    waitingExtRecords.push_back(record);
+    WriteWaitingFeet();
+    if (!waitingExtRecords.empty())
         return;
-    }
     if (MassSpecLinkRuns(w) && !w.fitBuffer.empty())
         AppendFitRecord();
 }
@@ -133,8 +194,11 @@ void Driller::AppendFitRecord()
     StampTime(bytes + kFitStampOffset);
     FITRECORD record;
     std::memcpy(&record, bytes, sizeof record);
-    if (WriteFootRecord(w, w.fitPath, record, w.startDepth + recordIndex) == Written::NotOpened)
+    const FootWrite written = WriteFootRecord(w, w.fitPath, record, w.startDepth + recordIndex);
+    if (written.written == Written::NotOpened)
         ui::MessageBox("Unable to open FIT file", "File Error");
+    else if (written.written == Written::Refused)
+        w.ReportWriteFailure(w.fitPath, written.failure);
 }
 
 void Driller::FillExtendedChannels(extRecord& record)

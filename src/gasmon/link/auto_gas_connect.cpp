@@ -191,3 +191,39 @@ int AutoGas::Close()
     pollInProgress = false;
     return 1;
 }
+
+void AutoGas::LinkLost()
+{
+    connection = 0;
+    pollInProgress = false;
+    relink.Lost(GasMonitorClockMs());
+    owner.AppendJournal(FormatText("Gas Connection Lost %d.%d.%d.%d", ipOctets[0], ipOctets[1],
+                                   ipOctets[2], ipOctets[3]),
+                        0);
+    ShowLinkDown();
+}
+
+void AutoGas::TakeBackConnection()
+{
+    const intptr_t handle = relink.Step(DriverAddress(ipOctets), tcpParams, GasMonitorClockMs());
+    if (handle == 0) {
+        ShowLinkDown();
+        return;
+    }
+    connection = handle;
+    pollInProgress = false;
+    owner.AppendJournal(FormatText("Gas Connection Restored %d.%d.%d.%d", ipOctets[0],
+                                   ipOctets[1], ipOctets[2], ipOctets[3]),
+                        0);
+}
+
+void AutoGas::ShowLinkDown()
+{
+    // The last readings are not shown as if they were still coming in.
+    statusLine = FormatText("GAS LINK DOWN - CONNECTING TO %d.%d.%d.%d", ipOctets[0], ipOctets[1],
+                            ipOctets[2], ipOctets[3]);
+    valuesLine.clear();
+    detailLineA.clear();
+    detailLineB.clear();
+    ShowReadoutLines();
+}

@@ -60,6 +60,8 @@ void AutoGas::Poll()
                 SaveLaggedFoot();
         }
     }
+    if (relink.Down())
+        TakeBackConnection();
     // A coil write that could not go out before goes ahead of the poll.
     SendQueuedWrite();
     if (connection && !pollInProgress) {

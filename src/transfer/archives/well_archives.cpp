@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wellfile/datafolder/DataFolders.h"
 #include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -40,7 +41,7 @@ constexpr const char* kArchiveAllText =
     "CONTINUE\nOR CLICK CANCEL TO RETURN WITHOUT ARCHIVING";
 
 // Where a well's archived files are kept: the data folder, and the WITS and chart day
-// files' folders (the data folder's "wits/" while no other is named).
+// files' folders (the data folder's WITS folder while no other is named).
 struct KeptFolders {
     std::string data;
     std::string wits;
@@ -51,7 +52,7 @@ KeptFolders KeptFoldersOf(WellTransfer& t)
 {
     const std::string data = t.Store().dataFolder;
     const std::string wits = t.Session().WitsFolder();
-    return {data, wits.empty() ? data + "wits/" : wits, t.DayFileOwners().ChartFolder()};
+    return {data, wits.empty() ? WitsDayFolder(data) : wits, t.DayFileOwners().ChartFolder()};
 }
 
 // The gas file of a well and, while drilling, its WITS and chart day files ("<base>@...") in

@@ -2,6 +2,7 @@
 // with the day's chart and WITS files and, on a removable drive, the well package.
 #include <cstring>
 
+#include "wellfile/datafolder/DataFolders.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -154,7 +155,7 @@ int WellTransfer::ZipDatedChartFile(const std::string& drive)
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
-    return ZipDayFile(w.dataFolder + "chart/" + name + ".cht",
+    return ZipDayFile(ChartDayFolder(w.dataFolder) + name + ".cht",
                       transfer::BackupFolder(w, drive) + name + ".ch_", "Chart file compressed to %s",
                       "Chart file compression failed %s");
 }
@@ -165,7 +166,7 @@ int WellTransfer::ZipDatedWitsFile(const std::string& drive)
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
-    return ZipDayFile(w.dataFolder + "wits/" + name + ".wit",
+    return ZipDayFile(WitsDayFolder(w.dataFolder) + name + ".wit",
                       transfer::BackupFolder(w, drive) + name + ".wi_", "Wits file compressed to %s",
                       "Wits file compression failed %s");
 }

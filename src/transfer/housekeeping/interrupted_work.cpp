@@ -12,16 +12,15 @@
 #include "transfer/backup/BackupSets.h"
 #include "transfer/backup/RestorePlacing.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
-// The folders beneath the data folder that the program writes into ("" the data folder itself);
-// "archives/" also has a folder per well. Folders shared with other computers are not among
+// The folders beneath the data folder that the program writes into besides those the start-up
+// makes ("" the data folder itself); "archives/" also has a folder per well. Folders shared with other computers are not among
 // them: a temporary there may be another computer's write under way.
-constexpr std::array<const char*, 17> kProgramFolders = {
-    "",        "DELETED",   "VIEWS",    "WITS",     "HELP",       "chart",
-    "gas",     "sendfile",  "sendfile/remote",      "mudloglas",  "bitmaps",
-    "archives", "backup",   "quarantine", "Jpegs",  "remote",     "tmpArchive"};
+constexpr std::array<std::string_view, 6> kFurtherProgramFolders = {
+    "", "sendfile/remote", "quarantine", "Jpegs", "remote", "tmpArchive"};
 
 } // namespace
 
@@ -40,7 +39,9 @@ int WellTransfer::SweepInterruptedWork()
     if (!restores.empty())
         ui::MessageBox(restores, "Restore");
     int removed = 0;
-    for (const char* folder : kProgramFolders)
+    for (const std::string_view folder : kWorkingFolderNames)
+        removed += sys::RemoveAbandonedTemporaries(DataSubfolder(w.dataFolder, folder), "");
+    for (const std::string_view folder : kFurtherProgramFolders)
         removed += sys::RemoveAbandonedTemporaries(sys::JoinPath(w.dataFolder, folder), "");
     for (const sys::FoundFile& found : sys::FindFiles(w.dataFolder + "archives/*"))
         if (found.isFolder)

@@ -44,7 +44,13 @@ struct LAGTABLE {
     float pumpEfficiency[3] = {};         // fractions
     uint8_t zero176[2] = {};
     float totalStrokesPerMinute = 0;      // of the last calculation
-    uint8_t unused182[74] = {};
+    // The lag time the logger last put in use while drilling, and the depth drilled then: it
+    // outlives a restart until a deeper record carries a lag time of its own. Other copies of
+    // the program leave these bytes zero (kept 0: none).
+    float lagTimeInUse = 0;               // minutes
+    int32_t lagTimeInUseDepth = 0;        // feet
+    uint8_t lagTimeInUseKept = 0;
+    uint8_t unused191[65] = {};
 };
 #pragma pack(pop)
 
@@ -72,3 +78,4 @@ static_assert(offsetof(LAGTABLE, pump3BarrelsPerStroke) == 156);
 static_assert(offsetof(LAGTABLE, pump3StrokesPerMinute) == 160);
 static_assert(offsetof(LAGTABLE, pumpEfficiency) == 164);
 static_assert(offsetof(LAGTABLE, totalStrokesPerMinute) == 178);
+static_assert(offsetof(LAGTABLE, lagTimeInUse) == 182);

@@ -11,6 +11,30 @@ std::string WellStore::LagTablePath() const
 
 int WellStore::SaveLagTable(const LAGTABLE& table)
 {
+    // The lag time in use is SaveLagTimeInUse's alone: the calculator's and the drilling state's
+    // copies of the table may be older than it.
+    LAGTABLE saved = table;
+    LAGTABLE stored;
+    const bool read = LoadLagTable(stored) == 1;
+    saved.lagTimeInUse = read ? stored.lagTimeInUse : 0;
+    saved.lagTimeInUseDepth = read ? stored.lagTimeInUseDepth : 0;
+    saved.lagTimeInUseKept = read ? stored.lagTimeInUseKept : 0;
+    return WriteLagTable(saved);
+}
+
+int WellStore::SaveLagTimeInUse(float minutes, int32_t depth)
+{
+    LAGTABLE table;
+    if (LoadLagTable(table) != 1)
+        table = LAGTABLE{};
+    table.lagTimeInUse = minutes;
+    table.lagTimeInUseDepth = depth;
+    table.lagTimeInUseKept = 1;
+    return WriteLagTable(table);
+}
+
+int WellStore::WriteLagTable(const LAGTABLE& table)
+{
     const sys::Result written =
         ReplaceRecordFile(LagTablePath(), std::span<const LAGTABLE>(&table, 1));
     if (!written) {

@@ -1,5 +1,7 @@
-// The data folder's views folder: where the named views of every kind are saved.
+// The data folder's views folder, where the named views of every kind are saved, and how any
+// folder of the data folder is found on disk.
 #include "wellfile/datafolder/ViewsFolders.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 #include <algorithm>
 
@@ -8,9 +10,14 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 
+std::string DataSubfolder(std::string_view dataFolder, std::string_view name)
+{
+    return sys::ActualPath(sys::JoinPath(dataFolder, name)) + "/";
+}
+
 std::string ViewsFolder(std::string_view dataFolder)
 {
-    return sys::ActualPath(sys::JoinPath(dataFolder, kViewsFolderName)) + "/";
+    return DataSubfolder(dataFolder, kViewsFolderName);
 }
 
 std::string InViewsFolder(std::string_view dataFolder, const std::string& chosen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -59,11 +60,16 @@ public:
         return WriteRaw(records.data(), sizeof(R), records.size(), firstIndex);
     }
 
-    // Why the last write stopped short, for the user and the journal.
+    // Why the last write stopped short, or why the file did not open, for the user and the
+    // journal.
     sys::Result WriteFailure() const;
 
 private:
-    RecordFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    // A file that did not open keeps the reason, which WriteFailure then tells.
+    RecordFile(int fd, std::string path)
+        : fd_(fd), path_(std::move(path)), writeErrno_(fd < 0 ? errno : 0)
+    {
+    }
 
     int32_t ReadRaw(void* out, std::size_t recordSize, std::size_t count, int64_t firstIndex) const;
     int32_t WriteRaw(const void* data, std::size_t recordSize, std::size_t count,

@@ -38,6 +38,20 @@ bool RecordSizeReadable(float size)
 
 } // namespace
 
+// The repair renumbers every record from the first one's depth. A well whose depths would then
+// leave the range a well can hold is refused by the opening, so it is neither repaired nor
+// written: its ends are only told as the repair would make them (last, when it was read).
+bool WellStore::TellDepthsBeyondAWell(const RECORD& first, int64_t count, const RECORD* last)
+{
+    const int64_t lastDepth = int64_t{first.depth} + 2 * (count - 1);
+    if (first.depth >= 0 && lastDepth <= kDeepestRecordDepth)
+        return false;
+    RECORD end = last ? *last : first;
+    end.depth = static_cast<int32_t>(std::min<int64_t>(lastDepth, INT32_MAX));
+    repairedEnds = {first, end};
+    return true;
+}
+
 WellStore::WellRefusal WellStore::LeadingRecordRefusal(const std::string& path,
                                                        bool& recordSizeWrong)
 {
@@ -104,6 +118,13 @@ int WellStore::LoadAndRepairDepthFile()
         const int64_t count = fileBytes / static_cast<int64_t>(sizeof(RECORD));
         if (count <= 0)
             return 0;
+        // A file far larger than any well (a sparse or runaway file) is judged from its size and
+        // first record, before its records are read into memory.
+        RECORD first{};
+        if (file.Read(std::span<RECORD>(&first, 1), 0) != 1)
+            return 0;
+        if (TellDepthsBeyondAWell(first, count))
+            return 0;
         try {
             held = UnclearedRecords<RECORD>(static_cast<std::size_t>(count));
         } catch (const std::bad_alloc&) {
@@ -118,15 +139,8 @@ int WellStore::LoadAndRepairDepthFile()
         recordFileBusy = false;
         return 0;
     }
-    // The repair renumbers every record from the first one's depth. A well whose depths would
-    // then leave the range a well can hold is refused by the opening, so it is neither repaired
-    // nor written: its ends are only told as the repair would make them.
-    const int64_t lastDepth =
-        int64_t{records.front().depth} + 2 * (static_cast<int64_t>(records.size()) - 1);
-    if (records.front().depth < 0 || lastDepth > kDeepestRecordDepth) {
-        RECORD last = records.back();
-        last.depth = static_cast<int32_t>(std::min<int64_t>(lastDepth, INT32_MAX));
-        repairedEnds = {records.front(), last};
+    if (TellDepthsBeyondAWell(records.front(), static_cast<int64_t>(records.size()),
+                              &records.back())) {
         recordFileBusy = false;
         return 0;
     }

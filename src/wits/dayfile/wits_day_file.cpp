@@ -1,6 +1,8 @@
 // The WITS link's day files: made with every slot pre-stamped, and the writes of samples at
 // their six-second slots.
 #include "wellfile/dayfiles/WitsDayFile.h"
+#include "wellfile/companions/DamagedFiles.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 #include <vector>
 
@@ -78,7 +80,7 @@ std::string WitsLinks::WitsDayFilePathOf(const std::string& dateTag)
 {
     // From the data folder itself: a well opened before the working folders are set up (the
     // start-up's own opening) writes its samples to the same folder as any other.
-    return sys::JoinPath(win().dataFolder, "wits/" + win().wellBaseName + dateTag + ".wit");
+    return WitsDayFolder(win().dataFolder) + win().wellBaseName + dateTag + ".wit";
 }
 
 bool WitsLinks::CreateWitsDay(const std::string& file, const sys::SystemTime& day)
@@ -147,17 +149,18 @@ bool WitsLinks::KeepWitsDayWhole(const std::string& file, const sys::SystemTime&
     const std::optional<std::uint64_t> size = sys::FileSize(file);
     if (!size || *size == static_cast<std::uint64_t>(wits_day::kFileBytes))
         return true;
-    // Its samples are kept for whoever can use them, and the rest of the day gets a file at once.
+    // Its samples are kept for whoever can use them, and the rest of the day gets a file at once:
+    // the logger is told, but the samples do not wait for the answer.
     const std::string fault = FormatText("it holds %llu bytes where a day file holds %lld",
                                          static_cast<unsigned long long>(*size),
                                          static_cast<long long>(wits_day::kFileBytes));
-    if (win().SetAsideDamagedFile(file, fault, "A new day file takes its place").empty())
-        return false;
-    if (!CreateWitsDay(file, day)) {
+    DamagedFile kept = KeepDamagedFileAside(file, fault, "A new day file takes its place");
+    kept.foundByIntake = true;
+    const bool replaced = !kept.keptAs.empty() && CreateWitsDay(file, day);
+    win().TellDamagedFile(kept);
+    if (!replaced && !kept.keptAs.empty())
         TellWitsDayWriteFailure();
-        return false;
-    }
-    return true;
+    return replaced;
 }
 
 int WitsLinks::WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch,

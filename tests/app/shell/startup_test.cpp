@@ -238,7 +238,7 @@ TEST_F(Startup, InitializeStartsHousekeepingAndMakesTheWorkingFolders)
                                "mudloglas", "bitmaps", "archives", "backup"})
         EXPECT_TRUE(sys::IsFolder(DataFile(folder))) << folder;
     EXPECT_EQ(sys::CurrentFolder(), DataFile(""));
-    EXPECT_EQ(window->witsFolder, DataFile("wits/"));
+    EXPECT_EQ(window->witsFolder, DataFile("WITS/")) << "the folder made, as it is spelled";
 }
 
 TEST_F(Startup, LiveWellShareFoldersAreNamedForTheInstallation)

@@ -141,6 +141,24 @@ TEST_F(LagCalculator, TheBoxShowsTheLagTimeSaveWouldUseAndCloseKeepsTheOneInUse)
     EXPECT_NEAR(Clock().lagTime, 26.118f, 0.001f) << "saved";
 }
 
+// The lag time Save puts in use is the one in effect after a restart, though no foot was drilled
+// after it, and the calculator's own later saves of its table leave it so.
+TEST_F(LagCalculator, TheLagTimeSavedOutlivesARestart)
+{
+    Drill(CalculatorExampleWell(), 5000, 20.13f);
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kMeasuredLagMinutes, "13.04");
+        d.Press(D::kSave);
+        d.Press(ui::IDOK);
+    }});
+    const float saved = Clock().lagTime;
+    ASSERT_NE(saved, 20.13f);
+    RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
+
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, saved);
+}
+
 // A well drilled without a lag time takes the calculated one on Close: the lag-time notice
 // asks the logger for no more than filling in the lag data and pressing Calculate.
 TEST_F(LagCalculator, AWellWithoutALagTimeTakesTheCalculatedOneOnClose)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LagFixture.h"
+#include "platform/sys/FileOps.h"
 #include "app/commands/CommandIds.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
@@ -279,6 +280,44 @@ TEST_F(SetLagTime, ALagTimeSetFromZeroRebuildsAndCatchesUpWithTheDeepestGas)
     Clock().circulatingSeconds = 0;
     d.RebuildLagTables(0);
     EXPECT_EQ(d.lagDepth, 2980);
+}
+
+// The lag time typed last is the one in effect after a restart, drilled on or not, and no record
+// already drilled changes for it; a foot drilled after it carries the lag time on as before.
+TEST_F(SetLagTime, TheLagTimeTypedLastOutlivesARestart)
+{
+    StartDrillingWell(1000, 3000, 20.13f);
+    const auto lagTimes = [this] {
+        std::vector<float> minutes;
+        for (const RECORD& record : ReadRecords<RECORD>("well.dvw"))
+            minutes.push_back(record.carriedDrillValue);
+        return minutes;
+    };
+    const std::vector<float> drilled = lagTimes();
+    Type("25.00");
+    window_->CmSetLagTime();
+    ASSERT_FLOAT_EQ(Clock().lagTime, 25);
+
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "no foot drilled since it was typed";
+    EXPECT_TRUE(lagTimes() == drilled) << "a drilled record took the lag time";
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "a second restart";
+
+    Type("30.00");
+    window_->CmSetLagTime();
+    Drilling().depthPulsePending = true;
+    Clock().footSeconds = 60;
+    Drilling().CompleteDepthStep();
+    Drilling().depthPulsePending = true;
+    Clock().footSeconds = 60;
+    Drilling().CompleteDepthStep();
+    ASSERT_EQ(window_->currentDepth, 3002);
+    const float carried = Clock().lagTime;
+    ASSERT_GT(carried, 30.0f) << "the lag time grows with the feet drilled";
+
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, carried) << "the deeper record's lag time";
 }
 
 TEST_F(SetLagTime, CancelKeepsTheLagTime)

@@ -2,9 +2,11 @@
 // libmodbus TCP server on a loopback address stand in for the instruments.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
@@ -316,6 +318,54 @@ TEST_F(GasMonitorLink, ALostServerConnectionIsForgottenAndItsSlotLeftToTheNextLi
     const MODBUSMSG read{1, 3, 1, 1};
     EXPECT_EQ(PollMODBUS(second, &read), MB_OK) << "the monitor's stop closed the other link";
     CloseConnection(second);
+}
+
+// An instrument that closes its connection and listens again later is polled again by itself:
+// the attempts are spaced on the monitor's clock and made off the interface thread, and the
+// readout says the link is down while it is.
+TEST_F(GasMonitorLink, AnInstrumentThatClosesAndComesBackIsPolledAgainByItself)
+{
+    auto server = StartServer(5);
+    if (!server)
+        GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
+    sys::FakeClock clock{{2026, 12, 1, 23, 59, 40, 0, 0}};
+    server->SetInputRegister(kRangeIndex, 3);
+    SwitchOnNetwork(gasinstrument::kAnalogTcp, 5);
+    Exchange();
+    ASSERT_EQ(window.gasMonitor->inputRange, 1250.0f);
+
+    server.reset();
+    ASSERT_TRUE(DeliverNotice());
+    ASSERT_NE(window.gasMonitor, nullptr);
+    const std::string down = "GAS LINK DOWN - CONNECTING TO 127.1.1.5";
+    EXPECT_EQ(window.gasMonitor->shownLines[0], down);
+    EXPECT_EQ(window.gasMonitor->shownLines[2], "") << "no last values shown as live";
+
+    // 30 s of polls with nobody listening, over midnight: the monitor stays on and says so.
+    for (int poll = 0; poll < 60; ++poll) {
+        clock.Advance(500);
+        Tick();
+        ASSERT_NE(window.gasMonitor, nullptr);
+    }
+    EXPECT_EQ(window.gasMonitor->shownLines[0], down);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    server = StartServer(5);
+    ASSERT_NE(server, nullptr);
+    for (int poll = 0; poll < 400 && window.gasMonitor->connection == 0; ++poll) {
+        clock.Advance(500);
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(window.gasMonitor->connection, 0) << "never connected again";
+    window.messages->Drain(); // the driver's word that the connection is made
+    Exchange();
+    const auto requests = server->Requests();
+    ASSERT_FALSE(requests.empty()) << "no request reached the instrument";
+    EXPECT_EQ(Frame(requests.back().begin() + 7, requests.back().end()),
+              (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}))
+        << "the data poll, the range being known";
+    EXPECT_NE(window.gasMonitor->shownLines[0], down);
 }
 
 TEST(DriverNoticeDelivery, StaleCompletionNoticesAreDroppedButTheLostConnectionNoticeIsNot)

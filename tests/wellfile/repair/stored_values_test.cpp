@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unistd.h>
+
+#include "platform/sys/FileOps.h"
+#include "support/files/ChildRun.h"
 
 #include "support/PackedValue.h"
 #include "wellfile/StoreFixtures.h"
@@ -81,6 +85,37 @@ TEST_F(StoredValues, AWellRefusedForItsRangeIsNeverWrittenFirst)
             << messages.Boxes()[0].text;
         EXPECT_EQ(folder.ReadBytes("well.dvw"), dvw);
         EXPECT_EQ(folder.ReadBytes("well.dvx"), dvx);
+    }
+}
+
+// A record file far larger than its well (a sparse file, one record past the deepest well) is
+// refused from its size and first record: its records are never read into memory, so a child
+// with little memory to spare gets the range refusal, not an allocation failure.
+TEST_F(StoredValues, ARecordFileLargerThanAnyWellIsRefusedFromItsSize)
+{
+    if (!MemoryLimitsCanBeTried())
+        GTEST_SKIP() << "memory limits cannot be tried in this build";
+    struct Case {
+        const char* what;
+        int64_t bytes;
+        const char* ends;
+    };
+    const int64_t onePast = (WellStore::kDeepestRecordDepth - 1000) / 2 + 2;
+    for (const Case c : {Case{"4 GiB sparse", int64_t{1} << 32, "1000  20649878"},
+                         Case{"one record past the deepest", onePast * 416, "1000  100002"}}) {
+        SCOPED_TRACE(c.what);
+        WriteWell(CleanRecords(1000, 1100));
+        ASSERT_EQ(::truncate(window.dvwPath.c_str(), c.bytes), 0);
+        const std::optional<std::string> seen = RunWithMemoryLimited(64LL << 20, [this] {
+            std::string told = window.ValidateWellFile(window.dvwPath) ? "opened" : "refused";
+            for (const auto& box : messages.Boxes())
+                told += "; " + box.caption + ": " + box.text;
+            return told;
+        });
+        ASSERT_TRUE(seen) << "the opening did not end in the child";
+        EXPECT_EQ(seen->rfind("refused; Depth Out Of Range: ", 0), 0u) << *seen;
+        EXPECT_NE(seen->find(c.ends), std::string::npos) << *seen;
+        EXPECT_EQ(sys::FileSize(window.dvwPath).value_or(0), static_cast<uint64_t>(c.bytes));
     }
 }
 

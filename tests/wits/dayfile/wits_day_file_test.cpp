@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 #include "WitsFixture.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Process.h"
 #include "support/files/RefusedWrites.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
@@ -149,7 +152,8 @@ TEST_F(WitsDayFile, TheSampleOfMidnightIsWrittenAndOnePastTheDayIsSkipped)
 }
 
 // A day file of another size is kept aside with its samples and said once; a new day takes the
-// batch at once, and the next batches follow without a word.
+// batch at once, and the next batches follow without a word. The notice waits in the window's
+// queue for the logger: no sample waits for it.
 TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamples)
 {
     window.wellFileOpen = true;
@@ -166,7 +170,10 @@ TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamp
         temp.WriteBytes("data/wits/test@3-05-24.wit", std::string(c.size, 'x'));
 
         EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
+        EXPECT_TRUE(boxes.Boxes().empty()) << "the intake waited for the logger";
         EXPECT_EQ(Save({Sample(13, 45, 33, 5001)}, false), 1);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        window.messages->Drain();
 
         EXPECT_EQ(temp.ReadBytes(c.kept), std::string(c.size, 'x'));
         EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
@@ -178,6 +185,29 @@ TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamp
         EXPECT_NE(boxes.Boxes()[0].text.find(temp.File(c.kept)), std::string::npos)
             << boxes.Boxes()[0].text;
     }
+}
+
+// The data folder's WITS folder as the start-up makes it: the day files are written into it and
+// the notice of a damaged one names the folder that is there.
+TEST_F(WitsDayFile, TheDayFilesGoIntoTheFolderTheStartUpMakes)
+{
+    window.wellFileOpen = true;
+    ASSERT_EQ(::rmdir(temp.File("data/wits").c_str()), 0);
+    window.CreateWorkingFolders();
+    ASSERT_TRUE(sys::IsFolder(temp.File("data/WITS")));
+    temp.WriteBytes("data/WITS/test@3-05-24.wit", "short");
+
+    EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
+    window.messages->Drain();
+
+    EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24.wit").size(), kDayBytes);
+    EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24-wit.damaged"), "short");
+    EXPECT_FALSE(std::filesystem::exists(temp.File("data/wits"))) << "a second WITS folder";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text.rfind(temp.File("data/WITS/test@3-05-24.wit") + "\n", 0), 0u)
+        << boxes.Boxes()[0].text;
+    const std::string journal = temp.ReadBytes("data/dvdata.txt");
+    EXPECT_NE(journal.find(temp.File("data/WITS/test@3-05-24.wit")), std::string::npos) << journal;
 }
 
 TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)

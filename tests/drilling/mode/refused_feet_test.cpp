@@ -1,0 +1,101 @@
+// A well whose main record file stops taking writes while drilling: the logger is told which
+// file and why at the first foot, without the drilling waiting for the answer; no foot goes into
+// the extended file and not the main one, and the feet drilled meanwhile go in, in their places,
+// once the file takes writes again. The next start of drilling tells it again.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "DrillingFixture.h"
+#include "support/PackedValue.h"
+
+namespace {
+
+// The immutable attribute refuses every write, root's too, as a read-only file refuses a logger.
+bool SetImmutable(const std::string& path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+class RefusedFeet : public DrillingFixture {
+protected:
+    void SetUp() override
+    {
+        Open(MakeWell("well", WELLSETTINGS{}));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        dvw_ = DataFile("well.dvw");
+        if (!SetImmutable(dvw_, true))
+            GTEST_SKIP() << "the immutable attribute cannot be set here";
+        boxes_.Clear();
+    }
+    void TearDown() override { (void)SetImmutable(dvw_, false); }
+
+    std::vector<std::string> Told()
+    {
+        boxes_.Clear();
+        window_->messages->Drain();
+        std::vector<std::string> told;
+        for (const auto& box : boxes_.Boxes())
+            told.push_back(box.caption + ": " + box.text);
+        return told;
+    }
+
+    std::string dvw_;
+};
+
+TEST_F(RefusedFeet, TheFirstFootNotWrittenIsToldByFileAndReasonAndTheFeetGoInLater)
+{
+    const std::string dvx = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
+    for (int foot = 0; foot < 3; ++foot) {
+        DrillFoot(60 + foot);
+        EXPECT_TRUE(boxes_.Boxes().empty()) << "the drilling waited for the logger";
+    }
+    EXPECT_EQ(window_->currentDepth, kEnd + 3);
+    EXPECT_EQ(sys::ReadWholeFile(DataFile("well.dvx")).value_or(""), dvx)
+        << "a foot went into the extended file and not the main one";
+    const std::vector<std::string> told = Told();
+    ASSERT_EQ(told.size(), 1u) << "told once for the run";
+    EXPECT_EQ(told[0].rfind("File Error: Unable to open file\n", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(dvw_), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("Operation not permitted"), std::string::npos) << told[0];
+
+    ASSERT_TRUE(SetImmutable(dvw_, false));
+    DrillFoot(64);
+    EXPECT_TRUE(Told().empty());
+    const auto records = ReadRecords<RECORD>("well.dvw");
+    ASSERT_EQ(records.size(), static_cast<std::size_t>((kEnd + 4 - kStart) / 2 + 1));
+    EXPECT_EQ(Value(records[records.size() - 2].depth), kEnd + 2);
+    EXPECT_FLOAT_EQ(Value(records[records.size() - 2].drillRateDeepFoot), 61.0f / 60)
+        << "the foot drilled while the file was refused, not a blank";
+    EXPECT_EQ(Value(records.back().depth), kEnd + 4);
+    const auto feet = ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(feet.size(), static_cast<std::size_t>(kEnd + 4 - kStart + 1));
+    for (int32_t depth = kEnd + 1; depth <= kEnd + 4; ++depth)
+        EXPECT_EQ(Value(feet[static_cast<std::size_t>(depth - kStart)].depth),
+                  static_cast<float>(depth));
+}
+
+TEST_F(RefusedFeet, TheNextStartOfDrillingTellsIt)
+{
+    window_->CmDrilling();
+    ASSERT_FALSE(window_->drillingMode);
+    window_->CmDrilling();
+    ASSERT_TRUE(window_->drillingMode);
+    const std::vector<std::string> told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(dvw_), std::string::npos) << told[0];
+}
+
+} // namespace
