@@ -264,6 +264,8 @@ public:
     int SaveRecentList();
     int LoadRecentList();
     int AddRecentFile(std::string_view path);
+    // Takes a well off the list (names compared without regard to case); 1 when it was on it.
+    int ForgetRecentFile(std::string_view path);
     // Reads "dvdlcfg.cfg" of the data folder; 1 when it is exactly 782 bytes.
     int LoadTransferSettings(REMOTEMONCFG& record) const;
     // Replaces "dvdlcfg.cfg" whole; 0 when it could not be written (reported).
