@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "drilling/Driller.h"
@@ -95,6 +96,81 @@ TEST_F(OlderSummaryTest, CombinedButanesInTheMaximaButNotTheBackground)
     EXPECT_EQ(report.gasRows[1][5], 0);
     EXPECT_EQ(report.gasRows[0][4], 2);
     EXPECT_EQ(report.gasRows[0][5], 1);
+}
+
+// The maximum formation row is the record with the most gas by the values' sizes: beyond what a
+// cell holds, and for a labelled peak (stored negative), with the hot wire on and off.
+TEST_F(OlderSummaryTest, TheFormationMaximumIsPickedByTheGasesAsStored)
+{
+    struct Case {
+        const char* what;
+        bool hotWire;
+        void (*edit)(OlderSummaryTest&);
+        int32_t depth;
+        std::array<uint16_t, 6> row;
+        double unfit;
+    };
+    const Case cases[] = {
+        {"totals beyond a cell", false,
+         [](OlderSummaryTest& t) {
+             t.At(6010).totalGas = 70000;
+             t.At(6030).totalGas = 90000.5f;
+         },
+         6030, {65535, 5, 0, 0, 2, 1}, 90000.5},
+        {"a labelled total", false, [](OlderSummaryTest& t) { t.At(6020).totalGas = -400.75f; },
+         6020, {400, 5, 0, 0, 2, 1}, 0},
+        {"labelled chromatograph gases", true,
+         [](OlderSummaryTest& t) {
+             t.At(6020).c1 = -900.5f;
+             t.At(6020).c2 = -80;
+             t.At(6040).c1 = 600;
+         },
+         6020, {10, 900, 80, 0, 2, 1}, 0},
+        {"chromatograph gases beyond a cell", true,
+         [](OlderSummaryTest& t) {
+             t.At(6012).c1 = 65535;
+             t.At(6014).c1 = 70000;
+         },
+         6014, {10, 65535, 0, 0, 2, 1}, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RECORD> plain = records;
+        window.hotWireTotal = c.hotWire;
+        c.edit(*this);
+        REPORT report;
+        const Results results = Summarize(report);
+        EXPECT_EQ(report.formationGasDepth, c.depth);
+        const std::array<uint16_t, 6> row{report.gasRows[1][0], report.gasRows[1][1],
+                                          report.gasRows[1][2], report.gasRows[1][3],
+                                          report.gasRows[1][4], report.gasRows[1][5]};
+        EXPECT_EQ(row, c.row);
+        EXPECT_DOUBLE_EQ(results.unfitGas, c.unfit);
+        records = plain;
+    }
+}
+
+// The background and the average gas are of the records' own values: fractions add up, and a
+// mean beyond a cell shows full and is told.
+TEST_F(OlderSummaryTest, TheBackgroundAndTheAverageAreTakenBeforeTheValuesAreCut)
+{
+    // The background window runs from 6002 to 6098: 24 records of each parity and 6098.
+    for (int32_t depth = 6002; depth <= 6098; depth += 2) {
+        const bool even = depth / 2 % 2 == 0;
+        At(depth).c1 = even ? 60000 : 80000;
+        At(depth).c2 = even ? 2.5f : 3.5f;
+        At(depth).totalGas = 10.5f;
+    }
+    At(6098).c1 = 70000;
+    At(6098).c2 = 3;
+    REPORT report;
+    const Results results = Summarize(report);
+    EXPECT_EQ(report.gasRows[0][0], 10);
+    EXPECT_EQ(report.gasRows[0][1], 65535) << "a mean of 70,000";
+    EXPECT_EQ(report.gasRows[0][2], 3) << "a mean of 3";
+    EXPECT_DOUBLE_EQ(results.unfitGas, 80000);
+    // 76 records, 49 of 10.5 and 27 of 10 units, and the one the divisor adds.
+    EXPECT_FLOAT_EQ(results.averageGas, static_cast<float>((49 * 10.5 + 27 * 10) / 77));
 }
 
 TEST(OlderDayStatistics, TheTextMatchesItsGoldenFormAndClampsTheTimeOffBottom)
