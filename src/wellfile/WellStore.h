@@ -366,12 +366,13 @@ public:
     // The opening's repairs and the files it makes are written: not when this station only
     // follows another computer's shared well, which it reads as it finds it.
     bool WritesRepairsBack() const;
-    // The extended file set aside when it is damaged (ExtFileFault); the records it still holds
-    // whole with a sound depth are written back, the repair fills in the rest.
-    void SetAsideDamagedExtFile(int32_t span);
-    // What makes the extended file of a well of span feet damaged: no record, a record cut at its
-    // end, fewer records than the file keeps beside the main file, or a depth no foot of a well
-    // has, as noise leaves. "" when it is sound.
+    // Sets the extended file aside for the fault found in it and writes back the records it
+    // still holds whole with a sound depth; the repair fills in the rest. False when it could not
+    // be moved and stays as it is.
+    bool SetAsideDamagedExtFile(const std::string& fault);
+    // What the size of the extended file of a well of span feet says is damaged: no record, a
+    // record cut at its end, or fewer records than the file keeps beside the main file. "" when
+    // the size is sound; the depths are checked by the repair's own read (ExtDepthFault).
     std::string ExtFileFault(std::uint64_t bytes, int32_t span) const;
     int SyncFitFile();
     int SyncXrfFile();
