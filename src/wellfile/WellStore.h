@@ -38,6 +38,7 @@
 #include "wellfile/records/extRecord.h"
 
 class RecordFile;
+struct RecordRepairOutcome;
 
 // The well file store: the open well's paths, span, settings and header records and the
 // operations that read, write, check and extend its files. It is a library below the window:
@@ -345,6 +346,10 @@ public:
     DepthFileFacts depthFacts;            // derived by every repair
     std::string wellFileTimeText;         // the record file's modification time at the repair
     float offsetElogKb = 0;               // the header's offset e-log KB elevation
+    // Copies the main record file, before a repair puts its records back at their places, to
+    // its damaged name: what to tell once the repair is written. Nothing when no copy could be
+    // made, which is told and refuses the repair.
+    std::optional<DamagedFile> KeepMisplacedRecordsCopy(const RecordRepairOutcome& outcome);
     // Reads the deeper records again for the deepest gas and the last described depth.
     void ScanGasAndDescribedDepths();
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
-#include <vector>
 
 #include "paint/LogPainter.h"
 #include "reports/ReportDrilling.h"
@@ -26,13 +25,11 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
-#include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 
 namespace older_interval_summary {
 namespace {
 
-constexpr int32_t kOlderRecordsPerRead = 500;
 constexpr int32_t kNearMaximum = 4;
 enum OlderRow { kOlderBackground = 0, kOlderFormation = 1, kOlderConnection = 2, kOlderTrip = 3 };
 // The sites whose total gas row is the sum of the chromatographs when the hot wire is off.
@@ -98,9 +95,6 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
 {
     const WellStore& store = host.Store();
     Results results;
-    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
-    if (!file)
-        return results;
     const std::span<const DVMEMO> memos = interval_summary::MemosTakingPart(host);
     const int32_t window = interval_summary::BackgroundWindow(host.Drilling().RateFeetPerHour());
     const int32_t endDepth = store.currentDepth / 2 * 2;
@@ -120,77 +114,68 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
     PeakRow connection;
     PeakRow trip;
     std::string previousNote;
-    std::vector<RECORD> chunk(kOlderRecordsPerRead);
-    int64_t index = (from - store.startDepth) / kRecordSpacing;
-    bool done = index < 0;
-    while (!done) {
-        const int32_t read = file.Read(std::span<RECORD>(chunk), index);
-        if (read <= 0)
-            break;
-        index += read;
-        for (int32_t i = 0; i < read && !done; ++i) {
-            const RECORD& r = chunk[static_cast<std::size_t>(i)];
-            const int32_t d = r.depth;
-            done = d >= endDepth;
-            const double pair = static_cast<double>(r.drillRateShallowFoot) + r.drillRateDeepFoot;
-            minutes += std::isfinite(pair) ? pair : 0;
-            const SixGases gas = GasesOf(r);
-            const double total = gas[0];
-            const std::string_view note = FixedText(r.note);
+    const auto visit = [&](const RECORD& r) {
+        const int32_t d = r.depth;
+        const double pair = static_cast<double>(r.drillRateShallowFoot) + r.drillRateDeepFoot;
+        minutes += std::isfinite(pair) ? pair : 0;
+        const SixGases gas = GasesOf(r);
+        const double total = gas[0];
+        const std::string_view note = FixedText(r.note);
 
-            bool marker = false;
-            const int v = gas_markers::ClassifyGasMarker(gas_markers::kOlderReport, memos, d, note, previousNote);
-            if (v == 1 || v == 2 || r.rigEvent == 1) {
-                marker = true;
-                if (connection.gas[0] < total)
-                    connection.Take(gas, d);
-            }
-            if (gas_markers::HasTripMarker(gas_markers::kOlderReport, memos, d, note, previousNote)) {
-                marker = true;
-                if (trip.gas[0] < total)
-                    trip.Take(gas, d);
-            }
-            if (gas_markers::HasCltMarker(gas_markers::kOlderReport, memos, d, note, previousNote))
-                marker = true;
-            for (const int32_t near : {connection.depth, trip.depth})
-                if (near != 0 && std::abs(d - near) <= kNearMaximum)
-                    marker = true;
-            if (!marker) {
-                const double sum = ChromatographSum(r);
-                const bool higher = chromatographMaximum ? sum > bestSum : formation.gas[0] < total;
-                if (higher) {
-                    formation.Take(gas, d);
-                    if (chromatographMaximum)
-                        bestSum = sum;
-                }
-                gasSum += total;
-                ++gasCount;
-            }
-            if (lagDepth != 0) {
-                if (lagDepth - window < d && d < lagDepth && !marker) {
-                    for (std::size_t k = 0; k < gas.size(); ++k)
-                        backgroundSums[k] += gas[k];
-                    if (total > 0)
-                        ++backgroundCount;
-                }
-                const std::string_view lithology = FixedText(r.lithology);
-                if (lagDepth > fileStartPlus50 && d <= lagDepth &&
-                    sys::UpperAscii(lithology) != "100BL") {
-                    const std::string words = host.Frame().DescribeLithology(lithology, false);
-                    const std::string line = FormatText("%s at %d ", words.c_str(), d);
-                    SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
-                }
-            }
-            if (r.surveyTvd > 0)
-                SetFixedText(report.survey,
-                             FormatText("MD %-5d' TVD %-7.1f'  AZM %-4.1f  INCL %-4.1f VS %6.1f",
-                                        d, static_cast<double>(r.surveyTvd),
-                                        static_cast<double>(r.surveyAzimuth),
-                                        static_cast<double>(r.surveyInclination),
-                                        static_cast<double>(r.verticalSection)));
-            previousNote = std::string(note);
+        bool marker = false;
+        const int v = gas_markers::ClassifyGasMarker(gas_markers::kOlderReport, memos, d, note, previousNote);
+        if (v == 1 || v == 2 || r.rigEvent == 1) {
+            marker = true;
+            if (connection.gas[0] < total)
+                connection.Take(gas, d);
         }
-    }
+        if (gas_markers::HasTripMarker(gas_markers::kOlderReport, memos, d, note, previousNote)) {
+            marker = true;
+            if (trip.gas[0] < total)
+                trip.Take(gas, d);
+        }
+        if (gas_markers::HasCltMarker(gas_markers::kOlderReport, memos, d, note, previousNote))
+            marker = true;
+        for (const int32_t near : {connection.depth, trip.depth})
+            if (near != 0 && std::abs(d - near) <= kNearMaximum)
+                marker = true;
+        if (!marker) {
+            const double sum = ChromatographSum(r);
+            const bool higher = chromatographMaximum ? sum > bestSum : formation.gas[0] < total;
+            if (higher) {
+                formation.Take(gas, d);
+                if (chromatographMaximum)
+                    bestSum = sum;
+            }
+            gasSum += total;
+            ++gasCount;
+        }
+        if (lagDepth != 0) {
+            if (lagDepth - window < d && d < lagDepth && !marker) {
+                for (std::size_t k = 0; k < gas.size(); ++k)
+                    backgroundSums[k] += gas[k];
+                if (total > 0)
+                    ++backgroundCount;
+            }
+            const std::string_view lithology = FixedText(r.lithology);
+            if (lagDepth > fileStartPlus50 && d <= lagDepth &&
+                sys::UpperAscii(lithology) != "100BL") {
+                const std::string words = host.Frame().DescribeLithology(lithology, false);
+                const std::string line = FormatText("%s at %d ", words.c_str(), d);
+                SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
+            }
+        }
+        if (r.surveyTvd > 0)
+            SetFixedText(report.survey,
+                         FormatText("MD %-5d' TVD %-7.1f'  AZM %-4.1f  INCL %-4.1f VS %6.1f",
+                                    d, static_cast<double>(r.surveyTvd),
+                                    static_cast<double>(r.surveyAzimuth),
+                                    static_cast<double>(r.surveyInclination),
+                                    static_cast<double>(r.verticalSection)));
+        previousNote = std::string(note);
+    };
+    if (!interval_summary::ForEachIntervalRecord(store, from, endDepth, visit))
+        return results;
     results.hoursOnBottom = static_cast<float>(minutes / 60);
     results.averageGas = static_cast<float>(gasSum / gasCount);
     if (results.hoursOnBottom > 0)
