@@ -239,8 +239,8 @@ TEST_F(SectionEditor, NewTakesItsStartFromAChosenSurveyLineAndSaveStoresIt)
 TEST_F(SectionEditor, StationsAreListedAndTakenAtTheirMdAsEntered)
 {
     WellBuilder well(1000, 9000);
-    well.Station(6000, 6000, 45).Station(7015, 6000, 45).Station(8015.5f, 6000, 45);
-    well.Station(8501.25f, 6000, 45);
+    well.Station(6000, 6000, 45).Station(6500, 6000, 45).Station(7015, 6000, 45);
+    well.Station(8015.5f, 6000, 45).Station(8501.25f, 6000, 45);
     Open({}, well);
     WriteSections({6000});
     std::vector<std::string> lines;
@@ -256,10 +256,11 @@ TEST_F(SectionEditor, StationsAreListedAndTakenAtTheirMdAsEntered)
         }
         e.Press(ui::IDOK);
     });
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "MD :8501.25 TVD :6000.00 INCL 45.00");
     EXPECT_EQ(lines[1], "MD :8015.5 TVD :6000.00 INCL 45.00");
     EXPECT_EQ(lines[2], "MD :7015 TVD :6000.00 INCL 45.00");
+    EXPECT_EQ(lines[3], "MD :6500 TVD :6000.00 INCL 45.00");
     EXPECT_EQ(starts, (std::vector<std::string>{"8501.25", "8015.5", "7015"}));
     EXPECT_EQ(StoredStartMds(), (std::vector<float>{6000, 7015, 8015.5f, 8501.25f}));
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "app/commands/CommandIds.h"
+#include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
 #include "settings/HeaderDlg.h"

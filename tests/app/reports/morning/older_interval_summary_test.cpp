@@ -102,42 +102,46 @@ TEST_F(OlderSummaryTest, CombinedButanesInTheMaximaButNotTheBackground)
 // cell holds, and for a labelled peak (stored negative), with the hot wire on and off.
 TEST_F(OlderSummaryTest, TheFormationMaximumIsPickedByTheGasesAsStored)
 {
+    enum Gas { kTotal, kC1, kC2 };
+    struct Change {
+        int32_t depth;
+        Gas gas;
+        float value;
+    };
     struct Case {
         const char* what;
         bool hotWire;
-        void (*edit)(OlderSummaryTest&);
+        std::vector<Change> changes;
         int32_t depth;
         std::array<uint16_t, 6> row;
         double unfit;
     };
     const Case cases[] = {
         {"totals beyond a cell", false,
-         [](OlderSummaryTest& t) {
-             t.At(6010).totalGas = 70000;
-             t.At(6030).totalGas = 90000.5f;
-         },
-         6030, {65535, 5, 0, 0, 2, 1}, 90000.5},
-        {"a labelled total", false, [](OlderSummaryTest& t) { t.At(6020).totalGas = -400.75f; },
-         6020, {400, 5, 0, 0, 2, 1}, 0},
+         {{6010, kTotal, 70000}, {6030, kTotal, 90000.5f}}, 6030,
+         {65535, 5, 0, 0, 2, 1}, 90000.5},
+        {"a labelled total", false, {{6020, kTotal, -400.75f}}, 6020,
+         {400, 5, 0, 0, 2, 1}, 0},
         {"labelled chromatograph gases", true,
-         [](OlderSummaryTest& t) {
-             t.At(6020).c1 = -900.5f;
-             t.At(6020).c2 = -80;
-             t.At(6040).c1 = 600;
-         },
+         {{6020, kC1, -900.5f}, {6020, kC2, -80}, {6040, kC1, 600}},
          6020, {10, 900, 80, 0, 2, 1}, 0},
         {"chromatograph gases beyond a cell", true,
-         [](OlderSummaryTest& t) {
-             t.At(6012).c1 = 65535;
-             t.At(6014).c1 = 70000;
-         },
-         6014, {10, 65535, 0, 0, 2, 1}, 70000},
+         {{6012, kC1, 65535}, {6014, kC1, 70000}}, 6014,
+         {10, 65535, 0, 0, 2, 1}, 70000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<RECORD> plain = records;
         window.hotWireTotal = c.hotWire;
-        c.edit(*this);
+        for (const Change& change : c.changes) {
+            RECORD& r = At(change.depth);
+            if (change.gas == kTotal)
+                r.totalGas = change.value;
+            else if (change.gas == kC1)
+                r.c1 = change.value;
+            else
+                r.c2 = change.value;
+        }
         REPORT report;
         const Results results = Summarize(report);
         EXPECT_EQ(report.formationGasDepth, c.depth);
