@@ -13,6 +13,7 @@
 #include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/repair/RecordRepair.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void FillRecord(RECORD& r, Repeatable& random, SurveyWalk& survey)
         survey.StoreStation(r);
 }
 
-bool WriteRecords(WellStore& w, int32_t endDepth)
+bool WriteRecords(WellStore& w, int32_t endDepth, uint16_t profile)
 {
     if (!w.CreateDepthFile(w.dvwPath, endDepth))
         return false;
@@ -165,6 +166,11 @@ bool WriteRecords(WellStore& w, int32_t endDepth)
     // Record 0 keeps the identification text the create wrote.
     for (int32_t i = 1; i < count; ++i)
         FillRecord(records[static_cast<std::size_t>(i)], random, survey);
+    // Written as an opening's repair leaves records, so that opening the well rewrites nothing.
+    RecordRepairRules rules;
+    rules.siteProfile = profile;
+    (void)RepairDepthRecords(std::span<RECORD>(records).first(static_cast<std::size_t>(count)),
+                             rules);
     return w.WriteDepthRecords(records, w.dvwPath, 0, count) == count;
 }
 
@@ -176,7 +182,11 @@ void WriteCompanions(WellStore& w)
     SetFixedText(header.county, "Harlan");
     SetFixedText(header.state, "TX");
     w.SaveWellHeader(header);
-    w.SaveWellSettings(DefaultWellSettings(0, 0));
+    // The settings carry the well's own span, as a close of the well stores it.
+    WELLSETTINGS settings = DefaultWellSettings(0, 0);
+    settings.fileStartDepth = w.startDepth;
+    settings.currentDepth = w.currentDepth;
+    (void)w.SaveWellSettings(settings);
 
     for (const Formation& f : kFormations) {
         if (f.top < 100)
@@ -215,7 +225,8 @@ int WellStore::MakeSampleWell(const std::string& path, int32_t endDepth)
     startDepth = 2;
     currentDepth = endDepth;
     wellFileOpen = true;
-    const bool written = WriteRecords(*this, endDepth) && CreateExtFile(startDepth, endDepth);
+    const bool written = WriteRecords(*this, endDepth, running_.InstalledSiteProfile()) &&
+                         CreateExtFile(startDepth, endDepth);
     if (written)
         WriteCompanions(*this);
     wellFileOpen = false;
