@@ -96,6 +96,8 @@ TEST_F(ProgramStart, ARememberedWellThatIsGoneIsToldAndLeavesTheRecentList)
     ASSERT_TRUE(sys::ReplaceFile(DataFile("recent.lst"),
                                  "/w/other.dvw\n" + gone + "\n/w/last.dvw\n"));
     ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"), gone + "\nLeft=10\nTop=10\n"));
+    // The last run closed normally: the start opens no drilling.
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
 
     LogWindow& window = Start();
 
@@ -108,7 +110,8 @@ TEST_F(ProgramStart, ARememberedWellThatIsGoneIsToldAndLeavesTheRecentList)
     for (int id = kFirstRecentId; id < kFirstRecentId + 5; ++id)
         if (window.menu->Contains(id))
             offered.push_back(window.menu->Text(id));
-    EXPECT_EQ(offered, (std::vector<std::string>{kept, "/w/other.dvw", "/w/last.dvw"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{kept, "/w/other.dvw", "/w/last.dvw"}))
+        << sys::ReadWholeFile(DataFile("recent.lst")).value_or("no list");
     Choose(kCmExit);
 }
 
