@@ -55,9 +55,8 @@ std::optional<DamagedFile> WellStore::KeepMisplacedRecordsCopy(const RecordRepai
         repairSaveError = "the well as it was could not be kept as " + copy.keptAs + ": " +
                           copied.error;
         AppendJournal("DVW repair not written " + dvwPath + ": " + repairSaveError, 0);
-        ui::MessageBox("The well's records are out of their places (" + fault +
-                           "), and the well as it is could not be kept aside before the repair, "
-                           "so it is not opened:\n" + copied.error,
+        ui::MessageBox("The repaired well could not be saved, so it is not opened: " + fault +
+                           ", and the well as it was could not be kept first:\n" + copied.error,
                        dvwPath);
         return std::nullopt;
     }
