@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "wellfile/records/RECORD.h"
 
@@ -33,3 +34,6 @@ float InterpolateTvd(std::span<const RECORD> records, int32_t depth, const TvdSe
 
 // The station MD of a record: the MD as entered, or the record's depth when none was entered.
 float StationMd(const RECORD& record);
+// The station MD as a list or label shows it: whole feet bare ("3015"), else to the hundredth
+// the logger could enter ("3015.5", "12345.67").
+std::string StationMdText(const RECORD& record);

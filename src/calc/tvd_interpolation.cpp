@@ -1,6 +1,8 @@
 // The one walk over the survey stations around a depth that the three TVD routines share.
 #include "calc/TvdInterpolation.h"
 
+#include "wellfile/records/FormatText.h"
+
 #include <algorithm>
 
 #include "wellfile/repair/DepthFileFacts.h"
@@ -24,6 +26,15 @@ std::size_t FirstAtOrBelow(std::span<const RECORD> records, int64_t depth)
 float StationMd(const RECORD& record)
 {
     return record.surveyMd > 0 ? record.surveyMd : static_cast<float>(record.depth);
+}
+
+std::string StationMdText(const RECORD& record)
+{
+    std::string text = FormatText("%.2f", static_cast<double>(StationMd(record)));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
 }
 
 float InterpolateTvd(std::span<const RECORD> records, int32_t depth, const TvdSearchRules& rules,

@@ -64,10 +64,14 @@ void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
 {
     LogWindow& w = win();
     w.kbElevation = static_cast<float>(
-        ElevationTextValue(HeaderFieldText(header, header_control::kKellyBushing)));
+        KellyBushingElevation(HeaderFieldText(header, header_control::kGroundLevel),
+                              HeaderFieldText(header, header_control::kKellyBushing)));
     w.offsetElogKb = ParseHeaderNumber(HeaderFieldText(header, header_control::kOffsetElogKb));
     w.operatorText = FixedText(header.company);
     ApplyOperatorPresets(header);
+    // The page image carries the heading too: the next paint composes it again, or it would
+    // put back the K.B. the heading had before.
+    w.renderPending = true;
     w.DrawOnClient([&w](gfx::Canvas& dc) {
         w.PaintLogHeading(dc);
         // The custom tracks' titles stand in the heading strip just painted over.

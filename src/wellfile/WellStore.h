@@ -38,6 +38,7 @@
 #include "wellfile/records/extRecord.h"
 
 class RecordFile;
+struct RecordRepairOutcome;
 
 // The well file store: the open well's paths, span, settings and header records and the
 // operations that read, write, check and extend its files. It is a library below the window:
@@ -266,6 +267,8 @@ public:
     int SaveRecentList();
     int LoadRecentList();
     int AddRecentFile(std::string_view path);
+    // Takes a well off the list (names compared without regard to case); 1 when it was on it.
+    int ForgetRecentFile(std::string_view path);
     // Reads "dvdlcfg.cfg" of the data folder; 1 when it is exactly 782 bytes.
     int LoadTransferSettings(REMOTEMONCFG& record) const;
     // Replaces "dvdlcfg.cfg" whole; 0 when it could not be written (reported).
@@ -345,6 +348,10 @@ public:
     DepthFileFacts depthFacts;            // derived by every repair
     std::string wellFileTimeText;         // the record file's modification time at the repair
     float offsetElogKb = 0;               // the header's offset e-log KB elevation
+    // Copies the main record file, before a repair puts its records back at their places, to
+    // its damaged name: what to tell once the repair is written. Nothing when no copy could be
+    // made, which is told and refuses the repair.
+    std::optional<DamagedFile> KeepMisplacedRecordsCopy(const RecordRepairOutcome& outcome);
     // Reads the deeper records again for the deepest gas and the last described depth.
     void ScanGasAndDescribedDepths();
 
@@ -366,12 +373,13 @@ public:
     // The opening's repairs and the files it makes are written: not when this station only
     // follows another computer's shared well, which it reads as it finds it.
     bool WritesRepairsBack() const;
-    // The extended file set aside when it is damaged (ExtFileFault); the records it still holds
-    // whole with a sound depth are written back, the repair fills in the rest.
-    void SetAsideDamagedExtFile(int32_t span);
-    // What makes the extended file of a well of span feet damaged: no record, a record cut at its
-    // end, fewer records than the file keeps beside the main file, or a depth no foot of a well
-    // has, as noise leaves. "" when it is sound.
+    // Sets the extended file aside for the fault found in it and writes back the records it
+    // still holds whole with a sound depth; the repair fills in the rest. False when it could not
+    // be moved and stays as it is.
+    bool SetAsideDamagedExtFile(const std::string& fault);
+    // What the size of the extended file of a well of span feet says is damaged: no record, a
+    // record cut at its end, or fewer records than the file keeps beside the main file. "" when
+    // the size is sound; the depths are checked by the repair's own read (ExtDepthFault).
     std::string ExtFileFault(std::uint64_t bytes, int32_t span) const;
     int SyncFitFile();
     int SyncXrfFile();

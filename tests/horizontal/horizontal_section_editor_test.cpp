@@ -234,6 +234,37 @@ TEST_F(SectionEditor, NewTakesItsStartFromAChosenSurveyLineAndSaveStoresIt)
     EXPECT_EQ(Value(s.sectionCount), 2);
 }
 
+// A station entered at an odd or fractional MD lives in the record of the 2-ft grid above it:
+// the list shows, and a new section starts at, the MD as entered.
+TEST_F(SectionEditor, StationsAreListedAndTakenAtTheirMdAsEntered)
+{
+    WellBuilder well(1000, 9000);
+    well.Station(6000, 6000, 45).Station(6500, 6000, 45).Station(7015, 6000, 45);
+    well.Station(8015.5f, 6000, 45).Station(8501.25f, 6000, 45);
+    Open({}, well);
+    WriteSections({6000});
+    std::vector<std::string> lines;
+    std::vector<std::string> starts;
+    Edit([&](ui::Dialog& e) {
+        for (int i = 0; i < e.GetCount(SectionIds::kSurveys); ++i)
+            lines.push_back(e.GetString(SectionIds::kSurveys, i));
+        for (int line = 0; line < 3; ++line) {
+            e.Press(SectionIds::kNew);
+            qobject_cast<QListWidget*>(e.Control(SectionIds::kSurveys))->setCurrentRow(line);
+            starts.push_back(e.GetText(SectionIds::kStartMd));
+            e.Press(SectionIds::kSave);
+        }
+        e.Press(ui::IDOK);
+    });
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "MD :8501.25 TVD :6000.00 INCL 45.00");
+    EXPECT_EQ(lines[1], "MD :8015.5 TVD :6000.00 INCL 45.00");
+    EXPECT_EQ(lines[2], "MD :7015 TVD :6000.00 INCL 45.00");
+    EXPECT_EQ(lines[3], "MD :6500 TVD :6000.00 INCL 45.00");
+    EXPECT_EQ(starts, (std::vector<std::string>{"8501.25", "8015.5", "7015"}));
+    EXPECT_EQ(StoredStartMds(), (std::vector<float>{6000, 7015, 8015.5f, 8501.25f}));
+}
+
 TEST_F(SectionEditor, ANewSectionNeverSavedIsNotStored)
 {
     Open();

@@ -59,10 +59,10 @@ TEST_P(DamagedFiles, AreToldOnceKeptAsideAndReplaced)
         EXPECT_EQ(temp_.ReadRecords<WELLSETTINGS>("wells/w.cfg").size(), 1u) << "the defaults";
         EXPECT_EQ(window->scaleMode, 1);
     } else {
-        // Rebuilt for the well's feet, the records the file still held whole with a sound
-        // depth kept; noise keeps none of its records' depths.
+        // Rebuilt for the well's feet (the last one is drilled later), the records the file
+        // still held whole with a sound depth kept; noise keeps none of its records' depths.
         const std::vector<extRecord> rebuilt = temp_.ReadRecords<extRecord>("wells/w.dvx");
-        EXPECT_GE(rebuilt.size(), 301u);
+        EXPECT_GE(rebuilt.size(), 300u);
         for (std::size_t i = 0; i < rebuilt.size(); ++i)
             ASSERT_EQ(float{rebuilt[i].depth}, 1000.0f + static_cast<float>(i)) << i;
         const bool noise = std::string(damage.fault).starts_with("record ");
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SettingsCut", ".cfg", [](const std::string& s) { return s.substr(0, 100); },
                "it holds 100 bytes, not the 5269 of a settings record"},
         Damage{"ExtendedRecordsCutToAThird", ".dvx",
-               [](const std::string& x) { return x.substr(0, x.size() / 3); },
+               [](const std::string& x) { return x.substr(0, 100 * sizeof(extRecord) + 74); },
                "it holds 22274 bytes, no whole number of 222-byte records"},
         Damage{"ExtendedRecordsCutAtARecordBoundary", ".dvx",
                [](const std::string& x) { return x.substr(0, 100 * sizeof(extRecord)); },

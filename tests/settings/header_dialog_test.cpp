@@ -5,7 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include <QImage>
+
 #include "app/commands/CommandIds.h"
+#include "app/dialogs/QBTNDLG.h"
+#include "app/view/LogView.h"
+#include "app/view/MainFrame.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/files/RefusedWrites.h"
@@ -176,6 +181,51 @@ TEST_F(HeaderDialog, SaveAppliesTheHeaderToTheWindow)
     EXPECT_EQ(window->windowTitle, "Drevano    State 4-9");
     EXPECT_FLOAT_EQ(window->offsetElogKb, 1210.5f);
     EXPECT_EQ(window->headerDepth, 8600);
+}
+
+// The log heading a sideways scroll shows comes from the page image: after SAVE the idle work
+// composes it again, so it carries the K.B. just saved, as a window opened on the saved well does.
+TEST_F(HeaderDialog, ASavedKbReachesTheHeadingOfThePageImage)
+{
+    const auto headingOf = [](LogWindow& w) {
+        QImage band(w.pageImage.Width(), w.logTopY, QImage::Format_RGB32);
+        for (int32_t y = 0; y < band.height(); ++y)
+            for (int32_t x = 0; x < band.width(); ++x)
+                band.setPixel(x, y, w.pageImage.Pixel(x, y));
+        return band;
+    };
+    const auto shown = [](LogWindow& w, MainFrame& frame) {
+        frame.resize(700, 600);
+        auto* view = frame.findChild<LogView*>();
+        EXPECT_NE(view, nullptr);
+        if (view)
+            (void)view->grab();
+        w.renderPending = true;
+        EXPECT_TRUE(w.IdleAction(0));
+    };
+    Open();
+    {
+        MainFrame frame(*window);
+        shown(*window, frame);
+        const QImage before = headingOf(*window);
+        RunHeader([](ui::Dialog& d) {
+            d.SetText(kKellyBushing, "12.5");
+            d.Press(HeaderDlg::kSave);
+        });
+        EXPECT_FLOAT_EQ(window->kbElevation, 12.5f);
+        EXPECT_TRUE(window->IdleAction(0)) << "the idle work composes the page image again";
+        const QImage saved = headingOf(*window);
+        EXPECT_NE(saved, before);
+
+        auto reopened = OpenWindow();
+        ASSERT_EQ(reopened->OpenWell(WellPath("w.dvw")), 1);
+        MainFrame again(*reopened);
+        shown(*reopened, again);
+        EXPECT_FLOAT_EQ(reopened->kbElevation, 12.5f);
+        EXPECT_EQ(saved, headingOf(*reopened));
+        reopened->quickViewBar.reset();
+        window->quickViewBar.reset();
+    }
 }
 
 TEST_F(HeaderDialog, AFieldTheProfileHidesKeepsWhatTheHeaderHolds)

@@ -38,12 +38,13 @@ QMenu* PopupByRole(const ui::MenuBar& menu, std::string_view role)
 }
 
 // Appends an item of a list that ends its popup, unless the bar holds that id already.
-void AppendToList(ui::MenuBar& menu, std::string_view role, int id, std::string_view text)
+void AppendToList(ui::MenuBar& menu, std::string_view role, int id, std::string_view text,
+                  std::uint32_t flags = 0)
 {
     if (menu.Contains(id))
         return;
     if (QMenu* popup = PopupByRole(menu, role))
-        menu.Append(popup, id, text);
+        menu.Append(popup, id, text, flags);
 }
 
 // Puts an item in at its place in the menu's table, so adding it never moves another; an item
@@ -98,7 +99,7 @@ int LogWindow::RebuildMenu(int part)
         int id = kFirstRecentId;
         for (const std::string& path : recentFiles)
             if (!path.empty())
-                AppendToList(m, "File", id++, path);
+                AppendToList(m, "File", id++, path, ui::MenuPathText);
     }
     if (derivedWell)
         m.Remove(kCmSurveyInputs);

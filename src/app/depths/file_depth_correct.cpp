@@ -291,10 +291,8 @@ int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     if (fitFileInUse)
         ResizeFitFile(newDepth);
     SendLiveRecordFile();
+    // The correction worked: it is journalled, and no box calls it a failure.
     if (w.drillingMode && std::abs(correction) > kJournalledCorrection) {
-        // An unattended correction runs with nobody at the screen: it is only journalled.
-        if (!unattended)
-            ui::MessageBox("Invalid Entry", "");
         JournalCorrection(unattended ? "Close Unmanned Depth Correction at  %d  %s %s"
                                      : "Close Depth Correction at  %d  %s %s",
                           w.currentDepth);

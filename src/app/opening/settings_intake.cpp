@@ -32,8 +32,7 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     // Copied out first: std::max takes references, which a packed field cannot give.
     const int32_t liveUpdateInterval = record.liveUpdateIntervalFt;
     record.liveUpdateIntervalFt = std::max(liveUpdateInterval, 2);
-    for (int kind : {0, 2, 3, 5, 6, 7, 8, 9})
-        record.liveUpdateKinds[kind] = 1;
+    SetOpeningLiveUpdateKinds(record);
     if (drillingMode && (OneOf(p, {21, 35}) || operatorPresetA || operatorPresetB))
         record.headerStampOption = 1;
     if (record.siteProfile == 0 && p != 0) {

@@ -18,7 +18,12 @@ int LogWindow::LoadStartupIni()
         dvwPath = *path;
         return 1;
     }
-    ui::MessageBox(*path, "File Not Found");
+    ui::MessageBox(*path + "\ndoes not exist.\nThe sample well will be opened.",
+                   "File Not Found");
+    // A well that is gone is not offered again.
+    LoadRecentList();
+    if (ForgetRecentFile(*path))
+        (void)SaveRecentList();
     siteProfile = kSampleWellProfile;
     // The sample well takes its place; on a first run the program makes it, and one message
     // about the well that is gone is all the user needs.

@@ -26,7 +26,10 @@ void LogWindow::SaveWindowSettings()
     settings.showSurveyData = openedSettings.showSurveyData;
     settings.profile25Variant = openedSettings.profile25Variant;
     settings.optionTakenAtOpening = openedSettings.optionTakenAtOpening;
-    settings.headerStampOption = drillingMode ? openedSettings.headerStampOption : 0;
+    // The header stamp works while drilling; outside it the record keeps what the logger chose,
+    // so a close without edits changes nothing there.
+    if (drillingMode)
+        settings.headerStampOption = openedSettings.headerStampOption;
     if (openedSettings.co2ScaleInUse)
         settings.co2ScaleCode = openedSettings.co2ScaleCode;
 

@@ -7,6 +7,7 @@
 #include "horizontal/HorzDlg.h"
 #include "horizontal/header/SurveyLabelText.h"
 #include "platform/gfx/Canvas.h"
+#include "calc/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int32_t kCoarsePathFeet = 10;
 std::array<std::string, 7> SurveyLabelLines(const RECORD& station, float elevation)
 {
     const auto d = [](float v) { return static_cast<double>(v); };
-    return {FormatText("%d' MD", station.depth),
+    return {StationMdText(station) + "' MD",
             FormatText("%.2f' TVD ", d(station.surveyTvd)),
             FormatText("( %.1f' SS)", d(elevation - station.surveyTvd)),
             FormatText("AZM %3.2f\xB0 ", d(station.surveyAzimuth)),

@@ -8,6 +8,7 @@
 #include "app/LogWindow.h"
 #include "dialogs/DVEdit.h"
 #include "horizontal/setup/SetupConditions.h"
+#include "calc/TvdInterpolation.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -138,8 +139,11 @@ void HORZBLOCKDLG::FillSurveyList()
     ClearList(kSurveys);
     for (auto it = records_.rbegin(); it != records_.rend() && it->depth > firstInclinedDepth;
          ++it) {
+        // A station is listed, and a section started, at its MD as entered, not at its record's
+        // depth on the 2-ft grid.
         if (IsSectionStation(*it))
-            AddString(kSurveys, FormatText("MD :%d TVD :%.2f INCL %.2f", it->depth,
+            AddString(kSurveys, FormatText("MD :%s TVD :%.2f INCL %.2f",
+                                           StationMdText(*it).c_str(),
                                            static_cast<double>(it->surveyTvd),
                                            static_cast<double>(it->surveyInclination)));
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class ReportHost;
+class WellStore;
+struct RECORD;
 struct DVMEMO;
 struct REPORTEX;
 
@@ -14,6 +17,12 @@ namespace interval_summary {
 std::span<const DVMEMO> MemosTakingPart(ReportHost& host);
 // The feet the background gas is averaged over, narrower while drilling slowly.
 int32_t BackgroundWindow(float rateFeetPerHour);
+
+// Visits the well's depth records in depth order from the record of depth from, up to and with
+// the first one whose depth is not above endDepth (or the file's last): the walk both interval
+// summaries make. False, nothing visited, when the record file cannot be read.
+bool ForEachIntervalRecord(const WellStore& store, int32_t from, int32_t endDepth,
+                           const std::function<void(const RECORD&)>& visit);
 
 // Fills the report's gas rows, hours on bottom, average gas, lithology and survey lines from the
 // well's depth records between start and the current depth. Nothing changes when the record

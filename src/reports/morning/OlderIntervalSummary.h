@@ -21,8 +21,9 @@ struct Results {
     double unfitGas = 0;
 };
 
-// C1 to IC5 of the record, or its total gas when they add to nothing.
-int32_t ChromatographSum(const RECORD& record);
+// C1 to IC5 of the record in whole units, each taken by its size (a labelled peak is stored
+// negative), or its total gas when they add to nothing.
+double ChromatographSum(const RECORD& record);
 
 // Fills the report's gas rows and their depths, lithology line 1 and survey from the records
 // between from and the current depth. Nothing changes when the record file cannot be read.

@@ -60,12 +60,32 @@ std::span<const DVMEMO> MemosTakingPart(ReportHost& host)
     return host.Entries().MemosInUse();
 }
 
+bool ForEachIntervalRecord(const WellStore& store, int32_t from, int32_t endDepth,
+                           const std::function<void(const RECORD&)>& visit)
+{
+    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
+    if (!file)
+        return false;
+    std::vector<RECORD> chunk(kRecordsPerRead);
+    int64_t index = (from - store.startDepth) / kRecordSpacing;
+    bool done = index < 0;
+    while (!done) {
+        const int32_t read = file.Read(std::span<RECORD>(chunk), index);
+        if (read <= 0)
+            break;
+        index += read;
+        for (int32_t i = 0; i < read && !done; ++i) {
+            const RECORD& r = chunk[static_cast<std::size_t>(i)];
+            done = r.depth >= endDepth;
+            visit(r);
+        }
+    }
+    return true;
+}
+
 void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
 {
     const WellStore& store = host.Store();
-    const RecordFile file = RecordFile::Open(store.dvwPath, RecordFile::Mode::Read);
-    if (!file)
-        return;
     const std::span<const DVMEMO> memos = MemosTakingPart(host);
     const int32_t endDepth = store.currentDepth - (store.currentDepth % 2 + 2) % 2;
     const int32_t window = BackgroundWindow(host.Drilling().RateFeetPerHour());
@@ -79,82 +99,73 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
     int32_t gasSum = 0;
     int32_t divisor = 1;
     std::string previousNote;
-    std::vector<RECORD> chunk(kRecordsPerRead);
-    int64_t index = (start - store.startDepth) / kRecordSpacing;
-    bool done = false;
-    while (!done && index >= 0) {
-        const int32_t read = file.Read(std::span<RECORD>(chunk), index);
-        if (read <= 0)
-            break;
-        index += read;
-        for (int32_t i = 0; i < read && !done; ++i) {
-            const RECORD& r = chunk[static_cast<std::size_t>(i)];
-            const int32_t depth = r.depth;
-            done = depth >= endDepth;
-            minutes += std::isfinite(r.drillRateTwoFoot) ? r.drillRateTwoFoot : 0;
-            std::array<float, 8> gas = GasValues(r);
-            for (float& v : gas)
-                v = std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
-            const float tg = gas[kTotal];
-            const std::string_view note = FixedText(r.note);
+    const bool read = ForEachIntervalRecord(store, start, endDepth, [&](const RECORD& r) {
+        const int32_t depth = r.depth;
+        minutes += std::isfinite(r.drillRateTwoFoot) ? r.drillRateTwoFoot : 0;
+        std::array<float, 8> gas = GasValues(r);
+        for (float& v : gas)
+            v = std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
+        const float tg = gas[kTotal];
+        const std::string_view note = FixedText(r.note);
 
-            bool marker = false;
-            const int v = gas_markers::ClassifyGasMarker(gas_markers::kMorningReport, memos, depth, note, previousNote);
-            if (v > 0 || r.rigEvent != 0) {
-                marker = true;
-                if ((v == 1 || r.rigEvent == 1) && tg > report.gasRows[kConnection][kTotal]) {
-                    std::copy(gas.begin(), gas.end(), report.gasRows[kConnection]);
-                    report.connectionGasDepth = depth;
-                    lastConnection = depth;
-                }
+        bool marker = false;
+        const int v = gas_markers::ClassifyGasMarker(gas_markers::kMorningReport, memos, depth, note, previousNote);
+        if (v > 0 || r.rigEvent != 0) {
+            marker = true;
+            if ((v == 1 || r.rigEvent == 1) && tg > report.gasRows[kConnection][kTotal]) {
+                std::copy(gas.begin(), gas.end(), report.gasRows[kConnection]);
+                report.connectionGasDepth = depth;
+                lastConnection = depth;
             }
-            if (gas_markers::HasTripMarker(gas_markers::kMorningReport, memos, depth, note, previousNote)) {
-                marker = true;
-                if (tg > report.gasRows[kTrip][kTotal]) {
-                    for (std::size_t k = 0; k < gas.size(); ++k)
-                        report.gasRows[kTrip][k] = static_cast<float>(Whole(gas[k]));
-                    lastTrip = depth;
-                }
-            }
-            if (gas_markers::HasCltMarker(gas_markers::kMorningReport, memos, depth, note, previousNote))
-                marker = true;
-            if ((lastConnection > 0 && std::abs(depth - lastConnection) <= kConnectionReach) ||
-                (lastTrip > 0 && std::abs(depth - lastTrip) <= kTripReach))
-                marker = true;
-            if (!marker && tg > report.gasRows[kFormation][kTotal]) {
-                std::copy(gas.begin(), gas.end(), report.gasRows[kFormation]);
-                report.formationGasDepth = depth;
-            }
-            if (!marker) {
-                gasSum = Whole(static_cast<double>(gasSum) + tg);
-                ++divisor;
-            }
-            if (lagDepth != 0) {
-                if (lagDepth - window < depth && depth < lagDepth && !marker) {
-                    if (tg > 0)
-                        ++backgroundCount;
-                    for (std::size_t k = 0; k < gas.size(); ++k)
-                        report.gasRows[kBackground][k] += gas[k];
-                }
-                const std::string_view lithology = FixedText(r.lithology);
-                if (lagDepth > fileStartPlus50 && lagDepth >= depth &&
-                    sys::UpperAscii(lithology) != "100BL") {
-                    const std::string words = host.Frame().DescribeLithology(lithology, false);
-                    const std::string line = FormatText("%s at %d ", words.c_str(), lagDepth);
-                    SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
-                }
-            }
-            if (r.surveyTvd > 0) {
-                const std::string survey =
-                    FormatText("MD %d' TVD %.1f' AZM %.1f INCL %.1f", depth,
-                               static_cast<double>(r.surveyTvd),
-                               static_cast<double>(r.surveyAzimuth),
-                               static_cast<double>(r.surveyInclination));
-                SetFixedText(report.survey, survey);
-            }
-            previousNote = std::string(note);
         }
-    }
+        if (gas_markers::HasTripMarker(gas_markers::kMorningReport, memos, depth, note, previousNote)) {
+            marker = true;
+            if (tg > report.gasRows[kTrip][kTotal]) {
+                for (std::size_t k = 0; k < gas.size(); ++k)
+                    report.gasRows[kTrip][k] = static_cast<float>(Whole(gas[k]));
+                lastTrip = depth;
+            }
+        }
+        if (gas_markers::HasCltMarker(gas_markers::kMorningReport, memos, depth, note, previousNote))
+            marker = true;
+        if ((lastConnection > 0 && std::abs(depth - lastConnection) <= kConnectionReach) ||
+            (lastTrip > 0 && std::abs(depth - lastTrip) <= kTripReach))
+            marker = true;
+        if (!marker && tg > report.gasRows[kFormation][kTotal]) {
+            std::copy(gas.begin(), gas.end(), report.gasRows[kFormation]);
+            report.formationGasDepth = depth;
+        }
+        if (!marker) {
+            gasSum = Whole(static_cast<double>(gasSum) + tg);
+            ++divisor;
+        }
+        if (lagDepth != 0) {
+            if (lagDepth - window < depth && depth < lagDepth && !marker) {
+                if (tg > 0)
+                    ++backgroundCount;
+                for (std::size_t k = 0; k < gas.size(); ++k)
+                    report.gasRows[kBackground][k] += gas[k];
+            }
+            const std::string_view lithology = FixedText(r.lithology);
+            if (lagDepth > fileStartPlus50 && lagDepth >= depth &&
+                sys::UpperAscii(lithology) != "100BL") {
+                const std::string words = host.Frame().DescribeLithology(lithology, false);
+                const std::string line = FormatText("%s at %d ", words.c_str(), lagDepth);
+                SetFixedText(report.lithology1, std::string_view(line).substr(0, 79));
+            }
+        }
+        if (r.surveyTvd > 0) {
+            const std::string survey =
+                FormatText("MD %d' TVD %.1f' AZM %.1f INCL %.1f", depth,
+                           static_cast<double>(r.surveyTvd),
+                           static_cast<double>(r.surveyAzimuth),
+                           static_cast<double>(r.surveyInclination));
+            SetFixedText(report.survey, survey);
+        }
+        previousNote = std::string(note);
+    });
+    if (!read)
+        return;
     if (store.wellSettings.combineIc4Nc4 != 0) {
         for (auto& row : report.gasRows) {
             row[4] += row[5];

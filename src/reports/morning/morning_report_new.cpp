@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/sys/Clock.h"
 #include "reports/ReportDrilling.h"
 #include "reports/ReportHost.h"
 #include "reports/morning/IntervalSummary.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "reports/morning/ReportSaving.h"
 #include "services/Installation.h"
 #include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
@@ -72,45 +74,33 @@ void ReportDlgEx::NewReport()
 {
     WellStore& store = host_.Store();
     store.localTime = host_.Clock().Now();
-    if (count_ == 0) {
-        current_ = 0;
-        REPORTEX& r = reports_[0];
-        r = REPORTEX{};
-        r.dayNumber = DaysSinceSpud();
+    const std::optional<REPORTEX> previous =
+        report_saving::TakeNewReportSlot(reports_, count_, current_);
+    REPORTEX& r = Current();
+    r.dayNumber = DaysSinceSpud();
+    r.depth = static_cast<float>(store.currentDepth);
+    if (!previous) {
         r.daysLogging = 1;
-        r.reportNumber = 1;
-        r.depth = static_cast<float>(store.currentDepth);
         r.footage = static_cast<float>(std::max(store.currentDepth - FileStartPlus50(), 0));
     } else {
-        const REPORTEX previous = reports_[static_cast<std::size_t>(count_ - 1)];
-        if (reports_.size() < static_cast<std::size_t>(count_) + 2)
-            reports_.resize(static_cast<std::size_t>(count_) + 2);
-        current_ = count_;
-        ++count_;
-        REPORTEX& r = Current();
-        r = REPORTEX{};
-        r.reportNumber = previous.reportNumber + 1;
-        r.dayNumber = DaysSinceSpud();
-        r.downDays = previous.downDays;
+        r.downDays = previous->downDays;
         const int32_t sinceStart = DaysSinceLoggingStart();
         r.daysLogging = r.downDays < sinceStart ? sinceStart - r.downDays : sinceStart;
-        r.estimatedTotalDepth = previous.estimatedTotalDepth;
-        r.depth = static_cast<float>(store.currentDepth);
-        r.footage = std::max(r.depth - previous.depth, 0.0f);
-        CarryForward(r, previous);
+        r.estimatedTotalDepth = previous->estimatedTotalDepth;
+        r.footage = std::max(r.depth - previous->depth, 0.0f);
+        CarryForward(r, *previous);
         SetFixedText(r.operations, "drilling");
     }
-    REPORTEX& r = Current();
     SetFixedText(r.time, morning_report::ReportTimeText(store.localTime));
     SetFixedText(r.date, morning_report::ReportDateText(store.localTime));
     if (host_.Installed().RunsDrillingMode())
         if (const std::optional<float> lag = host_.Drilling().RigClockLag())
             r.lag = *lag;
-    const int32_t start = current_ > 0
-                              ? Whole(reports_[static_cast<std::size_t>(current_ - 1)].depth)
-                              : FileStartPlus50();
-    if (start < store.currentDepth - 10 && start >= FileStartPlus50())
-        interval_summary::SummarizeInterval(host_, r, start);
+    const std::optional<int32_t> previousDepth =
+        previous ? std::optional<int32_t>(Whole(previous->depth)) : std::nullopt;
+    if (const std::optional<int32_t> start =
+            report_saving::SummaryStart(previousDepth, FileStartPlus50(), store.currentDepth))
+        interval_summary::SummarizeInterval(host_, r, *start);
     if (editable_)
         ShowReport();
     newMade_ = true;
@@ -132,10 +122,7 @@ void ReportDlgEx::FindBitInUse(REPORTEX& r) const
 
 BITRECORD* ReportDlgEx::BitOfReport(const REPORTEX& report)
 {
-    for (int i = 0; i < bitCount_; ++i)
-        if (bits_[static_cast<std::size_t>(i)].number >= report.bitNumber)
-            return &bits_[static_cast<std::size_t>(i)];
-    return nullptr;
+    return report_saving::BitOfReport(bits_, bitCount_, report);
 }
 
 float ReportDlgEx::BitHoursOnBottom(const BITRECORD& bit, float reportDepth) const

@@ -9,24 +9,12 @@
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
 #include "reports/ReportHost.h"
-#include "reports/files/ReportFileRemoval.h"
 #include "reports/morning/ReportSaving.h"
-#include "services/Installation.h"
-#include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
-
-namespace morning_report_save {
-namespace {
-
-// The live-well installation sends its short reports on.
-constexpr uint16_t kLiveWellProfile = 23;
-
-} // namespace
-} // namespace morning_report_save
 
 void ReportDlgEx::SaveReport()
 {
@@ -55,23 +43,10 @@ void ReportDlgEx::StoreMudWeights(const REPORTEX& report)
 
 void ReportDlgEx::DeleteReport()
 {
-    WellStore& store = host_.Store();
-    if (count_ <= 1) {
-        // The only report goes with its file at once: the user is told so before it happens.
-        if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
-                           "delete it now,\nor Click CANCEL to return unchanged",
-                           "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
-            return;
-        RemoveReportFile(sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt"));
-        store.reportDepths.fill(0);
-        host_.Redraws().Redraw(true);
+    const report_saving::ReportDeletion asked = report_saving::AskReportDeletion(host_, count_);
+    if (asked == report_saving::ReportDeletion::FileRemoved)
         EndDialog(ui::IDCANCEL);
-        return;
-    }
-    if (ui::MessageBox("Report will be permanently deleted when you press Save.\nClick OK to "
-                       "continue and then press save to delete,\nor Click CANCEL to return "
-                       "unchanged",
-                       "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+    if (asked != report_saving::ReportDeletion::TakeOffList)
         return;
     const auto at = reports_.begin() + current_;
     reports_.erase(at);
@@ -86,8 +61,6 @@ void ReportDlgEx::DeleteReport()
 
 void ReportDlgEx::SaveShortReport()
 {
-    using namespace morning_report_save;
-    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     TakeControls();
@@ -99,11 +72,6 @@ void ReportDlgEx::SaveShortReport()
         SetFixedText(q.yieldPoint, FormatText("%d", r.yieldPoint));
         SetFixedText(q.plasticViscosity, FormatText("%d", r.plasticViscosity));
     });
-    if (!appended)
-        return;
-    const Installation& installed = host_.Installed();
-    if (installed.InstalledSiteProfile() == kLiveWellProfile && installed.RunsDrillingMode() &&
-        installed.CopiesLiveUpdates())
-        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
-    store.CopyToBackupDrive(".qpt");
+    if (appended)
+        report_saving::SendShortReport(host_, false);
 }

@@ -2,6 +2,7 @@
 // the time, rate and lag, the interval summary; and the bit in use with its hours on bottom.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportDrilling.h"
 #include "reports/ReportHost.h"
 #include "reports/morning/MorningReportTexts.h"
+#include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
 #include "services/Installation.h"
 #include "services/LocalClock.h"
@@ -55,30 +57,18 @@ void reportDlg::NewReport()
     if (!host_.Installed().RunsDrillingMode() || newMade_)
         return;
     newReport_ = true;
-    if (count_ == 0) {
-        current_ = 0;
-        REPORT& r = reports_[0];
-        r = REPORT{};
-        r.reportNumber = 1;
-        r.reportSequence = 1;
-        r.depth = Feet(store.currentDepth);
+    const std::optional<REPORT> previous =
+        report_saving::TakeNewReportSlot(reports_, count_, current_);
+    REPORT& r = Current();
+    r.reportSequence = previous ? static_cast<uint16_t>(previous->reportSequence + 1) : 1;
+    r.depth = Feet(store.currentDepth);
+    if (!previous) {
         r.footage = Feet(store.currentDepth - FileStartPlus50());
     } else {
-        const REPORT previous = reports_[static_cast<std::size_t>(count_ - 1)];
-        if (reports_.size() < static_cast<std::size_t>(count_) + 2)
-            reports_.resize(static_cast<std::size_t>(count_) + 2);
-        current_ = count_;
-        ++count_;
-        REPORT& r = Current();
-        r = REPORT{};
-        r.reportNumber = static_cast<uint16_t>(previous.reportNumber + 1);
-        r.reportSequence = static_cast<uint16_t>(previous.reportSequence + 1);
-        r.depth = Feet(store.currentDepth);
-        r.footage = previous.depth >= r.depth ? 0 : Feet(r.depth - previous.depth);
-        CarryOlderFields(r, previous);
+        r.footage = previous->depth >= r.depth ? 0 : Feet(r.depth - previous->depth);
+        CarryOlderFields(r, *previous);
         SetFixedText(r.operations, "drilling");
     }
-    REPORT& r = Current();
     // The first report takes the lag the screen shows as well.
     if (const std::optional<float> lag = host_.Drilling().RigClockLag())
         r.lag = *lag;
@@ -88,10 +78,11 @@ void reportDlg::NewReport()
     const float tenFootRate = host_.Drilling().RateFeetPerHour();
     SetFixedText(r.averageRop, morning_report::AverageRateText(
                                    host_.Drilling().LastFootMinutes(), tenFootRate));
-    const int32_t from =
-        current_ > 0 ? reports_[static_cast<std::size_t>(current_ - 1)].depth : FileStartPlus50();
-    if (from < store.currentDepth - 10 && from >= FileStartPlus50())
-        summary_ = older_interval_summary::SummarizeInterval(host_, r, from);
+    const std::optional<int32_t> previousDepth =
+        previous ? std::optional<int32_t>(previous->depth) : std::nullopt;
+    if (const std::optional<int32_t> from =
+            report_saving::SummaryStart(previousDepth, FileStartPlus50(), store.currentDepth))
+        summary_ = older_interval_summary::SummarizeInterval(host_, r, *from);
     if (summary_.unfitGas > 0)
         ui::MessageBox(FormatText("Gas of %.0f units is more than this report form can hold:\n"
                                   "its boxes show 65535+ in its place.",
@@ -105,10 +96,7 @@ void reportDlg::NewReport()
 
 BITRECORD* reportDlg::BitOfReport(const REPORT& report)
 {
-    for (int i = 0; i < bitCount_; ++i)
-        if (bits_[static_cast<std::size_t>(i)].number >= report.bitNumber)
-            return &bits_[static_cast<std::size_t>(i)];
-    return nullptr;
+    return report_saving::BitOfReport(bits_, bitCount_, report);
 }
 
 std::string reportDlg::BitText(REPORT& report)

@@ -15,11 +15,9 @@
 #include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportPrinting.h"
-#include "reports/files/ReportFileRemoval.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
 #include "services/Installation.h"
-#include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -32,7 +30,6 @@ namespace {
 constexpr int32_t kWholeFileReports = 20;
 // The site that keeps the 24-hour statistics of each new report.
 constexpr uint16_t kDayStatisticsProfile = 55;
-constexpr uint16_t kOlderLiveWellProfile = 23;
 
 std::string ReportPath(const WellStore& store)
 {
@@ -146,25 +143,13 @@ void reportDlg::SaveReport()
 
 void reportDlg::DeleteReport()
 {
-    WellStore& store = host_.Store();
-    if (count_ <= 1) {
-        // The only report goes with its file at once: the user is told so before it happens.
-        if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
-                           "delete it now,\nor Click CANCEL to return unchanged",
-                           "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
-            return;
-        RemoveReportFile(older_report_save::ReportPath(store));
+    const report_saving::ReportDeletion asked = report_saving::AskReportDeletion(host_, count_);
+    if (asked == report_saving::ReportDeletion::FileRemoved) {
         reports_.clear();
         count_ = 0;
-        store.reportDepths.fill(0);
-        host_.Redraws().Redraw(true);
         EndDialog(ui::IDCANCEL);
-        return;
     }
-    if (ui::MessageBox("Report will be permanently deleted when you press Save.\nClick OK to "
-                       "continue and then press save to delete,\nor Click CANCEL to return "
-                       "unchanged",
-                       "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+    if (asked != report_saving::ReportDeletion::TakeOffList)
         return;
     if (current_ == count_ - 1) {
         --count_;
@@ -183,8 +168,6 @@ void reportDlg::DeleteReport()
 
 void reportDlg::SaveShortReport()
 {
-    using namespace older_report_save;
-    WellStore& store = host_.Store();
     if (!FieldsHoldNumbers())
         return;
     ReadControls();
@@ -194,17 +177,8 @@ void reportDlg::SaveShortReport()
         q.blockType = 0;
         report_saving::CopyDrillingAndMudValues(q, r);
     });
-    if (!appended)
-        return;
-    const std::string path = sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt");
-    const Installation& installed = host_.Installed();
-    if (installed.RunsDrillingMode() && !host_.wholeReportSwitchB)
-        (void)sys::CopyFile(
-            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".qpt"), true);
-    if (installed.InstalledSiteProfile() == kOlderLiveWellProfile &&
-        installed.RunsDrillingMode() && installed.CopiesLiveUpdates())
-        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
-    store.CopyToBackupDrive(".qpt");
+    if (appended)
+        report_saving::SendShortReport(host_, !host_.wholeReportSwitchB);
 }
 
 void reportDlg::SaveAsText()

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "common/TypedNumbers.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/QREPORT.h"
 #include "reports/ReportHost.h"
+#include "reports/files/ReportFileRemoval.h"
+#include "services/RedrawRequests.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/RECORD.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr int32_t kFirstMudWeightRecord = 25;
 
 constexpr float kHeaviestMudWeight = 20;
+// The live-well installation sends its short reports on.
+constexpr uint16_t kLiveWellProfile = 23;
 
 } // namespace
 
@@ -72,6 +77,51 @@ bool AppendShortReport(ReportHost& host, const std::function<void(QREPORT&)>& fi
     }
     host.LoadShortReports();
     return true;
+}
+
+void SendShortReport(ReportHost& host, bool toSendFolder)
+{
+    WellStore& store = host.Store();
+    const Installation& installed = host.Installed();
+    if (toSendFolder && installed.RunsDrillingMode())
+        (void)sys::CopyFile(
+            sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt"),
+            sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".qpt"), true);
+    if (installed.InstalledSiteProfile() == kLiveWellProfile && installed.RunsDrillingMode() &&
+        installed.CopiesLiveUpdates())
+        (void)host.Session().CopyWellFileToFolder(".qpt", "");
+    store.CopyToBackupDrive(".qpt");
+}
+
+ReportDeletion AskReportDeletion(ReportHost& host, int32_t count)
+{
+    WellStore& store = host.Store();
+    if (count <= 1) {
+        // The only report goes with its file at once: the user is told so before it happens.
+        if (ui::MessageBox("The only report will be deleted with its file at once.\nClick OK to "
+                           "delete it now,\nor Click CANCEL to return unchanged",
+                           "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+            return ReportDeletion::Cancelled;
+        RemoveReportFile(sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt"));
+        store.reportDepths.fill(0);
+        host.Redraws().Redraw(true);
+        return ReportDeletion::FileRemoved;
+    }
+    if (ui::MessageBox("Report will be permanently deleted when you press Save.\nClick OK to "
+                       "continue and then press save to delete,\nor Click CANCEL to return "
+                       "unchanged",
+                       "Delete report", ui::MB_OKCANCEL) != ui::IDOK)
+        return ReportDeletion::Cancelled;
+    return ReportDeletion::TakeOffList;
+}
+
+std::optional<int32_t> SummaryStart(std::optional<int32_t> previousDepth, int32_t fileStartPlus50,
+                                    int32_t currentDepth)
+{
+    const int32_t start = previousDepth.value_or(fileStartPlus50);
+    if (start < currentDepth - 10 && start >= fileStartPlus50)
+        return start;
+    return std::nullopt;
 }
 
 } // namespace report_saving

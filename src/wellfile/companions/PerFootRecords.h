@@ -8,10 +8,13 @@
 // How many records a per-foot file keeps when it is brought in step with a main file of span
 // depths, holding `held` records: one per foot through the main file's last depth, and one more
 // when the file has it: the odd foot drilled after the last depth record, which comes only
-// every two feet.
+// every two feet. A file made for the well stops a foot short of its last depth, which is
+// drilled later: that file is in step too, and an opening leaves it as it is.
 inline std::int64_t PerFootRecordsKept(std::int64_t span, std::int64_t held)
 {
-    return held > span ? span + 1 : span;
+    if (held > span)
+        return span + 1;
+    return held > 0 && held == span - 1 ? held : span;
 }
 
 // Gives the first record the depth first and every later record the previous depth + 1;

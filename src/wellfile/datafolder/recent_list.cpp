@@ -1,4 +1,6 @@
 // The recent-wells list "recent.lst" of the data folder: up to five paths, most recent first.
+#include <algorithm>
+
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
@@ -61,5 +63,19 @@ int WellStore::AddRecentFile(std::string_view path)
             recentFiles[i] = recentFiles[i - 1];
     }
     recentFiles[0] = std::string(path);
+    return 1;
+}
+
+int WellStore::ForgetRecentFile(std::string_view path)
+{
+    const auto gone = std::find_if(recentFiles.begin(), recentFiles.end(),
+                                   [path](const std::string& slot) {
+                                       return sys::EqualsNoCase(slot, path);
+                                   });
+    if (gone == recentFiles.end())
+        return 0;
+    // The wells below move up a slot, keeping their order.
+    std::move(gone + 1, recentFiles.end(), gone);
+    recentFiles.back().clear();
     return 1;
 }

@@ -1,6 +1,7 @@
 // The demo well: a few thousand feet of varied, repeatable data written through the program's
 // own well-file operations. `make_sample_well` writes the copy kept with the sources; an opening
 // that falls back to the sample well makes it in the data folder when it is missing.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "wellfile/companions/SHOWREPORT.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/repair/RecordRepair.h"
 
 namespace {
 
@@ -53,7 +55,63 @@ const Formation& FormationAt(int32_t depth)
     return *found;
 }
 
-void FillRecord(RECORD& r, Repeatable& random)
+// The well is vertical down to the kick-off, builds angle at 1 degree every 60 ft while it turns
+// slowly south, and holds just short of horizontal once it lands: a lateral as deep as the well
+// is made. Stations every 90 ft carry what a survey company reports, walked station to station
+// by minimum curvature.
+constexpr int32_t kKickOffDepth = 1500;
+constexpr int32_t kStationSpacing = 90;
+constexpr double kBuildFeetPerDegree = 60;
+constexpr double kLandingInclination = 88;
+constexpr double kSectionAzimuth = 135;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+
+double InclinationAt(double md)
+{
+    return std::min((md - kKickOffDepth) / kBuildFeetPerDegree, kLandingInclination);
+}
+
+double AzimuthAt(double md) { return kSectionAzimuth + 0.5 * InclinationAt(md); }
+
+class SurveyWalk {
+public:
+    void StoreStation(RECORD& r)
+    {
+        const double md = r.depth;
+        const double i1 = InclinationAt(md_) * kRadiansPerDegree;
+        const double a1 = AzimuthAt(md_) * kRadiansPerDegree;
+        const double i2 = InclinationAt(md) * kRadiansPerDegree;
+        const double a2 = AzimuthAt(md) * kRadiansPerDegree;
+        const double cosDogLeg =
+            std::cos(i2 - i1) - std::sin(i1) * std::sin(i2) * (1 - std::cos(a2 - a1));
+        const double dogLeg = std::acos(std::clamp(cosDogLeg, -1.0, 1.0));
+        const double ratio = dogLeg > 1e-9 ? 2 / dogLeg * std::tan(dogLeg / 2) : 1;
+        const double half = (md - md_) / 2 * ratio;
+        tvd_ += half * (std::cos(i1) + std::cos(i2));
+        north_ += half * (std::sin(i1) * std::cos(a1) + std::sin(i2) * std::cos(a2));
+        east_ += half * (std::sin(i1) * std::sin(a1) + std::sin(i2) * std::sin(a2));
+        const double dogLegPer100 = dogLeg / kRadiansPerDegree * 100 / (md - md_);
+        md_ = md;
+
+        const double section = kSectionAzimuth * kRadiansPerDegree;
+        r.surveyMd = static_cast<float>(md);
+        r.surveyInclination = static_cast<float>(InclinationAt(md));
+        r.surveyAzimuth = static_cast<float>(AzimuthAt(md));
+        r.surveyTvd = static_cast<float>(tvd_);
+        r.verticalSection =
+            static_cast<float>(north_ * std::cos(section) + east_ * std::sin(section));
+        r.dogLegSeverity = static_cast<float>(dogLegPer100);
+    }
+
+private:
+    // The last station, starting from the vertical hole at the kick-off.
+    double md_ = kKickOffDepth;
+    double tvd_ = kKickOffDepth;
+    double north_ = 0;
+    double east_ = 0;
+};
+
+void FillRecord(RECORD& r, Repeatable& random, SurveyWalk& survey)
 {
     const int32_t d = r.depth;
     const Formation& f = FormationAt(d);
@@ -91,19 +149,11 @@ void FillRecord(RECORD& r, Repeatable& random)
         r.rigEvent = 4;
     if ((d > 1900 && d <= 1940) || (d > 2500 && d <= 2530))
         r.slideFlag = 1;
-    // Survey stations every 90 ft from the kick-off, building angle slowly.
-    if (d >= 1500 && d % 90 == 0) {
-        const double inc = (d - 1500) / 60.0;
-        r.surveyMd = static_cast<float>(d);
-        r.surveyInclination = static_cast<float>(inc);
-        r.surveyAzimuth = static_cast<float>(135 + 0.5 * inc);
-        r.surveyTvd = static_cast<float>(d - (d - 1500) * (1 - std::cos(inc * 3.14159 / 180)));
-        r.verticalSection = static_cast<float>((d - 1500) * std::sin(inc * 3.14159 / 180));
-        r.dogLegSeverity = 1.5f;
-    }
+    if (d >= kKickOffDepth && d % kStationSpacing == 0)
+        survey.StoreStation(r);
 }
 
-bool WriteRecords(WellStore& w, int32_t endDepth)
+bool WriteRecords(WellStore& w, int32_t endDepth, uint16_t profile)
 {
     if (!w.CreateDepthFile(w.dvwPath, endDepth))
         return false;
@@ -112,9 +162,15 @@ bool WriteRecords(WellStore& w, int32_t endDepth)
     if (w.ReadDepthRecords(records, w.dvwPath, 0, count) != count)
         return false;
     Repeatable random;
+    SurveyWalk survey;
     // Record 0 keeps the identification text the create wrote.
     for (int32_t i = 1; i < count; ++i)
-        FillRecord(records[static_cast<std::size_t>(i)], random);
+        FillRecord(records[static_cast<std::size_t>(i)], random, survey);
+    // Written as an opening's repair leaves records, so that opening the well rewrites nothing.
+    RecordRepairRules rules;
+    rules.siteProfile = profile;
+    (void)RepairDepthRecords(std::span<RECORD>(records).first(static_cast<std::size_t>(count)),
+                             rules);
     return w.WriteDepthRecords(records, w.dvwPath, 0, count) == count;
 }
 
@@ -126,7 +182,11 @@ void WriteCompanions(WellStore& w)
     SetFixedText(header.county, "Harlan");
     SetFixedText(header.state, "TX");
     w.SaveWellHeader(header);
-    w.SaveWellSettings(DefaultWellSettings(0, 0));
+    // The settings carry the well's own span, as a close of the well stores it.
+    WELLSETTINGS settings = DefaultWellSettings(0, 0);
+    settings.fileStartDepth = w.startDepth;
+    settings.currentDepth = w.currentDepth;
+    (void)w.SaveWellSettings(settings);
 
     for (const Formation& f : kFormations) {
         if (f.top < 100)
@@ -165,7 +225,8 @@ int WellStore::MakeSampleWell(const std::string& path, int32_t endDepth)
     startDepth = 2;
     currentDepth = endDepth;
     wellFileOpen = true;
-    const bool written = WriteRecords(*this, endDepth) && CreateExtFile(startDepth, endDepth);
+    const bool written = WriteRecords(*this, endDepth, running_.InstalledSiteProfile()) &&
+                         CreateExtFile(startDepth, endDepth);
     if (written)
         WriteCompanions(*this);
     wellFileOpen = false;

@@ -18,6 +18,12 @@ struct RecordRepairOutcome {
     int32_t maxGasDepth = 0;
     bool descriptionSpacers = false;      // a description line reads "space"
     bool changed = false;                 // some record's bytes differ from what was read
+    // Records whose stored depth was not the depth of their place, and the first of them: its
+    // index, the depth it held and the one it was given.
+    int64_t renumbered = 0;
+    int64_t firstRenumberedIndex = 0;
+    int32_t firstRenumberedFrom = 0;
+    int32_t firstRenumberedTo = 0;
 };
 
 // True when a file whose identification text carries this version still has accessory offsets

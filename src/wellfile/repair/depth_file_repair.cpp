@@ -7,6 +7,7 @@
 
 #include "wellfile/WellStore.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/DamagedName.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
@@ -50,6 +51,30 @@ bool WellStore::TellDepthsBeyondAWell(const RECORD& first, int64_t count, const 
     end.depth = static_cast<int32_t>(std::min<int64_t>(lastDepth, INT32_MAX));
     repairedEnds = {first, end};
     return true;
+}
+
+std::optional<DamagedFile> WellStore::KeepMisplacedRecordsCopy(const RecordRepairOutcome& outcome)
+{
+    std::string fault = FormatText("record %lld holds the depth %d where %d belongs",
+                                   static_cast<long long>(outcome.firstRenumberedIndex),
+                                   outcome.firstRenumberedFrom, outcome.firstRenumberedTo);
+    if (outcome.renumbered > 1)
+        fault += FormatText(", and %lld records more hold another depth than their place",
+                            static_cast<long long>(outcome.renumbered - 1));
+    DamagedFile copy{dvwPath, fault, sys::FreeDamagedName(dvwPath), {},
+                     "the well opens with its records at their places from the first one's depth"};
+    if (const sys::Result copied = sys::CopyFile(dvwPath, copy.keptAs, false); !copied) {
+        // Without a copy the repair would be the only record of the well: it is not written,
+        // and the well is not opened from it.
+        repairSaveError = "the well as it was could not be kept as " + copy.keptAs + ": " +
+                          copied.error;
+        AppendJournal("DVW repair not written " + dvwPath + ": " + repairSaveError, 0);
+        ui::MessageBox("The repaired well could not be saved, so it is not opened: " + fault +
+                           ", and the well as it was could not be kept first:\n" + copied.error,
+                       dvwPath);
+        return std::nullopt;
+    }
+    return copy;
 }
 
 WellStore::WellRefusal WellStore::LeadingRecordRefusal(const std::string& path,
@@ -167,6 +192,16 @@ int WellStore::LoadAndRepairDepthFile()
     const bool partialTail = fileBytes % static_cast<int64_t>(sizeof(RECORD)) != 0;
     repairedEnds = {records.front(), records.back()};
     if ((outcome.changed || partialTail) && WritesRepairsBack()) {
+        // Records out of their places are damage: the file as it was is kept beside the well
+        // and the user told, before the repair takes its place.
+        std::optional<DamagedFile> misplaced;
+        if (outcome.renumbered > 0) {
+            misplaced = KeepMisplacedRecordsCopy(outcome);
+            if (!misplaced) {
+                recordFileBusy = false;
+                return 0;
+            }
+        }
         const sys::Result saved = ReplaceRecordFile(dvwPath, std::span<const RECORD>(records));
         if (!saved) {
             // The well on disk still holds the values the repair replaced: it is not opened from
@@ -179,6 +214,8 @@ int WellStore::LoadAndRepairDepthFile()
             recordFileBusy = false;
             return 0;
         }
+        if (misplaced)
+            TellDamagedFile(*misplaced);
     }
     recordFileBusy = false;
     LoadAndRepairExtFile();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
@@ -118,6 +119,18 @@ bool SoundExtDepth(float depth)
            *whole <= WellStore::kDeepestRecordDepth;
 }
 
+// The first record of a window whose depth no foot of a well has, as noise leaves it; "" when
+// every depth is sound.
+std::string ExtDepthFault(std::span<const extRecord> records, int64_t firstIndex)
+{
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!SoundExtDepth(records[i].depth))
+            return FormatText("record %lld holds the depth %g, no foot of a well",
+                              static_cast<long long>(firstIndex + static_cast<int64_t>(i)) + 1,
+                              double{records[i].depth});
+    return {};
+}
+
 } // namespace
 
 std::string WellStore::ExtFileFault(std::uint64_t bytes, int32_t span) const
@@ -132,38 +145,21 @@ std::string WellStore::ExtFileFault(std::uint64_t bytes, int32_t span) const
     if (held < int64_t{span} - 1)
         return FormatText("it holds %lld records where the well's %d ft want %d",
                           static_cast<long long>(held), span, span - 1);
-    const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
-    if (!file)
-        return {};
-    std::string fault;
-    (void)ReadInWindows<extRecord>(file, held, [&](std::span<extRecord> window, int64_t at) {
-        for (std::size_t i = 0; i < window.size() && fault.empty(); ++i)
-            if (!SoundExtDepth(window[i].depth))
-                fault = FormatText("record %lld holds the depth %g, no foot of a well",
-                                   static_cast<long long>(at + static_cast<int64_t>(i)) + 1,
-                                   double{window[i].depth});
-    });
-    return fault;
+    return {};
 }
 
-void WellStore::SetAsideDamagedExtFile(int32_t span)
+bool WellStore::SetAsideDamagedExtFile(const std::string& fault)
 {
-    const std::optional<std::uint64_t> bytes = sys::FileSize(dvxPath);
-    if (!bytes || !sys::IsPlainFile(dvxPath))
-        return;
-    const std::string fault = ExtFileFault(*bytes, span);
-    if (fault.empty())
-        return;
     const std::string kept =
         SetAsideDamagedFile(dvxPath, fault,
                             "the records it holds whole with a sound depth go on, the others "
                             "start blank");
     if (kept.empty())
-        return;
+        return false;
     // Its whole records are the well's; the repair fills in the rest.
     std::optional<std::vector<extRecord>> whole = ReadAllRecords<extRecord>(kept);
     if (!whole || whole->empty())
-        return;
+        return true;
     // What a record of no foot holds is noise through and through.
     for (extRecord& record : *whole)
         if (!SoundExtDepth(record.depth))
@@ -171,6 +167,7 @@ void WellStore::SetAsideDamagedExtFile(int32_t span)
     if (const sys::Result written = ReplaceRecordFile(dvxPath, std::span<const extRecord>(*whole));
         !written)
         ReportWriteFailure(dvxPath, written);
+    return true;
 }
 
 bool WellStore::WritesRepairsBack() const
@@ -181,22 +178,45 @@ bool WellStore::WritesRepairsBack() const
 int WellStore::LoadAndRepairExtFile()
 {
     const int32_t span = currentDepth - startDepth + 1;
-    if (WritesRepairsBack())
-        SetAsideDamagedExtFile(span);
+    // A file whose size already says it is damaged is set aside before it is read.
+    if (const std::optional<std::uint64_t> bytes = sys::FileSize(dvxPath);
+        bytes && sys::IsPlainFile(dvxPath) && WritesRepairsBack())
+        if (const std::string fault = ExtFileFault(*bytes, span); !fault.empty())
+            (void)SetAsideDamagedExtFile(fault);
     if (!FileExists(dvxPath) && WritesRepairsBack())
         CreateExtFile(startDepth, currentDepth);
     if (span <= 0)
         return 0;
 
-    const RecordFile file = RecordFile::Open(dvxPath, RecordFile::Mode::Read);
-    if (!file)
+    std::optional<RecordFile> opened(RecordFile::Open(dvxPath, RecordFile::Mode::Read));
+    if (!*opened)
         return 0;
-    const int64_t fileBytes = file.SizeInBytes();
-    const int64_t kept = PerFootRecordsKept(span, file.WholeRecords<extRecord>());
-    // A file in step, the usual case, is checked window by window and never held whole.
+    int64_t fileBytes = opened->SizeInBytes();
+    int64_t kept = PerFootRecordsKept(span, opened->WholeRecords<extRecord>());
+    // A file in step, the usual case, is checked window by window and never held whole; the
+    // same pass finds a depth no foot has, which noise leaves.
     ExtRecordRepair repair(startDepth, currentDepth);
-    const int64_t read = ReadInWindows<extRecord>(
-        file, kept, [&](std::span<extRecord> window, int64_t at) { repair.Repair(window, at); });
+    std::string depthFault;
+    const auto checkAndRepair = [&](std::span<extRecord> window, int64_t at) {
+        if (depthFault.empty())
+            depthFault = ExtDepthFault(window, at);
+        repair.Repair(window, at);
+    };
+    int64_t read = ReadInWindows<extRecord>(*opened, kept, checkAndRepair);
+    // Noise is set aside and told once; the repair then starts again on the records kept.
+    if (!depthFault.empty() && WritesRepairsBack() && SetAsideDamagedExtFile(depthFault)) {
+        opened.emplace(RecordFile::Open(dvxPath, RecordFile::Mode::Read));
+        if (!*opened)
+            return 0;
+        fileBytes = opened->SizeInBytes();
+        kept = PerFootRecordsKept(span, opened->WholeRecords<extRecord>());
+        repair = ExtRecordRepair(startDepth, currentDepth);
+        const auto repairOnly = [&](std::span<extRecord> window, int64_t at) {
+            repair.Repair(window, at);
+        };
+        read = ReadInWindows<extRecord>(*opened, kept, repairOnly);
+    }
+    const RecordFile& file = *opened;
     const bool resized = fileBytes != kept * static_cast<int64_t>(sizeof(extRecord));
     UnclearedRecords<extRecord> records(0);
     if (repair.changed || resized || read < kept) {

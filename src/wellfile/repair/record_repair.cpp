@@ -281,6 +281,11 @@ RecordRepairOutcome RepairDepthRecords(std::span<RECORD> records, const RecordRe
         if (record.surveyTvd > 0)
             collector.SurveyAt(record.depth);
         record.depth = SaturatedSum(records[n - 1].depth, 2);
+        if (record.depth != before.depth && outcome.renumbered++ == 0) {
+            outcome.firstRenumberedIndex = i;
+            outcome.firstRenumberedFrom = before.depth;
+            outcome.firstRenumberedTo = record.depth;
+        }
         record.workingFlag = 0;
         if (rules.convertOldAccessories && i > kShallowRecords) {
             if (record.accessoryOffset >= 0)

@@ -23,6 +23,11 @@ double ElevationTextValue(std::string_view text);
 std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLevelText,
                                                      std::string_view kellyBushingText);
 
+// The K.B. elevation a header's texts give: a K.B. between 0 and its G.L. is the rig's height
+// above the ground, and the elevation their sum; otherwise the K.B. as typed (no G.L., a K.B.
+// at or above it, or one below sea level).
+double KellyBushingElevation(std::string_view groundLevelText, std::string_view kellyBushingText);
+
 // The number a header text starts with, read from its digits, points and thousands commas up to
 // the first other character (a sign included); 0 for none.
 float ParseHeaderNumber(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,21 @@ struct WELLSETTINGS;
 // is wrong, in the words the user is told.
 std::string WellSettingsFault(const WELLSETTINGS& settings);
 std::string WellHeaderFault(const WELLHEADER& header);
+
+// A number the settings record stores, the setup caption or words that name it, and the range
+// the program writes it in: a Whole or Switch is a 32-bit integer, a Flag one byte, a Measure a
+// float that must be a number of at most a million.
+struct SettingsNumber {
+    enum class Kind { Whole, Switch, Flag, Measure };
+    const char* label;
+    std::size_t offset;
+    Kind kind;
+    int64_t low;
+    int64_t high;
+};
+
+// The one table every read of a settings record checks.
+std::span<const SettingsNumber> WellSettingsNumbers();
 
 // The fault of a file of another size than its records': "it holds 100 bytes, not the 5269 of a
 // settings record".

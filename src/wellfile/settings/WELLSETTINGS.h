@@ -193,6 +193,9 @@ struct WELLSETTINGS {
 // Sets the depth shift of all six curve entries to 0.
 void ResetCurveFileShifts(WELLSETTINGS& settings);
 
+// The per-kind live-update flags every well opening turns on (the others keep their choice).
+void SetOpeningLiveUpdateKinds(WELLSETTINGS& settings);
+
 // A freshly built record: the defaults of every field that has one, the line styles those of
 // the current display. The variants of particular site profiles are the caller's.
 WELLSETTINGS DefaultWellSettings(int32_t rateLineStyle, int32_t gasLineStyle);

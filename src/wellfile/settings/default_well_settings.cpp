@@ -32,7 +32,15 @@ WELLSETTINGS DefaultWellSettings(int32_t rateLineStyle, int32_t gasLineStyle)
     settings.hardnessLabel = 1;
     SetFixedText(settings.defaultLithology, "100BL");
     settings.maxWobScale = 100;
+    // What the first opening would set anyway, so that it finds nothing to write.
+    SetOpeningLiveUpdateKinds(settings);
     return settings;
+}
+
+void SetOpeningLiveUpdateKinds(WELLSETTINGS& settings)
+{
+    for (const int kind : {0, 2, 3, 5, 6, 7, 8, 9})
+        settings.liveUpdateKinds[kind] = 1;
 }
 
 void ResetCurveFileShifts(WELLSETTINGS& settings)

@@ -49,13 +49,7 @@ void WellStore::LoadHeaderSummary()
     if (headerDepth < shallowest || headerDepth > currentDepth - 100)
         headerDepth = shallowest;
 
-    kbElevation = static_cast<float>(SlotValue(header.kellyBushing));
-    const std::optional<std::string> corrected =
-        CorrectedKellyBushingText(FixedText(header.groundLevel), FixedText(header.kellyBushing));
-    if (!corrected)
-        return;
-    // The header keeps the corrected K.B. from now on, written as the header dialogs write it.
-    SetFixedText(header.kellyBushing, *corrected);
-    kbElevation = static_cast<float>(ElevationTextValue(*corrected));
-    (void)SaveWellHeader(header);
+    // Read as the header holds it: the opening rewrites nothing the logger typed.
+    kbElevation = static_cast<float>(
+        KellyBushingElevation(FixedText(header.groundLevel), FixedText(header.kellyBushing)));
 }

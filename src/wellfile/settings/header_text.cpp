@@ -44,6 +44,16 @@ std::optional<std::string> CorrectedKellyBushingText(std::string_view groundLeve
     return text;
 }
 
+double KellyBushingElevation(std::string_view groundLevelText, std::string_view kellyBushingText)
+{
+    const double kellyBushing = ElevationTextValue(kellyBushingText);
+    if (groundLevelText.empty())
+        return kellyBushing;
+    const double groundLevel = ElevationTextValue(groundLevelText);
+    return kellyBushing > 0 && kellyBushing < groundLevel ? groundLevel + kellyBushing
+                                                          : kellyBushing;
+}
+
 float ParseHeaderNumber(std::string_view text)
 {
     std::string kept;

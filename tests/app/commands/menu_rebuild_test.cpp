@@ -1,5 +1,6 @@
 // The main menu's rebuild: recent wells, the tops jump list, repeat rebuilds and gas systems.
 #include <QFontMetrics>
+#include <QAction>
 #include <QMenu>
 #include <QString>
 
@@ -55,6 +56,45 @@ protected:
 
     std::unique_ptr<LogWindow> window;
 };
+
+// An item's text as the menu draws it: "&&" is one "&", a lone "&" marks the next letter and
+// is not drawn.
+QString AsMenuShowsIt(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// A recent well is shown as the title bar shows its path: the system's UTF-8 letters as
+// themselves, an "&" as itself rather than a shortcut mark.
+TEST_F(MenuRebuildTest, RecentWellsShowTheirPathsAsTheTitleBarDoes)
+{
+    const char* const paths[] = {"/w/Pozo_\xc3\xb1\x61nd\xc3\xba.dvw", "/w/Smith & Sons.dvw",
+                                 "/w/\xc3\x85sg\xc3\xa5rd/Br\xc3\xb8nn 7.dvw",
+                                 "/w/plain.dvw"};
+    for (const char* path : paths)
+        window->AddRecentFile(path);
+    window->SaveRecentList();
+    window->RefreshMenu();
+
+    const QMenu* file = menu_->Popup(0);
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        const char* path = paths[std::size(paths) - 1 - i];
+        SCOPED_TRACE(path);
+        const int id = kFirstRecentId + static_cast<int>(i);
+        const auto actions = file->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [id](const QAction* a) {
+            return a->data().toInt() == id;
+        });
+        ASSERT_NE(found, actions.end());
+        EXPECT_EQ(AsMenuShowsIt((*found)->text()), QString::fromUtf8(path));
+    }
+}
 
 TEST_F(MenuRebuildTest, ThreeRecentWellsEndTheFilePopupInListOrder)
 {

@@ -164,6 +164,27 @@ TEST_F(CorrectFileDepthTest, DrillingCorrectionsAreJournalled)
     EXPECT_TRUE(messages.Boxes().empty());
 }
 
+// A deeper correction the logger typed and confirmed while drilling is journalled as done; no
+// box calls it an invalid entry, at any size past the journalled one.
+TEST_F(CorrectFileDepthTest, ADrillingCorrectionThatWorkedIsNoInvalidEntry)
+{
+    for (const int32_t correction : {6, 20, 500}) {
+        SCOPED_TRACE(correction);
+        MakeWell(5000);
+        messages.Clear();
+        window.drillingMode = true;
+        Answer(std::to_string(5000 + correction));
+        messages.Answer(ui::IDOK); // "Changing depth from ..."
+        EXPECT_EQ(window.CorrectFileDepth(0, false), 1);
+        EXPECT_EQ(window.currentDepth, 5000 + correction);
+        EXPECT_EQ(WellRecords().back().depth, 5000 + correction);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_THAT(messages.Boxes()[0].text, HasSubstr("Changing depth from 5000 to"));
+        EXPECT_THAT(folder.ReadBytes("dvdata.txt"),
+                    HasSubstr("CLOSE DEPTH CORRECTION AT  " + std::to_string(5000 + correction)));
+    }
+}
+
 TEST_F(CorrectFileDepthTest, DrillingCorrectionsResetTheTenFootRateAndReloadThePerFootFiles)
 {
     std::vector<RECORD> records = MakeRecords(kStart, 5000);

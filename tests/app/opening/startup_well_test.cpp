@@ -39,7 +39,8 @@ TEST_F(StartupWellTest, AMissingLastWellFallsBackToTheSampleWell)
     data.WriteBytes("startup.ini", "/nowhere/Gone.dvw\nLeft=10\nTop=10\n");
     EXPECT_EQ(window.LoadStartupIni(), 1);
     ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Boxes()[0].text, "/nowhere/Gone.dvw");
+    EXPECT_EQ(messages.Boxes()[0].text,
+              "/nowhere/Gone.dvw\ndoes not exist.\nThe sample well will be opened.");
     EXPECT_EQ(messages.Boxes()[0].caption, "File Not Found");
     EXPECT_EQ(window.siteProfile, 10);
     EXPECT_EQ(window.dvwPath, data.File("DV_DEMO.dvw"));

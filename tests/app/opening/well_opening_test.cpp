@@ -253,20 +253,23 @@ TEST_F(WellOpeningTest, SharedLiveWellViewTakesTheTimeZoneFromTheHeader)
 
 // The opening's K.B. correction writes the header as the header dialog does: a K.B. typed as the
 // height above the ground keeps its tenths and hundredths once added to the G.L.
-TEST_F(WellOpeningTest, TheOpeningWritesACorrectedKellyBushingAsTheHeaderDialogDoes)
+// The opening reads a K.B. under its G.L. as the rig's height above the ground, whatever the
+// header dialog would say of it, and writes nothing into the header.
+TEST_F(WellOpeningTest, TheOpeningReadsTheKellyBushingAndLeavesTheHeaderAsItIs)
 {
     struct Case {
         const char* groundLevel;
         const char* kellyBushing;
-        const char* stored;
         float elevation;
     };
     constexpr Case kCases[] = {
-        {"1000", "20.5", "1020.50", 1020.5f},
-        {"3,500 ft", "18'", "3518.00", 3518.0f},
-        {"3500", "49.99", "3549.99", 3549.99f},
-        {"3500", "60", "0.00", 0.0f},
-        {"3500", "3520.5", "3520.5", 3520.5f},
+        {"1000", "20.5", 1020.5f},
+        {"3,500 ft", "18'", 3518.0f},
+        {"3500", "49.99", 3549.99f},
+        {"3500", "60", 3560.0f},
+        {"3500", "3520.5", 3520.5f},
+        {"", "12.5", 12.5f},
+        {"3500", "-25", -25.0f},
     };
     const std::string path = MakeWell("kb", 1000, 3000);
     for (const Case& c : kCases) {
@@ -275,19 +278,13 @@ TEST_F(WellOpeningTest, TheOpeningWritesACorrectedKellyBushingAsTheHeaderDialogD
         SetFixedText(typed.groundLevel, c.groundLevel);
         SetFixedText(typed.kellyBushing, c.kellyBushing);
         temp_.WriteRecords<WELLHEADER>("wells/kb.hdr", std::span<const WELLHEADER>(&typed, 1));
+        const std::string before = temp_.ReadBytes("wells/kb.hdr");
         auto window = OpenWindow();
 
         ASSERT_EQ(window->OpenWell(path), 1);
 
-        const std::optional<std::string> bytes = sys::ReadWholeFile(WellPath("kb.hdr"));
-        ASSERT_TRUE(bytes && bytes->size() == sizeof(WELLHEADER));
-        WELLHEADER opened;
-        std::memcpy(&opened, bytes->data(), sizeof opened);
-        EXPECT_EQ(FixedText(opened.kellyBushing), c.stored);
+        EXPECT_TRUE(temp_.ReadBytes("wells/kb.hdr") == before) << "the header is as it was";
         EXPECT_FLOAT_EQ(window->kbElevation, c.elevation);
-        ApplyKellyBushingRule(typed);
-        EXPECT_EQ(FixedText(opened.kellyBushing), FixedText(typed.kellyBushing))
-            << "the header dialog writes the same text";
     }
 }
 

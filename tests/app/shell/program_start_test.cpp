@@ -87,6 +87,34 @@ TEST_F(ProgramStart, WithNoWellToOpenTheSampleWellIsMadeAndOpened)
     }
 }
 
+// The remembered well that is gone is told with what takes its place, and the File menu no
+// longer offers it; the other recent wells stay, in their order.
+TEST_F(ProgramStart, ARememberedWellThatIsGoneIsToldAndLeavesTheRecentList)
+{
+    const std::string gone = DataFile("gone/GONE.dvw");
+    const std::string kept = DataFile("DV_DEMO.dvw");
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("recent.lst"),
+                                 "/w/other.dvw\n" + gone + "\n/w/last.dvw\n"));
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("startup.ini"), gone + "\nLeft=10\nTop=10\n"));
+    // The last run closed normally: the start opens no drilling.
+    ASSERT_TRUE(sys::ReplaceFile(DataFile("DV_Exit.txt"), std::string("Drevano Exit\n\r")));
+
+    LogWindow& window = Start();
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              gone + "\ndoes not exist.\nThe sample well will be opened.");
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File Not Found");
+    EXPECT_EQ(window.dvwPath, kept);
+    std::vector<std::string> offered;
+    for (int id = kFirstRecentId; id < kFirstRecentId + 5; ++id)
+        if (window.menu->Contains(id))
+            offered.push_back(window.menu->Text(id));
+    EXPECT_EQ(offered, (std::vector<std::string>{kept, "/w/other.dvw", "/w/last.dvw"}))
+        << sys::ReadWholeFile(DataFile("recent.lst")).value_or("no list");
+    Choose(kCmExit);
+}
+
 // No file may grow past 64 KiB while it stands, for root too: a disk as good as full, on which
 // the sample well's record file cannot be written.
 class NearlyFullDisk {

@@ -1,5 +1,6 @@
 // Validation of a record file before it opens and the repair of its records.
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "support/PackedValue.h"
@@ -146,6 +147,50 @@ TEST_F(RepairTest, OldAccessoryOffsetsMoveOnceOnly)
     EXPECT_EQ(Value(after[25].accessoryOffset), 10);
     EXPECT_EQ(Value(after[26].accessoryOffset), 90);
     EXPECT_EQ(Value(after[50].accessoryOffset), 90);
+}
+
+// A record out of its place is damage: the file as it was is kept beside the well, the repair
+// takes its place, and the journal says which record held what; a sound well keeps no copy.
+TEST_F(RepairTest, RecordsOutOfTheirPlacesAreToldAndTheFileKeptBeforeTheRepair)
+{
+    struct Case {
+        const char* what;
+        std::size_t record;      // of 1000 to 1040 ft
+        int32_t depth;
+        const char* fault;       // "" when nothing is out of place
+    };
+    const Case cases[] = {
+        {"a wrong last depth", 20, 99999, "record 20 holds the depth 99999 where 1040 belongs"},
+        {"a negative depth", 7, -14, "record 7 holds the depth -14 where 1014 belongs, and 13 "
+                                     "records more hold another depth than their place"},
+        {"a depth of zero at the end", 20, 0, "record 20 holds the depth 0 where 1040 belongs"},
+        {"every depth in place", 20, 1040, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.File("well-dvw.damaged"));
+        std::vector<RECORD> records = CleanRecords(1000, 1040);
+        records[c.record].depth = c.depth;
+        if (c.record == 7)
+            for (std::size_t i = 8; i < records.size(); ++i)
+                records[i].depth = c.depth + 2 * static_cast<int32_t>(i - 7);
+        WriteWell(records);
+        const std::string before = folder.ReadBytes("well.dvw");
+
+        ASSERT_EQ(window.LoadAndRepairDepthFile(), 1);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(WellRecords().at(i).depth, 1000 + 2 * static_cast<int32_t>(i));
+        if (*c.fault == '\0') {
+            EXPECT_FALSE(folder.Exists("well-dvw.damaged"));
+            EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+            continue;
+        }
+        EXPECT_EQ(folder.ReadBytes("well-dvw.damaged"), before);
+        EXPECT_NE(folder.ReadBytes("dvdata.txt").find(std::string(c.fault) + ", kept as " +
+                                                      folder.File("well-dvw.damaged")),
+                  std::string::npos)
+            << folder.ReadBytes("dvdata.txt");
+    }
 }
 
 TEST_F(RepairTest, ACleanWellIsNotRewritten)

@@ -60,31 +60,33 @@ TEST_F(WellHeaderTest, OldHeaderIsConvertedAndRewrittenOnFirstRead)
     EXPECT_TRUE(window.headerChanged);
 }
 
-TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
+// A K.B. under its G.L. is the rig's height above the ground and reads as their sum; the header
+// file keeps every byte the logger typed.
+TEST_F(WellHeaderTest, KbIsReadAsTheHeaderHoldsItAndNeverRewritten)
 {
     struct Case {
         const char* groundLevel;
         const char* kellyBushing;
         float elevation;
-        const char* savedKb;
     };
     const Case cases[] = {
-        {"3500", "25", 3525, "3525.00"},
-        {"3500", "3525", 3525, "3525"},
-        {"3500", "3500", 3500, "3500"},
-        {"3,500 ft", "25.5'", 3525.5f, "3525.50"},
-        {"3500", "20.257", 3520.26f, "3520.26"},
-        {"", "25", 25, "25"},
+        {"3500", "25", 3525},
+        {"3500", "3525", 3525},
+        {"3500", "3500", 3500},
+        {"3,500 ft", "25.5'", 3525.5f},
+        {"3500", "20.257", 3520.257f},
+        {"", "25", 25},
         // Below sea level both keep their signs: a K.B. above its ground level is no height.
-        {"-40", "-25", -25, "-25"},
-        {"", "-25", -25, "-25"},
-        {"-10", "-25", -25, "-25"},
-        {"3500", "-25", -25, "-25"},
-        // The header dialogs' rule: a K.B. of 50 ft and more under the G.L. is a mistake.
-        {"3500", "60", 0, "0.00"},
-        {"3500", "0", 0, "0"},
-        // A sum too long for the K.B. text would be cut to another number: it stays as typed.
-        {"99999999999999999999999999", "25", 25, "25"},
+        {"-40", "-25", -25},
+        {"", "-25", -25},
+        {"-10", "-25", -25},
+        {"3500", "-25", -25},
+        // The header dialog refuses a height of 50 ft and more; the opening reads what is there.
+        {"3500", "60", 3560},
+        {"3500", "0", 0},
+        {"", "", 0},
+        {"3500", "KB", 0},
+        {"99999999999999999999999999", "25", 1e26f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.groundLevel) + " / " + c.kellyBushing);
@@ -93,10 +95,11 @@ TEST_F(WellHeaderTest, KbBelowGroundLevelBecomesTheirSumAndIsSaved)
         SetFixedText(header.groundLevel, c.groundLevel);
         SetFixedText(header.kellyBushing, c.kellyBushing);
         WriteHeader(header);
+        const std::string stored = folder.ReadBytes("well.hdr");
 
         window.LoadHeaderSummary();
         EXPECT_FLOAT_EQ(window.kbElevation, c.elevation);
-        EXPECT_EQ(FixedText(SavedHeader().kellyBushing), c.savedKb);
+        EXPECT_EQ(folder.ReadBytes("well.hdr"), stored);
         EXPECT_EQ(window.captionText, "North 7");
     }
 }

@@ -2,11 +2,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "wellfile/StoreFixtures.h"
 #include "platform/ui/StandardIds.h"
 #include "support/PackedValue.h"
 #include "support/wells/SettingsInRange.h"
+#include "wellfile/settings/SettingsFaults.h"
 
 namespace {
 
@@ -83,6 +86,18 @@ TEST_F(WellSettingsTest, NumbersOutOfTheirRangesAreDamage)
         {"huge measure", [](WELLSETTINGS& s) { s.resistivityLagFt = -3e9f; },
          "RT Res Lag ( Ft from Bit) holds -3e+09, no measure"},
         {"zero measure", [](WELLSETTINGS& s) { s.gammaSensorOffsetFt = 0; }, ""},
+        {"rate line style far below", [](WELLSETTINGS& s) { s.rateLineStyle = -12345; },
+         "the rate line style holds -12345, not 0 to 1"},
+        {"gas line style far above", [](WELLSETTINGS& s) { s.gasLineStyle = 99999; },
+         "the gas line style holds 99999, not 0 to 1"},
+        {"Ft Per Hr at 7", [](WELLSETTINGS& s) { s.ratesInFeetPerHour = 7; },
+         "the switch Ft Per Hr holds 7, not 0 or 1"},
+        {"log gas scale at 55", [](WELLSETTINGS& s) { s.logarithmicGasScales = 55; },
+         "the switch Logarithmic Gas Scales holds 55, not 0 or 1"},
+        {"negative current depth", [](WELLSETTINGS& s) { s.currentDepth = -2; },
+         "the current depth holds -2, not 0 to 100000"},
+        {"window of letters", [](WELLSETTINGS& s) { s.windowRect[2] = 0x41414141; },
+         "the window's width holds 1094795585, not 0 to 100000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +119,67 @@ TEST_F(WellSettingsTest, NumbersOutOfTheirRangesAreDamage)
         EXPECT_NE(data.ReadBytes("dvdata.txt").find(std::string(": ") + c.fault + ", kept as "),
                   std::string::npos)
             << data.ReadBytes("dvdata.txt");
+    }
+}
+
+// Every number of the one table, at both ends of its range and one past each: the ends open,
+// one past is told by its name and the file kept aside. A fresh record and an all-zero one (an
+// older version's) pass whole.
+TEST_F(WellSettingsTest, EveryStoredNumberIsCheckedAgainstItsRange)
+{
+    EXPECT_EQ(WellSettingsFault(WELLSETTINGS{}), "");
+    EXPECT_EQ(WellSettingsFault(DefaultWellSettings(1, 1)), "");
+    EXPECT_EQ(WellSettingsFault(DefaultWellSettings(0, 0)), "");
+    ASSERT_GT(WellSettingsNumbers().size(), 100u);
+    for (const SettingsNumber& number : WellSettingsNumbers()) {
+        SCOPED_TRACE(number.label);
+        struct Value {
+            double value;
+            bool fits;
+        };
+        std::vector<Value> values;
+        if (number.kind == SettingsNumber::Kind::Measure) {
+            values = {{0, true}, {-1e6, true}, {1e6, true}, {2e6, false},
+                      {std::numeric_limits<double>::infinity(), false}};
+        } else {
+            values = {{static_cast<double>(number.low), true},
+                      {static_cast<double>(number.high), true}};
+            const int64_t widest = number.kind == SettingsNumber::Kind::Flag
+                                       ? 255
+                                       : std::numeric_limits<int32_t>::max();
+            const int64_t narrowest = number.kind == SettingsNumber::Kind::Flag
+                                          ? 0
+                                          : std::numeric_limits<int32_t>::min();
+            if (number.low > narrowest)
+                values.push_back({static_cast<double>(number.low - 1), false});
+            if (number.high < widest)
+                values.push_back({static_cast<double>(number.high + 1), false});
+        }
+        for (const Value& v : values) {
+            SCOPED_TRACE(v.value);
+            WELLSETTINGS stored = FromBytes(SettingsPattern(5269));
+            auto* bytes = reinterpret_cast<unsigned char*>(&stored);
+            if (number.kind == SettingsNumber::Kind::Measure) {
+                const auto value = static_cast<float>(v.value);
+                std::memcpy(bytes + number.offset, &value, sizeof value);
+            } else if (number.kind == SettingsNumber::Kind::Flag) {
+                bytes[number.offset] = static_cast<unsigned char>(v.value);
+            } else {
+                const auto value = static_cast<int32_t>(v.value);
+                std::memcpy(bytes + number.offset, &value, sizeof value);
+            }
+            folder.WriteBytes("well.cfg", Bytes(stored));
+            std::filesystem::remove(folder.File("well-cfg.damaged"));
+
+            WELLSETTINGS read;
+            EXPECT_EQ(window.LoadWellSettings(read), v.fits ? 1 : 0);
+            EXPECT_EQ(folder.Exists("well.cfg"), v.fits);
+            if (v.fits)
+                continue;
+            EXPECT_EQ(folder.ReadBytes("well-cfg.damaged"), Bytes(stored));
+            const std::string fault = WellSettingsFault(stored);
+            EXPECT_NE(fault.find(number.label), std::string::npos) << fault;
+        }
     }
 }
 

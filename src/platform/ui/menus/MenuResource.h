@@ -15,6 +15,9 @@ enum MenuFlag : std::uint32_t {
     MenuChecked = 1u << 0,
     MenuGrayed = 1u << 1,
     MenuLeftOut = 1u << 2, // left out by the loading; MenuBar::PutInPlace puts it in
+    // The text is a file path (the system's UTF-8), shown as the title bar shows it, every
+    // character its own ('&' no accelerator mark).
+    MenuPathText = 1u << 3,
 };
 
 struct MenuEntry {

@@ -124,7 +124,12 @@ QAction* MenuBar::PutInPlace(int id, std::string_view text)
 
 QAction* MenuBar::MakeItem(QMenu* popup, int id, std::string_view text, std::uint32_t flags)
 {
-    auto* action = new QAction(DisplayText(text), popup);
+    QString shown = DisplayText(text);
+    if (flags & MenuPathText) {
+        shown = ShownText(text);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
+    auto* action = new QAction(shown, popup);
     action->setData(id);
     action->setEnabled(!(flags & MenuGrayed));
     SetMark(action, flags & MenuChecked);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "drilling/Driller.h"
@@ -95,6 +96,85 @@ TEST_F(OlderSummaryTest, CombinedButanesInTheMaximaButNotTheBackground)
     EXPECT_EQ(report.gasRows[1][5], 0);
     EXPECT_EQ(report.gasRows[0][4], 2);
     EXPECT_EQ(report.gasRows[0][5], 1);
+}
+
+// The maximum formation row is the record with the most gas by the values' sizes: beyond what a
+// cell holds, and for a labelled peak (stored negative), with the hot wire on and off.
+TEST_F(OlderSummaryTest, TheFormationMaximumIsPickedByTheGasesAsStored)
+{
+    enum Gas { kTotal, kC1, kC2 };
+    struct Change {
+        int32_t depth;
+        Gas gas;
+        float value;
+    };
+    struct Case {
+        const char* what;
+        bool hotWire;
+        std::vector<Change> changes;
+        int32_t depth;
+        std::array<uint16_t, 6> row;
+        double unfit;
+    };
+    const Case cases[] = {
+        {"totals beyond a cell", false,
+         {{6010, kTotal, 70000}, {6030, kTotal, 90000.5f}}, 6030,
+         {65535, 5, 0, 0, 2, 1}, 90000.5},
+        {"a labelled total", false, {{6020, kTotal, -400.75f}}, 6020,
+         {400, 5, 0, 0, 2, 1}, 0},
+        {"labelled chromatograph gases", true,
+         {{6020, kC1, -900.5f}, {6020, kC2, -80}, {6040, kC1, 600}},
+         6020, {10, 900, 80, 0, 2, 1}, 0},
+        {"chromatograph gases beyond a cell", true,
+         {{6012, kC1, 65535}, {6014, kC1, 70000}}, 6014,
+         {10, 65535, 0, 0, 2, 1}, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RECORD> plain = records;
+        window.hotWireTotal = c.hotWire;
+        for (const Change& change : c.changes) {
+            RECORD& r = At(change.depth);
+            if (change.gas == kTotal)
+                r.totalGas = change.value;
+            else if (change.gas == kC1)
+                r.c1 = change.value;
+            else
+                r.c2 = change.value;
+        }
+        REPORT report;
+        const Results results = Summarize(report);
+        EXPECT_EQ(report.formationGasDepth, c.depth);
+        const std::array<uint16_t, 6> row{report.gasRows[1][0], report.gasRows[1][1],
+                                          report.gasRows[1][2], report.gasRows[1][3],
+                                          report.gasRows[1][4], report.gasRows[1][5]};
+        EXPECT_EQ(row, c.row);
+        EXPECT_DOUBLE_EQ(results.unfitGas, c.unfit);
+        records = plain;
+    }
+}
+
+// The background and the average gas are of the records' own values: fractions add up, and a
+// mean beyond a cell shows full and is told.
+TEST_F(OlderSummaryTest, TheBackgroundAndTheAverageAreTakenBeforeTheValuesAreCut)
+{
+    // The background window runs from 6002 to 6098: 24 records of each parity and 6098.
+    for (int32_t depth = 6002; depth <= 6098; depth += 2) {
+        const bool even = depth / 2 % 2 == 0;
+        At(depth).c1 = even ? 60000 : 80000;
+        At(depth).c2 = even ? 2.5f : 3.5f;
+        At(depth).totalGas = 10.5f;
+    }
+    At(6098).c1 = 70000;
+    At(6098).c2 = 3;
+    REPORT report;
+    const Results results = Summarize(report);
+    EXPECT_EQ(report.gasRows[0][0], 10);
+    EXPECT_EQ(report.gasRows[0][1], 65535) << "a mean of 70,000";
+    EXPECT_EQ(report.gasRows[0][2], 3) << "a mean of 3";
+    EXPECT_DOUBLE_EQ(results.unfitGas, 80000);
+    // 76 records, 49 of 10.5 and 27 of 10 units, and the one the divisor adds.
+    EXPECT_FLOAT_EQ(results.averageGas, static_cast<float>((49 * 10.5 + 27 * 10) / 77));
 }
 
 TEST(OlderDayStatistics, TheTextMatchesItsGoldenFormAndClampsTheTimeOffBottom)
