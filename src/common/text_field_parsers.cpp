@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -57,6 +59,22 @@ FieldNumberRead LeadingFieldNumber(const char* begin, const char* end)
     return {value, result.ptr};
 }
 
+// The digits after the point of a number's text; -1 for the exponent form, whose precision is
+// no count of decimals.
+int8_t WrittenDecimals(const char* begin, const char* end)
+{
+    const char* point = end;
+    for (const char* at = begin; at < end; ++at) {
+        if (*at == 'e' || *at == 'E')
+            return -1;
+        if (*at == '.')
+            point = at;
+    }
+    if (point == end)
+        return 0;
+    return static_cast<int8_t>(std::min<std::ptrdiff_t>(end - point - 1, INT8_MAX));
+}
+
 } // namespace
 
 double ParseFirstNumber(std::string_view text)
@@ -93,7 +111,7 @@ void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fie
 }
 
 void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
-                       double* out)
+                       double* out, int8_t* decimals)
 {
     std::size_t at = FirstFieldStart(line);
     for (std::size_t field = 1; field < slotOfField.size() && at < line.size(); ++field) {
@@ -102,6 +120,9 @@ void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfFie
             const FieldNumberRead read =
                 LeadingFieldNumber(line.data() + at, line.data() + line.size());
             out[slot] = read.number.value_or(none);
+            if (decimals)
+                decimals[slot] =
+                    read.number ? WrittenDecimals(line.data() + at, read.end) : int8_t{-1};
             // The field goes on past its number only when more than a number was written in it.
             end = static_cast<std::size_t>(read.end - line.data());
         }

@@ -73,18 +73,34 @@ LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
 
     constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     numbers_.assign(rows.size() * width_, kNoNumber);
+    decimals_.assign(rows.size() * width_, -1);
     double* out = numbers_.data();
+    int8_t* decimals = decimals_.data();
     for (const std::string_view row : rows) {
-        ReadColumnNumbers(row, slotOfColumn_, kNoNumber, out);
+        ReadColumnNumbers(row, slotOfColumn_, kNoNumber, out, decimals);
         out += width_;
+        decimals += width_;
     }
+}
+
+int32_t LasColumnNumbers::Slot(int32_t column) const
+{
+    if (column <= 0 || static_cast<std::size_t>(column) >= slotOfColumn_.size())
+        return -1;
+    return slotOfColumn_[static_cast<std::size_t>(column)];
+}
+
+int8_t LasColumnNumbers::Decimals(std::size_t row, int32_t column) const
+{
+    const int32_t slot = Slot(column);
+    if (slot < 0)
+        return -1;
+    return decimals_[row * width_ + static_cast<std::size_t>(slot)];
 }
 
 std::optional<double> LasColumnNumbers::Number(std::size_t row, int32_t column) const
 {
-    if (column <= 0 || static_cast<std::size_t>(column) >= slotOfColumn_.size())
-        return std::nullopt;
-    const int32_t slot = slotOfColumn_[static_cast<std::size_t>(column)];
+    const int32_t slot = Slot(column);
     if (slot < 0)
         return std::nullopt;
     const double number = numbers_[row * width_ + static_cast<std::size_t>(slot)];

@@ -51,3 +51,15 @@ bool RefuseLasDataRows(const std::string& path)
                        "Import");
     return false;
 }
+
+void DropRepeatedDepthRows(const std::string& path, std::vector<std::string_view>& data)
+{
+    const std::size_t count = DropRepeatedDepths(data);
+    if (count == 0)
+        return;
+    ui::MessageBox(FormatText("%s\n%zu rows repeat the depth of the row above them.\nOnly the "
+                              "first row of each depth is imported; the repeated rows are left "
+                              "out.",
+                              path.c_str(), count),
+                   "Import");
+}

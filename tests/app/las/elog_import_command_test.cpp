@@ -83,6 +83,42 @@ TEST_F(ElogCommandTest, TheClosingBoxCountsTheValuesNullOrOutOfRange)
     }
 }
 
+// A file that gives every depth twice is imported as the mud-log import takes such a file: the
+// first row of each depth, the rows repeating it counted and told before the closing box.
+TEST_F(ElogCommandTest, RowsRepeatingADepthAreLeftOutAndCounted)
+{
+    for (const bool update : {false, true}) {
+        for (const double step : {1.0, 0.5}) {
+            SCOPED_TRACE(FormatText("%s, step %.1f", update ? "update" : "new file", step));
+            if (update)
+                WriteCurveFile(DataFile("w.dvc"), 7);
+            Open();
+            boxes_.Clear();
+            std::string las = MakeLas(1000, 1100, step, {"GR"}, [](int, double) { return 0.0; });
+            las.erase(las.find("~A\r\n") + 4);
+            std::size_t rows = 0;
+            for (double depth = 1000; depth <= 1100; depth += step, ++rows)
+                las += FormatText("%.2f %.4f\r\n%.2f %.4f\r\n", depth, depth - 900, depth,
+                                  depth - 400);
+            ChooseLas(las);
+            ImportGammaInto();
+            window->las.CmImportElogData();
+
+            ASSERT_EQ(boxes_.Boxes().size(), 2u) << "the rows left out, then what was imported";
+            EXPECT_EQ(boxes_.Boxes()[0].text,
+                      temp_.File("docs/gamma.las") +
+                          FormatText("\n%zu rows repeat the depth of the row above them.\nOnly "
+                                     "the first row of each depth is imported; the repeated "
+                                     "rows are left out.",
+                                     rows));
+            EXPECT_EQ(boxes_.Boxes()[0].caption, "Import");
+            EXPECT_EQ(boxes_.Boxes()[1].text, "1 curve(s) imported into\n" + DataFile("w.dvc"));
+            for (const std::size_t depth : {1000u, 1050u, 1090u})
+                EXPECT_EQ(GammaShownAt(depth), static_cast<float>(depth) - 900) << depth;
+        }
+    }
+}
+
 TEST_F(ElogCommandTest, ACancelledDialogReloadsTheRememberedCurveFile)
 {
     WriteCurveFile(DataFile("w.dvc"), 7);
