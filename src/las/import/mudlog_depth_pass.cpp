@@ -151,18 +151,22 @@ void DepthPass::StoreRow(RECORD& record, std::size_t line)
 void DepthPass::StoreGas(RECORD& record, const DepthChannel& channel,
                          const LasCellReading& cell) const
 {
-    float units = 1;
-    if (header_.percentFlag != 0)
-        units *= kPercentToUnits;
+    float value = cell.Value();
+    double unitsPerCell = 1;              // what one of the cell's unit stores as
+    if (header_.percentFlag != 0) {
+        value *= kPercentToUnits;
+        unitsPerCell *= kPercentToUnits;
+    }
     if (header_.ppmFlag != 0) {
         // A detector never tested answers as one unit per percent, as the exports take it.
         float factor = RecordFloat(record, *channel.testFactor);
         if (!(factor > 0))
             factor = 1;
-        units *= kPpmPerPercent * factor;
+        value *= kPpmPerPercent * factor;
+        unitsPerCell *= double{kPpmPerPercent} * factor;
     }
-    (void)StoreCellValue(&record, channel.offset, cell.Value() * units, cell,
-                         {.scale = units, .magnitude = channel.signedLabel});
+    (void)StoreCellValue(&record, channel.offset, value, cell,
+                         {.scale = unitsPerCell, .magnitude = channel.signedLabel});
 }
 
 void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys)

@@ -1,8 +1,10 @@
 // A well's own standard LAS file imported back into it, every column that a mud-log destination
 // takes paired with that destination, leaves every field of every depth and extended record as
-// the well held it: each value the file gives at its precision is the well's own.
+// the well held it: each value the file gives at its precision is the well's own. The one value
+// changed after the export is the one the import takes back.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -36,10 +38,14 @@ constexpr ColumnSlot kStandardColumnSlots[] = {
     {68, 21}, {73, 23}, {57, 24}, {79, 26}, {80, 27}, {81, 28}, {74, 29},
 };
 
-// Runs the export command over from..to and answers the file it wrote.
-std::string ExportStandardLas(ui::ScriptedDialogHost& dialogs, LasHost& las, int32_t from,
-                              int32_t to)
+// The export starts this far below the well's start.
+constexpr int32_t kFirstExportedFeet = 50;
+
+// Runs the export command over the whole well it can export and answers the file it wrote.
+std::string ExportStandardLas(ui::ScriptedDialogHost& dialogs, LasHost& las)
 {
+    const int32_t from = las.Store().startDepth + kFirstExportedFeet;
+    const int32_t to = las.Store().currentDepth;
     dialogs.Script([=](ui::Dialog& d) {
         d.SetText(101, FormatText("%d", from));
         d.SetText(102, FormatText("%d", to));
@@ -48,6 +54,7 @@ std::string ExportStandardLas(ui::ScriptedDialogHost& dialogs, LasHost& las, int
     });
     las.CreateLasFile(false);
     const WellStore& well = las.Store();
+    EXPECT_EQ(dialogs.StepsLeft(), 0u);
     return well.dataFolder + "mudloglas/" + well.wellBaseName + ".las";
 }
 
@@ -62,8 +69,9 @@ void ImportEveryColumn(LasHost& las, const std::string& path)
     ASSERT_EQ(las.ImportLasToDepthRecords(path, header, map), 1);
 }
 
-// The fields of two versions of a record file that differ, one line each: the record's first
-// four bytes (its depth), the field's offset and both values as floats.
+// The fields of two versions of a record file that differ, one line each: the record's index,
+// the offset of the four bytes (on the record's grid of four) where it first differs, and those
+// bytes as a float before and after.
 template <class Record>
 std::vector<std::string> ChangedFields(const std::string& before, const std::string& after)
 {
@@ -80,18 +88,38 @@ std::vector<std::string> ChangedFields(const std::string& before, const std::str
             const std::size_t field = offset - offset % 4 + 4 <= sizeof(Record)
                                           ? offset - offset % 4
                                           : sizeof(Record) - 4;
-            float was = 0, now = 0, depth = 0;
-            int32_t wholeDepth = 0;
+            float was = 0, now = 0;
             std::memcpy(&was, before.data() + at + field, 4);
             std::memcpy(&now, after.data() + at + field, 4);
-            std::memcpy(&depth, before.data() + at, 4);
-            std::memcpy(&wholeDepth, before.data() + at, 4);
-            changed.push_back(FormatText("record at %d/%.1f +%zu: %.9g became %.9g", wholeDepth,
-                                         depth, offset, was, now));
+            changed.push_back(FormatText("record %zu +%zu: %.9g became %.9g", at / sizeof(Record),
+                                         field, was, now));
             offset = field + 3;
         }
     }
     return changed;
+}
+
+// The well's C1 at the record of `depth` made different from what the file gives there, so that
+// the import has one value to take. Answers the change it must make back, as ChangedFields
+// lists it against the file before.
+std::string ChangeC1(const std::string& path, const std::string& before, int32_t depth)
+{
+    std::string bytes = before;
+    for (std::size_t at = 0; at + sizeof(RECORD) <= bytes.size(); at += sizeof(RECORD)) {
+        RECORD record;
+        std::memcpy(&record, bytes.data() + at, sizeof record);
+        if (record.depth != depth)
+            continue;
+        const float was = record.c1;
+        record.c1 = was + 1000;
+        std::memcpy(bytes.data() + at, &record, sizeof record);
+        EXPECT_TRUE(sys::ReplaceFile(path, bytes));
+        const float back = std::stof(FormatText("%.2f", static_cast<double>(was)));
+        return FormatText("record %zu +%zu: %.9g became %.9g", at / sizeof(RECORD),
+                          offsetof(RECORD, c1), was, back);
+    }
+    ADD_FAILURE() << "no record at " << depth;
+    return {};
 }
 
 std::string Listed(const std::vector<std::string>& lines)
@@ -120,17 +148,18 @@ protected:
 
 TEST_F(DemoWellReImport, KeepsEveryFieldOfEveryRecord)
 {
-    const std::string path =
-        ExportStandardLas(dialogs, window->las, window->startDepth, window->currentDepth);
+    const std::string path = ExportStandardLas(dialogs, window->las);
     const std::optional<std::string> depthBefore = sys::ReadWholeFile(window->dvwPath);
     const std::optional<std::string> extBefore = sys::ReadWholeFile(window->dvxPath);
     ASSERT_TRUE(depthBefore && extBefore);
+
+    const std::string changed = ChangeC1(window->dvwPath, *depthBefore, 1202);
 
     ImportEveryColumn(window->las, path);
 
     const std::vector<std::string> depth =
         ChangedFields<RECORD>(*depthBefore, sys::ReadWholeFile(window->dvwPath).value_or(""));
-    EXPECT_TRUE(depth.empty()) << depth.size() << " fields changed:\n" << Listed(depth);
+    EXPECT_EQ(depth, std::vector<std::string>{changed}) << Listed(depth);
     const std::vector<std::string> ext =
         ChangedFields<extRecord>(*extBefore, sys::ReadWholeFile(window->dvxPath).value_or(""));
     EXPECT_TRUE(ext.empty()) << ext.size() << " fields changed:\n" << Listed(ext);
@@ -186,15 +215,17 @@ protected:
 
 TEST_F(DistinctWellReImport, KeepsEveryFieldOfEveryRecord)
 {
-    const std::string path = ExportStandardLas(dialogs, window.las, kStart, kCurrent);
+    const std::string path = ExportStandardLas(dialogs, window.las);
     const std::string depthBefore = temp.ReadBytes("well/w1.dvw");
     const std::string extBefore = temp.ReadBytes("well/w1.dvx");
+
+    const std::string changed = ChangeC1(temp.File("well/w1.dvw"), depthBefore, 1064);
 
     ImportEveryColumn(window.las, path);
 
     const std::vector<std::string> depth =
         ChangedFields<RECORD>(depthBefore, temp.ReadBytes("well/w1.dvw"));
-    EXPECT_TRUE(depth.empty()) << depth.size() << " fields changed:\n" << Listed(depth);
+    EXPECT_EQ(depth, std::vector<std::string>{changed}) << Listed(depth);
     const std::vector<std::string> ext =
         ChangedFields<extRecord>(extBefore, temp.ReadBytes("well/w1.dvx"));
     EXPECT_TRUE(ext.empty()) << ext.size() << " fields changed:\n" << Listed(ext);
