@@ -46,7 +46,8 @@ double InFileUnit(float held, const FieldInFileUnit& unit)
     double value = held;
     if (unit.magnitude)
         value = std::fabs(value);
-    value /= unit.scale;
+    if (unit.scale != 1)
+        value /= unit.scale;
     if (unit.perHour)
         value = value > 0 ? kMinutesPerHour / value : std::nan("");
     return value;
@@ -58,6 +59,9 @@ bool RepeatsStoredValue(double field, double cell, int decimals)
 {
     using namespace stored_cell_value;
     if (decimals < 0 || !std::isfinite(field) || !std::isfinite(cell))
+        return false;
+    // Most cells of a fresh import are far from what the record holds: no digit decides those.
+    if (std::fabs(field - cell) > 1)
         return false;
     if (decimals > kMostDecimals)
         return static_cast<float>(field) == static_cast<float>(cell);
@@ -82,6 +86,9 @@ bool StoreCellValue(void* record, std::size_t offset, float value, const LasCell
     auto* field = static_cast<unsigned char*>(record) + offset;
     float held = 0;
     std::memcpy(&held, field, sizeof held);
+    // What the field already holds to the bit needs no judging.
+    if (std::memcmp(&held, &value, sizeof held) == 0)
+        return false;
     if (RepeatsStoredValue(stored_cell_value::InFileUnit(held, unit), cell.number, cell.decimals))
         return false;
     std::memcpy(field, &value, sizeof value);

@@ -133,16 +133,20 @@ bool EndsInsideARow(std::span<const std::string_view> data, std::size_t curves)
     return LasValueCount(data.back()) < expected;
 }
 
-// The depth a data row begins with; none for a comment or a row that begins with no number.
+// The depth a data row begins with; none for a comment or a row whose first field, as the
+// column readers split it, holds no digit. Read without splitting the row: every row of an
+// import passes here.
 std::optional<double> RowDepth(std::string_view row)
 {
     if (IsLasComment(row))
         return std::nullopt;
-    std::vector<std::string_view> fields;
-    SplitColumnFields(row, fields);
-    if (fields.empty() || ExtractLasNumber(fields.front()).empty())
+    const std::size_t at = row.find_first_not_of(" \t");
+    if (at == std::string_view::npos)
         return std::nullopt;
-    return LasTextNumber(fields.front());
+    const std::string_view first = row.substr(at, row.find_first_of(" \t,", at) - at);
+    if (first.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    return LasTextNumber(row);
 }
 
 } // namespace
