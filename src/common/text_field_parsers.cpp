@@ -60,19 +60,21 @@ FieldNumberRead LeadingFieldNumber(const char* begin, const char* end)
 }
 
 // The digits after the point of a number's text; -1 for the exponent form, whose precision is
-// no count of decimals.
+// no count of decimals. Read from the number's end: only its decimals are passed over.
 int8_t WrittenDecimals(const char* begin, const char* end)
 {
-    const char* point = end;
-    for (const char* at = begin; at < end; ++at) {
-        if (*at == 'e' || *at == 'E')
-            return -1;
-        if (*at == '.')
-            point = at;
-    }
-    if (point == end)
+    const char* at = end;
+    while (at > begin && at[-1] >= '0' && at[-1] <= '9')
+        --at;
+    if (at == begin)
         return 0;
-    return static_cast<int8_t>(std::min<std::ptrdiff_t>(end - point - 1, INT8_MAX));
+    const char before = at[-1];
+    if (before == '.')
+        return static_cast<int8_t>(std::min<std::ptrdiff_t>(end - at, INT8_MAX));
+    // A sign after the start belongs to an exponent; so does the exponent's letter.
+    if (before == 'e' || before == 'E' || at - 1 > begin)
+        return -1;
+    return 0;
 }
 
 } // namespace

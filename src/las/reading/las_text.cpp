@@ -140,13 +140,16 @@ std::optional<double> RowDepth(std::string_view row)
 {
     if (IsLasComment(row))
         return std::nullopt;
-    const std::size_t at = row.find_first_not_of(" \t");
-    if (at == std::string_view::npos)
+    std::size_t at = 0;
+    while (at < row.size() && (row[at] == ' ' || row[at] == '\t'))
+        ++at;
+    std::size_t end = at;
+    bool digit = false;
+    for (; end < row.size() && row[end] != ' ' && row[end] != '\t' && row[end] != ','; ++end)
+        digit = digit || (row[end] >= '0' && row[end] <= '9');
+    if (!digit)
         return std::nullopt;
-    const std::string_view first = row.substr(at, row.find_first_of(" \t,", at) - at);
-    if (first.find_first_of("0123456789") == std::string_view::npos)
-        return std::nullopt;
-    return LasTextNumber(row);
+    return ColumnFieldNumber(row.substr(at, end - at)).value_or(0.0);
 }
 
 } // namespace
