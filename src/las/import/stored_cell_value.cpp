@@ -1,5 +1,6 @@
 // Whether a record already holds what a LAS cell says, and the store that keeps it when it does.
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -64,7 +65,8 @@ bool RepeatsStoredValue(double field, double cell, int decimals)
     if (std::fabs(field - cell) > 1)
         return false;
     if (decimals > kMostDecimals)
-        return static_cast<float>(field) == static_cast<float>(cell);
+        return std::fabs(field) <= FLT_MAX && std::fabs(cell) <= FLT_MAX &&
+               static_cast<float>(field) == static_cast<float>(cell);
     if (decimals == 0 && std::trunc(field) == std::trunc(cell))
         return true;
     const double scale = kPowersOfTen[static_cast<std::size_t>(decimals)];

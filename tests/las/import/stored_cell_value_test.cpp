@@ -45,6 +45,8 @@ TEST(RepeatsStoredValue, AFieldWrittenAtTheCellsPrecisionGivesTheCell)
         {2.5, 2.5e0, -1, false},             // exponent form: no count of decimals
         {1.5, 1.5, 12, true},                // finer than a float: the float itself
         {1.5, 1.5000001, 12, false},
+        {1e300, 1.5, 12, false},             // beyond a float, finer than one
+        {1e300, 1e300, 12, false},
         {std::nan(""), 0, 2, false},         // a field that is no number repeats nothing
         {INFINITY, 0, 2, false},
     };
