@@ -25,10 +25,11 @@ void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fie
 // The numbers of a data line's fields as ColumnFieldNumber reads them, each into
 // out[slotOfField[n]] for field n (from 1) whose slot is 0 or more, `none` where the field holds
 // no number; fields from slotOfField.size() on, and slots of fields the line lacks, are left alone.
-// Given `decimals`, decimals[slotOfField[n]] takes the digits written after the number's point
-// (0 without one, -1 for a number in exponent form or none).
 void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
-                       double* out, int8_t* decimals = nullptr);
+                       double* out);
+// The digits written after the point of the number of field n (from 1): 0 without a point, -1
+// for a number in exponent form or a field that holds no number.
+int FieldNumberDecimals(std::string_view line, int n);
 
 // A field's number as ParseColumnValue reads it, unbounded; nothing when the field does not
 // begin with a finite number, so that a reader can tell a 0 from a missing value.

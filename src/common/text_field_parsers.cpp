@@ -113,7 +113,7 @@ void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fie
 }
 
 void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
-                       double* out, int8_t* decimals)
+                       double* out)
 {
     std::size_t at = FirstFieldStart(line);
     for (std::size_t field = 1; field < slotOfField.size() && at < line.size(); ++field) {
@@ -122,14 +122,20 @@ void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfFie
             const FieldNumberRead read =
                 LeadingFieldNumber(line.data() + at, line.data() + line.size());
             out[slot] = read.number.value_or(none);
-            if (decimals)
-                decimals[slot] =
-                    read.number ? WrittenDecimals(line.data() + at, read.end) : int8_t{-1};
             // The field goes on past its number only when more than a number was written in it.
             end = static_cast<std::size_t>(read.end - line.data());
         }
         at = NextFieldStart(line, FieldEnd(line, end));
     }
+}
+
+int FieldNumberDecimals(std::string_view line, int n)
+{
+    std::size_t at = FirstFieldStart(line);
+    for (int field = 1; field < n && at < line.size(); ++field)
+        at = NextFieldStart(line, FieldEnd(line, at));
+    const FieldNumberRead read = LeadingFieldNumber(line.data() + at, line.data() + line.size());
+    return read.number ? WrittenDecimals(line.data() + at, read.end) : -1;
 }
 
 std::optional<double> ColumnFieldNumber(std::string_view field)

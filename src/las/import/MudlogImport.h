@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TextFieldParsers.h"
 #include "las/import/IMPORTCFG.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
@@ -49,7 +50,9 @@ public:
     // row has no such cell or the column was not chosen.
     std::optional<double> Number(std::size_t row, int32_t column) const;
     // The decimals that number was written with; -1 in exponent form or where Number has none.
-    int8_t Decimals(std::size_t row, int32_t column) const;
+    // Read from the row when asked: most cells never need them.
+    int Decimals(std::size_t row, int32_t column) const;
+    std::string_view Row(std::size_t row) const { return rows_[row]; }
     // The row's first column as LasRowDepth reads it, and that column's value before it is taken
     // to whole feet.
     int32_t Depth(std::size_t row, int32_t deepest) const;
@@ -59,16 +62,25 @@ private:
     std::vector<int32_t> slotOfColumn_; // by column: its place in a row's numbers, or -1
     std::size_t width_ = 0;
     std::vector<double> numbers_;       // row by row; NaN where a cell holds no number
-    std::vector<int8_t> decimals_;      // beside numbers_
+    std::span<const std::string_view> rows_;
     int32_t Slot(int32_t column) const;
 };
 
+// Decimals of a cell not yet read from its row.
+inline constexpr int kDecimalsUnread = -2;
+
 // A cell's number and the decimals the file wrote it with (-1: in exponent form, or a value no
-// cell gave).
+// cell gave; kDecimalsUnread: read from column `column` of `row` when asked).
 struct LasCellReading {
     double number;
-    int8_t decimals;
+    int decimals;
+    std::string_view row = {};
+    int32_t column = 0;
     float Value() const { return static_cast<float>(number); }
+    int Decimals() const
+    {
+        return decimals == kDecimalsUnread ? FieldNumberDecimals(row, column) : decimals;
+    }
 };
 
 // How a record field's value is put in the unit of a cell: its sign (a gas's label mark)
@@ -178,7 +190,7 @@ struct MudlogCells {
         const std::optional<double> number = numbers.Number(row, column);
         if (!checked.Usable(number, minimum, maximum))
             return std::nullopt;
-        return LasCellReading{*number, numbers.Decimals(row, column)};
+        return LasCellReading{*number, kDecimalsUnread, numbers.Row(row), column};
     }
 };
 

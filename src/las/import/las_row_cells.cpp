@@ -53,6 +53,7 @@ int32_t LasRowDepth(std::string_view line, int32_t deepest)
 
 LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
                                    std::span<const int32_t> columns)
+    : rows_(rows)
 {
     // No row has more cells than characters: a column beyond the longest row is in none.
     std::size_t longest = 1;
@@ -73,13 +74,10 @@ LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
 
     constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     numbers_.assign(rows.size() * width_, kNoNumber);
-    decimals_.assign(rows.size() * width_, -1);
     double* out = numbers_.data();
-    int8_t* decimals = decimals_.data();
     for (const std::string_view row : rows) {
-        ReadColumnNumbers(row, slotOfColumn_, kNoNumber, out, decimals);
+        ReadColumnNumbers(row, slotOfColumn_, kNoNumber, out);
         out += width_;
-        decimals += width_;
     }
 }
 
@@ -90,12 +88,11 @@ int32_t LasColumnNumbers::Slot(int32_t column) const
     return slotOfColumn_[static_cast<std::size_t>(column)];
 }
 
-int8_t LasColumnNumbers::Decimals(std::size_t row, int32_t column) const
+int LasColumnNumbers::Decimals(std::size_t row, int32_t column) const
 {
-    const int32_t slot = Slot(column);
-    if (slot < 0)
+    if (!Number(row, column))
         return -1;
-    return decimals_[row * width_ + static_cast<std::size_t>(slot)];
+    return FieldNumberDecimals(rows_[row], column);
 }
 
 std::optional<double> LasColumnNumbers::Number(std::size_t row, int32_t column) const

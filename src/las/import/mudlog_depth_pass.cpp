@@ -187,8 +187,8 @@ void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<Accepte
         return;
     (void)StoreCellValue(&record, offsetof(RECORD, surveyTvd), tvd, *tvdCell);
     // The station's measured depth is the row's; a TVD below it is a misreading of the MD.
-    const LasCellReading md{cells_.numbers.DepthValue(line, rows_.end),
-                            cells_.numbers.Decimals(line, 1)};
+    const LasCellReading md{cells_.numbers.DepthValue(line, rows_.end), kDecimalsUnread,
+                            cells_.numbers.Row(line), 1};
     if (tvd > md.Value())
         (void)StoreCellValue(&record, offsetof(RECORD, surveyMd), tvd + 1, {tvd + 1.0, -1});
     else

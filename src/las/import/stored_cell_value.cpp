@@ -61,7 +61,6 @@ bool RepeatsStoredValue(double field, double cell, int decimals)
     using namespace stored_cell_value;
     if (decimals < 0 || !std::isfinite(field) || !std::isfinite(cell))
         return false;
-    // Most cells of a fresh import are far from what the record holds: no digit decides those.
     if (std::fabs(field - cell) > 1)
         return false;
     if (decimals > kMostDecimals)
@@ -91,7 +90,10 @@ bool StoreCellValue(void* record, std::size_t offset, float value, const LasCell
     // What the field already holds to the bit needs no judging.
     if (std::memcmp(&held, &value, sizeof held) == 0)
         return false;
-    if (RepeatsStoredValue(stored_cell_value::InFileUnit(held, unit), cell.number, cell.decimals))
+    const double inFileUnit = stored_cell_value::InFileUnit(held, unit);
+    // A cell far from what the field holds is stored without its decimals ever being read.
+    if (!(std::fabs(inFileUnit - cell.number) > 1) &&
+        RepeatsStoredValue(inFileUnit, cell.number, cell.Decimals()))
         return false;
     std::memcpy(field, &value, sizeof value);
     return true;
