@@ -1,4 +1,5 @@
 // The check of a LAS file's data rows against its curve section, before an import pairs them.
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -52,9 +53,14 @@ bool RefuseLasDataRows(const std::string& path)
     return false;
 }
 
-void DropRepeatedDepthRows(const std::string& path, std::vector<std::string_view>& data)
+void DropRepeatedDepthRows(const std::string& path, std::vector<std::string_view>& data,
+                           bool reversed)
 {
+    if (reversed)
+        std::reverse(data.begin(), data.end());
     const std::size_t count = DropRepeatedDepths(data);
+    if (reversed)
+        std::reverse(data.begin(), data.end());
     if (count == 0)
         return;
     ui::MessageBox(FormatText("%s\n%zu rows repeat the depth of the row above them.\nOnly the "

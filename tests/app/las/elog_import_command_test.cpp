@@ -84,22 +84,37 @@ TEST_F(ElogCommandTest, TheClosingBoxCountsTheValuesNullOrOutOfRange)
 }
 
 // A file that gives every depth twice is imported as the mud-log import takes such a file: the
-// first row of each depth, the rows repeating it counted and told before the closing box.
+// first row of each depth in the file, the rows repeating it counted and told before the closing
+// box; a file listed deepest-first too.
 TEST_F(ElogCommandTest, RowsRepeatingADepthAreLeftOutAndCounted)
 {
+    struct Listing {
+        double step;
+        bool deepestFirst;
+    };
     for (const bool update : {false, true}) {
-        for (const double step : {1.0, 0.5}) {
-            SCOPED_TRACE(FormatText("%s, step %.1f", update ? "update" : "new file", step));
+        for (const Listing listing : {Listing{1.0, false}, Listing{0.5, false},
+                                      Listing{1.0, true}}) {
+            const double step = listing.step;
+            SCOPED_TRACE(FormatText("%s, step %.1f%s", update ? "update" : "new file", step,
+                                    listing.deepestFirst ? ", deepest first" : ""));
             if (update)
                 WriteCurveFile(DataFile("w.dvc"), 7);
+            else
+                (void)sys::DeleteFile(DataFile("w.dvc"));
             Open();
             boxes_.Clear();
-            std::string las = MakeLas(1000, 1100, step, {"GR"}, [](int, double) { return 0.0; });
+            std::string las =
+                listing.deepestFirst
+                    ? MakeLas(1100, 1000, -step, {"GR"}, [](int, double) { return 0.0; })
+                    : MakeLas(1000, 1100, step, {"GR"}, [](int, double) { return 0.0; });
             las.erase(las.find("~A\r\n") + 4);
             std::size_t rows = 0;
-            for (double depth = 1000; depth <= 1100; depth += step, ++rows)
+            for (double k = 0; k <= 100; k += step, ++rows) {
+                const double depth = listing.deepestFirst ? 1100 - k : 1000 + k;
                 las += FormatText("%.2f %.4f\r\n%.2f %.4f\r\n", depth, depth - 900, depth,
                                   depth - 400);
+            }
             ChooseLas(las);
             ImportGammaInto();
             window->las.CmImportElogData();
