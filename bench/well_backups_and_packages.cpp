@@ -19,6 +19,8 @@
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
 #include "transfer/backup/BackupDrives.h"
+#include "wellfile/datafolder/REMOTEMONCFG.h"
+#include "wellfile/records/FixedText.h"
 
 namespace {
 
@@ -128,8 +130,24 @@ void BM_UpdatePackageOf100Ft(benchmark::State& state)
 {
     BackupBenchWell& well = SharedBenchSetup<BackupBenchWell>();
     const SilentMessages boxes;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.transfer.BuildUpdatePackage(1));
+    // The office folder the package goes to: without one no package is built.
+    const std::string office = well.folder + "office/";
+    std::filesystem::create_directories(office);
+    REMOTEMONCFG settings;
+    SetFixedText(settings.destinationFolder, office);
+    const std::string package = well.folder + "sendfile/remote/bw.DV_";
+    std::filesystem::remove(package);
+    if (well.window.SaveTransferSettings(settings) != 1 ||
+        well.window.transfer.BuildUpdatePackage(1) != 1 || !std::filesystem::exists(package)) {
+        state.SkipWithError("no update package was built");
+        return;
+    }
+    for (auto _ : state) {
+        if (well.window.transfer.BuildUpdatePackage(1) != 1) {
+            state.SkipWithError("an update package was refused");
+            break;
+        }
+    }
     well.window.EndFileCopyThread(0);
 }
 BENCHMARK(BM_UpdatePackageOf100Ft)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,9 @@ void SplitColumnFields(std::string_view line, std::vector<std::string_view>& fie
 // no number; fields from slotOfField.size() on, and slots of fields the line lacks, are left alone.
 void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfField, double none,
                        double* out);
+// The digits written after the point of the number of field n (from 1): 0 without a point, -1
+// for a number in exponent form or a field that holds no number.
+int FieldNumberDecimals(std::string_view line, int n);
 
 // A field's number as ParseColumnValue reads it, unbounded; nothing when the field does not
 // begin with a finite number, so that a reader can tell a 0 from a missing value.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -57,6 +59,24 @@ FieldNumberRead LeadingFieldNumber(const char* begin, const char* end)
     return {value, result.ptr};
 }
 
+// The digits after the point of a number's text; -1 for the exponent form, whose precision is
+// no count of decimals. Read from the number's end: only its decimals are passed over.
+int8_t WrittenDecimals(const char* begin, const char* end)
+{
+    const char* at = end;
+    while (at > begin && at[-1] >= '0' && at[-1] <= '9')
+        --at;
+    if (at == begin)
+        return 0;
+    const char before = at[-1];
+    if (before == '.')
+        return static_cast<int8_t>(std::min<std::ptrdiff_t>(end - at, INT8_MAX));
+    // A sign after the start belongs to an exponent; so does the exponent's letter.
+    if (before == 'e' || before == 'E' || at - 1 > begin)
+        return -1;
+    return 0;
+}
+
 } // namespace
 
 double ParseFirstNumber(std::string_view text)
@@ -107,6 +127,15 @@ void ReadColumnNumbers(std::string_view line, std::span<const int32_t> slotOfFie
         }
         at = NextFieldStart(line, FieldEnd(line, end));
     }
+}
+
+int FieldNumberDecimals(std::string_view line, int n)
+{
+    std::size_t at = FirstFieldStart(line);
+    for (int field = 1; field < n && at < line.size(); ++field)
+        at = NextFieldStart(line, FieldEnd(line, at));
+    const FieldNumberRead read = LeadingFieldNumber(line.data() + at, line.data() + line.size());
+    return read.number ? WrittenDecimals(line.data() + at, read.end) : -1;
 }
 
 std::optional<double> ColumnFieldNumber(std::string_view field)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "calc/CorrectedDExponent.h"
 #include "curves/elog/LoadedCurves.h"
@@ -14,8 +15,8 @@
 #include "wellfile/records/ExtChannels.h"
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCellFormats.h"
+#include "las/export/LasRowValues.h"
 #include "wellfile/records/LithologyPercents.h"
-#include "wellfile/records/LithologyText.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
@@ -29,34 +30,16 @@ namespace {
 
 using las_export::LasCell;
 
-constexpr uint16_t kTemperatureFromExtProfile = 17;
+using las_values::kEcdProfile;
+using las_values::kTemperatureFromExtProfile;
 constexpr uint16_t kGasInPpmProfile = 17;
-constexpr uint16_t kCuttingsSizeProfile = 19;
 constexpr uint16_t kGasConvertedProfile = 78;
-constexpr uint16_t kEcdProfile = 110;
 constexpr uint16_t kGasUnlessAlternateProfile = 136;
-constexpr uint16_t kNumericShowProfiles[] = {8, 31};
-constexpr float kPpmPerPercent = 10000;
-constexpr double kGammaCeiling = 3000;    // API; above it a gamma is a fault of the tool
 constexpr double kGallonsPerBarrel = 42;
 // An ECD is worked out only this far below the file's start: above, no string is in the hole.
 constexpr float kEcdBelowStart = 50;
 constexpr float kLightestMudWeight = 5;
 constexpr float kHeaviestMudWeight = 25;
-
-// Lithology kinds of indexes 10 to 37, in index order.
-constexpr LithologyKind kLithologyIndexKinds[] = {
-    lithology_kind::kAnhydrite,     lithology_kind::kChert,          lithology_kind::kLimestone,
-    lithology_kind::kDolomite,      lithology_kind::kSandstone,      lithology_kind::kSilt,
-    lithology_kind::kConglomerate,  lithology_kind::kShale,          lithology_kind::kCoal,
-    lithology_kind::kSalt,          lithology_kind::kGranite,        lithology_kind::kGraniteWash,
-    lithology_kind::kQuartzWash,    lithology_kind::kCarbonateWash,  lithology_kind::kBentonite,
-    lithology_kind::kCement,        lithology_kind::kRedShale,       lithology_kind::kOrangeShale,
-    lithology_kind::kGreenShale,    lithology_kind::kCarbonaceousShale, lithology_kind::kChalk,
-    lithology_kind::kVolcanics,     lithology_kind::kCustom1,        lithology_kind::kCustom1 + 1,
-    lithology_kind::kCustom1 + 2,   lithology_kind::kCustom1 + 3,    lithology_kind::kCustom1 + 4,
-    lithology_kind::kCustom6,
-};
 constexpr int kFirstLithologyIndex = 10;
 
 // XRF offsets of indexes 93 to 110.
@@ -98,11 +81,6 @@ float FloatAt(const void* record, std::size_t offset)
 double Divisor(double value)
 {
     return value > 0 ? value : 1.0;
-}
-
-bool NumericShowProfile(uint16_t profile)
-{
-    return profile == kNumericShowProfiles[0] || profile == kNumericShowProfiles[1];
 }
 
 } // namespace
@@ -161,9 +139,7 @@ private:
     const RECORD& r_;
     bool lithologyParsed_ = false;
     LithologyPercents lithology_;
-    bool gasesConverted_ = false;
-    float gas_[7] = {};                   // C1, C2, C3, IC4, NC4, IC5, NC5
-    double total_ = 0;                    // T, before a T of 0 or less counts as 1
+    std::optional<las_values::LasGases> gases_;
 };
 
 LasCell CellWork::Ext(std::size_t offset) const
@@ -227,8 +203,7 @@ LasCell CellWork::CorrectedDExponent()
     const std::optional<float> footRate = FootRate();
     if (!footRate)
         return Value(0);
-    const double rate = Finite(*footRate);
-    const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
+    const double feetPerHour = las_values::DExponentFeetPerHour(Finite(*footRate));
     const double rpm = Rpm().value;
     const double wob = Finite(ExtChannel(*row_.ext, ext_channel::kWeightOnBit));
     const double bit = Finite(row_.ext->bitSize);
@@ -286,7 +261,7 @@ LasCell CellWork::ElogValue(int curveValue, bool gamma) const
     if (!InCurveSet(curve))
         return {};
     const double value = Finite(curve->values[curveValue]);
-    if (gamma && !(value > 0 && value <= kGammaCeiling))
+    if (gamma && !las_values::GammaInRange(value))
         return {};
     return Value(value);
 }
@@ -298,89 +273,58 @@ int CellWork::Lithology(int index)
             r_, {false, w_.wellSettings.combineShalesInLas != 0});
         lithologyParsed_ = true;
     }
-    const LithologyKind kind = kLithologyIndexKinds[index - kFirstLithologyIndex];
+    const LithologyKind kind =
+        las_values::kLasLithologyKinds[static_cast<std::size_t>(index - kFirstLithologyIndex)];
     return lithology_.percent[static_cast<std::size_t>(kind)];
 }
 
 int CellWork::ShowCode(int index) const
 {
-    const bool numeric = NumericShowProfile(siteProfile_);
-    const int fluorescence = r_.fluorQuality == 't' ? 5 : r_.fluorPercent;
+    const las_values::LasShows shows = las_values::ShowsOf(r_, siteProfile_);
     switch (index) {
-    case 48:
-        return numeric ? r_.porosityCode : ShowLetterScore(r_.porosityCode);
-    case 49:
-        return fluorescence;
-    case 50: {
-        if (numeric && fluorescence > 0)
-            return 3;
-        const int letter = ShowLetterScore(r_.fluorQuality);
-        if (letter > 0)
-            return letter - 1;
-        return fluorescence > 0 ? 3 : 0;
-    }
-    default:
-        return ShowLetterScore(r_.cutCode);
+    case 48: return shows.porosity;
+    case 49: return shows.fluorescence;
+    case 50: return shows.quality;
+    // This file's cut is the letter's score under every profile.
+    default: return ShowLetterScore(r_.cutCode);
     }
 }
 
 void CellWork::ConvertGases()
 {
-    if (gasesConverted_)
+    if (gases_)
         return;
-    gasesConverted_ = true;
     const uint16_t p = siteProfile_;
     const bool ppm = w_.wellSettings.lasGasPpmInSendFile != 0;
     const bool convertedProfile = ppm || w_.wellSettings.chromatographPercent == 1 ||
                                   p == kGasConvertedProfile || p == kGasInPpmProfile;
-    const bool convert =
-        convertedProfile || (p == kGasUnlessAlternateProfile && w_.wellSettings.alternateFormat == 0);
-    const bool convertNc5 = convertedProfile || p == kGasUnlessAlternateProfile;
-    const bool toPpm = ppm || p == kGasInPpmProfile;
-    const float raw[7] = {r_.c1, r_.c2, r_.c3, r_.ic4, r_.nc4, r_.ic5, r_.nc5};
-    const float factors[7] = {r_.gasTestFactors[0], r_.gasTestFactors[1], r_.gasTestFactors[2],
-                              r_.gasTestFactors[3], r_.gasTestFactors[4], r_.gasTestFactors[5],
-                              r_.nc5TestFactor};
-    // In single precision, as the record holds them: 1.234 % is 12340 ppm, not 12339.
-    for (int i = 0; i < 7; ++i) {
-        float gas = std::isfinite(raw[i]) ? std::fabs(raw[i]) : 0.0f;
-        if (i < 6 ? convert : convertNc5) {
-            gas /= factors[i] > 0 && std::isfinite(factors[i]) ? factors[i] : 1.0f;
-            if (toPpm)
-                gas *= kPpmPerPercent;
-        }
-        gas_[i] = gas;
-    }
-    if (las_.LogFacts().HotWireTotal())
-        total_ = Whole(std::fabs(Finite(r_.totalGas)));
-    else
-        total_ = static_cast<double>(gas_[0]) + gas_[1] + gas_[2] + gas_[3] + gas_[4] + gas_[5];
+    const bool unlessAlternate = p == kGasUnlessAlternateProfile;
+    gases_ = las_values::ConvertedGases(
+        r_, {convertedProfile || (unlessAlternate && w_.wellSettings.alternateFormat == 0),
+             convertedProfile || unlessAlternate, ppm || p == kGasInPpmProfile,
+             las_.LogFacts().HotWireTotal()});
 }
 
 LasCell CellWork::GasValue(int index)
 {
     ConvertGases();
-    const double c1 = gas_[0], c2 = gas_[1], c3 = gas_[2], ic4 = gas_[3], nc4 = gas_[4],
-                 ic5 = gas_[5], nc5 = gas_[6];
-    if (index >= las_catalogue::kFirstGasIndex && index < las_catalogue::kFirstGasIndex + 7)
-        return Value(gas_[index - las_catalogue::kFirstGasIndex]);
-    switch (index) {
-    case 46:
-        return Value(Whole(total_));
-    case 62:
-        return Value((c1 * 0.5537 + c2 * 0.8939 + c3 * 1.5219 + ic4 * 2.0061 + nc4 * 2.01 +
-                      ic5 * 2.487) /
-                     Divisor(total_));
-    case 63: {
-        const double all = c1 + c2 + c3 + ic4 + nc4 + ic5 + nc5;
-        return Value(all > 0 ? (c2 + c3 + ic4 + nc4 + ic5 + nc5) / all * 100 : 0.0);
+    const las_values::LasGases& gases = *gases_;
+    if (index >= las_catalogue::kFirstGasIndex && index < las_catalogue::kFirstGasIndex + 7) {
+        const double gas = gases.c[static_cast<std::size_t>(index - las_catalogue::kFirstGasIndex)];
+        // In ppm the gases are written whole.
+        return Value(w_.wellSettings.lasGasPpmInSendFile != 0 ? las_values::AtHundredths(gas)
+                                                               : gas);
     }
-    case 64:
-        return Value((c1 + c2) / Divisor(c3 + ic4 + nc4 + ic5));
-    case 65:
-        return Value(c1 > 0 ? (c3 + ic4 + nc4 + ic5 + nc5) / c1 : 0.0);
-    default: // 77
-        return Value(c3 > 0 ? (ic4 + nc4 + ic5 + nc5) / c3 : 0.0);
+    if (index == 46)
+        return Value(Whole(gases.total));
+    // Where a ratio has no divisor this file gives 0.
+    const las_values::GasRatios ratios = las_values::RatiosOf(gases.c, gases.total);
+    switch (index) {
+    case 62: return Value(ratios.specificGravity);
+    case 63: return Value(ratios.wetness.value_or(0));
+    case 64: return Value(ratios.balance);
+    case 65: return Value(ratios.oilIndicator.value_or(0));
+    default: return Value(ratios.character.value_or(0)); // 77
     }
 }
 
@@ -484,7 +428,7 @@ LasCell CellWork::Of(int index)
     case 73: return Value(carry_.lastBitSize);
     case 74: return WholeExt(ext_channel::kCasingPressure);
     case 75: {
-        const bool kept = w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile;
+        const bool kept = las_values::KeepsCuttingsSize(w_.prefixedNamesPreset, siteProfile_);
         return Value(kept && r_.customData4 > 0 ? Finite(r_.customData4) : 0.0);
     }
     case 76: return Value(Finite(RecordFloatAt(r_, kRecordGasRatioOffset)));
@@ -509,7 +453,8 @@ namespace las_catalogue {
 
 int32_t LithologyKindOfIndex(int index)
 {
-    return las_cell_values::kLithologyIndexKinds[index - las_cell_values::kFirstLithologyIndex];
+    return las_values::kLasLithologyKinds[static_cast<std::size_t>(
+        index - las_cell_values::kFirstLithologyIndex)];
 }
 
 namespace {

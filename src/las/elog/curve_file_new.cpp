@@ -93,6 +93,7 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
         ui::MessageBox("ERROR IN LAS HEADER, NO ~a DATA SECTION", "LAS FILE ERROR");
         return 0;
     }
+    DropRepeatedDepthRows(lasPath, *lines, deepestFirst);
     DataLineCursor cursor(std::move(*lines), tvdColumn > 0 ? tvdColumn : 1, deepest);
     std::size_t i = static_cast<std::size_t>(start);
     if (tvdColumn > 0)

@@ -91,6 +91,7 @@ int LasHost::AppendLasToCurveFile(const std::string& lasPath, const std::string&
             ui::MessageBox("Ascii data section missing", "Import Error");
         return 0;
     }
+    DropRepeatedDepthRows(lasPath, *lines, deepestFirst);
     DataLineCursor cursor(std::move(*lines), 1, limit);
     std::size_t filled = first;
     if (!cursor.AtLine()) {

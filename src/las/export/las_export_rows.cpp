@@ -2,6 +2,7 @@
 // foot, the values of the record itself (what the log shows at its depth), the per-foot extended
 // records, gas conversions and ratios, carried values, drilling values, rate averages, gamma and
 // TVD.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,11 +13,11 @@
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"
 #include "las/export/LasExportRows.h"
+#include "las/export/LasRowValues.h"
 #include "las/export/StandardLas.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/LithologyPercents.h"
 #include "wellfile/records/LithologyText.h"
-#include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
@@ -26,26 +27,7 @@ namespace las_export {
 namespace {
 
 constexpr std::size_t kQcValueOffset = 230;
-constexpr uint16_t kTemperatureFromExtProfile = 17;
-constexpr uint16_t kCuttingsSizeProfile = 19;
-constexpr uint16_t kEcdProfile = 110;
-constexpr double kPpmPerPercent = 10000;
 constexpr double kMostRpm = 1000;
-constexpr double kGammaCeiling = 3000;    // API; above it a gamma is a fault of the tool
-
-// Lithology kinds of columns 11 to 38, in column order.
-constexpr LithologyKind kLithologyColumnKinds[] = {
-    lithology_kind::kAnhydrite,     lithology_kind::kChert,          lithology_kind::kLimestone,
-    lithology_kind::kDolomite,      lithology_kind::kSandstone,      lithology_kind::kSilt,
-    lithology_kind::kConglomerate,  lithology_kind::kShale,          lithology_kind::kCoal,
-    lithology_kind::kSalt,          lithology_kind::kGranite,        lithology_kind::kGraniteWash,
-    lithology_kind::kQuartzWash,    lithology_kind::kCarbonateWash,  lithology_kind::kBentonite,
-    lithology_kind::kRedShale,      lithology_kind::kOrangeShale,    lithology_kind::kGreenShale,
-    lithology_kind::kCarbonaceousShale, lithology_kind::kChalk,      lithology_kind::kVolcanics,
-    lithology_kind::kCustom1,       lithology_kind::kCustom1 + 1,    lithology_kind::kCustom1 + 2,
-    lithology_kind::kCustom1 + 3,   lithology_kind::kCustom1 + 4,    lithology_kind::kCustom6,
-    lithology_kind::kCement,
-};
 constexpr int kFirstLithologyColumn = 11;
 
 void Put(LasRow& row, int column, double value)
@@ -58,11 +40,6 @@ double Finite(float value)
 {
     return std::isfinite(value) ? static_cast<double>(value) : 0.0;
 }
-
-struct GasValues {
-    double c[7] = {};                     // C1, C2, C3, IC4, NC4, IC5, NC5
-    int32_t total = 0;
-};
 
 } // namespace
 
@@ -78,10 +55,7 @@ std::optional<float> RowFootRate(const RECORD& record, const RECORD* below, int 
 // What the first row of a record works out and the second repeats.
 struct LasRowWriter::RecordFacts {
     LithologyPercents lithology;
-    int porosity = 0;
-    int fluorescence = 0;
-    int quality = 0;
-    int cut = 0;
+    las_values::LasShows shows;
     LasCell tenFootRate;
 };
 
@@ -103,21 +77,8 @@ bool LasRowWriter::AppendRecordRows(int32_t k, std::string& out)
     RecordFacts facts;
     facts.lithology =
         ParseLithologyPercents(v, {false, w_.wellSettings.combineShalesInLas != 0});
-    const bool numericShows = siteProfile_ == 8 || siteProfile_ == 31;
-    facts.porosity = numericShows ? v.porosityCode : ShowLetterScore(v.porosityCode);
-    facts.cut = numericShows ? v.cutCode : ShowLetterScore(v.cutCode);
-    facts.fluorescence = v.fluorPercent;
-    switch (v.fluorQuality) {
-    case 't': facts.quality = 0; facts.fluorescence = 5; break;
-    case 'p': facts.quality = 1; break;
-    case 'f': facts.quality = 2; break;
-    case 'g': facts.quality = 3; break;
-    default: facts.quality = v.fluorPercent >= 1 ? 3 : 0; break;
-    }
-    if (numericShows && v.fluorPercent >= 1)
-        facts.quality = 3;
-    if ((w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile) &&
-        v.customData4 > 0)
+    facts.shows = las_values::ShowsOf(v, siteProfile_);
+    if (las_values::KeepsCuttingsSize(w_.prefixedNamesPreset, siteProfile_) && v.customData4 > 0)
         cuttingsSize_ = Finite(v.customData4);
     const int32_t depth = v.depth;
     if (k >= 5 && depth % 10 == 0) {
@@ -173,15 +134,15 @@ void LasRowWriter::AppendRow(int32_t k, int row, const RecordFacts& facts, std::
     } else {
         Put(cells, 69, Whole(wob_));
         Put(cells, 70, holeDiameter_);
-        if (siteProfile_ == kTemperatureFromExtProfile)
+        if (siteProfile_ == las_values::kTemperatureFromExtProfile)
             Put(cells, 61, temperature_);
         if (row == 0)
             ecd_ = LasCell{};
         cells[75] = ecd_;
     }
-    const bool keepsCuttings =
-        w_.prefixedNamesPreset || siteProfile_ == kCuttingsSizeProfile;
-    Put(cells, 72, keepsCuttings ? cuttingsSize_ : 0.0);
+    Put(cells, 72, las_values::KeepsCuttingsSize(w_.prefixedNamesPreset, siteProfile_)
+                       ? cuttingsSize_
+                       : 0.0);
     AppendLasRow(out, cells);
 }
 
@@ -278,7 +239,7 @@ void LasRowWriter::AppendGamma(const RECORD& v, LasRow& cells)
     if (!(static_cast<float>(last) > record.values[curve_value::kDepth]))
         return;
     const float gamma = record.values[curve_value::kGamma];
-    if (gamma > 0 && gamma <= kGammaCeiling)
+    if (las_values::GammaInRange(gamma))
         Put(cells, 10, gamma);
     ++gammaPosition_;
 }
@@ -286,66 +247,45 @@ void LasRowWriter::AppendGamma(const RECORD& v, LasRow& cells)
 void LasRowWriter::AppendRecordCells(const RECORD& v, const RecordFacts& facts,
                                            LasRow& cells)
 {
-    int column = kFirstLithologyColumn;
-    for (const LithologyKind kind : kLithologyColumnKinds)
-        Put(cells, column++, facts.lithology.percent[static_cast<std::size_t>(kind)]);
+    for (std::size_t k = 0; k < las_values::kLasLithologyCount; ++k)
+        Put(cells, kFirstLithologyColumn + static_cast<int>(k),
+            facts.lithology.percent[static_cast<std::size_t>(las_values::StandardLithologyKind(k))]);
 
     // Gases, in percent of their test gas where the file asks for percent or PPM.
-    const float raw[7] = {v.c1, v.c2, v.c3, v.ic4, v.nc4, v.ic5, v.nc5};
-    const float tests[7] = {v.gasTestFactors[0], v.gasTestFactors[1], v.gasTestFactors[2],
-                            v.gasTestFactors[3], v.gasTestFactors[4], v.gasTestFactors[5],
-                            v.nc5TestFactor};
-    const bool ppm = in_.ppm;
-    const bool divide = ppm || w_.wellSettings.chromatographPercent == 1 ||
-                        (siteProfile_ == kTemperatureFromExtProfile &&
+    const bool divide = in_.ppm || w_.wellSettings.chromatographPercent == 1 ||
+                        (siteProfile_ == las_values::kTemperatureFromExtProfile &&
                          w_.wellSettings.alternateFormat == 0);
-    double c[7] = {};
-    for (int i = 0; i < 7; ++i) {
-        c[i] = std::fabs(Finite(raw[i]));
-        if (divide)
-            c[i] /= tests[i] > 0 ? Finite(tests[i]) : 1.0;
-        // The column is named PPM: every row is in it, the shallowest too.
-        if (ppm)
-            c[i] *= kPpmPerPercent;
-    }
-    // The column shows a whole number; the specific gravity divides by the sum as it stands.
-    const double gasSum = hotWireTotal_ ? Whole(std::fabs(Finite(v.totalGas)))
-                                          : c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
-    const int32_t total = Whole(gasSum);
+    // The column is named PPM: every row is in it, the shallowest too.
+    las_values::LasGases gases =
+        las_values::ConvertedGases(v, {divide, divide, in_.ppm, hotWireTotal_});
+    std::array<double, 7>& c = gases.c;
     if (w_.wellSettings.combineIc4Nc4) {
         c[3] += c[4];
         c[4] = 0;
     }
     for (int i = 0; i < 7; ++i)
-        Put(cells, 40 + i, c[i]);
-    Put(cells, 47, total);
+        Put(cells, 40 + i, c[static_cast<std::size_t>(i)]);
+    Put(cells, 47, Whole(gases.total));
 
-    // Gas ratios.
-    const double t = gasSum > 0 ? gasSum : 1;
-    Put(cells, 63, 0.5537 * c[0] / t + 0.8939 * c[1] / t + 1.5219 * c[2] / t +
-                       2.0061 * c[3] / t + 2.01 * c[4] / t + 2.487 * c[5] / t);
-    const double heavy = c[2] + c[3] + c[4] + c[5];
-    Put(cells, 65, (c[0] + c[1]) / (heavy > 0 ? heavy : 1));
-    const double all = c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6];
-    if (all > 0)
-        wetnessRatio_ = 100 * (c[1] + c[2] + c[3] + c[4] + c[5] + c[6]) / all;
+    // Gas ratios; where one has no divisor the file repeats the last it wrote.
+    const las_values::GasRatios ratios = las_values::RatiosOf(c, gases.total);
+    Put(cells, 63, ratios.specificGravity);
+    Put(cells, 65, ratios.balance);
+    wetnessRatio_ = ratios.wetness.value_or(wetnessRatio_);
     Put(cells, 64, wetnessRatio_);
-    if (std::fabs(c[2]) > 0)
-        characterRatio_ = (std::fabs(c[3]) + std::fabs(c[4]) + std::fabs(c[5]) + std::fabs(c[6])) /
-                          std::fabs(c[2]);
+    characterRatio_ = ratios.character.value_or(characterRatio_);
     Put(cells, 66, characterRatio_);
-    if (c[0] > 0)
-        oilIndicator_ = (c[2] + c[3] + c[4] + c[5] + c[6]) / c[0];
+    oilIndicator_ = ratios.oilIndicator.value_or(oilIndicator_);
     Put(cells, 67, oilIndicator_);
 
     Put(cells, 48, Finite(v.co2));
-    Put(cells, 49, facts.porosity);
-    Put(cells, 50, facts.fluorescence);
-    Put(cells, 51, facts.quality);
-    Put(cells, 52, facts.cut);
+    Put(cells, 49, facts.shows.porosity);
+    Put(cells, 50, facts.shows.fluorescence);
+    Put(cells, 51, facts.shows.quality);
+    Put(cells, 52, facts.shows.cut);
     Put(cells, 53, v.flareLength);
     Put(cells, 60, v.hdcaPercent);
-    if (siteProfile_ != kTemperatureFromExtProfile)
+    if (siteProfile_ != las_values::kTemperatureFromExtProfile)
         Put(cells, 61, Finite(v.temperature));
     Put(cells, 62, Finite(v.carriedDrillValue));
     Put(cells, 71, v.slideFlag);
@@ -366,7 +306,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
     Put(cells, 73, Whole(ExtChannel(x, ext_channel::kCasingPressure)));
     Put(cells, 74, Finite(ExtChannel(x, ext_channel::kSpecificEnergy)));
 
-    if (siteProfile_ == kTemperatureFromExtProfile) {
+    if (siteProfile_ == las_values::kTemperatureFromExtProfile) {
         const float temperature = ExtChannel(x, ext_channel::kItems0835And0836);
         if (temperature > 0 && temperature < 600)
             temperature_ = temperature;
@@ -394,8 +334,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
     double dxc = 0;
     const double mudOut = Finite(w_.depthFacts.lastMudWeightOut);
     if (footRate && totalRpm > 0 && Whole(wob_) > 0 && x.bitSize > 0 && mudOut > 0) {
-        const double rate = Finite(*footRate);
-        const double feetPerHour = rate > 0 ? 60.0 / rate : 1.0;
+        const double feetPerHour = las_values::DExponentFeetPerHour(Finite(*footRate));
         dxc = CorrectedDExponent(feetPerHour, totalRpm * 60.0, Whole(wob_) * 12000.0, mudOut,
                                  Finite(x.bitSize) * 1000000.0,
                                  las_.LogFacts().EnteredMudWeightOut());
@@ -404,7 +343,7 @@ void LasRowWriter::AppendExtendedCells(const extRecord& x, std::optional<float> 
 
     if (row == 0) {
         ecd_ = LasCell{0, false};
-        if (siteProfile_ == kEcdProfile && x.bitSize > 0)
+        if (siteProfile_ == las_values::kEcdProfile && x.bitSize > 0)
             ecd_.value = las_.ExportEcd(x, w_.depthFacts.lastMudWeightOut);
     }
     cells[75] = ecd_;

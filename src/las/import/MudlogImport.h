@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TextFieldParsers.h"
 #include "las/import/IMPORTCFG.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RECORD.h"
@@ -48,6 +49,10 @@ public:
     // The number of 1-based column `column` of row `row`; nothing when the cell holds none, the
     // row has no such cell or the column was not chosen.
     std::optional<double> Number(std::size_t row, int32_t column) const;
+    // The decimals that number was written with; -1 in exponent form or where Number has none.
+    // Read from the row when asked: most cells never need them.
+    int Decimals(std::size_t row, int32_t column) const;
+    std::string_view Row(std::size_t row) const { return rows_[row]; }
     // The row's first column as LasRowDepth reads it, and that column's value before it is taken
     // to whole feet.
     int32_t Depth(std::size_t row, int32_t deepest) const;
@@ -57,7 +62,46 @@ private:
     std::vector<int32_t> slotOfColumn_; // by column: its place in a row's numbers, or -1
     std::size_t width_ = 0;
     std::vector<double> numbers_;       // row by row; NaN where a cell holds no number
+    std::span<const std::string_view> rows_;
+    int32_t Slot(int32_t column) const;
 };
+
+// Decimals of a cell not yet read from its row.
+inline constexpr int kDecimalsUnread = -2;
+
+// A cell's number and the decimals the file wrote it with (-1: in exponent form, or a value no
+// cell gave; kDecimalsUnread: read from column `column` of `row` when asked).
+struct LasCellReading {
+    double number;
+    int decimals;
+    std::string_view row = {};
+    int32_t column = 0;
+    float Value() const { return static_cast<float>(number); }
+    int Decimals() const
+    {
+        return decimals == kDecimalsUnread ? FieldNumberDecimals(row, column) : decimals;
+    }
+};
+
+// How a record field's value is put in the unit of a cell: its sign (a gas's label mark)
+// dropped, divided by `scale`, and minutes per foot made feet per hour.
+struct FieldInFileUnit {
+    double scale = 1;
+    bool perHour = false;
+    bool magnitude = false;
+};
+
+// Whether a field's value, put in the file's unit, is what a cell written with `decimals`
+// decimals says: written at that precision it gives the cell's number; a whole-number cell also
+// stands for the values it truncates, as whole-number columns are written. Never for a cell in
+// exponent form.
+bool RepeatsStoredValue(double fieldInFileUnit, double cell, int decimals);
+
+// The one way the mud-log import writes a cell into a record: the float at `offset` takes
+// `value` unless what it holds already repeats the cell at the cell's precision, so that a
+// well's own file imported again leaves every value as the well holds it. True when it took it.
+bool StoreCellValue(void* record, std::size_t offset, float value, const LasCellReading& cell,
+                    const FieldInFileUnit& unit = {});
 
 // No upper bound: any value a 32-bit float holds.
 inline constexpr double kNoMaximum = 3.4e38;
@@ -70,6 +114,8 @@ struct DepthChannel {
     double minimum = 0;
     // Chromatograph gases: the offset of the gas's own 1% test factor, for the ppm conversion.
     std::optional<std::size_t> testFactor = std::nullopt;
+    // Gases keep a label mark in their sign, which no file writes.
+    bool signedLabel = false;
 };
 
 // The destinations of pass 1 stored from every row; the survey channels stored with an accepted
@@ -138,9 +184,13 @@ struct MudlogCells {
     const LasColumnNumbers& numbers;
     LasRowCells& checked;
 
-    std::optional<float> Cell(std::size_t row, int32_t column, double minimum, double maximum)
+    std::optional<LasCellReading> Cell(std::size_t row, int32_t column, double minimum,
+                                       double maximum)
     {
-        return checked.Usable(numbers.Number(row, column), minimum, maximum);
+        const std::optional<double> number = numbers.Number(row, column);
+        if (!checked.Usable(number, minimum, maximum))
+            return std::nullopt;
+        return LasCellReading{*number, kDecimalsUnread, numbers.Row(row), column};
     }
 };
 

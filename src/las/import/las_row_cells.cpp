@@ -53,6 +53,7 @@ int32_t LasRowDepth(std::string_view line, int32_t deepest)
 
 LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
                                    std::span<const int32_t> columns)
+    : rows_(rows)
 {
     // No row has more cells than characters: a column beyond the longest row is in none.
     std::size_t longest = 1;
@@ -80,11 +81,23 @@ LasColumnNumbers::LasColumnNumbers(std::span<const std::string_view> rows,
     }
 }
 
-std::optional<double> LasColumnNumbers::Number(std::size_t row, int32_t column) const
+int32_t LasColumnNumbers::Slot(int32_t column) const
 {
     if (column <= 0 || static_cast<std::size_t>(column) >= slotOfColumn_.size())
-        return std::nullopt;
-    const int32_t slot = slotOfColumn_[static_cast<std::size_t>(column)];
+        return -1;
+    return slotOfColumn_[static_cast<std::size_t>(column)];
+}
+
+int LasColumnNumbers::Decimals(std::size_t row, int32_t column) const
+{
+    if (!Number(row, column))
+        return -1;
+    return FieldNumberDecimals(rows_[row], column);
+}
+
+std::optional<double> LasColumnNumbers::Number(std::size_t row, int32_t column) const
+{
+    const int32_t slot = Slot(column);
     if (slot < 0)
         return std::nullopt;
     const double number = numbers_[row * width_ + static_cast<std::size_t>(slot)];

@@ -3,6 +3,7 @@
 // row's rate into the foot it lies in.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "las/import/MudlogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "platform/ui/MessageHost.h"
-#include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
 // Named, not anonymous: the program compiles in batches of files.
@@ -24,11 +24,6 @@ constexpr int32_t kSurveySpacingFeet = 26;
 constexpr float kPercentToUnits = 100.0f;
 constexpr float kPpmPerPercent = 0.0001f;
 constexpr float kMinutesPerHour = 60.0f;
-
-void SetRecordFloat(RECORD& record, std::size_t offset, float value)
-{
-    std::memcpy(reinterpret_cast<uint8_t*>(&record) + offset, &value, sizeof value);
-}
 
 float RecordFloat(const RECORD& record, std::size_t offset)
 {
@@ -54,39 +49,12 @@ std::size_t LinesPerRecord(float step)
 // reading of both feet of their record.
 int32_t FeetPerRateRow(float step) { return step >= 2 ? 2 : 1; }
 
-// The decimals a cell is written with ("2.14": 2); none for a cell in exponent form, whose
-// precision is no number of decimals.
-std::optional<int> CellDecimals(std::string_view cell)
-{
-    if (cell.find_first_of("eE") != std::string_view::npos)
-        return std::nullopt;
-    const std::size_t point = cell.find('.');
-    if (point == std::string_view::npos)
-        return 0;
-    std::size_t end = point + 1;
-    while (end < cell.size() && cell[end] >= '0' && cell[end] <= '9')
-        ++end;
-    return static_cast<int>(end - point - 1);
-}
-
-// A rate as a row of the file gives it: the minutes stored, and how the file writes them.
+// A rate as a row of the file gives it, and whether the file gives it in feet per hour.
 struct RowRate {
-    float minutes;
-    float written;                  // in the file's unit
-    std::optional<int> decimals;    // of the cell
+    LasCellReading cell;
     bool perHour;
+    float Minutes() const { return perHour ? kMinutesPerHour / cell.Value() : cell.Value(); }
 };
-
-// The stored rate the row repeats: equal to the file's value at the file's precision. A file
-// the program wrote of its own well gives back every rate rounded; the well keeps its own.
-bool RepeatsStoredRate(float stored, const RowRate& rate)
-{
-    if (!rate.decimals || !(stored > 0))
-        return false;
-    const double inFileUnit = rate.perHour ? kMinutesPerHour / stored : stored;
-    return FormatText("%.*f", *rate.decimals, inFileUnit) ==
-           FormatText("%.*f", *rate.decimals, double{rate.written});
-}
 
 class DepthPass {
 public:
@@ -103,7 +71,7 @@ public:
 
 private:
     void StoreRow(RECORD& record, std::size_t line);
-    float GasValue(const RECORD& record, const DepthChannel& channel, float value) const;
+    void StoreGas(RECORD& record, const DepthChannel& channel, const LasCellReading& cell) const;
     void StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys);
     void StoreRates(std::size_t firstLine);
     void StoreFootRate(int32_t foot, const RowRate& rate);
@@ -168,67 +136,78 @@ bool DepthPass::Run(std::vector<AcceptedSurvey>& surveys)
 void DepthPass::StoreRow(RECORD& record, std::size_t line)
 {
     for (const auto& [channel, column] : rowChannels_) {
-        const std::optional<float> value =
+        const std::optional<LasCellReading> cell =
             cells_.Cell(line, column, channel.minimum, channel.maximum);
-        if (!value)
+        if (!cell)
             continue;
-        SetRecordFloat(record, channel.offset,
-                       channel.testFactor ? GasValue(record, channel, *value) : *value);
+        if (channel.testFactor)
+            StoreGas(record, channel, *cell);
+        else
+            (void)StoreCellValue(&record, channel.offset, cell->Value(), *cell,
+                                 {.magnitude = channel.signedLabel});
     }
 }
 
-float DepthPass::GasValue(const RECORD& record, const DepthChannel& channel, float value) const
+void DepthPass::StoreGas(RECORD& record, const DepthChannel& channel,
+                         const LasCellReading& cell) const
 {
-    if (header_.percentFlag != 0)
+    float value = cell.Value();
+    double unitsPerCell = 1;              // what one of the cell's unit stores as
+    if (header_.percentFlag != 0) {
         value *= kPercentToUnits;
+        unitsPerCell *= kPercentToUnits;
+    }
     if (header_.ppmFlag != 0) {
         // A detector never tested answers as one unit per percent, as the exports take it.
         float factor = RecordFloat(record, *channel.testFactor);
         if (!(factor > 0))
             factor = 1;
         value *= kPpmPerPercent * factor;
+        unitsPerCell *= double{kPpmPerPercent} * factor;
     }
-    return value;
+    (void)StoreCellValue(&record, channel.offset, value, cell,
+                         {.scale = unitsPerCell, .magnitude = channel.signedLabel});
 }
 
 void DepthPass::StoreSurvey(std::size_t j, std::size_t line, std::vector<AcceptedSurvey>& surveys)
 {
     RECORD& record = records_[j];
-    const std::optional<float> tvd = cells_.Cell(line, tvdColumn_, 0, kMaxSurveyFeet);
-    if (!tvd || !(*tvd > 0))
+    const std::optional<LasCellReading> tvdCell =
+        cells_.Cell(line, tvdColumn_, 0, kMaxSurveyFeet);
+    if (!tvdCell || !(tvdCell->Value() > 0))
         return;
+    const float tvd = tvdCell->Value();
     // A station the neighbouring records already hold, or one too close to the last, is the
     // same survey read again on a finer row.
-    if (j > 0 && records_[j - 1].surveyTvd == *tvd)
+    if (j > 0 && records_[j - 1].surveyTvd == tvd)
         return;
-    if (j + 1 < records_.size() && records_[j + 1].surveyTvd == *tvd)
+    if (j + 1 < records_.size() && records_[j + 1].surveyTvd == tvd)
         return;
     if (record.depth < lastSurveyDepth_ + kSurveySpacingFeet)
         return;
-    record.surveyTvd = *tvd;
+    (void)StoreCellValue(&record, offsetof(RECORD, surveyTvd), tvd, *tvdCell);
     // The station's measured depth is the row's; a TVD below it is a misreading of the MD.
-    const auto md = static_cast<float>(cells_.numbers.DepthValue(line, rows_.end));
-    record.surveyMd = *tvd > md ? *tvd + 1 : md;
+    const LasCellReading md{cells_.numbers.DepthValue(line, rows_.end), kDecimalsUnread,
+                            cells_.numbers.Row(line), 1};
+    if (tvd > md.Value())
+        (void)StoreCellValue(&record, offsetof(RECORD, surveyMd), tvd + 1, {tvd + 1.0, -1});
+    else
+        (void)StoreCellValue(&record, offsetof(RECORD, surveyMd), md.Value(), md);
     for (const auto& [channel, column] : surveyChannels_)
-        if (const std::optional<float> value =
+        if (const std::optional<LasCellReading> cell =
                 cells_.Cell(line, column, channel.minimum, channel.maximum))
-            SetRecordFloat(record, channel.offset, *value);
+            (void)StoreCellValue(&record, channel.offset, cell->Value(), *cell);
     lastSurveyDepth_ = record.depth;
-    surveys.push_back({record.depth, *tvd});
+    surveys.push_back({record.depth, record.surveyTvd});
 }
 
 std::optional<RowRate> DepthPass::RateOfRow(std::size_t line)
 {
-    const std::optional<float> rate = cells_.Cell(line, ropColumn_, 0, kMaxRopMinutes);
+    const std::optional<LasCellReading> rate = cells_.Cell(line, ropColumn_, 0, kMaxRopMinutes);
     // No rate is a missing rate: the record keeps the one it has.
-    if (!rate || !(*rate > 0))
+    if (!rate || !(rate->Value() > 0))
         return std::nullopt;
-    const bool perHour = header_.ropFeetPerHourFlag != 0;
-    std::vector<std::string_view> fields;
-    SplitColumnFields(rows_.lines[line], fields);
-    const auto column = static_cast<std::size_t>(ropColumn_ - 1);
-    return RowRate{perHour ? kMinutesPerHour / *rate : *rate, *rate,
-                   column < fields.size() ? CellDecimals(fields[column]) : std::nullopt, perHour};
+    return RowRate{*rate, header_.ropFeetPerHourFlag != 0};
 }
 
 // Each row's rate goes to the foot it lies in (a row at 1000.5 lies in foot 1001), where drilling
@@ -264,14 +243,11 @@ void DepthPass::StoreFootRate(int32_t foot, const RowRate& rate)
     RECORD& record = records_[static_cast<std::size_t>(index)];
     if (record.depth != recordDepth)
         return;
-    const bool deep = foot == recordDepth;
-    if (RepeatsStoredRate(deep ? record.drillRateDeepFoot : record.drillRateShallowFoot, rate))
-        return;
-    if (deep)
-        record.drillRateDeepFoot = rate.minutes;
-    else
-        record.drillRateShallowFoot = rate.minutes;
-    record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
+    const std::size_t field = foot == recordDepth ? offsetof(RECORD, drillRateDeepFoot)
+                                                  : offsetof(RECORD, drillRateShallowFoot);
+    // The two-foot rate was timed over both feet: it is the mean only of feet the file changed.
+    if (StoreCellValue(&record, field, rate.Minutes(), rate.cell, {.perHour = rate.perHour}))
+        record.drillRateTwoFoot = (record.drillRateShallowFoot + record.drillRateDeepFoot) * 0.5f;
 }
 
 } // namespace mudlog_depth

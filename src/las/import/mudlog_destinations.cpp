@@ -12,14 +12,14 @@ constexpr std::size_t GasFactor(std::size_t gas)
 }
 
 constexpr std::array kDepthRowChannels = {
-    DepthChannel{2, offsetof(RECORD, totalGas), 1000000},
-    DepthChannel{3, offsetof(RECORD, c1), 1000000, 0, GasFactor(0)},
-    DepthChannel{4, offsetof(RECORD, c2), 1000000, 0, GasFactor(1)},
-    DepthChannel{5, offsetof(RECORD, c3), 1000000, 0, GasFactor(2)},
-    DepthChannel{6, offsetof(RECORD, ic4), 1000000, 0, GasFactor(3)},
-    DepthChannel{7, offsetof(RECORD, nc4), 1000000, 0, GasFactor(4)},
-    DepthChannel{8, offsetof(RECORD, ic5), 1000000, 0, GasFactor(5)},
-    DepthChannel{9, offsetof(RECORD, nc5), 100000, 0, offsetof(RECORD, nc5TestFactor)},
+    DepthChannel{2, offsetof(RECORD, totalGas), 1000000, 0, std::nullopt, true},
+    DepthChannel{3, offsetof(RECORD, c1), 1000000, 0, GasFactor(0), true},
+    DepthChannel{4, offsetof(RECORD, c2), 1000000, 0, GasFactor(1), true},
+    DepthChannel{5, offsetof(RECORD, c3), 1000000, 0, GasFactor(2), true},
+    DepthChannel{6, offsetof(RECORD, ic4), 1000000, 0, GasFactor(3), true},
+    DepthChannel{7, offsetof(RECORD, nc4), 1000000, 0, GasFactor(4), true},
+    DepthChannel{8, offsetof(RECORD, ic5), 1000000, 0, GasFactor(5), true},
+    DepthChannel{9, offsetof(RECORD, nc5), 100000, 0, offsetof(RECORD, nc5TestFactor), true},
     DepthChannel{10, offsetof(RECORD, co2), 100000},
     DepthChannel{15, offsetof(RECORD, customData1), 100000},
     DepthChannel{16, offsetof(RECORD, customData2), 100000},

@@ -1,18 +1,7 @@
 // Pass 2 of the mud-log import: the rows' drilling, custom and mass-spectrometer channels into the
 // per-foot records, one foot per row (every other row at steps under a foot).
-#include <cstring>
-
 #include "las/import/MudlogImport.h"
 #include "platform/ui/MessageHost.h"
-
-namespace mudlog_foot {
-
-void SetFootFloat(void* record, std::size_t offset, float value)
-{
-    std::memcpy(static_cast<uint8_t*>(record) + offset, &value, sizeof value);
-}
-
-} // namespace mudlog_foot
 
 bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpectrometer,
                     std::span<extRecord> extended, std::span<FITRECORD> massSpec,
@@ -39,13 +28,13 @@ bool ImportFootPass(const MudlogRows& rows, const IMPORTMAP& map, bool massSpect
                static_cast<float>(rows.end) > extended[c].depth)
             ++c;
         for (const auto& [channel, column] : channels) {
-            const std::optional<float> value = cells.Cell(i, column, 0, channel.maximum);
-            if (!value)
+            const std::optional<LasCellReading> cell = cells.Cell(i, column, 0, channel.maximum);
+            if (!cell)
                 continue;
             if (channel.file == FootChannel::File::Extended)
-                mudlog_foot::SetFootFloat(&extended[c], channel.offset, *value);
+                (void)StoreCellValue(&extended[c], channel.offset, cell->Value(), *cell);
             else if (c < massSpec.size())
-                mudlog_foot::SetFootFloat(&massSpec[c], channel.offset, *value);
+                (void)StoreCellValue(&massSpec[c], channel.offset, cell->Value(), *cell);
         }
         i += linesOn;
         if (i >= lines.size())

@@ -111,19 +111,6 @@ bool WriteWindows(WellStore& well, PerFootFiles& footFiles, bool massSpectromete
     return whole;
 }
 
-// A depth has one reading in the records: the first row of it. The rows repeating it would
-// shift the rows below them from the feet they belong to, so they are left out, and told.
-void TellRepeatedDepthRows(const std::string& lasPath, std::size_t count)
-{
-    if (count == 0)
-        return;
-    ui::MessageBox(FormatText("%s\n%zu rows repeat the depth of the row above them.\nOnly the "
-                              "first row of each depth is imported; the repeated rows are left "
-                              "out.",
-                              lasPath.c_str(), count),
-                   "Import");
-}
-
 } // namespace mudlog_import
 
 int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER& header,
@@ -157,7 +144,7 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
             ui::MessageBox("ERROR IN LAS HEADER, NO ~a ASCII DATA SECTION", "LAS FILE ERROR");
             return 0;
         }
-        TellRepeatedDepthRows(lasPath, DropRepeatedDepths(*lines));
+        DropRepeatedDepthRows(lasPath, *lines);
         const ui::WaitCursor wait;
         ReadWindows(well, footFiles, massSpectrometer, *rows, windows);
         rows->lines = *lines;

@@ -70,6 +70,12 @@ std::optional<std::vector<std::string_view>> LasDataSection(std::string_view tex
 // Takes out of data lines the rows that repeat the depth of the row above them (comments and
 // rows that begin with no number stay) and answers how many it took out.
 std::size_t DropRepeatedDepths(std::vector<std::string_view>& data);
+// Every LAS import's rule for such rows: a depth has one reading, the first row of it in the
+// file, so the rows repeating it are taken out of data (as DropRepeatedDepths takes them) and
+// their count is told, naming the file at path. `reversed`: data holds the file's rows last
+// first, as an import walks a file listed deepest-first.
+void DropRepeatedDepthRows(const std::string& path, std::vector<std::string_view>& data,
+                           bool reversed = false);
 
 // How the data rows stand against the curve section, for an import to refuse or tell before
 // it pairs columns with curves.

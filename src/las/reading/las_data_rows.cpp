@@ -1,4 +1,5 @@
 // The check of a LAS file's data rows against its curve section, before an import pairs them.
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -50,4 +51,21 @@ bool RefuseLasDataRows(const std::string& path)
                                   path.c_str(), RowDepthText(*check.cutOffRow).c_str()),
                        "Import");
     return false;
+}
+
+void DropRepeatedDepthRows(const std::string& path, std::vector<std::string_view>& data,
+                           bool reversed)
+{
+    if (reversed)
+        std::reverse(data.begin(), data.end());
+    const std::size_t count = DropRepeatedDepths(data);
+    if (reversed)
+        std::reverse(data.begin(), data.end());
+    if (count == 0)
+        return;
+    ui::MessageBox(FormatText("%s\n%zu rows repeat the depth of the row above them.\nOnly the "
+                              "first row of each depth is imported; the repeated rows are left "
+                              "out.",
+                              path.c_str(), count),
+                   "Import");
 }

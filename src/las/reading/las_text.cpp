@@ -133,16 +133,23 @@ bool EndsInsideARow(std::span<const std::string_view> data, std::size_t curves)
     return LasValueCount(data.back()) < expected;
 }
 
-// The depth a data row begins with; none for a comment or a row that begins with no number.
+// The depth a data row begins with; none for a comment or a row whose first field, as the
+// column readers split it, holds no digit. Read without splitting the row: every row of an
+// import passes here.
 std::optional<double> RowDepth(std::string_view row)
 {
     if (IsLasComment(row))
         return std::nullopt;
-    std::vector<std::string_view> fields;
-    SplitColumnFields(row, fields);
-    if (fields.empty() || ExtractLasNumber(fields.front()).empty())
+    std::size_t at = 0;
+    while (at < row.size() && (row[at] == ' ' || row[at] == '\t'))
+        ++at;
+    std::size_t end = at;
+    bool digit = false;
+    for (; end < row.size() && row[end] != ' ' && row[end] != '\t' && row[end] != ','; ++end)
+        digit = digit || (row[end] >= '0' && row[end] <= '9');
+    if (!digit)
         return std::nullopt;
-    return LasTextNumber(fields.front());
+    return ColumnFieldNumber(row.substr(at, end - at)).value_or(0.0);
 }
 
 } // namespace

@@ -83,6 +83,57 @@ TEST_F(ElogCommandTest, TheClosingBoxCountsTheValuesNullOrOutOfRange)
     }
 }
 
+// A file that gives every depth twice is imported as the mud-log import takes such a file: the
+// first row of each depth in the file, the rows repeating it counted and told before the closing
+// box; a file listed deepest-first too.
+TEST_F(ElogCommandTest, RowsRepeatingADepthAreLeftOutAndCounted)
+{
+    struct Listing {
+        double step;
+        bool deepestFirst;
+    };
+    for (const bool update : {false, true}) {
+        for (const Listing listing : {Listing{1.0, false}, Listing{0.5, false},
+                                      Listing{1.0, true}}) {
+            const double step = listing.step;
+            SCOPED_TRACE(FormatText("%s, step %.1f%s", update ? "update" : "new file", step,
+                                    listing.deepestFirst ? ", deepest first" : ""));
+            if (update)
+                WriteCurveFile(DataFile("w.dvc"), 7);
+            else
+                (void)sys::DeleteFile(DataFile("w.dvc"));
+            Open();
+            boxes_.Clear();
+            std::string las =
+                listing.deepestFirst
+                    ? MakeLas(1100, 1000, -step, {"GR"}, [](int, double) { return 0.0; })
+                    : MakeLas(1000, 1100, step, {"GR"}, [](int, double) { return 0.0; });
+            las.erase(las.find("~A\r\n") + 4);
+            std::size_t rows = 0;
+            for (double k = 0; k <= 100; k += step, ++rows) {
+                const double depth = listing.deepestFirst ? 1100 - k : 1000 + k;
+                las += FormatText("%.2f %.4f\r\n%.2f %.4f\r\n", depth, depth - 900, depth,
+                                  depth - 400);
+            }
+            ChooseLas(las);
+            ImportGammaInto();
+            window->las.CmImportElogData();
+
+            ASSERT_EQ(boxes_.Boxes().size(), 2u) << "the rows left out, then what was imported";
+            EXPECT_EQ(boxes_.Boxes()[0].text,
+                      temp_.File("docs/gamma.las") +
+                          FormatText("\n%zu rows repeat the depth of the row above them.\nOnly "
+                                     "the first row of each depth is imported; the repeated "
+                                     "rows are left out.",
+                                     rows));
+            EXPECT_EQ(boxes_.Boxes()[0].caption, "Import");
+            EXPECT_EQ(boxes_.Boxes()[1].text, "1 curve(s) imported into\n" + DataFile("w.dvc"));
+            for (const std::size_t depth : {1000u, 1050u, 1090u})
+                EXPECT_EQ(GammaShownAt(depth), static_cast<float>(depth) - 900) << depth;
+        }
+    }
+}
+
 TEST_F(ElogCommandTest, ACancelledDialogReloadsTheRememberedCurveFile)
 {
     WriteCurveFile(DataFile("w.dvc"), 7);

@@ -12,6 +12,18 @@
 
 namespace {
 
+// The decimals a field's number is written with, counted from its text: the digits after its
+// point up to the number's end; none for the exponent form.
+int WrittenDecimals(std::string_view field)
+{
+    std::size_t end = field.find_first_not_of("+-0123456789.eE");
+    field = field.substr(0, end);
+    if (field.find_first_of("eE") != std::string_view::npos)
+        return -1;
+    const std::size_t point = field.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
+}
+
 TEST(LasColumnNumbers, EveryChosenCellReadsAsItsFieldAlone)
 {
     const std::vector<std::string_view> rows = {
@@ -19,7 +31,7 @@ TEST(LasColumnNumbers, EveryChosenCellReadsAsItsFieldAlone)
         "  \t 1001\t\t6 ,7",
         "1002 12abc +2.5e1 nan inf 1e999 -999.25",
         ",7 8 9",
-        "1004 1e5,2E-3\t+ -0 ++1 .5",
+        "1004 1e5,2E-3\t+ -0 ++1 .5 12.250 7.",
         "",
         "abc 1 2",
         "1007",
@@ -39,6 +51,9 @@ TEST(LasColumnNumbers, EveryChosenCellReadsAsItsFieldAlone)
                 isChosen && index < fields.size() ? ColumnFieldNumber(fields[index])
                                                   : std::nullopt;
             EXPECT_EQ(numbers.Number(row, column), alone)
+                << "row \"" << rows[row] << "\" column " << column;
+            EXPECT_EQ(numbers.Decimals(row, column),
+                      alone ? WrittenDecimals(fields[index]) : -1)
                 << "row \"" << rows[row] << "\" column " << column;
         }
         for (const int32_t deepest : {0, 1003, 5000})
