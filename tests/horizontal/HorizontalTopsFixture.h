@@ -28,12 +28,10 @@ protected:
     static constexpr int32_t kPlotBottom = 600;
     static constexpr float kTvdTop = 8000;
     static constexpr float kPerFoot = 2;
-    static constexpr int kOneInchScaleMode = 3;
 
     void SetUp() override
     {
-        // Arrange lays out what the cases draw on: the view's own first build is only the
-        // window it starts from, and at one pixel a foot it fills a fifth of the image.
+        // Arrange lays out what the cases draw on.
         view = OpenView(kOneInchScaleMode);
         ASSERT_NE(view, nullptr);
         Arrange();
