@@ -116,7 +116,7 @@ TEST_F(HorizontalView, IsPlacedByTheScreenAndTheRowHeight)
         window->screenHeight = c.height;
         window->rowHeight = c.row;
 
-        HorzDlg* view = OpenView();
+        HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         // The frame, title bar included, stands at the place; the window has the size.
@@ -221,7 +221,7 @@ TEST_F(HorizontalView, ChosenFilesThatCameThroughAShareAreLookedForBesideTheWell
         SetFixedText(file.targetHorizontalFile, c.stored);
         WriteStateFile(file);
 
-        const HorzDlg* view = OpenView();
+        const HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->anchorGammaPath, c.used);
@@ -242,7 +242,7 @@ TEST_F(HorizontalView, AStampCountOfNoneOrBeyondTheTableLoadsTheFirstTenEntries)
         file.stampCount = count;
         WriteStateFile(file);
 
-        const HorzDlg* view = OpenView();
+        const HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         const int expected = count == 12 ? 3 : 2;
