@@ -31,7 +31,8 @@ protected:
 
     void SetUp() override
     {
-        view = OpenView();
+        // Arrange lays out what the cases draw on.
+        view = OpenView(kOneInchScaleMode);
         ASSERT_NE(view, nullptr);
         Arrange();
     }

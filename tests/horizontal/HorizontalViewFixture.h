@@ -44,6 +44,10 @@ protected:
         window->windowTop = 30;
     }
 
+    // The main window's scale mode that opens the view at one pixel a foot: a case that lays
+    // out its own image opens the view this way, as its first build is all it takes of it.
+    static constexpr int kOneInchScaleMode = 3;
+
     // The view as the menu command opens it; null when it did not open.
     HorzDlg* OpenView(int scaleMode = 0)
     {

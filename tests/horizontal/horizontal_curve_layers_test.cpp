@@ -22,7 +22,7 @@ class HorizontalCurveLayers : public HorizontalViewTest {
 protected:
     void SetUp() override
     {
-        view = OpenView();
+        view = OpenView(kOneInchScaleMode);
         ASSERT_NE(view, nullptr);
     }
 

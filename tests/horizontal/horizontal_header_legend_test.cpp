@@ -21,7 +21,7 @@ class HorizontalHeaderLegend : public HorizontalViewTest {
 protected:
     void SetUp() override
     {
-        view = OpenView();
+        view = OpenView(kOneInchScaleMode);
         ASSERT_NE(view, nullptr);
         view->CloseImageDc();
         view->workingImage = gfx::Bitmap(2000, 900);

@@ -294,7 +294,7 @@ TEST_F(HorizontalRender, MissingVerticalSectionIsToldOnceAndTheStoredDipKept)
     for (float md : {6000.0f, 6500.0f, 7000.0f, 7500.0f})
         noVs.Survey({.md = md, .tvd = 6000, .inclination = kLateralIncl});
     Open(noVs, "novs");
-    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_NE(OpenView(kOneInchScaleMode), nullptr);
     window->CmViewHorizontal();
     RunDeferredDeletes();
 
@@ -305,7 +305,7 @@ TEST_F(HorizontalRender, MissingVerticalSectionIsToldOnceAndTheStoredDipKept)
         WriteStateFile(state, "novs");
         for (int opening = 0; opening < 2; ++opening) {
             boxes_.Clear();
-            HorzDlg* view = OpenView();
+            HorzDlg* view = OpenView(kOneInchScaleMode);
             ASSERT_NE(view, nullptr);
             ASSERT_EQ(view->Recompute(false), 1) << "a second build tells no more";
 
@@ -336,7 +336,7 @@ TEST_F(HorizontalRender, AVerticalStationWithVerticalSectionZeroIsComplete)
         WellBuilder well = Lateral();
         well.Survey({.md = 5800, .tvd = 5800, .inclination = inclination, .verticalSection = 0});
         Open(well, "lat");
-        ASSERT_NE(OpenView(), nullptr);
+        ASSERT_NE(OpenView(kOneInchScaleMode), nullptr);
         window->CmViewHorizontal();
         RunDeferredDeletes();
         HORZSTATE state = LateralState();
@@ -346,7 +346,7 @@ TEST_F(HorizontalRender, AVerticalStationWithVerticalSectionZeroIsComplete)
         WriteLateralState(state);
         boxes_.Clear();
 
-        HorzDlg* view = OpenView();
+        HorzDlg* view = OpenView(kOneInchScaleMode);
         ASSERT_NE(view, nullptr);
         EXPECT_FALSE(view->missingVerticalSection);
         EXPECT_TRUE(boxes_.Boxes().empty());

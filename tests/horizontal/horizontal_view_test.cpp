@@ -116,7 +116,7 @@ TEST_F(HorizontalView, IsPlacedByTheScreenAndTheRowHeight)
         window->screenHeight = c.height;
         window->rowHeight = c.row;
 
-        HorzDlg* view = OpenView();
+        HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         // The frame, title bar included, stands at the place; the window has the size.
@@ -175,7 +175,7 @@ TEST_F(HorizontalView, AnAnchorKbThatLooksLikeAnOffsetIsQuestionedAndNoKbGivesNo
     file.targetOffsetKb = 0;
     WriteStateFile(file);
 
-    const HorzDlg* view = OpenView();
+    const HorzDlg* view = OpenView(kOneInchScaleMode);
 
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -221,7 +221,7 @@ TEST_F(HorizontalView, ChosenFilesThatCameThroughAShareAreLookedForBesideTheWell
         SetFixedText(file.targetHorizontalFile, c.stored);
         WriteStateFile(file);
 
-        const HorzDlg* view = OpenView();
+        const HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->anchorGammaPath, c.used);
@@ -242,7 +242,7 @@ TEST_F(HorizontalView, AStampCountOfNoneOrBeyondTheTableLoadsTheFirstTenEntries)
         file.stampCount = count;
         WriteStateFile(file);
 
-        const HorzDlg* view = OpenView();
+        const HorzDlg* view = OpenView(kOneInchScaleMode);
 
         ASSERT_NE(view, nullptr);
         const int expected = count == 12 ? 3 : 2;
@@ -292,7 +292,7 @@ TEST_F(HorizontalView, TheBottomRowFollowsTheWindowsSize)
 
 TEST_F(HorizontalView, ViewHeaderFlipsTheHeaderAndItsCaption)
 {
-    HorzDlg* view = OpenView();
+    HorzDlg* view = OpenView(kOneInchScaleMode);
     ASSERT_NE(view, nullptr);
 
     view->Press(HorzDlg::kViewHeader);
@@ -311,7 +311,7 @@ TEST_F(HorizontalView, ViewHeaderShowsTheHeaderBlockInTheMarginItOpens)
     SetFixedText(header.company, "ACME OIL");
     SetFixedText(header.wellName, "FEDERAL 1H");
     ASSERT_EQ(window->SaveWellHeader(header), 1);
-    HorzDlg* view = OpenView();
+    HorzDlg* view = OpenView(kOneInchScaleMode);
     ASSERT_NE(view, nullptr);
     view->settings.drawHeader = 0;
     const auto inkInHeaderFields = [view] {
@@ -355,7 +355,7 @@ TEST_F(HorizontalView, OpeningAndClosingWhileDrillingAreJournalled)
     window->driller = std::make_unique<Driller>();
     window->driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
 
-    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_NE(OpenView(kOneInchScaleMode), nullptr);
     window->CmViewHorizontal();
 
     // The drilling journal is kept in capitals.
@@ -486,7 +486,7 @@ TEST_F(HorizontalView, ARigsSharedWellKeepsItsClosingStateInTheDataFolder)
 
 TEST_F(HorizontalView, ASecondReleaseWritesAndFreesNothing)
 {
-    HorzDlg* view = OpenView();
+    HorzDlg* view = OpenView(kOneInchScaleMode);
     ASSERT_NE(view, nullptr);
 
     view->SaveStateAndRelease();
@@ -504,7 +504,7 @@ TEST_F(HorizontalView, ASecondReleaseWritesAndFreesNothing)
 
 TEST_F(HorizontalView, AnOpenChildDialogKeepsTheViewOpen)
 {
-    HorzDlg* view = OpenView();
+    HorzDlg* view = OpenView(kOneInchScaleMode);
     ASSERT_NE(view, nullptr);
     const std::string before = temp_.ReadBytes("wells/well.hor");
     view->settings.drawFrom = 7000;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/dialogs/Dialog.h"
@@ -116,6 +117,8 @@ private:
 
     void MakeEdits();
     void ConnectHandlers();
+    // The handler of the focus leaving edit `id`, unless it left for Close.
+    void OnLeave(int id, std::function<void()> handler);
 
     // The lag time the calculator shows and Save would put in use, minutes (0: none set).
     float LagTime() const { return lagTime_; }
@@ -134,8 +137,9 @@ private:
     void ShowControlsOfCounter();
     void FillFields();
     void SettleLagTimeAtOpening();
-    // True when the pumps give too little to calculate with.
-    bool TotalPumpsAtOpening(float& averageOutput);
+    // The pumps' mean output per stroke; lag by strokes is switched off when they give too
+    // little to calculate with.
+    float TotalPumpsAtOpening();
     // The total SPM of the pumps on the hole (the WITS rates, taken into the copy, when those are
     // used); answers their mean output per stroke, efficiency applied.
     float SumPumpsOnHole();
@@ -155,9 +159,9 @@ private:
     void RecomputeDrillPipe1Length();
     void RecomputeOpenHoleLength();
     void RecomputePressures();
-    // The checks of the data; a broken rule is shown and answers false.
-    bool Validate();
-    bool Calculate();
+    // The checks of the data; a broken rule answers false, and is shown when `tell` is set.
+    bool Validate(bool tell);
+    bool Calculate(bool tell = true);
     void ShowLagNow();
     // Calculate: the typed data calculated and saved; false when a box was refused.
     bool CalculateAndSaveData();

@@ -80,20 +80,22 @@ constexpr NumberBox kLagCalcNumberBoxes[] = {
 
 } // namespace
 
-bool LagCalcDlg::Validate()
+bool LagCalcDlg::Validate(bool tell)
 {
     const std::string broken = ValidateLagData(lag_, DepthShown());
     if (broken.empty())
         return true;
+    if (!tell)
+        return false;
     if (broken == kOpenHoleWiderThanCasing)
         SetText(kBitDiameter, "0");
     ui::MessageBox("Values (s) out of range\n" + broken, "");
     return false;
 }
 
-bool LagCalcDlg::Calculate()
+bool LagCalcDlg::Calculate(bool tell)
 {
-    if (!Validate()) {
+    if (!Validate(tell)) {
         DisableLagByStrokes();
         loaded_ = false;
         return false;

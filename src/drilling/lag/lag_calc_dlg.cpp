@@ -2,6 +2,8 @@
 #include "drilling/lag/LagCalcDlg.h"
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "app/LogWindow.h"
 #include "dialogs/DVEdit.h"
@@ -184,7 +186,7 @@ void LagCalcDlg::ConnectHandlers()
     On(kSave, Notify::Clicked, [this] { Save(); });
     // A box left with text that is no number of its range is refused before anything is
     // computed from it.
-    On(kCurrentDepth, Notify::KillFocus, [this] {
+    OnLeave(kCurrentDepth, [this] {
         if (!BoxHoldsNumber(kCurrentDepth))
             return;
         RecomputeDrillPipe1Length();
@@ -193,7 +195,7 @@ void LagCalcDlg::ConnectHandlers()
     });
     for (int id : {kDrillCollar1Length, kDrillCollar2Length, kDrillCollar3Length,
                    kDrillPipe2Length}) {
-        On(id, Notify::KillFocus, [this, id] {
+        OnLeave(id, [this, id] {
             if (!BoxHoldsNumber(id))
                 return;
             RecomputeDrillPipe1Length();
@@ -201,18 +203,18 @@ void LagCalcDlg::ConnectHandlers()
         });
     }
     for (int id : {kCasingLength, kLiner1Length, kLiner2Length}) {
-        On(id, Notify::KillFocus, [this, id] {
+        OnLeave(id, [this, id] {
             if (BoxHoldsNumber(id))
                 RecomputeOpenHoleLength();
         });
     }
-    On(kWashout, Notify::KillFocus, [this] { washoutEdited_ = true; });
-    On(kMudWeight, Notify::KillFocus, [this] {
+    OnLeave(kWashout, [this] { washoutEdited_ = true; });
+    OnLeave(kMudWeight, [this] {
         if (BoxHoldsNumber(kMudWeight))
             RecomputePressures();
     });
-    On(kMotorRevsPerGallon, Notify::KillFocus, [this] { StoreMotorRevsOverInterval(); });
-    On(kMeasuredLagMinutes, Notify::KillFocus, [this] { BackCalculateWashout(); });
+    OnLeave(kMotorRevsPerGallon, [this] { StoreMotorRevsOverInterval(); });
+    OnLeave(kMeasuredLagMinutes, [this] { BackCalculateWashout(); });
     On(kLagByStrokes, Notify::Clicked, [this] { SwitchLagByStrokes(); });
     On(kUseWitsStrokes, Notify::Clicked, [this] { UseStrokeCounterClicked(); });
     On(kCounter, Notify::Clicked, [this] { CounterClicked(); });
@@ -225,6 +227,16 @@ void LagCalcDlg::ConnectHandlers()
         OpenHelp("Help/lag-WASHOUT-HELP.pdf",
                  "THE LAG CALCULTOR MUST CLOSE TO OPEN THE HELP FILE\n"
                  "TO CLOSE SAVING CHANGES, CLICK OK, TO CANCEL HELP, CLICK CANCEL");
+    });
+}
+
+// Close drops what was typed since the last Save: a box left for Close is neither refused nor
+// computed from, or the refusal would hold the dialog open.
+void LagCalcDlg::OnLeave(int id, std::function<void()> handler)
+{
+    On(id, ui::Notify::KillFocus, [this, run = std::move(handler)] {
+        if (FocusedId() != ui::IDOK)
+            run();
     });
 }
 
@@ -288,15 +300,13 @@ void LagCalcDlg::SetupWindow()
         Enable(kLagByStrokes, false);
     }
     LoadLagData();
-    // A calculator never filled in has nothing wrong yet: the logger is about to enter it.
-    const bool neverFilled = AllZero(lag_);
     ShowControlsOfCounter();
     FillFields();
     SettleLagTimeAtOpening();
 
-    float averageOutput = 0;
-    if (TotalPumpsAtOpening(averageOutput) && !neverFilled)
-        (void)Validate();
+    // What is wrong with the data is told when the logger calculates, not before the dialog
+    // shows.
+    const float averageOutput = TotalPumpsAtOpening();
     SetText(kMeasuredLagStrokes,
             FormatText("%d", static_cast<int32_t>(static_cast<float>(totalSpm_) * LagTime())));
     FillPressures(CalculateLag(lag_, static_cast<float>(DepthShown())));
@@ -304,7 +314,7 @@ void LagCalcDlg::SetupWindow()
     const bool hasString = lag_.drillPipe1Length > 0 || lag_.drillCollarLength[0] > 0;
     if (hasString && lag_.bitDiameter > 0 && static_cast<float>(totalSpm_) * averageOutput > 0) {
         loaded_ = true;
-        Calculate();
+        (void)Calculate(false);
         if (CounterRuns() && owner_.witsLink)
             Check(kLagByStrokes, true);
         (void)owner_.SaveLagTable(lag_);

@@ -181,14 +181,14 @@ float LagCalcDlg::SumPumpsOnHole()
     return pumps > 0 ? outputSum / static_cast<float>(pumps) : 0;
 }
 
-bool LagCalcDlg::TotalPumpsAtOpening(float& averageOutput)
+float LagCalcDlg::TotalPumpsAtOpening()
 {
-    averageOutput = SumPumpsOnHole();
+    const float averageOutput = SumPumpsOnHole();
     if ((totalSpm_ >= kFewestStrokesPerMinute && averageOutput != 0) || strokeCounterMode)
-        return false;
+        return averageOutput;
     useWitsSpm = false;
     DisableLagByStrokes();
-    return true;
+    return averageOutput;
 }
 
 void LagCalcDlg::DisableLagByStrokes()

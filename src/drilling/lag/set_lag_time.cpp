@@ -1,7 +1,7 @@
 // Command 51698: the lag time typed in by the logger; and how any lag time the logger chooses
 // is put in use.
 #include "app/LogWindow.h"
-#include "common/TypedNumbers.h"
+#include "app/dialogs/NumberPrompt.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr float kLongestLagTime = 500;
-constexpr std::size_t kLagTimeCharacters = 10;
+constexpr int kLagTimeCharacters = 10;
+// Letters and values out of range are refused alike, never taken as a lag time of 0.
+constexpr NumberBox kLagTimeBox = {0, "Lag Time", 0, 500, false};
 
 } // namespace
 
@@ -32,24 +33,14 @@ void DrillingHost::CmSetLagTime()
                        "");
         return;
     }
-    float typed = 0;
-    for (;;) {
-        char text[kLagTimeCharacters + 1] = {};
-        const std::string offered = FormatText("%2.2f", static_cast<double>(clock.lagTime));
-        offered.copy(text, kLagTimeCharacters);
-        if (!w.InputText("Lag Time", "Enter new lag time (in Minutes)", text, sizeof text))
-            return;
-        // Letters are refused like a value out of range, never taken as a lag time of 0.
-        const std::optional<double> number = TypedNumberOnly(text);
-        typed = number ? TypedFloat(text) : -1;
-        if (typed >= 0 && typed <= kLongestLagTime)
-            break;
-        ui::MessageBox(number ? "Value Out Of Range (Max=500 Min.)"
-                              : "Lag Time must be a number from 0 to 500 minutes",
-                       "ERROR");
-    }
+    const std::optional<double> typed =
+        InputNumber(w, "Lag Time", "Enter new lag time (in Minutes)",
+                    FormatText("%2.2f", static_cast<double>(clock.lagTime)), kLagTimeBox,
+                    kLagTimeCharacters);
+    if (!typed)
+        return;
     const float oldLagTime = clock.lagTime;
-    d.PutLagTimeInUse(typed);
+    d.PutLagTimeInUse(static_cast<float>(*typed));
     d.DrawLagStatus(d.lagDepth);
     if (oldLagTime == 0)
         d.RebuildLagTables(1);

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +23,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
+#include "platform/ui/ScreenMessages.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -39,6 +48,35 @@ LAGTABLE CalculatorExampleWell()
     lag.mudWeight = 10;
     return lag;
 }
+
+// The screen's own boxes, each answered OK once `whileShown` has run over it: what the logger
+// does while a box stands over the dialog.
+class AnsweredScreenBoxes final : public ui::MessageHost {
+public:
+    AnsweredScreenBoxes() : previous_(ui::SetMessageHost(this)) {}
+    ~AnsweredScreenBoxes() override { ui::SetMessageHost(previous_); }
+    AnsweredScreenBoxes(const AnsweredScreenBoxes&) = delete;
+    AnsweredScreenBoxes& operator=(const AnsweredScreenBoxes&) = delete;
+
+    int Show(std::string_view text, std::string_view caption, unsigned type) override
+    {
+        texts.emplace_back(text);
+        QTimer::singleShot(0, [this] {
+            if (whileShown)
+                whileShown();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        return ui::ScreenMessages().Show(text, caption, type);
+    }
+    void Beep() override {}
+
+    std::vector<std::string> texts;
+    std::function<void()> whileShown;
+
+private:
+    ui::MessageHost* previous_;
+};
 
 class LagCalculator : public LagFixture {
 protected:
@@ -172,24 +210,84 @@ TEST_F(LagCalculator, AWellWithoutALagTimeTakesTheCalculatedOneOnClose)
     EXPECT_NEAR(Clock().lagTime, 25.33f, 0.01f);
 }
 
-TEST_F(LagCalculator, OnlyEnteredDataIsFoundFaultyAtOpening)
+// The dialog opens without a word whatever its data; what is wrong is told when the logger
+// calculates, and never for a calculator not filled in yet.
+TEST_F(LagCalculator, FaultyDataIsToldWhenTheLoggerCalculatesNotBeforeTheDialogShows)
 {
     LAGTABLE noPumps = CalculatorExampleWell();
     noPumps.pump1BarrelsPerStroke = 0;
+    LAGTABLE pumpsStopped = CalculatorExampleWell();
+    pumpsStopped.pump1StrokesPerMinute = 0;
+    LAGTABLE noCasingLength = CalculatorExampleWell();
+    noCasingLength.casingLength = 0;
     struct Case {
         const char* name;
         LAGTABLE lag;
-        std::vector<std::string> boxes;
+        std::vector<std::string> calculated;
     };
-    for (const Case& c : {Case{"never filled", LAGTABLE{}, {}},
-                          Case{"pumps missing", noPumps,
-                               {"Values (s) out of range\n BBLS Per Stroke Invalid Data\n"}}}) {
+    for (const Case& c :
+         {Case{"never filled", LAGTABLE{}, {}},
+          Case{"pumps missing", noPumps,
+               {"Values (s) out of range\n BBLS Per Stroke Invalid Data\n"}},
+          Case{"pumps stopped", pumpsStopped, {"Values (s) out of range\nSPM = 0\n"}},
+          Case{"casing length missing", noCasingLength,
+               {"Values (s) out of range\nCasing Length\n"}}}) {
         SCOPED_TRACE(c.name);
         Drill(c.lag);
         boxes_.Clear();
-        RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
-        EXPECT_EQ(BoxTexts(), c.boxes);
+        std::vector<std::string> atOpening;
+        RunCalculator({[&](ui::Dialog& d) {
+            atOpening = BoxTexts();
+            if (c.name != std::string("never filled"))
+                d.Press(D::kCalculate);
+            d.Press(ui::IDOK);
+        }});
+        EXPECT_EQ(atOpening, std::vector<std::string>{});
+        EXPECT_EQ(BoxTexts(), c.calculated);
         window_->CmDrilling();
+    }
+}
+
+// Close clicked as the pointer clicks it, the box just left holding a text no number box
+// takes, the dialog in Qt's own modal loop: a refusal would be a real box over the dialog,
+// standing there while the button is let go. Close closes at the first click, says nothing and
+// saves nothing.
+TEST_F(LagCalculator, CloseClosesWhateverTheBoxItWasLeftForHolds)
+{
+    Drill(CalculatorExampleWell());
+    RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDCANCEL); }});
+    const std::optional<std::string> before = sys::ReadWholeFile(DataFile("well.lag"));
+    AnsweredScreenBoxes screenBoxes;
+    for (const int box : {D::kCurrentDepth, D::kCasingLength, D::kDrillCollar1Length,
+                          D::kMudWeight, D::kMotorRevsPerGallon, D::kMeasuredLagMinutes}) {
+        SCOPED_TRACE(box);
+        screenBoxes.texts.clear();
+        int result = -1;
+        RunCalculator({[&](ui::Dialog& d) {
+            QTimer::singleShot(0, d.Window(), [&d, &screenBoxes, box] {
+                d.Window()->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d.Window()));
+                d.SetFocus(box);
+                d.SetText(box, "abc");
+                QWidget* close = d.Control(ui::IDOK);
+                bool released = false;
+                screenBoxes.whileShown = [&] {
+                    QTest::mouseRelease(close, Qt::LeftButton);
+                    released = true;
+                };
+                QTest::mousePress(close, Qt::LeftButton);
+                if (!released)
+                    QTest::mouseRelease(close, Qt::LeftButton);
+                screenBoxes.whileShown = nullptr;
+                if (!d.Ended())
+                    d.Press(ui::IDCANCEL);
+            });
+            static_cast<QDialog*>(d.Window())->exec();
+            result = d.Result();
+        }});
+        EXPECT_EQ(result, ui::IDOK) << "closed by Close";
+        EXPECT_EQ(screenBoxes.texts, std::vector<std::string>{});
+        EXPECT_EQ(sys::ReadWholeFile(DataFile("well.lag")), before);
     }
 }
 
@@ -289,6 +387,7 @@ TEST_F(LagCalculator, OpenHoleWithoutCasingStopsAtItsRule)
     lag.casingLength = 0;
     Drill(lag);
     RunCalculator({[](ui::Dialog& d) {
+        d.Press(D::kCalculate);
         EXPECT_EQ(d.GetText(D::kBitDiameter), "0");
         EXPECT_FALSE(d.IsEnabled(D::kLagByStrokes));
         d.Press(ui::IDOK);
@@ -317,6 +416,7 @@ TEST_F(LagCalculator, ShortDrillPipeWithoutSizeTakesTheCollarsSizeInAShallowHole
         std::string lagMinutes;
         RunCalculator({[&](ui::Dialog& d) {
             EXPECT_EQ(d.GetText(D::kDrillPipe1Length), "80.00");
+            d.Press(D::kCalculate);
             lagMinutes = d.GetText(D::kLagMinutes);
             d.Press(ui::IDOK);
         }});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LagFixture.h"
 #include "platform/sys/FileOps.h"
 #include "app/commands/CommandIds.h"
@@ -211,28 +214,32 @@ protected:
     }
 };
 
-TEST_F(SetLagTime, ValuesOutOfRangeAreRefusedAndAskedAgain)
+// Out of range, letters, blank or a number with more after it: one refusal, in the wording of
+// every number box, and the prompt asks again over the refused text.
+TEST_F(SetLagTime, EveryTextThatIsNoLagTimeIsRefusedInOneWordingAndAskedAgain)
 {
     StartDrillingWell(1000, 3000, 30);
     boxes_.Clear();
+    const std::vector<std::string> refused = {"500.01", "-1", "abc", "", "1e30", "12 min"};
     std::string offered;
-    Type("500.01", &offered);
-    Type("-1");
+    Type(refused.front(), &offered);
+    for (std::size_t i = 1; i < refused.size(); ++i)
+        Type(refused[i]);
     Type("500");
 
     window_->Dispatch({WM_COMMAND, kCmSetLagTime, 0});
 
     EXPECT_EQ(offered, "30.00");
     EXPECT_EQ(prompts_.StepsLeft(), 0u);
-    ASSERT_EQ(boxes_.Boxes().size(), 2u);
+    ASSERT_EQ(boxes_.Boxes().size(), refused.size());
     for (const auto& box : boxes_.Boxes()) {
-        EXPECT_EQ(box.text, "Value Out Of Range (Max=500 Min.)");
-        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.text, "Lag Time must be a number from 0 to 500");
+        EXPECT_EQ(box.caption, "Invalid Entry");
     }
     EXPECT_FLOAT_EQ(Clock().lagTime, 500);
 }
 
-TEST_F(SetLagTime, LettersAreRefusedByNameAndRangeAndTheLagTimeStays)
+TEST_F(SetLagTime, ARefusedTextThenCancelKeepsTheLagTime)
 {
     StartDrillingWell(1000, 3000, 30);
     boxes_.Clear();
@@ -242,7 +249,7 @@ TEST_F(SetLagTime, LettersAreRefusedByNameAndRangeAndTheLagTimeStays)
     window_->CmSetLagTime();
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].text, "Lag Time must be a number from 0 to 500 minutes");
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Lag Time must be a number from 0 to 500");
     EXPECT_FLOAT_EQ(Clock().lagTime, 30);
 }
 

@@ -1,0 +1,122 @@
+// The horizontal view of a 20,000-ft lateral at five inches (5 pixels a foot): opened, then
+// scrolled page by page to its end, beside a plain baseline of what a logger sees: an image pair
+// of the window's own size allocated and filled white. Goal: within 2x the baseline, and the
+// view's images under 150 MB ("images_MB"), however long the lateral.
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaselineRatio.h"
+#include "BenchFolder.h"
+#include "DeepBenchWell.h"
+#include "SilentMessages.h"
+#include "app/LogWindow.h"
+#include "horizontal/HorzDlg.h"
+#include "platform/ui/VirtualKeys.h"
+
+namespace {
+
+constexpr int32_t kLongLateralTop = 10000;
+constexpr int32_t kLongLateralEnd = 30000;
+constexpr int32_t kLongLateralStationSpacing = 94;
+constexpr int32_t kLongViewWidth = 1880;
+constexpr int32_t kLongViewHeight = 840;
+constexpr int kScaleModeFiveInches = 2;
+constexpr int kScrollPages = 20;
+
+// A station every stand from 10,000 ft, each a foot deeper in TVD; gas and rate on every row.
+void WriteLongLateral(const std::string& path)
+{
+    std::vector<RECORD> records(
+        static_cast<std::size_t>((kLongLateralEnd - kLongLateralTop) / 2 + 1));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        RECORD& r = records[i];
+        r.depth = kLongLateralTop + 2 * static_cast<int32_t>(i);
+        r.drillRateTwoFoot = i == 0 ? 416.0f : 2.0f;
+        r.totalGas = static_cast<float>(i % 300);
+        r.gasScaleCode = 2;
+    }
+    int32_t n = 0;
+    for (int32_t md = kLongLateralTop + 200; md < kLongLateralEnd; md += kLongLateralStationSpacing) {
+        RECORD& station = records[static_cast<std::size_t>((md - kLongLateralTop) / 2)];
+        station.surveyMd = static_cast<float>(md);
+        station.surveyTvd = 10100.0f + static_cast<float>(n++);
+        station.surveyInclination = 89;
+        station.verticalSection = static_cast<float>(md - kLongLateralTop);
+    }
+    WriteBytes(path, std::string(reinterpret_cast<const char*>(records.data()),
+                                 records.size() * sizeof(RECORD)));
+}
+
+struct LongLateralView {
+    LongLateralView()
+    {
+        const std::string folder = MakeBenchFolder();
+        window.dataFolder = folder;
+        window.screenWidth = 1920;
+        window.screenHeight = 1080;
+        window.BeginWellFileName(folder + "long.dvw");
+        WriteLongLateral(window.dvwPath);
+        window.startDepth = kLongLateralTop;
+        window.currentDepth = kLongLateralEnd;
+        window.wellFileOpen = true;
+        window.ScanSurveys();
+    }
+
+    // The view as the menu opens it at five inches, in a window of a wide screen's size.
+    std::unique_ptr<HorzDlg> Open()
+    {
+        auto view =
+            std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, kScaleModeFiveInches);
+        view->Create(false);
+        view->Window()->setGeometry(20, 60, kLongViewWidth, kLongViewHeight);
+        (void)view->Recompute(true);
+        return view;
+    }
+
+    SilentMessages quiet;
+    LogWindow window;
+};
+
+double ImagesMegabytes(const HorzDlg& view)
+{
+    double bytes = 0;
+    for (const gfx::Bitmap* image : {&view.workingImage, &view.cleanImage, &view.windowSurface}) {
+        if (!image->IsNull())
+            bytes += 4.0 * image->Width() * image->Height();
+    }
+    return bytes / 1e6;
+}
+
+void BM_HorizontalLongLateralOpenAndScroll(benchmark::State& state)
+{
+    LongLateralView lateral;
+    double megabytes = 0;
+    int32_t width = 0;
+    const auto start = BaselineClock::now();
+    for (auto _ : state) {
+        std::unique_ptr<HorzDlg> view = lateral.Open();
+        for (int page = 0; page < kScrollPages; ++page)
+            view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        megabytes = ImagesMegabytes(*view);
+        width = view->imageWidth;
+    }
+    const auto loopTime = BaselineClock::now() - start;
+    ReportBaselineRatio(state, loopTime, [] {
+        gfx::Bitmap working(kLongViewWidth, kLongViewHeight);
+        gfx::Bitmap clean(kLongViewWidth, kLongViewHeight);
+        working.Fill(gfx::kWhite);
+        clean.Fill(gfx::kWhite);
+        benchmark::DoNotOptimize(working);
+        benchmark::DoNotOptimize(clean);
+    });
+    state.counters["images_MB"] = megabytes;
+    state.counters["view_width"] = width;
+}
+BENCHMARK(BM_HorizontalLongLateralOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
