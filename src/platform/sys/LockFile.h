@@ -26,9 +26,14 @@ public:
     // into it; lets go of a lock held before. HeldElsewhere leaves what the holder wrote in
     // Holder().
     Outcome Take(std::string_view path, std::string_view holder);
-    // Whether a lock of another process (or another LockFile of this one) holds the file now,
-    // without taking it; holder gets what the holder wrote. A missing file is held by nobody.
-    static bool HeldByAnother(std::string_view path, std::string& holder);
+    enum class Look {
+        Free,       // missing, or nobody holds it
+        Held,       // a lock of another process (or another LockFile of this one) holds it
+        Unreadable, // there, but it cannot be opened: whether it is held is not known
+    };
+    // Whether the file is locked now, without taking it. Held leaves what the holder wrote in
+    // holder; Unreadable leaves why it cannot be opened in holder.
+    static Look LookAt(std::string_view path, std::string& holder);
     // removeFile: the file goes before the lock, so an orderly holder leaves nothing behind.
     void Release(bool removeFile);
 

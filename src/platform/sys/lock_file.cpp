@@ -107,17 +107,23 @@ LockFile::Outcome LockFile::Take(std::string_view path, std::string_view holder)
     return Outcome::Failed;
 }
 
-bool LockFile::HeldByAnother(std::string_view path, std::string& holder)
+LockFile::Look LockFile::LookAt(std::string_view path, std::string& holder)
 {
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
+    const std::string native = NativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // No such file, nor one a name that long could have.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            return Look::Free;
+        holder = "cannot open " + native + ": " + std::strerror(errno);
+        return Look::Unreadable;
+    }
     // Shared, and let go at once: a taker finding it busy meanwhile tries again (Take).
     const bool held = FlockRetrying(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (held)
         holder = HolderText(fd);
     ::close(fd);
-    return held;
+    return held ? Look::Held : Look::Free;
 }
 
 void LockFile::Release(bool removeFile)

@@ -134,8 +134,19 @@ Result RefuseWriteToWellOfAnotherCopy(const std::string& actual)
         if (HeldByThisProcess(lockPath))
             return Result::Success();
         std::string holder;
-        if (LockFile::HeldByAnother(lockPath, holder) && holder != ThisProcessAsHolder())
-            return Result::Failure("cannot write " + actual + ": " + OpenElsewhereReason(holder));
+        switch (LockFile::LookAt(lockPath, holder)) {
+        case LockFile::Look::Free:
+            break;
+        case LockFile::Look::Held:
+            if (holder != ThisProcessAsHolder())
+                return Result::Failure("cannot write " + actual + ": " +
+                                       OpenElsewhereReason(holder));
+            break;
+        case LockFile::Look::Unreadable:
+            // A lock nobody here can look at may be held: the well is not this copy's to write.
+            return Result::Failure("cannot write " + actual +
+                                   ": the well's lock cannot be read (" + holder + ")");
+        }
     }
     return Result::Success();
 }

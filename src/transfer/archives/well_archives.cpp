@@ -189,8 +189,8 @@ int WellTransfer::ArchiveAllWells()
         }
     }
     if (!heldElsewhere.empty())
-        ui::MessageBox(heldElsewhere + ".\n\nNothing of it was archived: a well is archived by "
-                                       "the copy that writes it.",
+        ui::MessageBox(heldElsewhere + ".\n\nNot archived: a well is archived by the copy that "
+                                       "writes it.",
                        "Well Open Elsewhere");
     if (!failures.empty()) {
         std::string text = FormatText("Error No. %d", transfer::kZipFailedNumber);

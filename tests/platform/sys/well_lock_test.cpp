@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <utility>
@@ -179,27 +181,46 @@ TEST_F(WellLockTest, AWellAnotherCopyHoldsIsWrittenByNoCopyEvenOneThatNeverOpene
 }
 
 // A lock that cannot be taken does not leave the well to whichever copy opens it: it is only
-// read here, and the refusals say why.
+// read here, and the refusals say why. A lock file nobody can open may be held: no copy writes
+// the well, even one that never opened it.
 TEST_F(WellLockTest, ALockThatCannotBeTakenLeavesTheWellReadOnlyAndSaysWhy)
 {
     const std::string lockPath = sys::WellLock::LockPathOf(well);
-    ASSERT_TRUE(sys::CreateFolders(lockPath)) << "a folder where the lock file goes";
-
-    sys::WellLock lock;
-    EXPECT_FALSE(lock.Take(well));
-    EXPECT_TRUE(lock.HeldElsewhere());
-    EXPECT_TRUE(lock.LockFailed());
-    EXPECT_NE(lock.LockError().find(lockPath), std::string::npos) << lock.LockError();
-    EXPECT_EQ(lock.HeldElsewhereText().rfind(well + "\ncould not be locked", 0), 0u)
-        << lock.HeldElsewhereText();
-    const sys::Result refused = sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("changed"));
-    EXPECT_FALSE(refused);
-    EXPECT_NE(refused.error.find("could not be locked"), std::string::npos) << refused.error;
-    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
-
-    lock.Release();
-    EXPECT_FALSE(lock.LockFailed());
-    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("written")));
+    struct Case {
+        const char* name;
+        std::function<bool()> block;
+        bool unopenable;
+    };
+    const Case cases[] = {
+        {"a folder where the lock file goes", [&] { return bool(sys::CreateFolders(lockPath)); },
+         false},
+        {"a lock file that cannot be opened (a link to itself)",
+         [&] { return ::symlink(lockPath.c_str(), lockPath.c_str()) == 0; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.block());
+        {
+            sys::WellLock lock;
+            EXPECT_FALSE(lock.Take(well));
+            EXPECT_TRUE(lock.HeldElsewhere());
+            EXPECT_TRUE(lock.LockFailed());
+            EXPECT_NE(lock.LockError().find(lockPath), std::string::npos) << lock.LockError();
+            EXPECT_EQ(lock.HeldElsewhereText().rfind(well + "\ncould not be locked", 0), 0u)
+                << lock.HeldElsewhereText();
+            const sys::Result refused =
+                sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("changed"));
+            EXPECT_FALSE(refused);
+            EXPECT_NE(refused.error.find("lock"), std::string::npos) << refused.error;
+            EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+            lock.Release();
+            EXPECT_FALSE(lock.LockFailed());
+        }
+        const sys::Result unopened = sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("w"));
+        EXPECT_EQ(bool(unopened), !c.unopenable) << unopened.error;
+        std::filesystem::remove_all(lockPath);
+        ASSERT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("kept")));
+    }
 }
 
 // Nothing is made for a well that is not there: no folder, no lock file.
