@@ -421,7 +421,7 @@ namespace {
 
 class PrintedStationClearance : public PrintedDemoPages {};
 
-// The survey station written on the one-inch log just below the gas scale's numbers (2062 ft on
+// The survey station written on the one-inch log just below the gas scale's numbers (2070 ft on
 // a page from 2000 ft) stands clear of them: white between the numbers' feet and its letters.
 TEST_F(PrintedStationClearance, AStationBelowTheGasScalesNumbersStandsClearOfThem)
 {
@@ -432,7 +432,7 @@ TEST_F(PrintedStationClearance, AStationBelowTheGasScalesNumbersStandsClearOfThe
             const Page& page = Printed({paper, dotsPerInch, 3, 2000});
             // The station's TVD, its first word.
             const auto stationAt = std::ranges::find_if(page.words, [](const PdfWordBox& word) {
-                return word.text.starts_with("2062.18");
+                return word.text.starts_with("2067.39");
             });
             ASSERT_NE(stationAt, page.words.end());
             const PdfWordBox& station = *stationAt;
