@@ -53,7 +53,14 @@ void CopyFolderFiles(const QString& from, const QString& to)
 
 QImage PrintedDemoPages::Page::Part(const QRect& part) const
 {
-    return PdfPageImage(pdf, 1, dotsPerInch, part).convertToFormat(QImage::Format_Grayscale8);
+    const auto key = std::tuple(part.x(), part.y(), part.width(), part.height());
+    auto found = partsRead.find(key);
+    if (found == partsRead.end())
+        found = partsRead
+                    .emplace(key, PdfPageImage(pdf, 1, dotsPerInch, part)
+                                      .convertToFormat(QImage::Format_Grayscale8))
+                    .first;
+    return found->second;
 }
 
 std::vector<PdfWordBox> PrintedDemoPages::Page::WordsIn(const std::vector<std::string>& texts,
