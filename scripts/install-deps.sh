@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ ccache lld
+  cmake ninja-build g++ ccache lld
   # sanitizer and fuzzing builds (make sanitize, make fuzz)
   clang
   # the program

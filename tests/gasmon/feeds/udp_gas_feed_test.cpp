@@ -1,21 +1,19 @@
-// The UDP gas feed against a peer on 127.0.0.1 standing in for the instrument: the start word,
-// the tagged records kept, and what is refused.
+// The UDP gas feed against a peer on a loopback address standing in for the instrument: the start
+// word, the tagged records kept, and what is refused.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "gasmon/AutoGas.h"
@@ -25,22 +23,40 @@
 
 namespace {
 
-constexpr std::array<uint8_t, 4> kLoopback{127, 0, 0, 1};
+// The loopback addresses a stand-in for the instrument may take.
+constexpr int kLoopbackHosts = 254;
+std::array<uint8_t, 4> LoopbackHost(int host)
+{
+    return {127, 0, 2, static_cast<uint8_t>(host)};
+}
 
-// A UDP socket bound to the address and port (0: any free port).
+// A UDP socket bound to an address and port (0: any free port).
 class UdpPeer {
 public:
     UdpPeer(const char* address, uint16_t port)
     {
         fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(port);
-        inet_pton(AF_INET, address, &at.sin_addr);
-        bound_ = bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+        in_addr parsed{};
+        inet_pton(AF_INET, address, &parsed);
+        std::memcpy(octets_.data(), &parsed.s_addr, 4);
+        bound_ = Bind(port);
+    }
+    // Bound to the port on the first loopback address where it is free, other than `besides`.
+    // The instrument's port is fixed and other processes on the machine may hold it (the suite's
+    // tests run side by side, a stand-in for a real instrument may be running): each peer takes
+    // an address of its own rather than waiting for one.
+    UdpPeer(uint16_t port, const std::array<uint8_t, 4>& besides)
+    {
+        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        for (int host = 1; host <= kLoopbackHosts && !bound_; ++host) {
+            octets_ = LoopbackHost(host);
+            bound_ = octets_ != besides && Bind(port);
+        }
     }
     ~UdpPeer() { close(fd_); }
     bool Bound() const { return bound_; }
+    // The address bound to, first octet first.
+    const std::array<uint8_t, 4>& Octets() const { return octets_; }
 
     // The next datagram within a generous bound, and where it came from.
     std::string Receive(sockaddr_in& from)
@@ -60,9 +76,23 @@ public:
     }
 
 private:
+    bool Bind(uint16_t port)
+    {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        std::memcpy(&at.sin_addr.s_addr, octets_.data(), 4);  // network order: first octet first
+        return bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    }
+
     int fd_ = -1;
+    std::array<uint8_t, 4> octets_{};
     bool bound_ = false;
 };
+
+constexpr char kPortTaken[] =
+    "UDP port 5002 is taken on every loopback address tried: another program holds it, "
+    "bound to all addresses";
 
 // A record of the instrument: the tag in the given spelling, then data of one letter.
 std::string Tagged(char data, std::size_t size = 52, const std::string& tag = "DREVANO")
@@ -87,55 +117,17 @@ bool Eventually(const std::function<bool()>& condition)
     return condition();
 }
 
-// The instrument's port is fixed, and ctest runs the tests of the suite in parallel processes:
-// each test holds this lock while it stands in for the instrument. The lock is a name in the
-// abstract socket namespace, so it leaves no file behind and goes with the process holding it.
-class InstrumentPortLock {
-public:
-    InstrumentPortLock()
-    {
-        constexpr std::string_view kName = "drevano-udp-gas-feed-test";
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, kName.data(), kName.size());
-        const auto length =
-            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + kName.size());
-        for (;;) {
-            fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0)
-                return;
-            const int error = errno;
-            close(fd_);
-            fd_ = -1;
-            if (error != EADDRINUSE)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~InstrumentPortLock()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    InstrumentPortLock(const InstrumentPortLock&) = delete;
-    InstrumentPortLock& operator=(const InstrumentPortLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
 class UdpGasFeedTest : public ::testing::Test {
 protected:
     // Starts the feed and takes its start word; `feedEnd` is then the feed's own socket.
     void StartAndGreet()
     {
-        ASSERT_TRUE(instrument.Bound());
-        ASSERT_EQ(feed.Start(kLoopback), UdpGasFeed::StartResult::kRunning);
+        ASSERT_TRUE(instrument.Bound()) << kPortTaken;
+        ASSERT_EQ(feed.Start(instrument.Octets()), UdpGasFeed::StartResult::kRunning);
         EXPECT_EQ(instrument.Receive(feedEnd), "DVSTART");
     }
 
-    InstrumentPortLock portLock;
-    UdpPeer instrument{"127.0.0.1", UdpGasFeed::kInstrumentPort};
+    UdpPeer instrument{UdpGasFeed::kInstrumentPort, {}};
     UdpGasFeed feed;
     sockaddr_in feedEnd{};
 };
@@ -166,8 +158,8 @@ TEST_F(UdpGasFeedTest, EveryStartSendsTheStartWordAndTaggedRecordsAreKeptFromThe
 TEST_F(UdpGasFeedTest, OnlyTaggedDatagramsOfTheInstrumentAddressAndPortAreTaken)
 {
     UdpPeer otherPort("127.0.0.1", 0);
-    UdpPeer otherAddress("127.0.0.2", UdpGasFeed::kInstrumentPort);
-    ASSERT_TRUE(otherAddress.Bound());
+    UdpPeer otherAddress(UdpGasFeed::kInstrumentPort, instrument.Octets());
+    ASSERT_TRUE(otherAddress.Bound()) << kPortTaken;
     StartAndGreet();
     otherPort.SendTo(feedEnd, Tagged('p'));
     otherAddress.SendTo(feedEnd, Tagged('q'));

@@ -29,9 +29,11 @@ public:
         int32_t logWidth = 0;
         std::vector<PdfWordBox> words;
         std::string pdf;
+        // The parts read back so far, by left, top, width and height.
+        mutable std::map<std::tuple<int, int, int, int>, QImage> partsRead;
 
         // The part of the page, in grey, read back at the printer's resolution; its pixel
-        // (0, 0) is the page's (part.x(), part.y()).
+        // (0, 0) is the page's (part.x(), part.y()). A part is read back once, then kept.
         QImage Part(const QRect& part) const;
         // The words whose text is one of these, wholly inside the span of x.
         std::vector<PdfWordBox> WordsIn(const std::vector<std::string>& texts, double left,

@@ -27,11 +27,40 @@ const QTemporaryDir& KeptPdfFolder()
     return folder;
 }
 
+// The demo well's files, made once for the suite by the first window that prints: every page
+// opens a copy of them, which its job may edit.
+const QTemporaryDir& KeptDemoWell(LogWindow& maker)
+{
+    static const QTemporaryDir folder;
+    static const bool made =
+        maker.MakeSampleWell(folder.filePath("DEMO.dvw").toStdString(), 3000) == 1;
+    EXPECT_TRUE(made) << "the demo well";
+    return folder;
+}
+
+// Puts a copy of each file of the folder in the other, over the copy an earlier page edited.
+void CopyFolderFiles(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QString copy = QDir(to).filePath(name);
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(source.filePath(name), copy)) << name.toStdString();
+    }
+}
+
 } // namespace
 
 QImage PrintedDemoPages::Page::Part(const QRect& part) const
 {
-    return PdfPageImage(pdf, 1, dotsPerInch, part).convertToFormat(QImage::Format_Grayscale8);
+    const auto key = std::tuple(part.x(), part.y(), part.width(), part.height());
+    auto found = partsRead.find(key);
+    if (found == partsRead.end())
+        found = partsRead
+                    .emplace(key, PdfPageImage(pdf, 1, dotsPerInch, part)
+                                      .convertToFormat(QImage::Format_Grayscale8))
+                    .first;
+    return found->second;
 }
 
 std::vector<PdfWordBox> PrintedDemoPages::Page::WordsIn(const std::vector<std::string>& texts,
@@ -92,7 +121,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     window_ = OpenWindow();
     if (job.siteProfile != 0)
         window_->siteProfile = job.siteProfile;
-    EXPECT_EQ(window_->MakeSampleWell(WellPath("DEMO.dvw"), 3000), 1);
+    CopyFolderFiles(KeptDemoWell(*window_).path(), QString::fromStdString(WellPath("")));
     window_->OpenWell(WellPath("DEMO.dvw"));
     if (job.slides) {
         EditWellRecords(*window_, 1, 1400, [](RECORD& r) { r.slideFlag = 1; });

@@ -1,5 +1,6 @@
 #include "support/readback/PdfTools.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -61,31 +62,37 @@ std::vector<PdfWordBox> PdfPageWords(const std::string& pdf, int page, int dotsP
 
 namespace {
 
-QImage PdfPageImageWith(const std::string& pdf, int page, int dotsPerInch,
+// The page as pdftoppm's plain pixel map: a fine page compresses and decompresses as PNG in
+// several times the time it takes to render.
+QImage PdfPageImageWith(const std::string& pdf, int page, int dotsPerInch, bool grey,
                         const std::vector<std::string>& options)
 {
     const std::string number = std::to_string(page);
     const std::string stem = pdf + "-page" + number;
     std::vector<std::string> arguments{"-r", std::to_string(dotsPerInch), "-aa", "no", "-aaVector",
-                                       "no", "-f", number, "-l", number, "-png", "-singlefile"};
+                                       "no", "-f", number, "-l", number, "-singlefile"};
+    if (grey)
+        arguments.push_back("-gray");
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.insert(arguments.end(), {pdf, stem});
     if (RunPdfTool("pdftoppm", arguments).exitCode != 0)
         return {};
-    return QImage(QString::fromStdString(stem + ".png"));
+    const QString file = QString::fromStdString(stem + (grey ? ".pgm" : ".ppm"));
+    QImage image(file);
+    QFile::remove(file);
+    return image;
 }
 
 } // namespace
 
 QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch)
 {
-    return PdfPageImageWith(pdf, page, dotsPerInch, {});
+    return PdfPageImageWith(pdf, page, dotsPerInch, false, {});
 }
 
 QImage PdfPageImage(const std::string& pdf, int page, int dotsPerInch, const QRect& part)
 {
-    return PdfPageImageWith(pdf, page, dotsPerInch,
-                            {"-gray", "-x", std::to_string(part.x()), "-y", std::to_string(part.y()),
-                             "-W", std::to_string(part.width()), "-H",
-                             std::to_string(part.height())});
+    return PdfPageImageWith(pdf, page, dotsPerInch, true,
+                            {"-x", std::to_string(part.x()), "-y", std::to_string(part.y()), "-W",
+                             std::to_string(part.width()), "-H", std::to_string(part.height())});
 }
