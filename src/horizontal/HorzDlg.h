@@ -152,15 +152,19 @@ public:
     void TraceWellPath();
     // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
     int ScaleMode() const;
-    // The working image white and the clean copy, both of the view's size; false after telling
-    // the user that one could not be had.
+    // The working image white, of the view's size; false after telling the user that it could
+    // not be had. The clean copy is taken from it later, when a memo is first drawn over it.
     bool AllocateImagePair();
+    // The clean copy made from the working image as the render left it; false after telling the
+    // user that it could not be had.
+    bool TakeCleanCopy();
     // Makes the view's first count sections the working table and stores them in the file.
     void TakeViewSections(int32_t count);
     // The vertical scale of a section, to one decimal; a window of no height is widened first.
     float SectionScaleFor(HORZSECTION& section) const;
     // The memory canvas on the working image that the layers draw with during a render; closed
-    // before the image is copied, saved or replaced.
+    // before the image is copied, saved or replaced. Opened over a finished render, it first
+    // takes the clean copy the render still owes.
     gfx::Canvas& ImageDc();
     void CloseImageDc();
     // Depth labels every 50 ft at the 5-inch scale, else every 100; written at this y on top.
@@ -363,9 +367,12 @@ public:
     bool multipleSections = false;        // the sections may each take a scale of their own
 
     // The image pair: the working image the window shows and the clean copy without memos; both
-    // null until the first render. The window surface is what the window shows.
+    // null until the first render. The window surface is what the window shows. The clean copy
+    // is taken only when something is first drawn over a render (a memo): until then the
+    // working image is itself clean and a view without memos holds one image, not two.
     gfx::Bitmap workingImage;
     gfx::Bitmap cleanImage;
+    bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render

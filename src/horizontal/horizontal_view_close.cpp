@@ -32,6 +32,7 @@ void HorzDlg::ReleaseDrawingState()
     CloseImageDc();
     workingImage = gfx::Bitmap();
     cleanImage = gfx::Bitmap();
+    cleanCopyOwed = false;
     windowSurface = gfx::Bitmap();
     for (gfx::Bitmap& pattern : patternBitmaps)
         pattern = gfx::Bitmap();

@@ -48,11 +48,14 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
 
 void HorzDlg::RestoreCleanImage()
 {
-    if (cleanImage.IsNull())
-        return;
-    gfx::Canvas& working = ImageDc();
-    (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
-                         gfx::BlitOp::SrcCopy);
+    // While the copy is still owed, nothing was drawn over the render: the working image is clean.
+    if (!cleanCopyOwed) {
+        if (cleanImage.IsNull())
+            return;
+        gfx::Canvas& working = ImageDc();
+        (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
+                             gfx::BlitOp::SrcCopy);
+    }
     DrawMemos();
     CloseImageDc();
 }

@@ -37,15 +37,13 @@ int HorzDlg::ScaleMode() const
     return scale == 2 ? 4 : 2;
 }
 
-// A pair of the size the last render had is drawn on again (white first): a rebuild then costs
+// An image of the size the last render had is drawn on again (white first): a rebuild then costs
 // no new pixels.
 bool HorzDlg::AllocateImagePair()
 {
-    const bool sameSize = !workingImage.IsNull() && !cleanImage.IsNull() &&
-                          workingImage.Width() == imageWidth &&
-                          workingImage.Height() == imageHeight &&
-                          cleanImage.Width() == imageWidth && cleanImage.Height() == imageHeight;
-    if (sameSize) {
+    cleanCopyOwed = false;
+    if (!workingImage.IsNull() && workingImage.Width() == imageWidth &&
+        workingImage.Height() == imageHeight) {
         workingImage.Fill(gfx::kWhite);
         return true;
     }
@@ -57,14 +55,27 @@ bool HorzDlg::AllocateImagePair()
         SetFocus();
         return false;
     }
-    cleanImage = gfx::Bitmap(imageWidth, imageHeight);
-    if (cleanImage.IsNull()) {
-        workingImage = gfx::Bitmap();
-        ui::MessageBox("Image2 Memory allocation failed", "");
-        SetFocus();
-        return false;
-    }
     return true;
+}
+
+bool HorzDlg::TakeCleanCopy()
+{
+    cleanCopyOwed = false;
+    CloseImageDc();
+    if (cleanImage.IsNull() || cleanImage.Width() != workingImage.Width() ||
+        cleanImage.Height() != workingImage.Height()) {
+        cleanImage = gfx::Bitmap();
+        cleanImage = workingImage.Clone();
+        if (cleanImage.IsNull()) {
+            ui::MessageBox("Image2 Memory allocation failed", "");
+            SetFocus();
+            return false;
+        }
+        return true;
+    }
+    gfx::Canvas clean(cleanImage);
+    return clean.BitBlt(0, 0, workingImage.Width(), workingImage.Height(), workingImage, 0, 0,
+                        gfx::BlitOp::SrcCopy);
 }
 
 int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
@@ -172,11 +183,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawCustomTracks();
 
     CloseImageDc();
-    {
-        gfx::Canvas clean(cleanImage);
-        (void)clean.BitBlt(0, 0, imageWidth, imageHeight, workingImage, 0, 0,
-                           gfx::BlitOp::SrcCopy);
-    }
+    cleanCopyOwed = true;
     if (settings.drawMemos != 0)
         DrawMemos();
     CloseImageDc();

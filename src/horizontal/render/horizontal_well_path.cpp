@@ -31,8 +31,11 @@ int32_t TraceHalfHeight(int32_t scale)
 
 gfx::Canvas& HorzDlg::ImageDc()
 {
-    if (!imageDc_)
+    if (!imageDc_) {
+        if (cleanCopyOwed)
+            (void)TakeCleanCopy();
         imageDc_ = std::make_unique<gfx::Canvas>(workingImage);
+    }
     return *imageDc_;
 }
 

@@ -62,6 +62,25 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
 }
 
+TEST_F(HorizontalMemoLayers, AViewWithoutMemosKeepsOneImageAndTheFirstMemoTakesTheCleanCopy)
+{
+    HorzDlg* view = OpenWithMemos({});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->cleanImage.IsNull()) << "nothing drawn over the render, nothing to keep";
+
+    view->memos = {FilledMemo(0)};
+    view->memoCount = 1;
+    view->RefreshMemos();
+    EXPECT_GT(FillPixels(view->workingImage, *view), 200);
+    ASSERT_FALSE(view->cleanImage.IsNull());
+    EXPECT_EQ(FillPixels(view->cleanImage, *view), 0) << "the copy was taken before the memo";
+
+    // Moved away, the memo leaves nothing of itself where it stood.
+    view->memos[0].depth = 7600;
+    view->RefreshMemos();
+    EXPECT_EQ(FillPixels(view->workingImage, *view), 0);
+}
+
 TEST_F(HorizontalMemoLayers, AMemoWithoutABackgroundColourIsFilledWhiteAfterAColouredOne)
 {
     HTEXTEX plain = Memo(7300, "no colour");
