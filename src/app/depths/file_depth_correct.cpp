@@ -256,8 +256,11 @@ int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
 {
     LogWindow& w = *this;
     const RecordFile file = RecordFile::Open(dvwPath, RecordFile::Mode::Update);
-    if (!file)
+    if (!file) {
+        // Told as a cut's refused write is: a well this copy may not write says who holds it.
+        ReportWriteFailure(dvwPath, file.WriteFailure());
         return 0;
+    }
     const RECORD last = ReadLastRecord<RECORD>(file);
     // Records keep the spacing of the well's own depths; a foot between two of them is the
     // unrecorded foot past the last record.

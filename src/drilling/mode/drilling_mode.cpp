@@ -78,7 +78,12 @@ void DrillingHost::CmDrilling()
         return;
     }
     if (!w.drillingMode && w.wellLock.HeldElsewhere()) {
-        ui::MessageBox(w.OpenElsewhereText() + ".\nDrilling can only be enabled in that copy.", "");
+        // With no lock there is no other copy to drill in: the user is told why it failed.
+        ui::MessageBox(w.OpenElsewhereText() +
+                           (w.wellLock.LockFailed()
+                                ? ".\nDrilling can not be enabled until the well can be locked."
+                                : ".\nDrilling can only be enabled in that copy."),
+                       "");
         return;
     }
     // Drilling runs only on the data folder's copy, so only the start can have a well to move.

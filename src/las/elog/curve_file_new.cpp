@@ -120,10 +120,10 @@ int LasHost::ImportLasToCurveFile(const std::string& lasPath, const std::string&
     const std::span<CURVERECORD> file(records.data(), capacity);
     ScalePercentPorosities(file, columnMap);
     SetCrossplotPorosities(file);
-    if (!sys::ReplaceFile(curvePath, file.data(), file.size_bytes())) {
-        ui::MessageBox(" open failed", "las test");
+    // The store's one way of replacing a whole file, which names the file and why it was
+    // refused (another copy's well among the reasons).
+    if (!Store().SaveRecordFile(curvePath, file.data(), file.size_bytes()))
         return 0;
-    }
     WELLSETTINGS settings;
     if (replacing && Store().LoadWellSettings(settings) == 1) {
         ResetCurveFileShifts(settings);

@@ -208,6 +208,11 @@ sys::Result PlaceBackupSet(const std::string& staging, const std::string& folder
     const std::string description = well + kBackupSetExtension;
     if (ReadDescription(staging + description).empty())
         return sys::Result::Failure("cannot read " + staging + description);
+    // The well's set is the copy's that writes the well, which may be placing one itself; the
+    // lock is held until this set is in place.
+    sys::WellLock lock;
+    if (sys::Result taken = TakeWellToWrite(lock, wellPath); !taken)
+        return taken;
     if (sys::Result named = sys::ReplaceFile(staging + kWellOfSet, wellPath); !named)
         return named;
     // A set an earlier backup left being placed goes in first.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <csignal>
 #include <map>
@@ -17,6 +18,8 @@
 #include "app/commands/CommandIds.h"
 #include "app/commands/MainMenuIds.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "las/import/ImportDlg.h"
+#include "las/import/MudlogImport.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
@@ -27,6 +30,7 @@
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "support/files/ChildRun.h"
+#include "support/las/MudlogImportFixture.h"
 #include "support/wells/ReceivedPackages.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "support/window/WellOpeningFixture.h"
@@ -140,6 +144,19 @@ protected:
         return top;
     }
 
+    // The LAS file an import reads, as the program's reader takes its header.
+    std::string LasPath() const { return temp_.File("import.las"); }
+    LASHEADER WriteLasFile(const std::string& text)
+    {
+        temp_.WriteBytes("import.las", text);
+        LASHEADER header;
+        float bitSize = 0;
+        EXPECT_EQ(ReadLasHeader(header, LasPath(), bitSize), 1);
+        return header;
+    }
+
+    const std::string kGammaLas =
+        MudlogLas(1000, 1004, 2, {"GR"}, {{1000, {11}}, {1002, {12}}, {1004, {13}}});
     const std::string well = WellPath("DEMO.dvw");
     ui::ScriptedDialogHost dialogs_;
     pid_t firstCopy_ = 0;
@@ -599,6 +616,8 @@ namespace {
 struct WellCommand {
     const char* name;
     std::function<void(LogWindow&)> run;
+    // The box that names the holder: the command's own where it tells of more than the lock.
+    const char* caption = "Well Open Elsewhere";
 };
 
 } // namespace
@@ -647,6 +666,19 @@ TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopy
              fileDialogs_.AnswerFile(held);
              w.EvCommand(kCmFileSaveAs);
          }},
+        {"File > Change File Name onto it",
+         [&](LogWindow& w) {
+             fileDialogs_.AnswerFile(held);
+             w.EvCommand(kCmChangeFileName);
+         }},
+        {"an e-log LAS import into its curve file",
+         [&](LogWindow& w) {
+             const LASHEADER header = WriteLasFile(kGammaLas);
+             std::array<int32_t, ImportDlg::kElogSlotCount> columns{};
+             columns[0] = 2;
+             (void)w.las.ImportLasToCurveFile(LasPath(), DataFile("DEMO.dvc"), header, columns);
+             EXPECT_FALSE(sys::Exists(DataFile("DEMO.dvc")));
+         }},
     };
     for (const WellCommand& command : commands) {
         SCOPED_TRACE(command.name);
@@ -663,10 +695,13 @@ TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopy
             return box.caption == "Well Open Elsewhere";
         });
         ASSERT_NE(told, shown.end()) << (shown.empty() ? "no box" : shown.back().text);
-        EXPECT_EQ(told->text.rfind(held + "\nis open in another copy of Drevano (" +
-                                       sys::UserName() + " on ",
-                                   0),
-                  0u)
+        // Named by the well, or by the file of it that was refused.
+        EXPECT_TRUE(told->text.rfind(DataFile("DEMO."), 0) == 0 ||
+                    told->text.rfind("cannot write " + DataFile("DEMO."), 0) == 0)
+            << told->text;
+        EXPECT_NE(told->text.find("is open in another copy of Drevano (" + sys::UserName() +
+                                  " on "),
+                  std::string::npos)
             << told->text;
         EXPECT_NE(told->text.find("(process " + std::to_string(firstCopy_) + ")"),
                   std::string::npos)
@@ -687,6 +722,9 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
     ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
                                     {{"DEMO.DV_", {{"DEMO.dvw", WellFileBytes(1000, 9000)}}}}),
               0);
+    const std::string latestCopy = DataFile("backup/DEMO@1000-1405.dvw");
+    ASSERT_TRUE(sys::CreateFolders(DataFile("backup")));
+    ASSERT_TRUE(sys::CopyFile(held, latestCopy, true));
     ASSERT_TRUE(StartFirstCopyOn(held));
     ProcessCommandLine().path = held;
     ProcessCommandLine().openCount = 0;
@@ -720,6 +758,33 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
              boxes_.Answer(ui::IDYES);
              (void)w.OpenFileOrArchive(DataFile("packages/DEMO.DV_"));
          }},
+        {"well settings saved from a dialog",
+         [](LogWindow& w) {
+             WELLSETTINGS settings;
+             ASSERT_TRUE(w.LoadWellSettings(settings));
+             settings.viewTopDepth += 100;
+             (void)w.SaveWellSettings(settings);
+         }},
+        {"File > Correct File Depth",
+         [](LogWindow& w) { (void)w.CorrectFileDepth(w.currentDepth + 40, false, true); }},
+        {"a mud-log LAS import into its records",
+         [&](LogWindow& w) {
+             const LASHEADER header = WriteLasFile(kGammaLas);
+             IMPORTMAP map;
+             map.columns[kRopSlot] = 2;
+             (void)w.las.ImportLasToDepthRecords(LasPath(), header, map);
+         }},
+        {"File > Restore from its latest copy",
+         [&](LogWindow& w) {
+             w.lastWellCopyPath = latestCopy;
+             w.CmRestore();
+         }},
+        {"its backup, putting the set in place",
+         [&](LogWindow& w) {
+             (void)w.transfer.BackupWell(true);
+             EXPECT_FALSE(sys::Exists(DataFile("backup/DEMO.dvw")));
+         },
+         "Backup"},
     };
     for (const WellCommand& command : commands) {
         SCOPED_TRACE(command.name);
@@ -736,7 +801,7 @@ TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveEr
         bool told = false;
         for (const auto& box : boxes_.Boxes()) {
             EXPECT_EQ(box.text.find("save error"), std::string::npos) << box.text;
-            told = told || (box.caption == "Well Open Elsewhere" &&
+            told = told || (box.caption == command.caption &&
                             box.text.find("is open in another copy of Drevano (" +
                                           sys::UserName() + " on ") != std::string::npos);
         }
@@ -781,6 +846,17 @@ TEST_F(WellOpenElsewhere, AWellWhoseLockCannotBeTakenOpensReadOnlyAndSaysWhy)
     SaveHeaderWithCompany(*window, "Typed Unlocked");
     EXPECT_EQ(HeaderCompany(), companyBefore);
     EXPECT_FALSE(menu_->IsEnabled(kCmDrilling));
+
+    // No other copy exists to drill in: the refusal names the lock and why it failed.
+    boxes_.Clear();
+    window->EvCommand(kCmDrilling);
+    EXPECT_FALSE(window->drillingMode);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    const std::string refused = boxes_.Boxes()[0].text;
+    EXPECT_EQ(refused.rfind(well + "\ncould not be locked", 0), 0u) << refused;
+    EXPECT_NE(refused.find(lockPath), std::string::npos) << refused;
+    EXPECT_NE(refused.find("until the well can be locked"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("that copy"), std::string::npos) << refused;
 }
 
 // A start on a well that is not there makes nothing for it.
