@@ -74,6 +74,13 @@ public:
     // black texts and pens.
     bool PrintInColour() const { return Printing() && !Request().monochrome; }
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
+    // A record the well has not drilled: one past its depth, as a printout that runs on past TD
+    // fills its rows with, or the empty one after the last read. Below TD the log draws its grid
+    // and depths only: every curve, scale label and show ends at the last drilled row.
+    bool PastWellDepth(double depth) const
+    {
+        return depth <= 0 || depth > View().CurrentDepth();
+    }
     // A layer of the slot has something to draw on the page.
     bool LayerShown(paint::LayerSlot slot) const;
     // What a painter could not draw: a notice of the page being drawn, or told to the listener,
