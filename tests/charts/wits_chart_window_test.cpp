@@ -189,7 +189,8 @@ TEST_F(WitsChartWindow, TheValuesPanelShowsTheLatestRecordWithADepthAndTheBitOnB
     EXPECT_EQ(chart->GetText(WitsChartDlg::kLagMinutes), "41.2");
     EXPECT_EQ(chart->statusText, "ON  BOTTOM   3-01-16  9:55 AM");
     EXPECT_EQ(chart->Caption(), "WITS Drevano Drilling Data. . .  " + DayFile(kToday) + ". . . 9:55 AM");
-    EXPECT_EQ(chart->Surface().Pixel(10 * 14 + 2, 10), gfx::Rgb(0, 255, 0)) << "the green box";
+    const int32_t boxLeft = std::max(10 * 14, chart->PanelWidth());
+    EXPECT_EQ(chart->Surface().Pixel(boxLeft + 2, 10), gfx::Rgb(0, 255, 0)) << "the green box";
     chart->CloseChart();
 }
 
