@@ -101,28 +101,38 @@ bool Canvas::StretchLineDrawing(const Rect& target, const Bitmap& source, const 
     if (device.isEmpty())
         return false;
 
-    const std::vector<int> columns = NearestSourcePixels(from.x(), from.width(), device.width());
-    const std::vector<int> rows = NearestSourcePixels(from.y(), from.height(), device.height());
+    // Only what lands on the sheet is sampled: a band wider than the paper sends no more.
+    const QRect sheet = device.intersected(QRect(0, 0, painter.device()->width(),
+                                                 painter.device()->height()));
+    if (sheet.isEmpty())
+        return true;
+    const std::vector<int> allColumns =
+        NearestSourcePixels(from.x(), from.width(), device.width());
+    const std::vector<int> allRows = NearestSourcePixels(from.y(), from.height(), device.height());
+    const std::vector<int> columns(allColumns.begin() + (sheet.left() - device.left()),
+                                   allColumns.begin() + (sheet.right() + 1 - device.left()));
+    const std::vector<int> rows(allRows.begin() + (sheet.top() - device.top()),
+                                allRows.begin() + (sheet.bottom() + 1 - device.top()));
     const int bandRows =
-        static_cast<int>(std::clamp<qint64>(kBandBytes / (4 * qint64{device.width()}), 1,
-                                            device.height()));
+        static_cast<int>(std::clamp<qint64>(kBandBytes / (4 * qint64{sheet.width()}), 1,
+                                            sheet.height()));
     const QImage sourceRgb = picture.convertToFormat(QImage::Format_RGB32);
     p_->UseMode(detail::ModeFor(BlitOp::SrcCopy));
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (int top = 0; top < device.height(); top += bandRows) {
-        const int height = std::min(bandRows, device.height() - top);
-        QImage band(device.width(), height, QImage::Format_RGB32);
+    for (int top = 0; top < sheet.height(); top += bandRows) {
+        const int height = std::min(bandRows, sheet.height() - top);
+        QImage band(sheet.width(), height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(
                 sourceRgb.constScanLine(rows[static_cast<std::size_t>(top + y)]));
             auto* out = reinterpret_cast<QRgb*>(band.scanLine(y));
-            for (int x = 0; x < device.width(); ++x)
+            for (int x = 0; x < sheet.width(); ++x)
                 out[x] = in[columns[static_cast<std::size_t>(x)]];
         }
-        painter.drawImage(QPoint(device.x(), device.y() + top), band);
+        painter.drawImage(QPoint(sheet.x(), sheet.y() + top), band);
     }
     painter.restore();
     return true;

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr gfx::Color kRateCurve = gfx::Rgb(0, 170, 60);
-constexpr gfx::Color kTotalGasCurve = gfx::Rgb(200, 0, 200);
+constexpr gfx::Color kStandardRateCurve = gfx::Rgb(0, 170, 60);
+constexpr gfx::Color kStandardTotalGasCurve = gfx::Rgb(200, 0, 200);
 
 class ProfileWithoutLayout : public LogViewFixture {
 protected:
@@ -24,8 +24,8 @@ protected:
         w.EvSize(LogWindow::kSizeRestored, {1600, 900});
         view_->resize(1600, 900);
         w.windowTopDepth = 2400;
-        w.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kRateCurve};
-        w.colourPens[colour_item::kTotalGas] = gfx::Pen{gfx::PenStyle::Solid, 1, kTotalGasCurve};
+        w.colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kStandardRateCurve};
+        w.colourPens[colour_item::kTotalGas] = gfx::Pen{gfx::PenStyle::Solid, 1, kStandardTotalGasCurve};
         return w;
     }
 
@@ -49,9 +49,9 @@ TEST_F(ProfileWithoutLayout, TheWindowShowsRateDepthsAndGasAsTheStandardProfileD
         const int32_t bottom = w.visibleBottomY - w.rowHeight;
         ASSERT_GT(w.depthTrackX, w.rateTrackX);
         ASSERT_GT(w.gasTrackX, w.lithologyTrackX);
-        EXPECT_GT(Count(page, {w.rateTrackX, top, w.depthTrackX, bottom}, kRateCurve), 200)
+        EXPECT_GT(Count(page, {w.rateTrackX, top, w.depthTrackX, bottom}, kStandardRateCurve), 200)
             << "the rate curve in its track";
-        EXPECT_GT(Count(page, {w.gasTrackX, top, w.gasTrackRight, bottom}, kTotalGasCurve), 200)
+        EXPECT_GT(Count(page, {w.gasTrackX, top, w.gasTrackRight, bottom}, kStandardTotalGasCurve), 200)
             << "the gas curve in its track";
         // The depth numbers are written in black between the rate track and the lithology.
         EXPECT_GT(Count(page, {w.depthTrackX - 6 * w.charWidth, top, w.lithologyTrackX, bottom},
