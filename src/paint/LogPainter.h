@@ -541,6 +541,9 @@ public:
     // The white boxes the depth column wrote last behind its scale labels: curves run over them,
     // and a row redrawn between paints gives back what they covered.
     std::vector<gfx::Rect> columnLabelBoxes;
+    // The boxes of the texts the page writes over the rate track after its depth column (the
+    // short reports): the column's scale labels move to a row clear of them.
+    std::vector<gfx::Rect> labelClearOf;
     // The rows the window's page gave its depth column, for a row redrawn over that page.
     int32_t pageColumnRows = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
@@ -865,6 +868,9 @@ protected:
     // A layer of the page draws the cuttings pictures itself; one hides the layers of a slot.
     bool LayerDrawsPictures() const;
     bool LayersHide(paint::LayerSlot slot) const;
+    // The text boxes the layers of one slot will write over the rows.
+    std::vector<gfx::Rect> LayerTextBoxes(gfx::Canvas& dc, paint::LayerSlot slot,
+                                          const paint::LayerRows& rows) const;
 
     const paint::WellView* view_ = nullptr;
     paint::ScreenSource* screenSource_ = nullptr;

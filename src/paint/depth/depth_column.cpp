@@ -1,6 +1,7 @@
 // The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts, drawn
 // by one row loop on screen and on paper.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "paint/LogRenderer.h"
@@ -274,6 +275,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
 {
     columnTexts.clear();
     columnLabelBoxes.clear();
+    // The boxes the labels keep clear of are for this column alone.
+    const std::vector<gfx::Rect> clearOf = std::exchange(labelClearOf, {});
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (View().SiteProfile() == 8) {
@@ -340,14 +343,17 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     };
     // Nor does a label row stand beside a show, DST or report marker, which the page draws over
     // it afterwards.
-    const std::vector<gfx::Rect> markers =
+    std::vector<gfx::Rect> markers =
         Printing() || !fiveInch || count < 1
             ? std::vector<gfx::Rect>{}
             : FiveInchMarkerBoxes(Request().topDepth, first[count - 1].depth + 2);
+    // Nor beside the text of a short report written over the rate track afterwards.
+    markers.insert(markers.end(), clearOf.begin(), clearOf.end());
     const auto markerNear = [&](int32_t row) {
         // The labels of a row stand over the row above it and reach a little higher still.
         const int32_t y = y0 + (row + 1) * h;
-        const gfx::Rect labels{rateTrackX, y - 2 * h, depthTrackX, y + 3};
+        const gfx::Rect labels = Printing() ? gfx::Rect{printRateTrackX, y - 2 * h, printDepthTrackX, y + 3}
+                                            : gfx::Rect{rateTrackX, y - 2 * h, depthTrackX, y + 3};
         return std::ranges::any_of(markers,
                                    [&](const gfx::Rect& m) { return BoxesMeet(labels, m); });
     };
