@@ -81,6 +81,12 @@ public:
     {
         return depth <= 0 || depth > View().CurrentDepth();
     }
+    // The foot of the log on the window, where the page's own rows end whatever set their
+    // number; before the first page has drawn its rows the log rectangle stands for them.
+    int32_t ScreenLogFoot() const
+    {
+        return visibleBottomY > logTopY ? visibleBottomY : logRect.bottom;
+    }
     // A layer of the slot has something to draw on the page.
     bool LayerShown(paint::LayerSlot slot) const;
     // What a painter could not draw: a notice of the page being drawn, or told to the listener,
@@ -823,10 +829,6 @@ public:
     // Site profiles 2, 52, 91 and 92: one note per row, every top of the row with its MD label.
     void DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                     int32_t h, int32_t y0);
-    // Site profiles 8 and 31: two notes per row (four on the compressed logs) by their own slot
-    // spacing, and the row's first top in red.
-    void DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
-                                  int32_t h, int32_t y0);
     // A note's text at (x, y) in its colour; framed by box on a box slot when the notes item
     // asks for frames.
     void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
