@@ -46,9 +46,7 @@ bool CUSTOMDATA::ScreenPage() const
 
 int32_t CUSTOMDATA::ScreenFoot() const
 {
-    const LogWindow& w = owner_;
-    // Before the first page has drawn its rows the log rectangle stands for them.
-    return w.visibleBottomY > w.logTopY ? w.visibleBottomY : w.logRect.bottom;
+    return owner_.ScreenLogFoot();
 }
 
 int32_t CUSTOMDATA::BandEnd(const RECORD* records, int32_t y, int32_t rows,
