@@ -74,6 +74,19 @@ public:
     // black texts and pens.
     bool PrintInColour() const { return Printing() && !Request().monochrome; }
     bool SwitchOn(int number) const { return Request().SwitchOn(number); }
+    // A record the well has not drilled: one past its depth, as a printout that runs on past TD
+    // fills its rows with, or the empty one after the last read. Below TD the log draws its grid
+    // and depths only: every curve, scale label and show ends at the last drilled row.
+    bool PastWellDepth(double depth) const
+    {
+        return depth <= 0 || depth > View().CurrentDepth();
+    }
+    // The foot of the log on the window, where the page's own rows end whatever set their
+    // number; before the first page has drawn its rows the log rectangle stands for them.
+    int32_t ScreenLogFoot() const
+    {
+        return visibleBottomY > logTopY ? visibleBottomY : logRect.bottom;
+    }
     // A layer of the slot has something to draw on the page.
     bool LayerShown(paint::LayerSlot slot) const;
     // What a painter could not draw: a notice of the page being drawn, or told to the listener,
@@ -534,6 +547,9 @@ public:
     // The white boxes the depth column wrote last behind its scale labels: curves run over them,
     // and a row redrawn between paints gives back what they covered.
     std::vector<gfx::Rect> columnLabelBoxes;
+    // The boxes of the texts the page writes over the rate track after its depth column (the
+    // short reports): the column's scale labels move to a row clear of them.
+    std::vector<gfx::Rect> labelClearOf;
     // The rows the window's page gave its depth column, for a row redrawn over that page.
     int32_t pageColumnRows = 0;
     int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
@@ -813,10 +829,6 @@ public:
     // Site profiles 2, 52, 91 and 92: one note per row, every top of the row with its MD label.
     void DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
                                     int32_t h, int32_t y0);
-    // Site profiles 8 and 31: two notes per row (four on the compressed logs) by their own slot
-    // spacing, and the row's first top in red.
-    void DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
-                                  int32_t h, int32_t y0);
     // A note's text at (x, y) in its colour; framed by box on a box slot when the notes item
     // asks for frames.
     void DrawNoteText(gfx::Canvas& dc, std::string_view shown, int32_t x, int32_t y,
@@ -858,6 +870,9 @@ protected:
     // A layer of the page draws the cuttings pictures itself; one hides the layers of a slot.
     bool LayerDrawsPictures() const;
     bool LayersHide(paint::LayerSlot slot) const;
+    // The text boxes the layers of one slot will write over the rows.
+    std::vector<gfx::Rect> LayerTextBoxes(gfx::Canvas& dc, paint::LayerSlot slot,
+                                          const paint::LayerRows& rows) const;
 
     const paint::WellView* view_ = nullptr;
     paint::ScreenSource* screenSource_ = nullptr;

@@ -44,6 +44,16 @@ void LogPainter::DrawLayers(gfx::Canvas& dc, paint::LayerSlot slot,
             layer->Draw(dc, rows);
 }
 
+std::vector<gfx::Rect> LogPainter::LayerTextBoxes(gfx::Canvas& dc, paint::LayerSlot slot,
+                                                  const paint::LayerRows& rows) const
+{
+    std::vector<gfx::Rect> boxes;
+    for (paint::LogLayer* layer : Layers())
+        if (layer->Slot() == slot)
+            layer->TextBoxes(dc, rows, boxes);
+    return boxes;
+}
+
 bool LogPainter::LayerDrawsPictures() const
 {
     for (const paint::LogLayer* layer : Layers())

@@ -188,8 +188,10 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
         dc.SetPen(kBlackPen4);
         w.DrawRecordMarks(dc, record, row.y, r);
     }
+    // Each row draws its own cell of the show columns: a second row's would run past the foot
+    // of the page's other tracks.
     if (w.SwitchOn(LogPainter::kSwitchShows) && w.porTrackX >= 1)
-        w.DrawPorosityTrack(dc, &record, r, 1, row.y);
+        w.DrawPorosityTrack(dc, &record, r, 0, row.y);
     if (lithology && profile != 17) {
         dc.SetPen(w.printPens[kTrackEdgePenSlot]);
         RowLine(dc, page.lithologyLeft, row, r);
@@ -205,8 +207,8 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
         dc.SetPen(kBlackPen3);
     }
     if (w.SwitchOn(LogPainter::kSwitchShows)) {
-        w.DrawFluorescenceTrack(dc, &record, r, 1, row.y, 0, 0);
-        w.DrawCutTrack(dc, &record, r, 1, row.y, 0, 0);
+        w.DrawFluorescenceTrack(dc, &record, r, 0, row.y, 0, 0);
+        w.DrawCutTrack(dc, &record, r, 0, row.y, 0, 0);
     }
     if (gas && !continuous && !w.alternativeGasLayout)
         (void)w.DrawGasTrackRowPrint(dc, &record, r, 0, row.y);

@@ -61,7 +61,11 @@ void RunFiveInchPainters(LogWindow& w, gfx::Canvas& dc, const PageLayout& page,
     w.printPage.dstStartY = drawn.y + 2 * r;
     w.printPage.previousPageDescription = std::string(FixedText(drawn.last->description));
     // The curves come after the depth column, clipped around its texts. The column numbers
-    // every row drawn, the well's last one too.
+    // every row drawn, the well's last one too; its scale labels keep clear of the short
+    // reports written later.
+    if (w.reports.shortReportCount > 0 && !w.wellSettings.hideShortReports &&
+        !w.customTracksCoverShortReports)
+        w.labelClearOf = w.reports.ShortReportBoxes(dc, first->depth, drawn.y, r, top);
     (void)w.PaintDepthColumn(dc, first, drawn.rows, r, u, top);
     {
         const ClippedAround clear(dc, w.columnTexts);

@@ -178,6 +178,10 @@ public:
     // of each kind cut there is kept in the carried-over state for the next page.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                           int32_t y, int32_t x);
+    // The boxes DrawShortReports would fill with the same arguments (x 0), nothing drawn and
+    // no state changed.
+    std::vector<gfx::Rect> ShortReportBoxes(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY,
+                                            int32_t h, int32_t y);
     // The rest of report `report`'s blocks cut at the foot of the page before, from the top y
     // of this page; clears the carried-over state it has drawn, so a second call for the same
     // report draws nothing more.

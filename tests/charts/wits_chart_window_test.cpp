@@ -189,7 +189,8 @@ TEST_F(WitsChartWindow, TheValuesPanelShowsTheLatestRecordWithADepthAndTheBitOnB
     EXPECT_EQ(chart->GetText(WitsChartDlg::kLagMinutes), "41.2");
     EXPECT_EQ(chart->statusText, "ON  BOTTOM   3-01-16  9:55 AM");
     EXPECT_EQ(chart->Caption(), "WITS Drevano Drilling Data. . .  " + DayFile(kToday) + ". . . 9:55 AM");
-    EXPECT_EQ(chart->Surface().Pixel(10 * 14 + 2, 10), gfx::Rgb(0, 255, 0)) << "the green box";
+    const int32_t boxLeft = std::max(10 * 14, chart->PanelWidth());
+    EXPECT_EQ(chart->Surface().Pixel(boxLeft + 2, 10), gfx::Rgb(0, 255, 0)) << "the green box";
     chart->CloseChart();
 }
 
@@ -356,6 +357,77 @@ TEST_F(WitsChartWindow, TheControlPanelLeavesTheLeftScaleLabelsClear)
         if (!control->isVisibleTo(chart->Window()) || control->x() >= WitsChartDlg::kPanelWidth)
             continue;
         EXPECT_LT(control->geometry().right(), labelsLeft) << control->objectName().toStdString();
+    }
+    chart->CloseChart();
+}
+
+} // namespace
+
+namespace {
+
+// A curve whose day opens on a reading starts at that reading: no line comes in from the
+// chart's zero along its top, in either direction.
+TEST_F(WitsChartWindow, ACurveStartsAtItsFirstReadingNotAtTheChartsZero)
+{
+    for (const int16_t direction : {int16_t{1}, int16_t{0}}) {
+        SCOPED_TRACE(direction);
+        WITSCHARTCFG layout{};
+        for (WITSCHARTENTRY& entry : layout.charts) {
+            entry.blockCount = 20;
+            entry.blockWidth = 10;
+        }
+        WITSCHARTENTRY& first = layout.charts[0];
+        first.dataItem[0] = static_cast<int16_t>(WitsItem::Wob);
+        first.maximum[0] = 100;
+        first.direction[0] = direction;
+        first.colour[0] = gfx::Rgb(255, 0, 255);
+        first.penWidth[0] = 1;
+        temp.WriteRecords<WITSCHARTCFG>("data/test.wfg", std::span<const WITSCHARTCFG>(&layout, 1));
+        std::vector<WITSSAMPLE> records = StampedDay(kToday);
+        for (std::size_t i = 0; i < 2000; ++i)
+            records[i].weightOnBit = 50;
+        WriteDay(kToday, records);
+
+        auto chart = OpenChart();
+        const gfx::Bitmap& image = chart->ChartImage();
+        const gfx::Color magenta = gfx::Rgb(255, 0, 255);
+        const int32_t valueX = 110; // 50 of 0-100 over the 200 px from x 10, either way
+        EXPECT_EQ(image.Pixel(valueX, kFirstRowY), magenta) << "the first reading";
+        int32_t stray = 0;
+        for (int32_t y = 0; y < kFirstRowY + 5; ++y)
+            for (int32_t x = 0; x < image.Width(); ++x)
+                stray += image.Pixel(x, y) == magenta && std::abs(x - valueX) > 1 ? 1 : 0;
+        EXPECT_EQ(stray, 0) << "pixels of the curve away from its reading at the chart's top";
+        chart->CloseChart();
+    }
+}
+
+// The on-bottom box stands clear of the values panel: no control covers a letter of it.
+TEST_F(WitsChartWindow, TheOnBottomBoxStandsWholeBesideTheValuesPanel)
+{
+    std::vector<WITSSAMPLE> records = StampedDay(kToday);
+    records[5950].holeDepth = 5230.5f;
+    records[5950].bitDepth = 5230.2f;
+    WriteDay(kToday, records);
+    auto chart = OpenChart();
+    ASSERT_EQ(chart->statusText.rfind("ON  BOTTOM", 0), 0u);
+    // The green box read back on its middle row: where it starts and ends.
+    const gfx::Bitmap& surface = chart->Surface();
+    const int32_t middle = 15;
+    int32_t left = -1;
+    int32_t right = -1;
+    for (int32_t x = 0; x < surface.Width(); ++x)
+        if (surface.Pixel(x, middle) == gfx::Rgb(0, 255, 0)) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    ASSERT_GE(left, 0) << "the green box";
+    const QRect box(left - 1, 5, right - left + 3, 20);
+    for (const QWidget* control : chart->Window()->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(chart->Window()))
+            continue;
+        EXPECT_FALSE(control->geometry().intersects(box))
+            << control->objectName().toStdString() << " covers the box";
     }
     chart->CloseChart();
 }

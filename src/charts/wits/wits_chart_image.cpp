@@ -186,10 +186,9 @@ WitsPlotLabels DrawWitsCurves(gfx::Canvas& dc, const WitsPlotDay& day, const Wit
                 continue;
             const std::vector<float> values =
                 wits_curve::Values(day.records, day.lastSlot, item, chart.minimum[k]);
-            // The rows just outside those drawn carry the curve to the edge.
+            // The curve starts at its first slot's value: a line in from the chart's zero would
+            // draw a reading nobody took. The rows just outside those drawn carry it to the edge.
             points.clear();
-            if (frame.Reaches(kFirstRowY, 1))
-                points.push_back({frame.X(chart.originX), frame.Y(kFirstRowY)});
             for (std::size_t i = 0; i < values.size(); ++i) {
                 const int32_t row = kFirstRowY + 1 + static_cast<int32_t>(i);
                 if (frame.Reaches(row, 1))

@@ -116,8 +116,10 @@ void WitsChartDlg::DrawStatusBox(const WITSSAMPLE& s)
     if (surface_.IsNull())
         return;
     const int32_t unit = host.Frame().LogCharWidth();
-    const gfx::Rect box{client.left + 14 * unit, client.top + unit / 2, client.left + 39 * unit,
-                        client.top + unit * 5 / 2};
+    // The panel's controls reach past 14 units with a wide dialog font: the box starts clear of
+    // them, so that they never cover the start of its text.
+    const int32_t left = std::max(client.left + 14 * unit, client.left + PanelWidth());
+    const gfx::Rect box{left, client.top + unit / 2, left + 25 * unit, client.top + unit * 5 / 2};
     gfx::Canvas dc(surface_);
     dc.SetFont(kStatusFont);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});

@@ -217,11 +217,15 @@ public:
     PenTable horzPen{};
     LAGTABLE lagTable{};                  // copy of the well's lag table
 
+    // The foot of the log on the window: where the page's own rows end, so that the custom
+    // tracks end with them whatever set the number of rows.
+    int32_t ScreenFoot() const;
+
 private:
     // The screen copy as the value pop-up and the gas-ratio plot read it.
     void FillTrackEntries();
-    // The y where the painters' band ends: the log bottom on the screen page, one row in a
-    // new-row draw (never past the log bottom), else the band's feet down from y.
+    // The y where the painters' band ends: the log's foot on the screen page, one row in a
+    // new-row draw (never past the foot), else the band's feet down from y.
     int32_t BandEnd(const RECORD* records, int32_t y, int32_t rows, int32_t rowHeight) const;
     // True for the page drawn on the screen itself (not a printout, image or new row).
     bool ScreenPage() const;

@@ -19,7 +19,7 @@ int Curves::DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int
     // mask could not be taken back by the second drawing.
     const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
     const Walk walk{CurveSamples::Curve(records, curve), base, coarse ? 0 : -1, feet - 1,
-                    w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.logRect.bottom,
+                    w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.ScreenLogFoot(),
                     w.scaleMode};
     const std::vector<gfx::Point> points =
         coarse ? AverageLinear(walk, screenTracks.gammaScale)

@@ -92,7 +92,7 @@ void Curves::DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, in
     const bool printing = request.Printing();
     const TrackSet& tracks = printing ? printerTracks : screenTracks;
     const TrackEdges e = TrackEdgesOf(w, printing);
-    const int32_t start = printing ? y + h : w.logRect.bottom + h;
+    const int32_t start = printing ? y + h : w.ScreenLogFoot() + h;
     const auto shows = [&](int curve) {
         return request.SwitchOn(curve) && descriptors[static_cast<std::size_t>(curve)].hasData != 0;
     };

@@ -65,7 +65,7 @@ int Curves::DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32
 
     const bool coarse = request.Coarse();
     const std::optional<int32_t> bottom =
-        printing || force ? std::nullopt : std::optional<int32_t>(w.logRect.bottom);
+        printing || force ? std::nullopt : std::optional<int32_t>(w.ScreenLogFoot());
     const auto walkOf = [&](int curve) {
         return Walk{CurveSamples::Curve(records, curve), base, 0, feet, y0, h,
                     static_cast<float>(lastDepth), bottom, request.scaleMode, printing};

@@ -67,8 +67,7 @@ int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int
         if (headerShown && options.startDepth > firstMd) {
             const gfx::Rect target{0, top, static_cast<int32_t>(leftMargin * h),
                                    top + bandHeight};
-            if (!dc.StretchBlt(target, workingImage, {0, 0, leftMargin, imageHeight},
-                               gfx::BlitOp::SrcCopy)) {
+            if (!dc.StretchLineDrawing(target, workingImage, {0, 0, leftMargin, imageHeight})) {
                 ui::MessageBox(kStretchFailed, "");
                 SetFocus();
                 return 0;
@@ -83,7 +82,7 @@ int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int
                                        endX - printStartX_);
     const gfx::Rect source{printStartX_, 0, printStartX_ + bandWidth, imageHeight};
     const gfx::Rect target{x0, top, x0 + static_cast<int32_t>(bandWidth * h), top + bandHeight};
-    if (bandWidth <= 0 || !dc.StretchBlt(target, workingImage, source, gfx::BlitOp::SrcCopy)) {
+    if (bandWidth <= 0 || !dc.StretchLineDrawing(target, workingImage, source)) {
         ui::MessageBox(kStretchFailed, "");
         SetFocus();
         return 0;

@@ -1,6 +1,7 @@
 // The depth column: numbers and boxes, depth lines, lag time, scale labels and survey texts, drawn
 // by one row loop on screen and on paper.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "paint/LogRenderer.h"
@@ -274,6 +275,8 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
 {
     columnTexts.clear();
     columnLabelBoxes.clear();
+    // The boxes the labels keep clear of are for this column alone.
+    const std::vector<gfx::Rect> clearOf = std::exchange(labelClearOf, {});
     if (!SwitchOn(kSwitchRop) || first == nullptr)
         return 1;
     if (View().SiteProfile() == 8) {
@@ -324,8 +327,13 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     // The rate labels stand clear of the depth numbers: a label row beside a number moves down to
     // the first row with none near, else the last label would read as one more digit of it.
     std::vector<bool> numberRows;
+    // The scale labels and the WOB scale stand in drilled rows: below TD a page that runs on
+    // shows its grid and depths only.
+    int32_t drilledRows = count;
     eachRow([&](const ColumnRow& c) {
         numberRows.push_back(c.depth % cadence.numberStep == 0 && !numbersHidden);
+        if (PastWellDepth(c.row->depth))
+            drilledRows = std::min(drilledRows, c.i);
     });
     const auto numberNear = [&](int32_t row) {
         for (int32_t k = std::max(row - 1, 0); k <= row + 1 && k < count; ++k)
@@ -335,19 +343,22 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     };
     // Nor does a label row stand beside a show, DST or report marker, which the page draws over
     // it afterwards.
-    const std::vector<gfx::Rect> markers =
+    std::vector<gfx::Rect> markers =
         Printing() || !fiveInch || count < 1
             ? std::vector<gfx::Rect>{}
             : FiveInchMarkerBoxes(Request().topDepth, first[count - 1].depth + 2);
+    // Nor beside the text of a short report written over the rate track afterwards.
+    markers.insert(markers.end(), clearOf.begin(), clearOf.end());
     const auto markerNear = [&](int32_t row) {
         // The labels of a row stand over the row above it and reach a little higher still.
         const int32_t y = y0 + (row + 1) * h;
-        const gfx::Rect labels{rateTrackX, y - 2 * h, depthTrackX, y + 3};
+        const gfx::Rect labels = Printing() ? gfx::Rect{printRateTrackX, y - 2 * h, printDepthTrackX, y + 3}
+                                            : gfx::Rect{rateTrackX, y - 2 * h, depthTrackX, y + 3};
         return std::ranges::any_of(markers,
                                    [&](const gfx::Rect& m) { return BoxesMeet(labels, m); });
     };
     const auto labelRowClear = [&](int32_t row) {
-        while (row + 2 < count && (numberNear(row) || markerNear(row)))
+        while (row + 2 < drilledRows && (numberNear(row) || markerNear(row)))
             ++row;
         return row;
     };
@@ -368,7 +379,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     };
     eachRow([&](const ColumnRow& c) {
         // Rows this far down have the earlier rows' records before them in the window.
-        if (c.y <= y0 + 2 * h)
+        if (c.y <= y0 + 2 * h || c.i >= drilledRows)
             return;
         const RECORD& record = c.row[0];
         const RECORD& before = c.row[-1];
@@ -393,9 +404,9 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
     });
     // A page no row gave labels gets them on its fifth row, or the first clear one below it.
     const int32_t labelRow = labelRowClear(4);
-    if (!rateLabelsDrawn && count > 2)
+    if (!rateLabelsDrawn && drilledRows > 2)
         DrawRateScaleLabels(dc, *first, y0 + (labelRow + 1) * h, u, h);
-    if (!gasLabelsDrawn && count > 2 && SwitchOn(kSwitchGas))
+    if (!gasLabelsDrawn && drilledRows > 2 && SwitchOn(kSwitchGas))
         DrawGasScaleLabels(dc, *first, y0 + (labelRow + 1) * h, h, 0);
 
     const std::vector<gfx::Rect> topLines = TopLineBands(*this, first, count, h, y0);
@@ -405,7 +416,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
         const int32_t y = c.y;
         const int32_t depth = c.depth;
         if (SwitchOn(kSwitchWob) && depth % cadence.labelModulus == cadence.wobOffset &&
-            y > y0 + 3 * h)
+            y > y0 + 3 * h && c.i < drilledRows)
             DrawWobScale(dc, y, y0, topLines);
 
         if (depth % cadence.numberStep == 0 && !numbersHidden)

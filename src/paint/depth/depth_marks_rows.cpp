@@ -56,7 +56,8 @@ int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t
         const RECORD& previous = record[-1];
         const int32_t depth = record->depth - 2;
         const bool labelDepth = depth % cadence.labelModulus == cadence.labelPhase;
-        if (y > logTopY + 10) {
+        // Below TD the rows keep their marks and depths, not the scale labels.
+        if (y > logTopY + 10 && !PastWellDepth(record->depth)) {
             if (record->rateScaleCode != previous.rateScaleCode || (labelDepth && y > logTopY))
                 DrawRateScaleLabels(dc, *record, y, u, h);
             if (gasTrackOn && (record->gasScaleCode != previous.gasScaleCode || labelDepth))

@@ -71,7 +71,8 @@ int LogPainter::PaintDepthColumnSimple(gfx::Canvas& dc, const RECORD* first, int
         const RECORD& previous = record[-1];
         const int32_t depth = record->depth - 2;
         const bool inPhase = depth % phaseModulus == phase;
-        if (y > logTopY + 10) {
+        // Below TD the rows keep their lines and depths, not the scale labels.
+        if (y > logTopY + 10 && !PastWellDepth(record->depth)) {
             if (record->rateScaleCode != previous.rateScaleCode || (inPhase && y > logTopY))
                 DrawRateScaleLabels(dc, *record, y, u, h);
             if (SwitchOn(kSwitchGas) && (record->gasScaleCode != previous.gasScaleCode || inPhase))

@@ -51,9 +51,6 @@ struct PrintGroup {
     bool keepsFullUnit;
 };
 
-constexpr ProfileSet kNoPrintLayout{{0},  {4},  {6},  {8},  {11}, {16},  {20},  {31},  {32},  {52},
-                                    {60}, {61}, {64}, {74}, {86}, {114}, {115}, {116}, {155, 65535}};
-
 const std::array kPrintGroups = {
     PrintGroup{{{2}, {91}, {92}}, PrintChain::LeadingRate, 1, 1, 0.85, 0.85, 0.85, 0.825, true, -1,
                {{{kLargeUnit, 8, false},
@@ -87,20 +84,19 @@ const std::array kPrintGroups = {
                When::WithCustomTracks, true, false},
 };
 
-// Every other number from 1 to 154.
+// Every other number, those without a print layout of their own among them: left alone their
+// tracks would keep whatever the last print left.
 const PrintGroup kDefaultPrintGroup{
     kAllProfiles, PrintChain::Default, 1, 1, 0.8, 0.8, 0.9, 0.9, false, -1,
     {{{kNarrow, 8, false}}}, 1, MarginRule::Standard, When::Never, false, When::WithCustomTracks,
     true, false};
 
-const PrintGroup* PrintGroupOf(uint16_t profile)
+const PrintGroup& PrintGroupOf(uint16_t profile)
 {
-    if (kNoPrintLayout.Contains(profile))
-        return nullptr;
     for (const PrintGroup& group : kPrintGroups)
         if (group.profiles.Contains(profile))
-            return &group;
-    return &kDefaultPrintGroup;
+            return group;
+    return kDefaultPrintGroup;
 }
 
 bool Holds(When when, bool customTracksOn)
@@ -130,82 +126,80 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     printMudTrackX = 0;
     printMudCellWidth = 0;
 
-    const PrintGroup* group = PrintGroupOf(profile);
-    if (group != nullptr) {
-        printCustomTracks = false;
-        const bool hdca = SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount > 0;
-        const int32_t hdcaLess = hdca && group->gasLessWithHdca ? 1 : 0;
+    const PrintGroup& group = PrintGroupOf(profile);
+    printCustomTracks = false;
+    const bool hdca = SwitchOn(kSwitchCalcimeterHardness) && hdcaColumnCount > 0;
+    const int32_t hdcaLess = hdca && group.gasLessWithHdca ? 1 : 0;
 
-        if (group->margin == MarginRule::Thirty && pdfPrinter)
-            printLeftMargin = kWidePdfMargin;
-        if (group->margin == MarginRule::PrintUnit && pdfPrinter)
-            printLeftMargin = Trunc(z);
-        if (Holds(group->flareOff, customTracksOn))
-            flareAirPressureTrack = false;
+    if (group.margin == MarginRule::Thirty && pdfPrinter)
+        printLeftMargin = kWidePdfMargin;
+    if (group.margin == MarginRule::PrintUnit && pdfPrinter)
+        printLeftMargin = Trunc(z);
+    if (Holds(group.flareOff, customTracksOn))
+        flareAirPressureTrack = false;
 
-        printRateUnitWidth = Trunc((customTracksOn ? group->rateWithCustomTracks : group->rate) * f);
-        printLithCellWidth = Trunc(f);
-        printShowCellWidth = Trunc((hdca ? group->showWithHdca : group->show) * f);
-        printGasUnitWidth = Trunc((z == kUnitOf60 ? group->gasAtUnit60 : group->gas) * f) - hdcaLess;
-        printSecondGasUnitWidth =
-            group->secondGas < 0 ? printGasUnitWidth : Trunc(group->secondGas * f);
-        if (group->keepsFullUnit)
-            printFullUnit = Trunc(f);
+    printRateUnitWidth = Trunc((customTracksOn ? group.rateWithCustomTracks : group.rate) * f);
+    printLithCellWidth = Trunc(f);
+    printShowCellWidth = Trunc((hdca ? group.showWithHdca : group.show) * f);
+    printGasUnitWidth = Trunc((z == kUnitOf60 ? group.gasAtUnit60 : group.gas) * f) - hdcaLess;
+    printSecondGasUnitWidth =
+        group.secondGas < 0 ? printGasUnitWidth : Trunc(group.secondGas * f);
+    if (group.keepsFullUnit)
+        printFullUnit = Trunc(f);
 
-        const uint8_t conditions =
-            (narrow ? kNarrow : 0) | (z <= kSmallPrintUnit ? kSmallUnit : kLargeUnit) |
-            (hdca ? kHdca : 0) | (pdfPrinter ? kPdf : 0) | (customTracksOn ? kCustom : 0) |
-            (alternateFormat ? kAlternate : kStandardFormat);
-        for (int i = 0; i < group->descriptionRuleCount; ++i) {
-            const DescriptionRule& rule = group->descriptions[i];
-            if ((conditions & rule.when) != rule.when)
-                continue;
-            printDescriptionUnits = rule.absolute ? rule.value : descriptionUnits + rule.value;
-        }
+    const uint8_t conditions =
+        (narrow ? kNarrow : 0) | (z <= kSmallPrintUnit ? kSmallUnit : kLargeUnit) |
+        (hdca ? kHdca : 0) | (pdfPrinter ? kPdf : 0) | (customTracksOn ? kCustom : 0) |
+        (alternateFormat ? kAlternate : kStandardFormat);
+    for (int i = 0; i < group.descriptionRuleCount; ++i) {
+        const DescriptionRule& rule = group.descriptions[i];
+        if ((conditions & rule.when) != rule.when)
+            continue;
+        printDescriptionUnits = rule.absolute ? rule.value : descriptionUnits + rule.value;
+    }
 
-        printGasCellCount = gasCellCount;
-        printGasExtraCellCount = gasExtraCellCount;
-        if (!SwitchOn(kSwitchShows))
-            printShowCellWidth = 0;
-        if (customTracksOn) {
-            if (DescriptionsDropped())
-                printDescriptionUnits = 0;
-            if (!SwitchOn(kSwitchGas)) {
-                printGasUnitWidth = 0;
-                printGasCellCount = 0;
-                if (group->gasOffClearsSecondGas) {
-                    printSecondGasUnitWidth = 0;
-                    printGasExtraCellCount = 0;
-                }
+    printGasCellCount = gasCellCount;
+    printGasExtraCellCount = gasExtraCellCount;
+    if (!SwitchOn(kSwitchShows))
+        printShowCellWidth = 0;
+    if (customTracksOn) {
+        if (DescriptionsDropped())
+            printDescriptionUnits = 0;
+        if (!SwitchOn(kSwitchGas)) {
+            printGasUnitWidth = 0;
+            printGasCellCount = 0;
+            if (group.gasOffClearsSecondGas) {
+                printSecondGasUnitWidth = 0;
+                printGasExtraCellCount = 0;
             }
         }
-        if (group->printsCustomTrackWidth && customTracksOn)
-            printCustomTrackWidth = Trunc(0.1 * z * View().CustomTracks().width);
-
-        const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
-        const PrintChainInput input{*this,
-                                    z,
-                                    f,
-                                    0.1 * z * customAreaWidth,
-                                    printLeftMargin + f * lead,
-                                    profile,
-                                    alternateFormat,
-                                    altSurveyPosition,
-                                    customTracksOn,
-                                    View().CustomTracks().depthColumn,
-                                    pdfPrinter};
-        PlacePrintTracks(group->chain, *this, input);
-        // Tracks that are off stand at x 0.
-        if (!SwitchOn(kSwitchShows)) {
-            printPorTrackX = 0;
-            printFluTrackX = 0;
-            printCutTrackX = 0;
-        }
-
-        printCustomTracks = Holds(group->printerCustomState, customTracksOn);
-        if (printCustomTracks && listener_ != nullptr)
-            listener_->PrintedCustomTracksLaidOut();
     }
+    if (group.printsCustomTrackWidth && customTracksOn)
+        printCustomTrackWidth = Trunc(0.1 * z * View().CustomTracks().width);
+
+    const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
+    const PrintChainInput input{*this,
+                                z,
+                                f,
+                                0.1 * z * customAreaWidth,
+                                printLeftMargin + f * lead,
+                                profile,
+                                alternateFormat,
+                                altSurveyPosition,
+                                customTracksOn,
+                                View().CustomTracks().depthColumn,
+                                pdfPrinter};
+    PlacePrintTracks(group.chain, *this, input);
+    // Tracks that are off stand at x 0.
+    if (!SwitchOn(kSwitchShows)) {
+        printPorTrackX = 0;
+        printFluTrackX = 0;
+        printCutTrackX = 0;
+    }
+
+    printCustomTracks = Holds(group.printerCustomState, customTracksOn);
+    if (printCustomTracks && listener_ != nullptr)
+        listener_->PrintedCustomTracksLaidOut();
 
     // Narrower logs than 85 units are printed 84 units wide, from the unscaled unit.
     if (printLogWidth < 85 * z)

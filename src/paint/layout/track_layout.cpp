@@ -158,10 +158,11 @@ LogPainter::LayoutOutcome LogPainter::LayOutPage(uint16_t profile, int32_t rowHe
     logLeftX = 0;
     hdcaColumnCount = SwitchOn(kSwitchCalcimeterHardness) ? 3 : 0;
 
-    // Class 0 has no layout: the track positions keep their previous values.
-    const int layoutClass = LayoutClassOf(profile);
-    if (layoutClass != 0)
-        ApplyLayoutClass(layoutClass, profile, depthFontBase, outcome);
+    // A profile of class 0 has no layout of its own: left alone its tracks would all stand at
+    // x 0, so it takes the standard class's.
+    constexpr int kStandardClass = 1;
+    const int ownClass = LayoutClassOf(profile);
+    ApplyLayoutClass(ownClass != 0 ? ownClass : kStandardClass, profile, depthFontBase, outcome);
     FinishLayout(profile);
     return outcome;
 }

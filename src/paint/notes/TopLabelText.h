@@ -18,6 +18,3 @@ TopLabel TopLabelText(const TOPSEX& top, float kb, int32_t currentDepth, bool tv
 
 // The labels of site profiles 2, 52, 91 and 92: the sub-sea depth always from the measured depth.
 TopLabel MeasuredDepthTopLabelText(const TOPSEX& top, float kb);
-// The labels of site profiles 8 and 31: the sub-sea depth of the record below the top, to a
-// tenth of a foot.
-TopLabel CompactTopLabelText(const TOPSEX& top, float kb);

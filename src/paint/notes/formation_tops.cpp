@@ -3,7 +3,6 @@
 // their own way of placing these texts get them from their own painters.
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,17 +25,15 @@
 namespace {
 
 constexpr ProfileSet kMeasuredLabelProfiles{{2}, {52}, {91}, {92}};
-constexpr ProfileSet kCompactProfiles{{8}, {31}};
 constexpr ProfileSet kCoarseNoteProfiles{{17}, {88}};
 constexpr ProfileSet kLoweredTextProfiles{{25}, {47}, {58}};
 // Slots from 101 on are an x of their own, plus 100.
 constexpr int32_t kFirstAbsoluteSlot = 101;
 constexpr int32_t kLastMeasuredLabelSlot = 21;
-constexpr int32_t kLastCompactSlot = 25;
 
 // What differs between the standard rows and those of the measured-label profiles (2, 52, 91,
-// 92) and the compact profiles (8, 31).
-enum class Form { Standard, MeasuredLabels, Compact };
+// 92).
+enum class Form { Standard, MeasuredLabels };
 
 struct Run {
     LogPainter& w;
@@ -199,11 +196,13 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
         TopLineDrawnY(w.Request().scaleMode, top.depth, run.first->depth, h, run.y0, printing);
     dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, TopLineWidth(h), colour});
     {
-        // On paper the line, a fifth of a row thick, passes behind the depth column's numbers
-        // and scale labels instead of through them.
-        std::optional<ClippedAround> behindColumnTexts;
+        // The line passes behind the notes (a note's descenders can reach down onto the line
+        // of a top on its row) and on paper, a fifth of a row thick, behind the depth column's
+        // numbers and scale labels too, instead of through them.
+        std::vector<gfx::Rect> texts(notes.begin(), notes.end());
         if (printing)
-            behindColumnTexts.emplace(dc, w.columnTexts);
+            texts.insert(texts.end(), w.columnTexts.begin(), w.columnTexts.end());
+        const ClippedAround behindTexts(dc, texts);
         DrawTopLine(dc, w, drawnLineY, h);
     }
 
@@ -239,103 +238,13 @@ void DrawTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes, 
         dc.TextOut(secondAt(lineY).x, secondAt(lineY).y, label.second);
 }
 
-// The compact profiles space their note slots by four units from the rate track, wider over
-// the lithology and description columns.
-int32_t CompactNoteX(int32_t slot, int32_t rateX, int32_t u)
-{
-    int32_t x = slot * 4 * u + rateX + 2;
-    if (slot == 8)
-        x += u;
-    else if (slot >= 9 && slot <= 16)
-        x += 3 * u;
-    else if (slot == 17)
-        x += 6 * u;
-    else if (slot > 17)
-        x += 5 * u;
-    return x;
-}
-
-// Two notes per row on the five-inch log, four on the compressed logs: the row's arrow-marked
-// notes, or on a five-inch row its record's own note. Adds the box each covers to notes.
-void DrawCompactNotes(gfx::Canvas& dc, const Run& run, const RECORD& record, int32_t y,
-                      std::vector<gfx::Rect>& notes)
-{
-    LogPainter& w = run.w;
-    const bool coarse = w.Request().scaleMode >= 3;
-    std::array<std::string, 4> texts;
-    std::array<int32_t, 4> noteSlots{};
-    w.CollectGroupNotes(&record, texts, noteSlots, RowGroup(w.Request().scaleMode, &record));
-    if (!coarse && texts[0].empty()) {
-        texts[0] = NoteOf(record);
-        noteSlots[0] = record.notePosition;
-    }
-    const int32_t u = run.unit;
-    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
-    const std::size_t perRow = coarse ? 4 : 2;
-    for (std::size_t i = 0; i < perRow; ++i) {
-        const std::string& text = texts[i];
-        if (text.empty())
-            continue;
-        int32_t slot = noteSlots[i] > 99 ? noteSlots[i] - 100 : noteSlots[i];
-        slot = std::min(slot, kLastCompactSlot);
-        const int32_t x = CompactNoteX(slot, rateX, u);
-        const std::string_view shown =
-            text.front() == '>' ? std::string_view(text).substr(1) : std::string_view(text);
-        const gfx::Size extent = dc.TextExtent(shown);
-        const int32_t margin = Trunc(0.25 * u);
-        const gfx::Rect box{x - margin, y - 1, x + extent.cx + margin, y + extent.cy + 1};
-        const bool boxSlot = (slot >= 0 && slot <= 5) || slot > 16;
-        w.DrawNoteText(dc, shown, x, y, box, boxSlot, text.front() == '*');
-        notes.push_back(Joined(box, dc.TextCell(x, y, shown)));
-    }
-}
-
-// The compact profiles' top: a red line just below the row and its label by its own spacing,
-// clear of the page's notes as the other layouts' labels are.
-void DrawCompactTop(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
-                    const TOPSEX& top, int32_t y)
-{
-    LogPainter& w = run.w;
-    const int32_t h = run.h;
-    const int32_t u = run.unit;
-    const gfx::Color colour = !w.Printing() || w.PrintInColour() ? gfx::kRed : gfx::kBlack;
-    const int32_t lineY = w.Printing() ? y : Trunc(y + 0.7 * h);
-    dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, Trunc(0.2 * h), colour});
-    DrawTopLine(dc, w, lineY, h);
-
-    const int32_t slot = top.labelSlot;
-    const int32_t rateX = w.Printing() ? w.printRateTrackX : w.rateTrackX;
-    const int32_t gasX = w.Printing() ? w.printGasTrackX : w.gasTrackX;
-    int32_t x = slot == 0 ? rateX + u / 2 : rateX + slot * 5 * u;
-    if (slot >= 5 && slot <= 7)
-        x -= 2 * u;
-    else if (slot == 8 || slot == 9)
-        x -= 4 * u;
-    else if (slot > 14)
-        x = gasX + (slot - 15) * 5 * u;
-    const std::string label = CompactTopLabelText(top, w.View().KbElevation()).line;
-    const auto labelBoxAt = [&](int32_t rowY) {
-        return dc.TextCell(x, Trunc(rowY - 0.9 * h), label);
-    };
-    const int32_t labelRowY =
-        PlacedLabelY(TopLabelRowsOf(w, h, run.y0), notes, labelBoxAt, y, lineY);
-    dc.SetBkMode(top.transparentBackground ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
-    dc.SetTextColor(colour);
-    dc.TextOut(x, Trunc(labelRowY - 0.9 * h), label);
-}
-
-// Every top of the row, clear of the page's notes; the compact profiles draw the first only.
+// Every top of the row, clear of the page's notes.
 void DrawRowTops(gfx::Canvas& dc, const Run& run, std::span<const gfx::Rect> notes,
-                 const RECORD& record, int32_t y)
+                 const RECORD& record)
 {
     for (const TOPSEX& top : run.w.View().Tops()) {
-        if (!TopInRow(top, run.w.Request().scaleMode, &record, 2, 7))
-            continue;
-        if (run.form == Form::Compact) {
-            DrawCompactTop(dc, run, notes, top, y);
-            return;
-        }
-        DrawTop(dc, run, notes, top);
+        if (TopInRow(top, run.w.Request().scaleMode, &record, 2, 7))
+            DrawTop(dc, run, notes, top);
     }
 }
 
@@ -364,18 +273,12 @@ void DrawRows(gfx::Canvas& dc, const Run& run)
             DrawLagMarker(dc, run, record, rowY);
         if (!w.notesOn)
             return;
-        if (run.form == Form::Compact) {
-            DrawCompactNotes(dc, run, record, rowY, notes);
-            return;
-        }
         if (const gfx::Rect note = DrawRecordNote(dc, run, record, row, rowY); !note.IsEmpty())
             notes.push_back(note);
     });
     if (!topsWanted)
         return;
-    eachRow([&](const RECORD& record, int32_t, int32_t rowY) {
-        DrawRowTops(dc, run, notes, record, rowY);
-    });
+    eachRow([&](const RECORD& record, int32_t, int32_t) { DrawRowTops(dc, run, notes, record); });
 }
 
 void DrawTopsAndNotes(gfx::Canvas& dc, LogPainter& w, Form form, const RECORD* first,
@@ -412,10 +315,6 @@ void LogPainter::DrawFormationTops(gfx::Canvas& dc, const RECORD* first, int32_t
         DrawFormationTopsAlternate(dc, first, lastRow, h, y0);
         return;
     }
-    if (kCompactProfiles.Contains(profile)) {
-        DrawFormationTopsCompact(dc, first, lastRow, h, y0);
-        return;
-    }
     if (altLayout) {
         DrawFormationTopsSmallLabels(dc, first, lastRow, h, y0);
         return;
@@ -431,10 +330,4 @@ void LogPainter::DrawFormationTopsAlternate(gfx::Canvas& dc, const RECORD* first
                                             int32_t h, int32_t y0)
 {
     DrawTopsAndNotes(dc, renderer(), Form::MeasuredLabels, first, lastRow, h, y0);
-}
-
-void LogPainter::DrawFormationTopsCompact(gfx::Canvas& dc, const RECORD* first, int32_t lastRow,
-                                          int32_t h, int32_t y0)
-{
-    DrawTopsAndNotes(dc, renderer(), Form::Compact, first, lastRow, h, y0);
 }

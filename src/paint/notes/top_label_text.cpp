@@ -52,15 +52,3 @@ TopLabel MeasuredDepthTopLabelText(const TOPSEX& top, float kb)
         return {FormatText("%s  (%s)", text.c_str(), "No Kb"), {}};
     return MeasuredDepthLabel(text, top, kb, false);
 }
-
-TopLabel CompactTopLabelText(const TOPSEX& top, float kb)
-{
-    const std::string text = TextOf(top);
-    if (!top.appendSubsea)
-        return {text, {}};
-    if (kb == 0)
-        return {FormatText("%s  (%s) ", text.c_str(), "No Kb"), {}};
-    return {FormatText("%s  (%3.1f) ", text.c_str(),
-                       static_cast<double>(kb - static_cast<float>(top.depth + 2))),
-            {}};
-}

@@ -81,6 +81,12 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
         }
         // Memos and short reports start a row higher on the window.
         int32_t NoteY(const LogPainter& p) const { return y0 - rules.noteRowsAbove * p.rowHeight; }
+        bool ShortReportsShown(const LogPainter& p) const
+        {
+            const bool covered = rules.customTracksCoverShortReports &&
+                                 p.LayersHide(paint::LayerSlot::ShortReports);
+            return !p.View().Settings().hideShortReports && !covered;
+        }
     };
     using Step = void (*)(LogPainter&, gfx::Canvas&, const Run&);
     struct Entry {
@@ -95,6 +101,12 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
     constexpr auto depthColumn = [](LogPainter& p, gfx::Canvas& dc, const Run& r) {
         if (r.rules.screen)
             p.pageColumnRows = r.rows + r.futureRows;
+        // The short reports are written later over the rate track: the scale labels keep
+        // clear of them.
+        p.labelClearOf.clear();
+        if (r.ShortReportsShown(p))
+            p.labelClearOf = p.LayerTextBoxes(dc, paint::LayerSlot::ShortReports,
+                                              r.RowsForLayer(p, r.NoteY(p), r.rows));
         if (!r.rules.depthColumnNeedsRop || p.SwitchOn(kSwitchRop))
             p.PaintDepthColumn(dc, r.page.first, r.rows + r.futureRows, p.rowHeight, p.charWidth,
                                r.y0);
@@ -237,9 +249,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
          }, true, true},
         {memos, false, true},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
-             const bool covered = r.rules.customTracksCoverShortReports &&
-                                  p.LayersHide(paint::LayerSlot::ShortReports);
-             if (!p.View().Settings().hideShortReports && !covered)
+             if (r.ShortReportsShown(p))
                  p.DrawLayers(dc, paint::LayerSlot::ShortReports,
                               r.RowsForLayer(p, r.NoteY(p), r.rows));
          }, true, true},

@@ -55,6 +55,8 @@ void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t ro
     const RECORD* record = first;
     int32_t y = y0;
     for (int32_t row = 0; row < rows; ++row) {
+        if (w.PastWellDepth(record->depth))
+            break;
         int32_t groupSize = 1;
         const float value = coarse ? p.Co2GroupMax(record, groupSize) : record->co2;
         const int32_t x = toX(value);

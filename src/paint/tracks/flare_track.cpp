@@ -80,7 +80,7 @@ void LogPainter::DrawFlareTrack(gfx::Canvas& dc, const RECORD* window, int32_t c
     for (int32_t i = 0; i <= count; ++i) {
         const RECORD& record = window[i];
         const int32_t y = y0 + i * h;
-        if (record.depth == View().CurrentDepth() || record.depth == 0 ||
+        if (record.depth == View().CurrentDepth() || PastWellDepth(record.depth) ||
             (!Printing() && y + h > bottom))
             break;
         area.Add(i == 0 ? firstX : flareX(record.flareLength), y, record.flareLength);
@@ -109,7 +109,7 @@ void LogPainter::DrawFlareTrackCoarse(gfx::Canvas& dc, const RECORD* first, int3
     for (int32_t i = 0; i < count; ++i, ++record, y += step) {
         const int32_t rowY = PixelFromPosition(y);
         if ((!Printing() && PixelFromPosition(y + step) > logRect.bottom) ||
-            record->depth > View().CurrentDepth() - 10 || record->depth == 0)
+            record->depth > View().CurrentDepth() - 10 || PastWellDepth(record->depth))
             break;
         area.Add(std::min(x + FlareOffset(unit, record->flareLength), right), rowY,
                  record->flareLength);

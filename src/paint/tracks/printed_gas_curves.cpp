@@ -134,8 +134,11 @@ int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int3
     const gfx::Pen before = dc.CurrentPen();
     const PrintedGasBounds bounds = DrawPrintedGasTrackGrid(
         *this, dc, *record, rowHeight, y, 1, composition != 0, PrintedGasGridForm::Row);
-    if (!gasTrackOn)
+    // A row below TD keeps its grid; its curves would run from the last reading down to zero.
+    if (!gasTrackOn || PastWellDepth(record->depth)) {
+        dc.SetPen(before);
         return 1;
+    }
 
     GasPositions& ends = composition ? printCompositionEnds : printGasEnds;
     printGasWork = ends;
@@ -218,6 +221,8 @@ int LogPainter::DrawGasCurvesPrint(gfx::Canvas& dc, const RECORD* records, int32
     const bool labels = mode == 1 || mode == 2;
     for (int32_t r = 0; r < count; ++r, y += step) {
         const RECORD& record = records[r];
+        if (PastWellDepth(record.depth))
+            break;
         GasValues values = StoredGasValues(record);
         GasLabelMarks marks{};
         // A stored value of -1 or less carries the label mark; a smaller one is only a value.

@@ -119,10 +119,9 @@ void EndCurveAtWellDepth(const LogPainter& painter, gfx::Canvas& dc, const RECOR
                          int32_t rows, int32_t h, int32_t y0)
 {
     const int mode = painter.Request().scaleMode;
-    const int32_t wellDepth = painter.View().CurrentDepth();
     const RECORD* row = first;
     for (int32_t i = 0; i < rows; ++i) {
-        if (row->depth == 0 || row->depth > wellDepth) {
+        if (painter.PastWellDepth(row->depth)) {
             constexpr int32_t kBeyondAnyPage = 1 << 24;
             dc.IntersectClipRect({-kBeyondAnyPage, -kBeyondAnyPage, kBeyondAnyPage, y0 + i * h});
             return;

@@ -12,7 +12,7 @@ bool ShowRowOffScreen(const LogPainter& p, int32_t y)
 
 bool ShowRowPastLog(const LogPainter& p, int32_t depth, int32_t margin)
 {
-    return depth == 0 || depth > p.View().CurrentDepth() - margin;
+    return p.PastWellDepth(depth) || depth > p.View().CurrentDepth() - margin;
 }
 
 gfx::Color ShowColourOf(const LogPainter& p, gfx::Color stored)

@@ -52,6 +52,8 @@ void LogPainter::DrawTemperatureCurve(gfx::Canvas& dc, const RECORD* first, int3
     const RECORD* record = first;
     int32_t y = y0;
     for (int32_t row = 0; row < rows; ++row) {
+        if (PastWellDepth(record->depth))
+            break;
         int32_t groupSize = 1;
         const float value = coarse ? TemperatureGroupMax(record, groupSize) : record->temperature;
         const int32_t x = TemperatureToX(value, record->temperatureScaleType);

@@ -57,6 +57,9 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
     // Each foot's reading stands on the log's row of its depth, the first one's from the top.
     const auto topDepth = static_cast<int32_t>(top->depth);
     for (int32_t i = 0; i < feet; ++i, ++foot) {
+        // The feet past TD hold no reading: the curve ends at the last drilled foot.
+        if (foot->depth > static_cast<float>(View().CurrentDepth()))
+            break;
         float wob = foot->wob;
         if (wob > kWobSpike)
             wob = previous;

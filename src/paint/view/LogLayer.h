@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "paint/view/PageRequest.h"
+#include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 
@@ -58,6 +60,10 @@ public:
     // The layer has something to draw on the page at all; the custom tracks have nothing until
     // a page found the extended records they are drawn from.
     virtual bool Shown() const { return true; }
+    // The boxes of the texts the layer will write over the rows, added to boxes: the depth
+    // column's scale labels keep clear of them as of the markers.
+    virtual void TextBoxes(gfx::Canvas& dc, const LayerRows& rows,
+                           std::vector<gfx::Rect>& boxes) {}
 
 protected:
     ~LogLayer() = default;

@@ -117,6 +117,10 @@ public:
     bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& source, int32_t sx,
                 int32_t sy, BlitOp op);
     bool StretchBlt(const Rect& target, const Bitmap& source, const Rect& sourceRect, BlitOp op);
+    // A copy of a line drawing: as StretchBlt with SrcCopy, but on a printer or PDF the picture
+    // is sent at the device's own resolution, each device pixel the source pixel under it, and
+    // without lossy compression, so that its lines print as sharp as they are drawn.
+    bool StretchLineDrawing(const Rect& target, const Bitmap& source, const Rect& sourceRect);
     // The brush and fixed operations over a rectangle (PatCopy, PatInvert, DstInvert, Whiteness,
     // Blackness).
     bool PatBlt(const Rect& r, BlitOp op);

@@ -10,6 +10,8 @@ public:
     explicit ShortReportLayer(ReportHost& reports) : reports_(reports) {}
     paint::LayerSlot Slot() const override { return paint::LayerSlot::ShortReports; }
     void Draw(gfx::Canvas& dc, const paint::LayerRows& rows) override;
+    void TextBoxes(gfx::Canvas& dc, const paint::LayerRows& rows,
+                   std::vector<gfx::Rect>& boxes) override;
 
 private:
     ReportHost& reports_;

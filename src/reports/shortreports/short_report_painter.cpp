@@ -2,7 +2,9 @@
 // framed and filled as it asks, their boxes kept for the mouse on the screen, and on paper the
 // first block of each kind that runs past the page foot remembered for the next page.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "paint/LogPainter.h"
 #include "paint/layout/FeetPerRow.h"
@@ -55,6 +57,7 @@ struct Pass {
     std::size_t shortestDrawn;            // lines shorter than this take their row undrawn
     double screenCutBelowBottomRows;
     bool cut = false;
+    std::vector<gfx::Rect>* boxesOnly = nullptr; // the blocks' boxes are gathered, not drawn
 };
 
 struct Block {
@@ -125,6 +128,11 @@ void DrawBlock(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block&
     const int32_t width = WidestLine(dc, block.lines);
     gfx::Rect box{block.x, block.y, block.x + width + h,
                   block.y + h * (n + 1) - (page.printing ? h / 2 : 0)};
+    if (pass.boxesOnly != nullptr) {
+        if (n > 0)
+            pass.boxesOnly->push_back(box);
+        return;
+    }
     if (page.screen) {
         if (n > 0 && pass.hitCount < paint::PageHits::kReportBoxes) {
             const auto at = static_cast<std::size_t>(pass.hitCount++);
@@ -222,6 +230,31 @@ void MudPass(gfx::Canvas& dc, const ReportPage& page, const DrawnList& drawn, Pa
 } // namespace
 } // namespace short_report_painter
 
+namespace short_report_painter {
+namespace {
+
+ReportPage PageOf(const LogPainter& renderer, int32_t topDepth, int32_t bottomY, int32_t h,
+                  int32_t y, int32_t x)
+{
+    ReportPage page;
+    page.topDepth = topDepth;
+    page.h = h;
+    page.originY = y;
+    page.xOverride = x;
+    // The scale of the page being drawn: a printout's own, which may differ from the window's.
+    const int scaleMode = renderer.Request().scaleMode;
+    page.feetPerRow = FeetPerRow(scaleMode);
+    page.printing = renderer.Printing();
+    page.screen = !renderer.Printing() && !renderer.Request().ForImage();
+    page.coarse = scaleMode == 3 || scaleMode == 4;
+    page.bottomY = renderer.Printing() ? bottomY : renderer.visibleBottomY;
+    page.grabHeight = kGrabRows * renderer.rowHeight;
+    return page;
+}
+
+} // namespace
+} // namespace short_report_painter
+
 void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                                   int32_t y, int32_t x)
 {
@@ -234,19 +267,7 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     cutMudReport = -1;
     cutMudLine = -1;
 
-    ReportPage page;
-    page.topDepth = topDepth;
-    page.h = h;
-    page.originY = y;
-    page.xOverride = x;
-    // The scale of the page being drawn: a printout's own, which may differ from the window's.
-    const int scaleMode = renderer_.Request().scaleMode;
-    page.feetPerRow = FeetPerRow(scaleMode);
-    page.printing = renderer_.Printing();
-    page.screen = !renderer_.Printing() && !renderer_.Request().ForImage();
-    page.coarse = scaleMode == 3 || scaleMode == 4;
-    page.bottomY = renderer_.Printing() ? bottomY : renderer_.visibleBottomY;
-    page.grabHeight = kGrabRows * renderer_.rowHeight;
+    const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, x);
     const DrawnList drawn{ShortReportsInUse(), well_.Store(),
                           {renderer_, installation_.InstalledSiteProfile()}};
 
@@ -263,4 +284,31 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
     dc.SetFont(fontBefore);
     dc.SetBkMode(modeBefore);
     dc.SetTextAlign(alignBefore);
+}
+
+std::vector<gfx::Rect> ReportHost::ShortReportBoxes(gfx::Canvas& dc, int32_t topDepth,
+                                                    int32_t bottomY, int32_t h, int32_t y)
+{
+    using namespace short_report_painter;
+    std::vector<gfx::Rect> boxes;
+    if (shortReportCount <= 0)
+        return boxes;
+    // The same placement as the drawing, with hit lists and cut state of its own.
+    std::array<gfx::Rect, paint::PageHits::kReportBoxes> unusedBoxes{};
+    std::array<gfx::Rect, paint::PageHits::kReportBoxes> unusedHandles{};
+    int32_t count = 0;
+    int32_t cutReport = -1;
+    int32_t cutLine = -1;
+    const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, 0);
+    const DrawnList drawn{ShortReportsInUse(), well_.Store(),
+                          {renderer_, installation_.InstalledSiteProfile()}};
+    const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(renderer_));
+    const gfx::Color colourBefore = dc.SetTextColor(gfx::kBlack);
+    Pass pass{unusedBoxes, unusedHandles, count, cutReport, cutLine, 2, 0};
+    pass.boxesOnly = &boxes;
+    MechanicalPass(dc, page, drawn, pass);
+    MudPass(dc, page, drawn, pass);
+    dc.SetTextColor(colourBefore);
+    dc.SetFont(fontBefore);
+    return boxes;
 }

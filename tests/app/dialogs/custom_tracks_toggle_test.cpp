@@ -7,6 +7,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
+#include "support/painting/CustomTrackLayouts.h"
 #include "support/painting/LogViewFixture.h"
 #include "support/wells/WellBuilder.h"
 
@@ -66,6 +67,44 @@ TEST_F(CustomTracksToggleTest, HidingTheCustomTracksKeepsTheTotalGasCurve)
     // The compressed scales lay the log out again too.
     w.quickViewBar->Press(QBTNDLG::kTwoInch);
     EXPECT_TRUE(w.hotWireTotal) << "2 inch";
+}
+
+// The lowest inked pixel of a column of the page, at or above the bottom given.
+int32_t LowestInk(const gfx::Bitmap& page, int32_t x, int32_t bottom)
+{
+    for (int32_t y = bottom; y > 0; --y)
+        if (page.Pixel(x, y) != gfx::kWhite)
+            return y;
+    return 0;
+}
+
+// Shown from the bar, the custom tracks end where the log tracks end, in a short window and a
+// tall one, as they do after the custom track setup has laid them out.
+TEST_F(CustomTracksToggleTest, ShownCustomTracksEndWithTheLogTracks)
+{
+    for (const int32_t height : {600, 900, 1200}) {
+        SCOPED_TRACE(height);
+        WellBuilder well(1000, 3000);
+        WindowOn(well.Write(temp_, "wells/well"), {1600, height}, 1500);
+        LogWindow& w = *window_;
+        w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, 1);
+        w.quickViewBar->Create();
+        CUSTOMDATA layoutWriter(w, 0);
+        ASSERT_EQ(layoutWriter.WriteLayout(CustomLayout({CustomTrack(10, 10)})), 1);
+
+        w.quickViewBar->Press(QBTNDLG::kCustomTracks);
+        ASSERT_TRUE(w.customTracksOn);
+        const gfx::Bitmap page = Render();
+        const CUSTOMTRACKENTRY& track = w.screenCustomData->screenTrack[0];
+        ASSERT_GT(track.xRight, track.xLeft);
+        const int32_t bottom = page.Height() - 1;
+        const int32_t customFoot = LowestInk(page, track.xLeft - w.horizontalOffset, bottom);
+        // The lithology column's left edge runs down every log row.
+        const int32_t logFoot = LowestInk(page, w.lithologyTrackX - w.horizontalOffset, bottom);
+        EXPECT_GT(logFoot, w.logTopY + 10 * w.rowHeight);
+        EXPECT_NEAR(customFoot, logFoot, 2);
+        w.quickViewBar.reset();
+    }
 }
 
 } // namespace

@@ -352,5 +352,25 @@ TEST_F(CurveTracks, AViewBelowTheCurveDataDrawsTheHeadingsOnlyAndAnswersZero)
     EXPECT_TRUE(window.hits.elogCurvePoints.empty());
 }
 
+// The window's rows can end above or below the log rectangle (the custom tracks shown from the
+// bar give the log rows of their own): the curve runs to the rows' foot and its heading stands
+// under it, as the other tracks end there.
+TEST_F(CurveTracks, TheCurveAndItsHeadingEndWithTheWindowsRows)
+{
+    Load(Records([](int32_t, auto& v) { v[1] = 60; }), {kGammaSwitch});
+    for (const int32_t foot : {560, kLogBottom, 780}) {
+        SCOPED_TRACE(foot);
+        window.visibleBottomY = foot;
+        window.visibleRows = (foot - kY0) / kRow;
+        Draw();
+        EXPECT_EQ(page.Pixel(GammaX(60), foot - 3), kGamma) << "the curve reaches the foot";
+        int32_t headingTop = 0;
+        for (int32_t y = foot + 1; y < page.Height() && headingTop == 0; ++y)
+            headingTop = ColumnsOf(kGamma, y).empty() ? 0 : y;
+        ASSERT_GT(headingTop, 0) << "the heading";
+        EXPECT_LE(headingTop, foot + 2 * kRow) << "the heading just under the rows";
+    }
+}
+
 } // namespace
 } // namespace curve_tracks_test

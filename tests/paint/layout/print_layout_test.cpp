@@ -173,12 +173,44 @@ TEST_F(PrintLayoutTest, LargePrintUnitsWidenTheDescriptionsOfTheLeadingRateProfi
     EXPECT_EQ(renderer.printDescriptionUnits, 22 + 8);
 }
 
-TEST_F(PrintLayoutTest, EmptyGroupKeepsThePreviousWidthUnderTheMinimumRule)
+// The site profiles with no layout of their own lay their tracks out as the standard profile
+// does, on screen and on paper, whatever the profile laid out before them.
+TEST_F(PrintLayoutTest, ProfilesWithoutALayoutOfTheirOwnTakeTheStandardOne)
 {
-    Print(1, 10);
-    EXPECT_EQ(Print(16, 10), 1080) << "no print geometry for profile 16";
-    EXPECT_EQ(Print(16, 20), 1680);
-    EXPECT_EQ(Print(60, 20), 1680);
+    struct Tracks {
+        int32_t rate, depth, lithology, gas, gasRight, logWidth;
+        bool operator==(const Tracks&) const = default;
+    };
+    const auto screen = [&] {
+        return Tracks{renderer.rateTrackX, renderer.depthTrackX, renderer.lithologyTrackX,
+                      renderer.gasTrackX, renderer.gasTrackRight, renderer.logWidth};
+    };
+    const auto paper = [&] {
+        return Tracks{renderer.printRateTrackX, renderer.printDepthTrackX,
+                      renderer.printLithologyTrackX, renderer.printGasTrackX,
+                      renderer.printGasTrackRight, renderer.printLogWidth};
+    };
+    for (const float z : {10.0f, 25.0f, 100.0f}) {
+        Print(1, z);
+        const Tracks standardScreen = screen();
+        const Tracks standardPaper = paper();
+        ASSERT_GT(standardPaper.gas, standardPaper.lithology);
+        for (const uint16_t profile : {0, 4, 6, 8, 11, 20, 31, 32, 52, 60, 61, 64, 74, 86, 114, 115,
+                                       116, 155, 300, 65535}) {
+            SCOPED_TRACE(std::to_string(profile) + " at " + std::to_string(z));
+            Print(21, 2 * z); // a layout of another shape just before
+            Print(profile, z);
+            EXPECT_EQ(screen(), standardScreen);
+            EXPECT_EQ(paper(), standardPaper);
+        }
+        // Profile 16 keeps its own screen layout and prints it in the standard chain.
+        Print(21, 2 * z);
+        Print(16, z);
+        EXPECT_EQ(renderer.printRateTrackX, standardPaper.rate);
+        EXPECT_GT(renderer.printDepthTrackX, renderer.printRateTrackX);
+        EXPECT_GT(renderer.printGasTrackX, renderer.printLithologyTrackX);
+        EXPECT_GT(renderer.printGasTrackRight, renderer.printGasTrackX);
+    }
 }
 
 TEST_F(PrintLayoutTest, PdfPrinterMovesTheLeftMargin)

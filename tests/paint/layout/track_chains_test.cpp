@@ -218,23 +218,21 @@ TEST_F(LayoutTest, Profile78TurnsCustomTracksOff)
     EXPECT_EQ(renderer.customAreaWidth, 0);
 }
 
-TEST_F(LayoutTest, ClassZeroKeepsThePreviousTrackPositions)
+// A profile of class 0 has no layout of its own: it lays out the standard class's tracks, also
+// after a profile of another shape.
+TEST_F(LayoutTest, ClassZeroTakesTheStandardLayout)
 {
     Layout(1);
-    const Edges before = EdgesOf(renderer);
+    const Edges standard = EdgesOf(renderer);
     request.screenSize.cy = 1024;
-    Layout(200);
-    Edges after = EdgesOf(renderer);
-    EXPECT_EQ(after.rate, 0);
-    EXPECT_EQ(after.gasAlt, 0);
-    after.rate = before.rate;
-    after.gasAlt = before.gasAlt;
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(renderer.logRect, (gfx::Rect{0, 160, 1064, 1024 - 180}));
-    EXPECT_EQ(renderer.visibleRows, (1024 - 180 - 160) / 10);
-
-    Layout(52);
-    EXPECT_EQ(renderer.depthTrackX, before.depth);
+    for (const uint16_t profile : {0, 8, 52, 200}) {
+        SCOPED_TRACE(profile);
+        Layout(21);
+        Layout(profile);
+        EXPECT_EQ(EdgesOf(renderer), standard);
+        EXPECT_EQ(renderer.logRect, (gfx::Rect{0, 160, 1064, 1024 - 180}));
+        EXPECT_EQ(renderer.visibleRows, (1024 - 180 - 160) / 10);
+    }
 }
 
 } // namespace

@@ -69,10 +69,6 @@ TopLabel Measured(const TOPSEX& t, float kb, int32_t, bool, bool)
 {
     return MeasuredDepthTopLabelText(t, kb);
 }
-TopLabel Compact(const TOPSEX& t, float kb, int32_t, bool, bool)
-{
-    return CompactTopLabelText(t, kb);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, TopLabelTextTest,
@@ -87,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "TEXT 5431 MD ( -2931.00 SS )", ""},
         TopLabelCase{"noKb", 0, 5400.5f, true, false, Standard, "TEXT  (No Kb)", ""},
         TopLabelCase{"measured", 2500, 5400.5f, true, false, Measured,
-                     "TEXT 5431 MD ( -2931.00 SS )", ""},
-        TopLabelCase{"compact", 2500, 5400.5f, true, false, Compact, "TEXT  (-2933.0) ", ""},
-        TopLabelCase{"compactNoKb", 0, 0, false, false, Compact, "TEXT  (No Kb) ", ""}),
+                     "TEXT 5431 MD ( -2931.00 SS )", ""}),
     [](const ::testing::TestParamInfo<TopLabelCase>& info) { return info.param.name; });
 
 // ---- Lines and labels on the five-inch rows.
@@ -252,8 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"altLayout", 1, true, true, &LogPainter::DrawFormationTopsSmallLabels},
         DispatchCase{"profile17", 17, false, true, &LogPainter::DrawFormationTopsCoarse},
         DispatchCase{"profile88", 88, false, true, &LogPainter::DrawFormationTopsCoarse},
-        DispatchCase{"measured", 52, false, true, &LogPainter::DrawFormationTopsAlternate},
-        DispatchCase{"compact", 31, false, true, &LogPainter::DrawFormationTopsCompact}),
+        DispatchCase{"measured", 52, false, true, &LogPainter::DrawFormationTopsAlternate}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 
 TEST_F(FormationTopsTest, ProfileSeventeenWithoutNotesDrawsTheStandardRows)
@@ -273,50 +266,24 @@ TEST_F(FormationTopsTest, ProfileSeventeenWithoutNotesDrawsTheStandardRows)
     EXPECT_FALSE(SamePixels(page, coarse));
 }
 
-TEST_F(FormationTopsTest, TheCompactLayoutDrawsTheRowsFirstTopOnlyInRed)
+// Profiles 8 and 31 print the standard tracks, so their notes and tops take the standard
+// places too: every top of a row, each note at its own slot.
+TEST_F(FormationTopsTest, ProfilesEightAndThirtyOneDrawTheStandardRows)
 {
-    store.siteProfile = 8;
     MakeRecords(4990, 60);
-    AddTop(5000, "First");
+    std::strcpy(At(5000).note, "Trip gas");
+    At(5004).notePosition = 9;
+    std::strcpy(At(5004).note, "Conn gas");
+    AddTop(5000, "Kestrel Sand");
     AddTop(5001, "Second");
-    Draw(30, page);
-    EXPECT_FALSE(ColourIn(page, kTopTeal, 0, 0, page.Width(), page.Height()));
-    const int32_t h = renderer.rowHeight;
-    // The row of 5002 ft is the seventh; its line lies 0.7 rows below its baseline.
-    const int32_t lineY = Trunc(renderer.logTopY - h / 2 + 6 * h + 0.7 * h);
-    const int32_t x = renderer.gasTrackX + 30;
-    EXPECT_TRUE(ColourIn(page, kRed, x, lineY - 1, x + 1, lineY + 2));
-}
-
-// The compact layouts write a top's name over the row above its line: a note there keeps its
-// place and the name rises clear of it, as on the other layouts.
-TEST_F(FormationTopsTest, TheCompactLayoutsRaiseATopsNameClearOfANoteOnItsRows)
-{
+    renderer.notesOn = true;
+    gfx::Bitmap standard(1024, 768, gfx::kWhite);
+    Draw(30, standard);
     for (const uint16_t profile : {8, 31}) {
         SCOPED_TRACE(profile);
-        store.tops.clear();
         store.siteProfile = profile;
-        renderer.notesOn = true;
-        MakeRecords(4990, 60);
-        std::strcpy(At(5000).note, "Trip gas");
         Draw(30, page);
-        // The note's ink, alone on the page.
-        gfx::Rect note{page.Width(), page.Height(), 0, 0};
-        for (int32_t y = 0; y < page.Height(); ++y)
-            for (int32_t x = 0; x < page.Width(); ++x)
-                if (page.Pixel(x, y) == kNotesBlue)
-                    note = {std::min(note.left, x), std::min(note.top, y),
-                            std::max(note.right, x + 1), std::max(note.bottom, y + 1)};
-        ASSERT_LT(note.left, note.right) << "the note";
-
-        AddTop(5000, "Kestrel Sand");
-        Draw(30, page);
-        const int32_t h = renderer.rowHeight;
-        EXPECT_FALSE(ColourIn(page, kRed, note.left, note.top, note.right, note.bottom))
-            << "the name over the note";
-        EXPECT_TRUE(ColourIn(page, kNotesBlue, note.left, note.top, note.right, note.bottom));
-        EXPECT_TRUE(ColourIn(page, kRed, note.left, note.top - 2 * h, note.right, note.top))
-            << "the name just above the note";
+        EXPECT_TRUE(SamePixels(page, standard));
     }
 }
 

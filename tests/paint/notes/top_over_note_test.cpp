@@ -83,7 +83,7 @@ TEST_F(TopOverNote, ATopsNameRisesClearOfANoteOnItsRows)
             note = {std::min(note.left, letter.left), std::min(note.top, letter.top),
                     std::max(note.right, letter.right), std::max(note.bottom, letter.bottom)};
 
-        AddTop(kNoteDepth, "Kestrel Sand");
+        AddTop(kNoteDepth, "Kestrel Sand", kRed);
         const gfx::Bitmap image = Image();
         int32_t covered = 0;
         for (int32_t y = note.top; y < note.bottom; ++y)

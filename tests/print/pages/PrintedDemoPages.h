@@ -26,6 +26,7 @@ public:
         int32_t gasTrackX = 0;
         int32_t gasTrackRight = 0;
         int32_t rateTrackRight = 0;       // the right edge of the rate track's columns
+        int32_t cutTrackX = 0;
         int32_t logWidth = 0;
         std::vector<PdfWordBox> words;
         std::string pdf;

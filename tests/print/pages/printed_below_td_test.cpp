@@ -123,3 +123,106 @@ TEST_F(PrintedBelowTd, AMemoAtTdStandsClearOfTdsNumberOnAPageRunningPastIt)
 }
 
 } // namespace
+
+namespace {
+
+class PrintedPastTd : public PrintedDemoPages {
+protected:
+    // Where the undrilled rows surely begin on a page that runs past TD: two rows below TD's
+    // depth number, clear of TD's own row and of the connection mark at its foot.
+    static double UndrilledTop(const Page& page)
+    {
+        const std::vector<PdfWordBox> td = page.WordsIn({"3000"}, page.rateTrackX, page.gasTrackX);
+        EXPECT_FALSE(td.empty()) << "TD's depth number";
+        return td.empty() ? 0 : td.front().yMax + 2.5 * page.rowHeight;
+    }
+};
+
+// Below TD a printed page carries its grid and depth numbers and nothing else: no scale label,
+// no "0 WOB klb 100", no gas scale, at every scale and at the resolutions a queue prints at.
+TEST_F(PrintedPastTd, NoScaleLabelStandsBelowTd)
+{
+    struct Case {
+        int scaleMode;
+        int32_t start;
+    };
+    for (const int dotsPerInch : {300, 600, 1200, 2400})
+        for (const Case& c : {Case{1, 2900}, Case{2, 2900}, Case{3, 2400}, Case{4, 2600}}) {
+            SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi, scale " +
+                         std::to_string(c.scaleMode));
+            const Page& page = Printed({Paper::Letter, dotsPerInch, c.scaleMode, c.start, 3600});
+            const double undrilled = UndrilledTop(page);
+            for (const PdfWordBox& word : page.words) {
+                if (word.yMin < undrilled || word.xMax < page.rateTrackX ||
+                    word.xMin > page.gasTrackRight)
+                    continue;
+                // A depth number is the one word the undrilled rows hold.
+                const bool depthNumber =
+                    word.text.find_first_not_of("0123456789") == std::string::npos &&
+                    std::stoi(word.text) >= 3000;
+                EXPECT_TRUE(depthNumber) << "\"" << word.text << "\" at y " << word.yMin
+                                         << ", the undrilled rows from " << undrilled;
+            }
+        }
+}
+
+// The rows just below TD look as the undrilled rows a hundred feet further down: the gas,
+// rate and WOB curves end on TD's row instead of falling to zero along its line.
+TEST_F(PrintedPastTd, TheRowsBelowTdHoldTheGridAlone)
+{
+    for (const int dotsPerInch : {300, 1200}) {
+        SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi");
+        const Page& page = Printed({Paper::Letter, dotsPerInch, 1, 2900, 3600});
+        const int32_t h = page.rowHeight;
+        // A row further down, below the connection mark that TD's row writes at its foot.
+        const auto top = static_cast<int32_t>(UndrilledTop(page)) + h;
+        // Fifty rows down the numbers and heavy lines come round again.
+        const QImage near = page.Part(QRect(0, top, page.logWidth, 3 * h));
+        const QImage far = page.Part(QRect(0, top + 50 * h, page.logWidth, 3 * h));
+        ASSERT_FALSE(near.isNull());
+        ASSERT_FALSE(far.isNull());
+        const auto inked = [](const QImage& image, int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int px = x + dx;
+                    const int py = y + dy;
+                    if (px >= 0 && py >= 0 && px < image.width() && py < image.height() &&
+                        image.constScanLine(py)[px] < 128)
+                        return true;
+                }
+            return false;
+        };
+        int unexplained = 0;
+        for (int y = 0; y < near.height(); ++y)
+            for (int x = 0; x < near.width(); ++x)
+                if (near.constScanLine(y)[x] < 128 && !inked(far, x, y))
+                    ++unexplained;
+        EXPECT_LE(unexplained, h / 4) << "ink below TD that the grid further down does not have";
+    }
+}
+
+// A full page ends every track on one line: the show columns' edges stop with the rate track's.
+TEST_F(PrintedPastTd, TheShowColumnsEndWithTheOtherTracksAtThePageFoot)
+{
+    for (const int dotsPerInch : {300, 600, 1200, 2400}) {
+        SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi");
+        const Page& page = Printed({Paper::Letter, dotsPerInch, 1, 2000, 2600});
+        ASSERT_GT(page.cutTrackX, page.depthTrackX);
+        // The lowest ink of a column in the last inches of the sheet.
+        const auto foot = [&](int32_t x) {
+            const int32_t top = 5 * page.dotsPerInch;
+            const QImage part = page.Part(QRect(x - 1, top, 3, 6 * page.dotsPerInch - 1));
+            int32_t lowest = -1;
+            for (int y = 0; y < part.height(); ++y)
+                for (int dx = 0; dx < part.width(); ++dx)
+                    if (part.constScanLine(y)[dx] < 128)
+                        lowest = top + y;
+            return lowest;
+        };
+        const int32_t rateFoot = foot(page.rateTrackX);
+        ASSERT_GT(rateFoot, 0);
+        EXPECT_NEAR(foot(page.cutTrackX), rateFoot, 2 + page.dotsPerInch / 300);
+    }
+}
+
+} // namespace

@@ -164,6 +164,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     page.gasTrackRight = onDevice(w.printGasTrackRight);
     page.rateTrackRight = onDevice(w.printRateTrackX + w.rateColumnCount * w.printRateUnitWidth);
     page.logWidth = onDevice(w.printLogWidth);
+    page.cutTrackX = onDevice(w.printCutTrackX);
     page.words = PdfPageWords(page.pdf, 1, job.dotsPerInch);
     return page;
 }

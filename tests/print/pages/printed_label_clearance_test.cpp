@@ -155,9 +155,10 @@ TEST_F(PrintedLabelClearance, ATopsNameRisesClearOfAMemoOnItsRows)
             EXPECT_LT(std::abs(memo.front().yMin - name.front().yMin), 3 * page.rowHeight);
             std::vector<PdfWordBox> words = name;
             words.insert(words.end(), memo.begin(), memo.end());
-            for (const LabelInk& ink : InksOf(page, words)) {
-                ASSERT_TRUE(ink.Found());
-                EXPECT_FALSE(ink.LineOnGlyphs());
+            const std::vector<LabelInk> inks = InksOf(page, words);
+            for (std::size_t i = 0; i < inks.size(); ++i) {
+                ASSERT_TRUE(inks[i].Found());
+                EXPECT_FALSE(inks[i].LineOnGlyphs()) << words[i].text;
             }
         }
 }

@@ -183,7 +183,7 @@ int CUSTOMDATA::DrawPictureTrack(gfx::Canvas& dc, const RECORD* records, int32_t
         pictureY += step;
         if (depth >= bottomDepth || depth == 0)
             break;
-        if (screen && pictureY > w.logRect.bottom - rowHeight)
+        if (screen && pictureY > ScreenFoot() - rowHeight)
             break;
         ++cursor;
     }

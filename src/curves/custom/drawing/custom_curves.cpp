@@ -111,7 +111,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(printing ? printFont : screenFont);
-    const int32_t bandEnd = printing ? footY(rows) : w.logRect.bottom;
+    const int32_t bandEnd = printing ? footY(rows) : ScreenFoot();
     const bool screen = !printing && !w.Request().ForImage();
 
     // Every curve's values, once, before anything is drawn.
@@ -187,6 +187,14 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
             const RECORD* record = records;
             int32_t stopped = rows + 1;
             for (int32_t r = 0; r <= rows; ++r) {
+                // The curve ends with the last foot drilled: the feet of a row below TD hold
+                // no reading to draw down to.
+                if (r >= 1 && w.PastWellDepth(record->depth)) {
+                    // The points before r are drawn whole: the line takes stopped - 1 of them,
+                    // a stacked band stopped + 1.
+                    stopped = t.stacked ? r - 1 : r + 1;
+                    break;
+                }
                 // The total gas is read on the full scale of the record that covers the foot.
                 const RECORD* covering = custom_rows::CoveringRecord(records, passPoint(r));
                 if (covering && covering->totalGasFullScale > 0 && id == custom_id::kTotalGas) {

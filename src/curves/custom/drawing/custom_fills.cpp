@@ -56,7 +56,7 @@ void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, gfx::Canvas& dc,
     const auto inside = [&](int32_t k) {
         const gfx::Point& l = leftEdge[static_cast<std::size_t>(k)];
         const gfx::Point& r = rightEdge[static_cast<std::size_t>(k)];
-        return l.x >= 1 && l.x < r.x && (!screen || l.y < w.logRect.bottom);
+        return l.x >= 1 && l.x < r.x && (!screen || l.y < state.ScreenFoot());
     };
     custom_rows::ForEachRun(count, inside, [&](int32_t first, int32_t last) {
         std::size_t n = 0;

@@ -44,19 +44,24 @@ bool CUSTOMDATA::ScreenPage() const
     return !printing && !owner_.Request().ForImage() && drawMode == 0;
 }
 
+int32_t CUSTOMDATA::ScreenFoot() const
+{
+    return owner_.ScreenLogFoot();
+}
+
 int32_t CUSTOMDATA::BandEnd(const RECORD* records, int32_t y, int32_t rows,
                             int32_t rowHeight) const
 {
     const LogWindow& w = owner_;
     if (ScreenPage())
-        return w.logRect.bottom;
+        return ScreenFoot();
     const int scaleMode = w.Request().scaleMode;
     const int32_t top = custom_rows::TopFootRecord(records, scaleMode)->depth;
     const int32_t end = FootY(scaleMode, y, top, top + rows, rowHeight);
     if (drawMode != 2)
         return end;
     // A new row's band reaches its full row, never below the log.
-    return std::min(y + 2 * (end - y), w.logRect.bottom);
+    return std::min(y + 2 * (end - y), ScreenFoot());
 }
 
 void CUSTOMDATA::DrawBorders(gfx::Canvas& dc, const CUSTOMTRACKENTRY& track, int32_t y,

@@ -790,7 +790,8 @@ TEST_F(CustomSetupDialog, DoneFromTheRightClickLaysTheTracksOutFromTheWrittenFil
     window.screenCustomData->EditTrackAtPoint({kCustomX + 30, kLogTop + 50});
 
     EXPECT_EQ(Value(FileLayout().track[0].blks), 30);
-    EXPECT_EQ(window.customTrackHeaders[1].left, kCustomX + 150);
+    // The window lays its tracks out again: the second track starts 30 blocks of 5 after the first.
+    EXPECT_EQ(window.customTrackHeaders[1].left, window.customTrackHeaders[0].left + 150);
     EXPECT_EQ(files.SaveRequests().size(), 1u);
 }
 
