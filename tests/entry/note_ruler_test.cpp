@@ -43,26 +43,6 @@ protected:
     }
 };
 
-TEST_F(NoteRulerTest, TheCompactLayoutNumbersTwentySixSlotsByItsOwnSteps)
-{
-    OpenWell(6000, 8);
-    const int32_t cw = window.charWidth;
-    std::vector<std::pair<int, int32_t>> numbers;
-    int32_t x = window.rateTrackX + cw;
-    for (int i = 0; i <= 16; ++i) {
-        // One unit more after 8, 9, 14 and 15.
-        const int widened = (i > 8) + (i > 9) + (i > 14) + (i > 15);
-        numbers.emplace_back(i, window.rateTrackX + cw + 4 * cw * i + widened * cw);
-    }
-    x = numbers.back().second + 4 * cw;
-    for (int i = 17; i <= 25; ++i) {
-        numbers.emplace_back(i, x);
-        x = Trunc(x + 4.75 * window.gasCellWidth);
-    }
-    DrawRuler();
-    EXPECT_TRUE(SameAsPage(Expected(numbers)));
-}
-
 struct SlotRulerCase {
     const char* name;
     uint16_t profile;
@@ -86,6 +66,9 @@ TEST_P(SlotRulerTest, WritesEachSlotAtItsPosition)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotRulerTest,
                          ::testing::Values(SlotRulerCase{"standard", 1, 0, 21},
+                                           // Their notes print in the standard slots now.
+                                           SlotRulerCase{"profile8", 8, 0, 21},
+                                           SlotRulerCase{"profile31", 31, 0, 21},
                                            SlotRulerCase{"wide", 52, 1, 22}),
                          [](const ::testing::TestParamInfo<SlotRulerCase>& info) {
                              return info.param.name;

@@ -10,31 +10,12 @@
 
 namespace {
 
-constexpr ProfileSet kCompactRulerProfiles{{8}, {31}};
 // Layouts whose alternate format keeps the slots in their own order.
 constexpr ProfileSet kOwnOrderProfiles{{17}, {21}, {88}, {115}, {116}, {136}};
 constexpr ProfileSet kWideRulerProfiles{{2}, {52}, {61}, {91}, {92}};
 // Layouts that step the ruler by units from the rate track rather than by slot position.
 constexpr ProfileSet kWalkingProfiles{{4}, {11}, {17}, {20}, {64}, {78}, {88}, {115}, {116}};
-constexpr int kCompactLastNumber = 25;
 constexpr int kWalkGasSlot = 7;           // the walk jumps to the gas track after this number
-
-// Site profiles 8 and 31: four units a number, a unit more round the lithology column, and the
-// gas track's numbers by gas cells.
-void DrawCompactRuler(gfx::Canvas& dc, const LogWindow& w, int32_t y)
-{
-    const int32_t cw = w.charWidth;
-    int32_t x = w.rateTrackX + cw;
-    for (int i = 0; i <= kCompactLastNumber; ++i) {
-        dc.TextOut(x, y, FormatText("%d", i));
-        if (i == 8 || i == 9 || i == 14 || i == 15)
-            x += cw;
-        if (i <= 16)
-            x += 4 * cw;
-        else
-            x = Trunc(x + 4.75 * w.gasCellWidth);
-    }
-}
 
 } // namespace
 
@@ -47,12 +28,6 @@ void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
     dc.SetTextColor(gfx::kRed);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
     dc.SetBkMode(gfx::BkMode::Transparent);
-    if (kCompactRulerProfiles.Contains(profile)) {
-        DrawCompactRuler(dc, w, y);
-        dc.Restore();
-        return;
-    }
-
     int count = 21;
     int first = 0;
     std::array<int, 22> sequence{};
