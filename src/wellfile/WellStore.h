@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -178,7 +179,13 @@ public:
     // in the journal. The file is as it was before the write. A write refused because another
     // copy holds the well, or this one only reads it, is told in a "Well Open Elsewhere" box
     // naming the file and the holder instead.
+    // While drilling the box does not wait: it is queued for the logger, and told once for each
+    // file and reason until that file takes a write again or drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
+    // A write to path went through: a later refusal of it is told again.
+    void WriteTookAgain(const std::string& path);
+    // Drilling starts: every refusal found from now on is told again.
+    void ForgetToldWriteFailures() { toldWriteFailures_.clear(); }
     // A companion or settings file that failed its own checks (fault says what was wrong) is
     // moved aside to "<name>-<extension>.damaged" beside it (numbered when that is taken),
     // journalled and told through the listener with what takes its place, so that it is
@@ -475,6 +482,8 @@ private:
 
     const RunningFacts& running_;
     WellStoreListener& listener_;
+    // The refusals told while drilling, as path and reason: each is told once.
+    std::set<std::pair<std::string, std::string>> toldWriteFailures_;
 };
 
 // Keeps a record file open for the store's depth record reads while it lives: a paint reads

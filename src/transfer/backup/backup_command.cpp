@@ -155,7 +155,7 @@ int WellTransfer::ZipDatedChartFile(const std::string& drive)
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
-    return ZipDayFile(ChartDayFolder(w.dataFolder) + name + ".cht",
+    return ZipDayFile(WellChartDayFolder(w.wellFolder) + name + ".cht",
                       transfer::BackupFolder(w, drive) + name + ".ch_", "Chart file compressed to %s",
                       "Chart file compression failed %s");
 }
