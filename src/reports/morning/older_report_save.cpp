@@ -24,6 +24,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace older_report_save {
 namespace {
@@ -100,7 +101,7 @@ bool reportDlg::WriteReportFile()
     if (host_.Installed().RunsDrillingMode() &&
         !(SendsParts(host_.wholeReportSwitchA) && !host_.wholeReportSwitchB))
         (void)sys::CopyFile(
-            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".rpt"), true);
+            path, DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".rpt", true);
     return true;
 }
 
@@ -200,7 +201,7 @@ void reportDlg::SaveShortReport()
     const Installation& installed = host_.Installed();
     if (installed.RunsDrillingMode() && !host_.wholeReportSwitchB)
         (void)sys::CopyFile(
-            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".qpt"), true);
+            path, DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".qpt", true);
     if (installed.InstalledSiteProfile() == kOlderLiveWellProfile &&
         installed.RunsDrillingMode() && installed.CopiesLiveUpdates())
         (void)host_.Session().CopyWellFileToFolder(".qpt", "");
