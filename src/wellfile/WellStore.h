@@ -182,6 +182,11 @@ public:
     // While drilling the box does not wait: it is queued for the logger, and told once for each
     // file and reason until that file takes a write again or drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
+    // While drilling: true only the first time this refusal (file and reason) is to be told.
+    bool FirstTellingWhileDrilling(const std::string& path, const std::string& reason)
+    {
+        return toldWriteFailures_.emplace(path, reason).second;
+    }
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.

@@ -1,7 +1,6 @@
 // Windows of the main record file: read and write clamped to the well's span, the two leading
 // records and the last record.
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -103,7 +102,8 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
 
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
-        const sys::Result failure = sys::Result::FromErrno("cannot open", path, errno);
+        // Told in the same words as a drilled foot the file refused, so that it is told once.
+        const sys::Result failure = file.WriteFailure();
         AppendTransferLog(path, "File Open Failed in Save-DVW ", kTransferLogBlank);
         ReportWriteFailure(path, failure);
         return false;

@@ -26,7 +26,7 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
     const std::string reason = heldElsewhere ? refused.error : failure.error;
     const bool drilling = running_.RunsDrillingMode();
     // While drilling the same refusal comes back with every foot: once is enough.
-    if (drilling && !toldWriteFailures_.emplace(path, reason).second)
+    if (drilling && !FirstTellingWhileDrilling(path, reason))
         return;
     AppendJournal((heldElsewhere ? "not saved: " : "save error ") + reason, 0);
     if (running_.OpensWellHeldElsewhere())
