@@ -179,10 +179,11 @@ public:
     // in the journal. The file is as it was before the write. A write refused because another
     // copy holds the well, or this one only reads it, is told in a "Well Open Elsewhere" box
     // naming the file and the holder instead.
-    // While drilling the box does not wait: it is queued for the logger, and told once for each
-    // file and reason until that file takes a write again or drilling starts anew.
+    // Within a step of the intake (IntakeStep) the box does not wait: it is queued for the
+    // logger, and told once for each file and reason until that file takes a write again or
+    // drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
-    // While drilling: true only the first time this refusal (file and reason) is to be told.
+    // Within the intake: true only the first time this refusal (file and reason) is to be told.
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& reason)
     {
         return toldWriteFailures_.emplace(path, reason).second;
@@ -487,8 +488,23 @@ private:
 
     const RunningFacts& running_;
     WellStoreListener& listener_;
-    // The refusals told while drilling, as path and reason: each is told once.
+    // The refusals told within the intake, as path and reason: each is told once.
     std::set<std::pair<std::string, std::string>> toldWriteFailures_;
+    int intakeSteps_ = 0;                 // IntakeStep scopes open
+    friend class IntakeStep;
+};
+
+// Marks one step of the intake (a timer's tick, a foot drilled, a lagged gas store) for its
+// length: nothing it finds refused holds it up waiting for the logger. Steps nest.
+class IntakeStep {
+public:
+    explicit IntakeStep(WellStore& store) : store_(store) { ++store_.intakeSteps_; }
+    ~IntakeStep() { --store_.intakeSteps_; }
+    IntakeStep(const IntakeStep&) = delete;
+    IntakeStep& operator=(const IntakeStep&) = delete;
+
+private:
+    WellStore& store_;
 };
 
 // Keeps a record file open for the store's depth record reads while it lives: a paint reads

@@ -24,9 +24,9 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
     const sys::Result refused = sys::RefuseWriteToHeldWell(path);
     const bool heldElsewhere = !refused;
     const std::string reason = heldElsewhere ? refused.error : failure.error;
-    const bool drilling = running_.RunsDrillingMode();
-    // While drilling the same refusal comes back with every foot: once is enough.
-    if (drilling && !FirstTellingWhileDrilling(path, reason))
+    const bool intake = intakeSteps_ > 0;
+    // Within the intake the same refusal comes back with every foot: once is enough.
+    if (intake && !FirstTellingWhileDrilling(path, reason))
         return;
     AppendJournal((heldElsewhere ? "not saved: " : "save error ") + reason, 0);
     if (running_.OpensWellHeldElsewhere())
@@ -34,7 +34,7 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
     // The failure names the file and the system's own reason ("No space left on device").
     std::string text = heldElsewhere ? reason : "save error\n" + reason;
     std::string caption = heldElsewhere ? "Well Open Elsewhere" : path;
-    if (drilling) {
+    if (intake) {
         listener_.WriteRefusedWhileDrilling(std::move(text), std::move(caption));
         return;
     }

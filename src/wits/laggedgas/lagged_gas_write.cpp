@@ -6,6 +6,7 @@
 void WriteLaggedGasRecords(LogWindow& w, std::span<const RECORD> records, int32_t firstIndex,
                            std::size_t lagged)
 {
+    const IntakeStep step(w);
     const auto count = static_cast<int32_t>(records.size());
     if (w.WriteDepthRecords(records, w.dvwPath, firstIndex, count) >= count)
         return;
