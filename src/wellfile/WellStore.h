@@ -183,11 +183,9 @@ public:
     // logger, and told once for each file and reason until that file takes a write again or
     // drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
-    // Within the intake: true only the first time this refusal (file and reason) is to be told.
-    bool FirstTellingWhileDrilling(const std::string& path, const std::string& reason)
-    {
-        return toldWriteFailures_.emplace(path, reason).second;
-    }
+    // Within the intake: true only the first time this refusal (file and the system's reason,
+    // whatever the failed step, open or write) is to be told.
+    bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.

@@ -1,6 +1,7 @@
 // Windows of the main record file: read and write clamped to the well's span, the two leading
 // records and the last record.
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,8 +103,7 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
 
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
-        // Told in the same words as a drilled foot the file refused, so that it is told once.
-        const sys::Result failure = file.WriteFailure();
+        const sys::Result failure = sys::Result::FromErrno("cannot open", path, errno);
         AppendTransferLog(path, "File Open Failed in Save-DVW ", kTransferLogBlank);
         ReportWriteFailure(path, failure);
         return false;

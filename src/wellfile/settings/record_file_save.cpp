@@ -42,6 +42,15 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
                    ui::MB_OK | (heldElsewhere ? ui::MB_ICONWARNING : ui::MB_ICONERROR));
 }
 
+bool WellStore::FirstTellingWhileDrilling(const std::string& path, const std::string& failure)
+{
+    // "cannot open <path>: <reason>" and "cannot write <path>: <reason>" are one refusal.
+    const std::string named = path + ": ";
+    const std::size_t at = failure.find(named);
+    const std::string reason = at == std::string::npos ? failure : failure.substr(at + named.size());
+    return toldWriteFailures_.emplace(path, reason).second;
+}
+
 void WellStore::WriteTookAgain(const std::string& path)
 {
     std::erase_if(toldWriteFailures_, [&](const auto& told) { return told.first == path; });
