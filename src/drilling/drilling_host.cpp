@@ -8,6 +8,7 @@
 #include "platform/input/GamePort.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 DrillingHost::DrillingHost() : services(std::make_unique<DrillingServices>()) {}
 
@@ -16,7 +17,7 @@ DrillingHost::~DrillingHost() = default;
 int DrillingHost::BackupGasMonitorSettings()
 {
     LogWindow& w = win();
-    const std::string backupFolder = sys::JoinPath(w.dataFolder, "backup");
+    const std::string backupFolder = DataSubfolder(w.dataFolder, kBackupFolderName);
     (void)sys::CreateFolders(backupFolder);
     // Written aside and renamed: a failed copy leaves the last good backup in place.
     (void)sys::CopyFile(w.GasMonCfgPath(), sys::JoinPath(backupFolder, "gasmon.cfg"), true);

@@ -16,6 +16,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ AutoGas::AutoGas(LogWindow& owner, int32_t instrumentType)
         integratorFile = sys::JoinPath(owner.dataFolder, "integrator.txt");
     // The gas file lives in the data folder's "gas" folder, made here when the start-up did
     // not; the process's current folder is left alone.
-    const std::string gasFolder = sys::JoinPath(owner.dataFolder, "gas");
+    const std::string gasFolder = DataSubfolder(owner.dataFolder, kGasFolderName);
     (void)sys::CreateFolders(gasFolder);
     gasFilePath = sys::JoinPath(gasFolder, owner.wellBaseName + ".gas");
     startTime = sys::LocalTime();

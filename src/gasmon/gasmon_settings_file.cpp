@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string GasMonitorHost::GasMonCfgBackupPath() const
 {
     const LogWindow& w = win();
     const std::string_view setting = FixedText(w.wellSettings.backupDrive);
-    const std::string folder = NamesOwnDrive(setting) ? sys::JoinPath(w.dataFolder, "backup")
+    const std::string folder = NamesOwnDrive(setting) ? DataSubfolder(w.dataFolder, kBackupFolderName)
                                                       : sys::NativePath(setting);
     return sys::JoinPath(folder, kFileName);
 }

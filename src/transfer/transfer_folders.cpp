@@ -5,6 +5,7 @@
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace transfer {
 
@@ -49,7 +50,7 @@ std::string FolderMissingText(std::string_view outcome, std::string_view role,
 
 std::string SendFolder(std::string_view dataFolder)
 {
-    return sys::JoinPath(dataFolder, "sendfile/");
+    return DataSubfolder(dataFolder, kSendFolderName);
 }
 
 bool NamesNoFolder(std::string_view folder)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -179,7 +180,17 @@ public:
     // in the journal. The file is as it was before the write. A write refused because another
     // copy holds the well, or this one only reads it, is told in a "Well Open Elsewhere" box
     // naming the file and the holder instead.
+    // Within a step of the intake (IntakeStep) the box does not wait: it is queued for the
+    // logger, and told once for each file and reason until that file takes a write again or
+    // drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
+    // Within the intake: true only the first time this refusal (file and the system's reason,
+    // whatever the failed step, open or write) is to be told.
+    bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
+    // A write to path went through: a later refusal of it is told again.
+    void WriteTookAgain(const std::string& path);
+    // Drilling starts: every refusal found from now on is told again.
+    void ForgetToldWriteFailures() { toldWriteFailures_.clear(); }
     // A companion or settings file that failed its own checks (fault says what was wrong) is
     // moved aside to "<name>-<extension>.damaged" beside it (numbered when that is taken),
     // journalled and told through the listener with what takes its place, so that it is
@@ -483,6 +494,23 @@ private:
 
     const RunningFacts& running_;
     WellStoreListener& listener_;
+    // The refusals told within the intake, as path and reason: each is told once.
+    std::set<std::pair<std::string, std::string>> toldWriteFailures_;
+    int intakeSteps_ = 0;                 // IntakeStep scopes open
+    friend class IntakeStep;
+};
+
+// Marks one step of the intake (a timer's tick, a foot drilled, a lagged gas store) for its
+// length: nothing it finds refused holds it up waiting for the logger. Steps nest.
+class IntakeStep {
+public:
+    explicit IntakeStep(WellStore& store) : store_(store) { ++store_.intakeSteps_; }
+    ~IntakeStep() { --store_.intakeSteps_; }
+    IntakeStep(const IntakeStep&) = delete;
+    IntakeStep& operator=(const IntakeStep&) = delete;
+
+private:
+    WellStore& store_;
 };
 
 // Keeps a record file open for the store's depth record reads while it lives: a paint reads

@@ -109,6 +109,29 @@ TEST_F(BackupCommand, TheWitsAndGasChartDayFilesAreBothInTheSet)
     EXPECT_FALSE(Shown("Wits file compression failed"));
 }
 
+// A well kept outside the data folder: the gas chart writes its day files beside the well, and
+// the backup takes them from there.
+TEST_F(BackupCommand, AWellOutsideTheDataFolderHasItsGasChartDayFileInTheSet)
+{
+    SetSiteProfile(2); // keeps Compress enabled and checks "Backup Gas Charts"
+    (void)sys::CreateFolders(temp.File("field/chart"));
+    WellBuilder(1000, 3000).Write(temp, "field/W");
+    temp.WriteBytes("field/W.cfg", temp.ReadBytes("data/W.cfg"));
+    temp.WriteBytes("field/chart/W@3-05-26.cht", "the day's gas chart of the field well");
+    store.wellFolder = temp.File("field/");
+    store.dvwPath = store.wellFolder + "W.dvw";
+    store.dvxPath = store.wellFolder + "W.dvx";
+    PressBackup(true);
+
+    ASSERT_EQ(transfer.BackupWell(false), 1);
+
+    const std::string chart = temp.File("stick/W/W@3-05-26.ch_");
+    EXPECT_TRUE(PassesUnzipTest(chart));
+    EXPECT_EQ(ZipEntries(chart), std::vector<std::string>{"W@3-05-26.cht"});
+    EXPECT_TRUE(Shown("\"" + temp.File("field/chart/W@3-05-26.cht") + "\""));
+    EXPECT_FALSE(Shown("\"" + temp.File("data/chart/W@3-05-26.cht") + "\""));
+}
+
 TEST_F(BackupCommand, AFailedArchiveIsToldAndTheLastBackupDepthStays)
 {
     SetSiteProfile(2);

@@ -131,6 +131,11 @@ void LogWindow::DamagedFileSetAside(const DamagedFile& file)
     ui::MessageBox(text, "Damaged File");
 }
 
+void LogWindow::WriteRefusedWhileDrilling(std::string text, std::string caption)
+{
+    TellWithoutWaiting(std::move(text), std::move(caption));
+}
+
 void LogWindow::TellWithoutWaiting(std::string text, std::string caption)
 {
     waitingNotices.push_back({std::move(text), std::move(caption)});

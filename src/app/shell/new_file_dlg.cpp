@@ -15,6 +15,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void NewFileDlg::SetupWindow()
     if (profile == 23)
         Check(kDualGasGridCheck, false);
     // The file and folder names keep their case: on this system they are different names.
-    const std::string archive = owner_.dataFolder + "archives/" + owner_.wellBaseName;
+    const std::string archive = DataSubfolder(owner_.dataFolder, kArchivesFolderName) + owner_.wellBaseName;
     SetText(kArchiveNotice,
             FormatText("THE CURRENT FILE, %s.dvw\nWILL BE ARCHIVED IN THE\n%s FOLDER\n",
                        owner_.wellBaseName.c_str(), archive.c_str()));

@@ -20,6 +20,7 @@
 #include "settings/SCHEME.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/repair/DepthFileFacts.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     const std::string previousBasePath = previousFolder + previousBase;
     const std::string newFolder = sys::FolderOf(params.path);
     const std::string newBase = FileNameOfPath(params.path, true);
-    const std::string deleted = dataFolder + "DELETED/";
+    const std::string deleted = DataSubfolder(dataFolder, kDeletedFolderName);
     (void)sys::CreateFolders(deleted);
     CopyWellFiles(previousBasePath, deleted, false);
     CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
@@ -110,12 +111,12 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     if (drillingMode)
         CmDrilling();
     ShowStatus(*this, "Clearing Directories", "This could take a few seconds");
-    const std::string archives = dataFolder + "archives/" + previousBase + "/";
+    const std::string archives = DataSubfolder(dataFolder, kArchivesFolderName) + previousBase + "/";
     if (siteProfile != kNoArchiveProfile)
         (void)sys::CreateFolders(archives);
     (void)sys::ChangeCurrentFolder(dataFolder);
     transfer.ClearTransferFolders(1);
-    const std::string backup = dataFolder + "backup/";
+    const std::string backup = DataSubfolder(dataFolder, kBackupFolderName);
     for (const char* pattern : {"*.mem", "*.hxt"}) {
         for (const std::string& name : sys::ListMatchingNames(backup + pattern)) {
             (void)sys::ClearReadOnly(backup + name);

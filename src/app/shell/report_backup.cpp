@@ -7,13 +7,14 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/NoCase.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 std::string WellBackupFolder(const LogWindow& w)
 {
     // The backup setting names the program's own drive when it holds no other place.
     const std::string_view setting = FixedText(w.wellSettings.backupDrive);
     if (setting.empty() || sys::EqualsNoCase(setting, "C:\\"))
-        return sys::JoinPath(w.dataFolder, "backup");
+        return DataSubfolder(w.dataFolder, kBackupFolderName);
     return sys::NativePath(setting);
 }
 

@@ -83,12 +83,14 @@ void LogWindow::EvTimer(int timerId)
 
 void LogWindow::GasMonitorTick()
 {
+    const IntakeStep step(*this);
     if (gasMonitor)
         gasMonitor->Poll();
 }
 
 void LogWindow::DrillingTick()
 {
+    const IntakeStep step(*this);
     if (!driller)
         return;
     Driller& drilling = *driller;
@@ -113,6 +115,7 @@ void LogWindow::RemoteMonitorTick()
 
 void LogWindow::WitsTick()
 {
+    const IntakeStep step(*this);
     if (witsLink)
         witsLink->Tick();
 }

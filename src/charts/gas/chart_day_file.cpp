@@ -17,6 +17,7 @@
 #include "platform/ui/MessageHost.h"
 #include "services/LocalClock.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -75,13 +76,14 @@ std::vector<CHARTSAMPLE> PreStampedChartDay(const sys::SystemTime& date)
 std::string ChartHost::ChartDayFilePath()
 {
     const WellStore& well = Store();
-    return well.wellFolder + "chart/" + well.wellBaseName + clock_.DateTag(false) + ".cht";
+    return WellChartDayFolder(well.wellFolder) + well.wellBaseName + clock_.DateTag(false) + ".cht";
 }
 
 std::string ChartHost::ChartDayFilePathOf(const chart_days::Date& day)
 {
     const WellStore& well = Store();
-    return well.wellFolder + "chart/" + well.wellBaseName + chart_days::DateTag(day) + ".cht";
+    return WellChartDayFolder(well.wellFolder) + well.wellBaseName + chart_days::DateTag(day) +
+           ".cht";
 }
 
 sys::Result ChartHost::WriteBlankChartDay(const std::string& path)

@@ -32,7 +32,7 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
         const WITSSAMPLE sample = w.driller->witsRecord;
         w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
     }
-    const std::string chart = ChartDayFolder(w.dataFolder) + w.wellBaseName + tag + ".cht";
+    const std::string chart = WellChartDayFolder(w.wellFolder) + w.wellBaseName + tag + ".cht";
     if (w.gasMonitor && !sys::Exists(chart))
         w.charts.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,

@@ -34,6 +34,7 @@ void Driller::CompleteDepthStep()
     if (!owner_ || !rigClock || completionGuard)
         return;
     LogWindow& w = win();
+    const IntakeStep step(w);
     LogTime& clock = *rigClock;
     if (clock.footSeconds < 1)
         clock.footSeconds = 1;

@@ -50,6 +50,7 @@ Driller::~Driller() = default;
 int Driller::Init(const WELLSETTINGS& settings)
 {
     LogWindow& w = win();
+    w.ForgetToldWriteFailures();
     rigClock = std::make_unique<LogTime>(w, 0.0f);
     if (!alarms)
         alarms = std::make_unique<LogAlarm>(w);

@@ -84,12 +84,16 @@ FootWrite WriteFootRecord(const LogWindow& w, const std::string& path, const R& 
 }
 
 // The first refusal of a run is told, naming the file and the reason, in a box that waits for
-// the logger while the drilling goes on; the rest of the run only keeps its feet.
-void TellFeetKept(LogWindow& w, bool& told, const char* heading, const sys::Result& failure)
+// the logger while the drilling goes on; the rest of the run only keeps its feet. A refusal the
+// store has told already (the lagged gas met it first) is not told twice.
+void TellFeetKept(LogWindow& w, bool& told, const char* heading, const std::string& path,
+                  const sys::Result& failure)
 {
     if (told)
         return;
     told = true;
+    if (!w.FirstTellingWhileDrilling(path, failure.error))
+        return;
     w.AppendJournal("save error " + failure.error, 0);
     w.TellWithoutWaiting(std::string(heading) + "\n" + failure.error +
                              "\nThe feet drilled are kept and go into the well as soon as its "
@@ -118,7 +122,7 @@ bool Driller::FootFilesTakeWrites()
         const RecordFile file = RecordFile::Open(*path, RecordFile::Mode::Update);
         if (file)
             continue;
-        TellFeetKept(w, footWritesRefused, "Unable to open file", file.WriteFailure());
+        TellFeetKept(w, footWritesRefused, "Unable to open file", *path, file.WriteFailure());
         return false;
     }
     return true;
@@ -131,6 +135,7 @@ void Driller::WriteWaitingFeet()
         return;
     w.recordFileBusy = true;
     FootWrite failed;
+    const std::string* failedPath = &w.dvwPath;
     std::size_t depthRecords = 0;
     for (; depthRecords < waitingDepthRecords.size(); ++depthRecords) {
         const RECORD& record = waitingDepthRecords[depthRecords];
@@ -143,6 +148,7 @@ void Driller::WriteWaitingFeet()
     for (; failed.written == Written::Done && extRecords < waitingExtRecords.size();
          ++extRecords) {
         const extRecord& record = waitingExtRecords[extRecords];
+        failedPath = &w.dvxPath;
         failed = WriteFootRecord(w, w.dvxPath, record, StoredWholeOr(record.depth, w.currentDepth));
         if (failed.written != Written::Done)
             break;
@@ -156,10 +162,12 @@ void Driller::WriteWaitingFeet()
         if (footWritesRefused)
             w.AppendJournal(FormatText("Drilled feet written again at %d", w.currentDepth), 0);
         footWritesRefused = false;
+        w.WriteTookAgain(w.dvwPath);
+        w.WriteTookAgain(w.dvxPath);
         return;
     }
     // A disk that refuses the bytes (full, failing) is told as an unopened file is.
-    TellFeetKept(w, footWritesRefused, "save error", failed.failure);
+    TellFeetKept(w, footWritesRefused, "save error", *failedPath, failed.failure);
 }
 
 void Driller::AppendDepthRecord()

@@ -15,6 +15,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void TopsDlg::SaveClicked()
     HandBack();
     SelectDepth();
     if (w.wellSettings.sendTopsFile)
-        (void)w.transfer.CopyWellFileToFolder(".topx", w.dataFolder + "sendfile/");
+        (void)w.transfer.CopyWellFileToFolder(".topx", DataSubfolder(w.dataFolder, kSendFolderName));
     Enable(kNewTop, true);
     if (w.drillingMode)
         w.JournalCommand("SAVE Tops File  at  %d  %s %s");

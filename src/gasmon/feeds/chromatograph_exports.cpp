@@ -19,6 +19,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ int AutoGas::ReadBaselineExport()
     const std::optional<std::string> text = TakeSizedFile(integratorFile, kLargestExportFile);
     if (!text)
         return 0;
-    const std::string backup = sys::JoinPath(sys::JoinPath(owner.dataFolder, "backup"),
-                                             sys::NameOf(integratorFile));
+    const std::string backup = DataSubfolder(owner.dataFolder, kBackupFolderName) + sys::NameOf(integratorFile);
     if (!sys::MoveFile(integratorFile, backup, true))
         (void)sys::DeleteFile(integratorFile);
 

@@ -25,6 +25,7 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WitsGasValueCount.h"
 #include "common/TypedNumbers.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -476,8 +477,8 @@ void AutoGasDlg::CmBrowseIntegratorFile()
 
 void AutoGasDlg::CmHelp()
 {
-    const std::string path = owner_.dataFolder + "HELP/" + GasSetupHelpFile(owner_.gasSystem,
-                                                                            owner_.siteProfile);
+    const std::string path = DataSubfolder(owner_.dataFolder, kHelpFolderName) +
+                             GasSetupHelpFile(owner_.gasSystem, owner_.siteProfile);
     if (sys::Exists(path)) {
         ShellOpenFile(owner_, path);
         return;

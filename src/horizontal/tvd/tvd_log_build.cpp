@@ -9,6 +9,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void TvdLogBuild::CopyLayoutFiles()
     // A rig sends the TVD well's header along with its own.
     if (w_.drillingMode && sys::Exists(tvdBase_ + ".hdr"))
         (void)sys::CopyFile(tvdBase_ + ".hdr",
-                            w_.dataFolder + "sendfile/" + LogWindow::BaseNameOfPath(tvdBase_) +
+                            DataSubfolder(w_.dataFolder, kSendFolderName) + LogWindow::BaseNameOfPath(tvdBase_) +
                                 ".hdr",
                             true);
 }

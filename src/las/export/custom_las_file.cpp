@@ -27,6 +27,7 @@
 #include "wellfile/records/XRFRECORD.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     if (w.drillRateNamesPreset)
         well.apiNumber = las_custom::ApiDigits(well.apiNumber);
     const std::string name = CustomLasFileName(w, toDepth, well.apiNumber);
-    const std::string folder = w.dataFolder + "mudloglas/";
+    const std::string folder = DataSubfolder(w.dataFolder, kMudlogLasFolderName);
     (void)sys::CreateFolders(folder);
     const std::string path = folder + name;
 
@@ -282,7 +283,8 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         // Only the plain name goes to the data folder when there is no send file to make.
         const bool plainName = !w.drillRateNamesPreset && !w.prefixedNamesPreset;
         const std::string copyTarget =
-            w.dataFolder + (plainName && sendSwitch == 0 ? "" : "sendfile/") + name;
+            (plainName && sendSwitch == 0 ? w.dataFolder : DataSubfolder(w.dataFolder, kSendFolderName)) +
+            name;
         const bool copied = static_cast<bool>(sys::CopyFile(path, copyTarget, true));
         const bool dataCopy =
             static_cast<bool>(sys::CopyFile(path, w.dataFolder + w.wellBaseName + ".las", true));

@@ -21,6 +21,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void LasHost::CreateLasFile(bool sendFile)
 
     Told().JournalCommand("Open Create Las at  %d  %s");
     const las_export::BusyExport busy(Edits());
-    const std::string folder = w.dataFolder + "mudloglas/";
+    const std::string folder = DataSubfolder(w.dataFolder, kMudlogLasFolderName);
     (void)sys::CreateFolders(folder);
     const std::string path = folder + LasFileName(w, toDepth);
     WELLHEADER header;
@@ -110,7 +111,7 @@ void LasHost::CreateLasFile(bool sendFile)
 
     if (sendFile) {
         // The send package carries what it finds: a copy that failed is left out.
-        (void)sys::CopyFile(path, w.dataFolder + "sendfile/" + LasFileName(w, toDepth), true);
+        (void)sys::CopyFile(path, DataSubfolder(w.dataFolder, kSendFolderName) + LasFileName(w, toDepth), true);
         (void)sys::CopyFile(path, w.dataFolder + w.wellBaseName + ".las", true);
     } else {
         ui::MessageBox(FormatText("Created %s  from  %d to  %d \n %s", path.c_str(), rows.first,

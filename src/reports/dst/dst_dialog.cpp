@@ -19,6 +19,7 @@
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace dst_dialog {
 namespace {
@@ -97,7 +98,7 @@ void dstDlg::CopyToSendFolder() const
 {
     const WellStore& store = host_.Store();
     const std::string name = store.wellBaseName + ".dst";
-    (void)sys::CopyFile(DstPath(), sys::JoinPath(store.dataFolder, "sendfile/" + name), true);
+    (void)sys::CopyFile(DstPath(), DataSubfolder(store.dataFolder, kSendFolderName) + name, true);
 }
 
 void dstDlg::SetupWindow()

@@ -7,6 +7,7 @@
 #include "services/WellSession.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
     }
     if (installation_.RunsDrillingMode()) {
         const std::string sendCopy =
-            sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".rpt");
+            DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".rpt";
         (void)sys::CopyFile(path, sendCopy, true);
     }
     return true;

@@ -22,6 +22,7 @@
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace older_report_save {
 namespace {
@@ -96,8 +97,10 @@ bool reportDlg::WriteReportFile()
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
     if (host_.Installed().RunsDrillingMode() &&
         !(SendsParts(host_.wholeReportSwitchA) && !host_.wholeReportSwitchB))
-        (void)sys::CopyFile(
-            path, sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".rpt"), true);
+        (void)sys::CopyFile(path,
+                            DataSubfolder(store.dataFolder, kSendFolderName) +
+                                store.wellBaseName + ".rpt",
+                            true);
     return true;
 }
 

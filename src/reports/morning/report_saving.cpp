@@ -17,6 +17,7 @@
 #include "services/RedrawRequests.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -86,7 +87,7 @@ void SendShortReport(ReportHost& host, bool toSendFolder)
     if (toSendFolder && installed.RunsDrillingMode())
         (void)sys::CopyFile(
             sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt"),
-            sys::JoinPath(store.dataFolder, "sendfile/" + store.wellBaseName + ".qpt"), true);
+            DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".qpt", true);
     if (installed.InstalledSiteProfile() == kLiveWellProfile && installed.RunsDrillingMode() &&
         installed.CopiesLiveUpdates())
         (void)host.Session().CopyWellFileToFolder(".qpt", "");

@@ -25,6 +25,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace short_report_dialog {
 namespace {
@@ -303,7 +304,7 @@ void QREPORTDLG::SetupWindow()
     } else if (count_ > kReportsBeforeBackup) {
         // The well's own file, wherever the program was started from.
         const std::string backup =
-            sys::JoinPath(sys::JoinPath(store.dataFolder, "backup"), store.wellBaseName + ".qpt");
+            DataSubfolder(store.dataFolder, kBackupFolderName) + store.wellBaseName + ".qpt";
         (void)sys::CopyFile(ShortReportPath(store), backup, true);
     }
     ShowReport();

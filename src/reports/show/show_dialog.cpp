@@ -29,6 +29,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/ProfileTraits.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace show_dialog {
 namespace {
@@ -319,7 +320,7 @@ bool showDlg::CanClose()
     if (host_.Installed().RunsDrillingMode()) {
         const std::string name = store.wellBaseName + ".sho";
         (void)sys::CopyFile(sys::JoinPath(store.wellFolder, name),
-                            sys::JoinPath(store.dataFolder, "sendfile/" + name), true);
+                            DataSubfolder(store.dataFolder, kSendFolderName) + name, true);
     }
     Journal(" Close Show Dialog %d  %s");
     return true;

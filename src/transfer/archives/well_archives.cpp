@@ -108,7 +108,7 @@ std::vector<std::string> OwnWellFiles(const std::string& folder, const std::stri
 // The archives store of one well, made when missing.
 std::string ArchiveFolder(const WellStore& w, const std::string& base)
 {
-    const std::string folder = w.dataFolder + "archives/" + base + "/";
+    const std::string folder = DataSubfolder(w.dataFolder, kArchivesFolderName) + base + "/";
     (void)sys::CreateFolders(folder);
     return folder;
 }
@@ -322,9 +322,10 @@ int WellTransfer::FinishInterruptedArchiving()
     const well_archives::KeptFolders folders = well_archives::KeptFoldersOf(*this);
     int handled = well_archives::ReturnStagedFiles(folders, w.dataFolder + "tmpArchive/");
     std::vector<std::string> kept;
-    for (const sys::FoundFile& folder : sys::FindFiles(w.dataFolder + "archives/*")) {
+    const std::string archives = DataSubfolder(w.dataFolder, kArchivesFolderName);
+    for (const sys::FoundFile& folder : sys::FindFiles(archives + "*")) {
         const std::string base = folder.name;
-        const std::string archive = w.dataFolder + "archives/" + base + "/" + base + ".DV_";
+        const std::string archive = archives + base + "/" + base + ".DV_";
         if (!folder.isFolder || sys::Exists(w.dataFolder + base + ".dvw") || !sys::FileSize(archive))
             continue;
         const std::vector<std::string> left = well_archives::ArchivedFilesLeft(folders, base);

@@ -16,6 +16,7 @@
 #include "transfer/DayFiles.h"
 #include "transfer/DrillingRun.h"
 #include "transfer/FollowedLog.h"
+#include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "transfer/backup/BackupDlg.h"
 #include "transfer/backup/BackupDrives.h"
@@ -59,7 +60,7 @@ void CopyWellPackageToDrive(WellTransfer& transfer, const std::string& drive)
     (void)sys::RemoveAbandonedTemporaries(root, w.wellBaseName + ".DV_");
     if (transfer.BuildSendPackage()) {
         const sys::Result copied =
-            sys::CopyFile(w.dataFolder + "sendfile/" + w.wellBaseName + ".DV_",
+            sys::CopyFile(transfer::SendFolder(w.dataFolder) + w.wellBaseName + ".DV_",
                           sys::JoinPath(root, w.wellBaseName + ".DV_"), true);
         if (!copied)
             ui::MessageBox("The well package is not on the drive:\n" + copied.error, "Backup");
@@ -155,7 +156,7 @@ int WellTransfer::ZipDatedChartFile(const std::string& drive)
     std::string tag;
     MakeDateTag(tag, false);
     const std::string name = w.wellBaseName + tag;
-    return ZipDayFile(ChartDayFolder(w.dataFolder) + name + ".cht",
+    return ZipDayFile(WellChartDayFolder(w.wellFolder) + name + ".cht",
                       transfer::BackupFolder(w, drive) + name + ".ch_", "Chart file compressed to %s",
                       "Chart file compression failed %s");
 }

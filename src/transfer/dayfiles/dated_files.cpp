@@ -14,6 +14,7 @@
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ int WellTransfer::MergeReceivedWitsFiles()
         receiveFolder.empty() || sys::EqualsNoCase(receiveFolder, "Not Selected\\")
             ? w.dataFolder
             : transfer::FolderInDataFolder(w.dataFolder, receiveFolder);
-    const std::string archives = sys::JoinPath(w.dataFolder, "archives/");
+    const std::string archives = DataSubfolder(w.dataFolder, kArchivesFolderName);
     for (const sys::FoundFile& found : sys::FindFiles(folder + "*.zl8")) {
         if (found.isFolder)
             continue;

@@ -11,6 +11,7 @@
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int WellTransfer::DeleteWellFileSet(std::string_view basePath, bool remove)
 {
     WellStore& w = Store();
     if (!remove) {
-        const std::string deleted = w.dataFolder + "DELETED/";
+        const std::string deleted = DataSubfolder(w.dataFolder, kDeletedFolderName);
         (void)sys::CreateFolders(deleted);
         (void)w.CopyWellFiles(basePath, deleted, true);
         return 1;
@@ -118,7 +119,7 @@ int WellTransfer::DeleteOtherWellsWitsFiles(std::string_view folder)
 int WellTransfer::PruneBackupFolder()
 {
     const WellStore& w = Store();
-    const std::string backup = w.dataFolder + "backup/";
+    const std::string backup = DataSubfolder(w.dataFolder, kBackupFolderName);
     bool anyFile = false;
     for (const sys::FoundFile& found : sys::FindFiles(backup + "*.*")) {
         if (found.isFolder)

@@ -11,6 +11,7 @@
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ int WellTransfer::ClearTransferFolders(bool alsoRemote)
         return 0;
     if (alsoRemote) {
         deleteAll(send, kSendFolderPackages);
-        const std::string backup = sys::JoinPath(w.dataFolder, "backup/");
+        const std::string backup = DataSubfolder(w.dataFolder, kBackupFolderName);
         if (sys::IsFolder(backup))
             deleteAll(backup, kBackupRecordFiles);
         if (!sys::IsFolder(send))

@@ -19,8 +19,10 @@ namespace {
 // The folders beneath the data folder that the program writes into besides those the start-up
 // makes ("" the data folder itself); "archives/" also has a folder per well. Folders shared with other computers are not among
 // them: a temporary there may be another computer's write under way.
-constexpr std::array<std::string_view, 6> kFurtherProgramFolders = {
-    "", "sendfile/remote", "quarantine", "Jpegs", "remote", "tmpArchive"};
+constexpr std::array<std::string_view, 5> kFurtherProgramFolders = {
+    "", "quarantine", "Jpegs", "remote", "tmpArchive"};
+// Within the send folder, the staging folder of the remote files.
+constexpr std::string_view kSendRemoteFolderName = "remote";
 
 } // namespace
 
@@ -43,10 +45,14 @@ int WellTransfer::SweepInterruptedWork()
         removed += sys::RemoveAbandonedTemporaries(DataSubfolder(w.dataFolder, folder), "");
     for (const std::string_view folder : kFurtherProgramFolders)
         removed += sys::RemoveAbandonedTemporaries(sys::JoinPath(w.dataFolder, folder), "");
-    for (const sys::FoundFile& found : sys::FindFiles(w.dataFolder + "archives/*"))
+    removed += sys::RemoveAbandonedTemporaries(
+        sys::JoinPath(transfer::SendFolder(w.dataFolder), kSendRemoteFolderName), "");
+    const std::string archives = DataSubfolder(w.dataFolder, kArchivesFolderName);
+    for (const sys::FoundFile& found : sys::FindFiles(archives + "*"))
         if (found.isFolder)
-            removed += sys::RemoveAbandonedTemporaries(w.dataFolder + "archives/" + found.name, "");
-    if (const sys::Result placed = transfer::FinishPlacingBackupSets(w.dataFolder + "backup/");
+            removed += sys::RemoveAbandonedTemporaries(archives + found.name, "");
+    if (const sys::Result placed =
+            transfer::FinishPlacingBackupSets(DataSubfolder(w.dataFolder, kBackupFolderName));
         !placed) {
         w.AppendTransferLog("Backup set not put in place", placed.error,
                             WellStore::kTransferLogBlank);

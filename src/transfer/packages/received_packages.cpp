@@ -24,6 +24,7 @@
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace received_packages {
 
@@ -313,8 +314,9 @@ int WellTransfer::ApplyReceivedPackages()
             if (UnzipArchive(package) != 1)
                 continue;
             if (Installed().InstalledSiteProfile() == received_packages::kProfileKeepingPackages) {
-                (void)sys::CreateFolders(w.dataFolder + "archives/");
-                (void)sys::CopyFile(package, w.dataFolder + "archives/" + name, true);
+                const std::string archives = DataSubfolder(w.dataFolder, kArchivesFolderName);
+                (void)sys::CreateFolders(archives);
+                (void)sys::CopyFile(package, archives + name, true);
             }
             (void)sys::DeleteFile(package);
             const std::string base = received_packages::PackageWell(name);

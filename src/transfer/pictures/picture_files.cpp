@@ -10,6 +10,7 @@
 #include "services/Notices.h"
 #include "transfer/LogPictures.h"
 #include "transfer/WellTransfer.h"
+#include "transfer/TransferFolders.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
@@ -86,7 +87,7 @@ int WellTransfer::ImportDroppedPictures(std::string_view baseName)
         RemoveCommas(target);
         const std::string from = sys::JoinPath(source, name);
         if (Installed().RunsDrillingMode()) {
-            CopyKeepingExisting(from, sys::JoinPath(w.dataFolder, "sendfile/" + target));
+            CopyKeepingExisting(from, transfer::SendFolder(w.dataFolder) + target);
             if (Installed().SharesLiveWell() && Installed().CopiesLiveUpdates()) {
                 const std::string live =
                     sys::JoinPath(sys::NativePath(secondCopyFolder), "Bitmaps/");

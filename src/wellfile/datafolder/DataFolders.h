@@ -41,3 +41,10 @@ inline std::string ChartDayFolder(std::string_view dataFolder)
 {
     return DataSubfolder(dataFolder, kChartFolderName);
 }
+
+// Where the gas chart writes a well's day files, and so where they are backed up from: the
+// "chart" folder beside the well's own files (the data folder's for a well kept there).
+inline std::string WellChartDayFolder(std::string_view wellFolder)
+{
+    return DataSubfolder(wellFolder, kChartFolderName);
+}

@@ -2,11 +2,11 @@
 
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
 
-constexpr const char* kSendFolder = "sendfile/";
 constexpr int kMostPdfCopies = 10000;
 
 } // namespace
@@ -24,23 +24,23 @@ std::string LogPdfName(const std::string& dataFolder, const std::string& well, i
         name += scaleMode == 3 ? "-1inch" : scaleMode == 4 ? "-2inch" : "-5inch";
         name += horizontalView ? "-horz" : "";
     }
-    return sys::JoinPath(dataFolder, kSendFolder + name + ".pdf");
+    return DataSubfolder(dataFolder, kSendFolderName) + name + ".pdf";
 }
 
 std::string ReportPdfName(const std::string& dataFolder, const std::string& name)
 {
-    return sys::JoinPath(dataFolder, kSendFolder + name + ".pdf");
+    return DataSubfolder(dataFolder, kSendFolderName) + name + ".pdf";
 }
 
 std::string ChartPdfName(const std::string& dataFolder, const std::string& well,
                          std::string_view chart)
 {
-    return sys::JoinPath(dataFolder, kSendFolder + well + "-" + std::string(chart) + ".pdf");
+    return DataSubfolder(dataFolder, kSendFolderName) + well + "-" + std::string(chart) + ".pdf";
 }
 
 std::string TopsPdfName(const std::string& dataFolder, const std::string& well)
 {
-    return sys::JoinPath(dataFolder, kSendFolder + well + "-tops.pdf");
+    return DataSubfolder(dataFolder, kSendFolderName) + well + "-tops.pdf";
 }
 
 std::string UnusedPdfName(const std::string& path)

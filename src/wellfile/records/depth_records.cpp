@@ -116,6 +116,7 @@ bool WellStore::WriteDepthWindow(std::span<const RECORD> records, const std::str
         ReportWriteFailure(path, file.WriteFailure());
         return false;
     }
+    WriteTookAgain(path);
     const int32_t liveStep = running_.LiveUpdateStepFt();
     if (running_.RunsDrillingMode() && running_.CopiesLiveUpdates() && liveStep > 0
         && currentDepth % liveStep == 0)

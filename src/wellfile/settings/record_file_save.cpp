@@ -21,15 +21,37 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
 {
     // Refused because another copy holds the well (or this one only reads it): not a fault of
     // the disk, and told as the other refusals of such a well are.
-    if (const sys::Result refused = sys::RefuseWriteToHeldWell(path); !refused) {
-        AppendJournal("not saved: " + refused.error, 0);
-        if (!running_.OpensWellHeldElsewhere())
-            ui::MessageBox(refused.error, "Well Open Elsewhere", ui::MB_OK | ui::MB_ICONWARNING);
+    const sys::Result refused = sys::RefuseWriteToHeldWell(path);
+    const bool heldElsewhere = !refused;
+    const std::string reason = heldElsewhere ? refused.error : failure.error;
+    const bool intake = intakeSteps_ > 0;
+    // Within the intake the same refusal comes back with every foot: once is enough.
+    if (intake && !FirstTellingWhileDrilling(path, reason))
         return;
-    }
-    AppendJournal("save error " + failure.error, 0);
+    AppendJournal((heldElsewhere ? "not saved: " : "save error ") + reason, 0);
     if (running_.OpensWellHeldElsewhere())
         return;
     // The failure names the file and the system's own reason ("No space left on device").
-    ui::MessageBox("save error\n" + failure.error, path, ui::MB_OK | ui::MB_ICONERROR);
+    std::string text = heldElsewhere ? reason : "save error\n" + reason;
+    std::string caption = heldElsewhere ? "Well Open Elsewhere" : path;
+    if (intake) {
+        listener_.WriteRefusedWhileDrilling(std::move(text), std::move(caption));
+        return;
+    }
+    ui::MessageBox(text, caption,
+                   ui::MB_OK | (heldElsewhere ? ui::MB_ICONWARNING : ui::MB_ICONERROR));
+}
+
+bool WellStore::FirstTellingWhileDrilling(const std::string& path, const std::string& failure)
+{
+    // "cannot open <path>: <reason>" and "cannot write <path>: <reason>" are one refusal.
+    const std::string named = path + ": ";
+    const std::size_t at = failure.find(named);
+    const std::string reason = at == std::string::npos ? failure : failure.substr(at + named.size());
+    return toldWriteFailures_.emplace(path, reason).second;
+}
+
+void WellStore::WriteTookAgain(const std::string& path)
+{
+    std::erase_if(toldWriteFailures_, [&](const auto& told) { return told.first == path; });
 }

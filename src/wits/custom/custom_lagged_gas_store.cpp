@@ -72,8 +72,8 @@ int CUSTWITS::StoreLaggedGas()
         CopyLaggedGasIntoEntryWindow(w, record);
     }
     w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
-                              w.dvwPath, first, read);
+    WriteLaggedGasRecords(w, std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                          first, static_cast<std::size_t>(at));
     const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.witsLink;
     if (!w.gasMonitor && !witsDrawsGas &&
         !OneOf(w.gasSystem, {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))

@@ -24,6 +24,7 @@
 #include "wits/readouts/WitsDisplayDlg.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/tcp/TextClient.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ int CUSTWITS::Start()
     if (w.tgaOnWits && !w.tgaWits)
         w.ToggleTgaWits();
 
-    gasFilePath = sys::JoinPath(sys::JoinPath(w.dataFolder, "gas"), w.wellBaseName + ".gas");
+    gasFilePath = DataSubfolder(w.dataFolder, kGasFolderName) + w.wellBaseName + ".gas";
     Tick();
     return 1;
 }

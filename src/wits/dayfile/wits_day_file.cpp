@@ -192,7 +192,7 @@ void WitsLinks::TellWitsDayWriteFailure()
 
 std::string RemoteStagingPath(const LogWindow& w)
 {
-    return sys::JoinPath(w.dataFolder, "sendfile/remote/" + w.wellBaseName + ".zl8");
+    return DataSubfolder(w.dataFolder, kSendFolderName) + "remote/" + w.wellBaseName + ".zl8";
 }
 
 int Wits::StageRemoteSamples(std::span<const WITSSAMPLE> samples)

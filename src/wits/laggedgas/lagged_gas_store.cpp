@@ -105,8 +105,8 @@ int Wits::StoreLaggedGas()
         BuildGasRecordBlock();
     CopyLaggedGasIntoEntryWindow(w, record);
     // Only the records read go back: a short read never writes records the file did not hold.
-    (void)w.WriteDepthRecords(std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
-                              w.dvwPath, first, read);
+    WriteLaggedGasRecords(w, std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                          first, kLagDepthRecord);
     RedrawLaggedGasRow(w, records[kLagDepthRecord - 1], record);
     if (!w.gasMonitor) {
         gasRecord.totalGas = w.currentFootGas[0];

@@ -30,6 +30,7 @@
 #include "wits/link/WitsGasValueCount.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 #include "wits/setup/CUSTWITSCFG.h"
+#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void Wits::TakeGasMonitorSettings()
         }
     }
 
-    gasFilePath = sys::JoinPath(sys::JoinPath(w.dataFolder, "gas"), w.wellBaseName + ".gas");
+    gasFilePath = DataSubfolder(w.dataFolder, kGasFolderName) + w.wellBaseName + ".gas";
     feedWindowPlace = OnScreen(w, feedWindowPlace);
     gasWindowPlace = OnScreen(w, gasWindowPlace);
     gasValueCount = GasValuesOfReadings(readings);

@@ -4,29 +4,11 @@
 // once the file takes writes again. The next start of drilling tells it again.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include "DrillingFixture.h"
 #include "support/PackedValue.h"
+#include "support/files/ImmutableFile.h"
 
 namespace {
-
-// The immutable attribute refuses every write, root's too, as a read-only file refuses a logger.
-bool SetImmutable(const std::string& path, bool on)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
 
 class RefusedFeet : public DrillingFixture {
 protected:

@@ -10,6 +10,7 @@
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/files/ImmutableFile.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wits/Wits.h"
 
@@ -295,6 +296,49 @@ TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
     EXPECT_EQ(boxes_.Boxes()[0].text, "Gas File Create Failed");
     EXPECT_EQ(boxes_.Boxes()[0].caption, "ERROR");
     EXPECT_FLOAT_EQ(FloatAt(RecordBytes(3000), 28), 64);
+}
+
+// The record file turns read-only while drilling: the lag update's stores and the feet drilled
+// go on without waiting for the logger, who is told once which file and why; the gas and the
+// feet go in, in their places, with the first foot drilled once the file takes writes again.
+TEST_F(LaggedWitsGas, ARecordFileThatRefusesTheGasIsToldOnceAndTakesItLater)
+{
+    StartWits();
+    const std::string dvw = DataFile("well.dvw");
+    if (!SetImmutable(dvw, true))
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    struct Writable {
+        const std::string& path;
+        ~Writable() { (void)SetImmutable(path, false); }
+    } const writableAtTheEnd{dvw};
+    const int32_t lagDepths[] = {3000, 3001, 3002, 3003, 3004};
+    for (const int32_t lagDepth : lagDepths) {
+        window_->currentFootGas[0] = static_cast<float>(lagDepth - 2900);
+        Drilling().lagDepth = lagDepth;
+        Clock().HandOffLaggedGas(lagDepth);
+        DrillFoot();
+        EXPECT_TRUE(boxes_.Boxes().empty()) << "the intake waited for the logger at " << lagDepth;
+    }
+    window_->messages->Drain();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once, not per foot";
+    EXPECT_EQ(boxes_.Boxes()[0].caption, dvw);
+    EXPECT_EQ(boxes_.Boxes()[0].text.rfind("save error\n", 0), 0u) << boxes_.Boxes()[0].text;
+    EXPECT_NE(boxes_.Boxes()[0].text.find(dvw), std::string::npos) << boxes_.Boxes()[0].text;
+    EXPECT_NE(boxes_.Boxes()[0].text.find("Operation not permitted"), std::string::npos)
+        << boxes_.Boxes()[0].text;
+    EXPECT_EQ(Count(Journal(), "SAVE ERROR"), 1);
+
+    ASSERT_TRUE(SetImmutable(dvw, false));
+    boxes_.Clear();
+    DrillFoot();
+    window_->messages->Drain();
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    for (const int32_t depth : {3000, 3002, 3004})
+        EXPECT_FLOAT_EQ(FloatAt(RecordBytes(depth), 28), static_cast<float>(depth - 2900))
+            << depth;
+    EXPECT_EQ(window_->currentDepth, 5006);
+    for (const int32_t depth : {5002, 5004, 5006})
+        EXPECT_EQ(RecordBytes(depth).size(), kRecordBytes) << "the foot drilled at " << depth;
 }
 
 // Lag depth 1,000 ft, 30 ft behind the deepest gas of a well started at 0: the lag is put
