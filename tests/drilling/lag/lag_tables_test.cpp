@@ -297,7 +297,7 @@ TEST_F(SetLagTime, TheLagTimeTypedLastOutlivesARestart)
     const auto lagTimes = [this] {
         std::vector<float> minutes;
         for (const RECORD& record : ReadRecords<RECORD>("well.dvw"))
-            minutes.push_back(record.carriedDrillValue);
+            minutes.push_back(float{record.carriedDrillValue});
         return minutes;
     };
     const std::vector<float> drilled = lagTimes();

@@ -30,16 +30,16 @@ TEST_F(SampleWellTest, EveryStationLiesOnAHoleThatCouldBeDrilled)
         above.surveyTvd = 1500;
         for (const RECORD& s : stations) {
             SCOPED_TRACE(s.depth);
-            EXPECT_EQ(s.surveyMd, static_cast<float>(s.depth));
-            EXPECT_GE(s.surveyInclination, 0.0f);
-            EXPECT_LE(s.surveyInclination, 90.0f);
-            EXPECT_GE(s.surveyAzimuth, 0.0f);
-            EXPECT_LT(s.surveyAzimuth, 360.0f);
-            EXPECT_GT(s.surveyTvd, 0.0f);
-            EXPECT_LE(s.surveyTvd, s.surveyMd);
+            EXPECT_EQ(float{s.surveyMd}, static_cast<float>(s.depth));
+            EXPECT_GE(float{s.surveyInclination}, 0.0f);
+            EXPECT_LE(float{s.surveyInclination}, 90.0f);
+            EXPECT_GE(float{s.surveyAzimuth}, 0.0f);
+            EXPECT_LT(float{s.surveyAzimuth}, 360.0f);
+            EXPECT_GT(float{s.surveyTvd}, 0.0f);
+            EXPECT_LE(float{s.surveyTvd}, float{s.surveyMd});
             EXPECT_LE(std::fabs(s.verticalSection), s.surveyMd - 1500);
-            EXPECT_GE(s.dogLegSeverity, 0.0f);
-            EXPECT_LE(s.dogLegSeverity, 5.0f);
+            EXPECT_GE(float{s.dogLegSeverity}, 0.0f);
+            EXPECT_LE(float{s.dogLegSeverity}, 5.0f);
 
             const double length = s.surveyMd - above.surveyMd;
             const double down = s.surveyTvd - above.surveyTvd;
