@@ -1,11 +1,12 @@
 // Command 51698: the lag time typed in by the logger; and how any lag time the logger chooses
 // is put in use.
 #include "app/LogWindow.h"
-#include "app/dialogs/NumberPrompt.h"
+#include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "platform/ui/dialogs/NumberPrompt.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -34,7 +35,7 @@ void DrillingHost::CmSetLagTime()
         return;
     }
     const std::optional<double> typed =
-        InputNumber(w, "Lag Time", "Enter new lag time (in Minutes)",
+        InputNumber(DialogParent(w.surface), "Lag Time", "Enter new lag time (in Minutes)",
                     FormatText("%2.2f", static_cast<double>(clock.lagTime)), kLagTimeBox,
                     kLagTimeCharacters);
     if (!typed)
