@@ -72,7 +72,8 @@ int CUSTWITS::StoreLaggedGas()
         CopyLaggedGasIntoEntryWindow(w, record);
     }
     w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    WriteLaggedGasRecords(w, std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+    WriteLaggedGasRecords(w, w.driller.get(),
+                          std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, static_cast<std::size_t>(at));
     const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.witsLink;
     if (!w.gasMonitor && !witsDrawsGas &&

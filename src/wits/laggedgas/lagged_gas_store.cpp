@@ -105,7 +105,8 @@ int Wits::StoreLaggedGas()
         BuildGasRecordBlock();
     CopyLaggedGasIntoEntryWindow(w, record);
     // Only the records read go back: a short read never writes records the file did not hold.
-    WriteLaggedGasRecords(w, std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+    WriteLaggedGasRecords(w, w.driller.get(),
+                          std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, kLagDepthRecord);
     RedrawLaggedGasRow(w, records[kLagDepthRecord - 1], record);
     if (!w.gasMonitor) {

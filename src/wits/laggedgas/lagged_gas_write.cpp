@@ -1,16 +1,16 @@
 // The lagged gas into the main record file, kept with the drilled feet when the file refuses it.
-#include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "wits/laggedgas/LaggedGasRow.h"
 
-void WriteLaggedGasRecords(LogWindow& w, std::span<const RECORD> records, int32_t firstIndex,
-                           std::size_t lagged)
+void WriteLaggedGasRecords(WellStore& store, Driller* driller, std::span<const RECORD> records,
+                           int32_t firstIndex, std::size_t lagged)
 {
-    const IntakeStep step(w);
+    const IntakeStep step(store);
     const auto count = static_cast<int32_t>(records.size());
-    if (w.WriteDepthRecords(records, w.dvwPath, firstIndex, count) >= count)
+    if (store.WriteDepthRecords(records, store.dvwPath, firstIndex, count) >= count)
         return;
     // The refusal was told by the store; only the gas changed, so only its record waits.
-    if (w.driller && lagged < records.size())
-        w.driller->waitingDepthRecords.push_back(records[lagged]);
+    if (driller && lagged < records.size())
+        driller->waitingDepthRecords.push_back(records[lagged]);
 }
