@@ -51,6 +51,20 @@ protected:
 
     bool StartFirstCopy() { return StartFirstCopyOn(well); }
 
+    // What the command tables run over: the demo well in the data folder, a free well beside
+    // it, and a received package "packages/DEMO.DV_" of the given entries.
+    void PlaceDemoBesideAFreeWell(const std::vector<PackageEntry>& packageEntries)
+    {
+        for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
+            ASSERT_TRUE(
+                sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
+        ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
+        ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
+        ASSERT_TRUE(sys::CreateFolders(DataFile("packages")));
+        ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages", {{"DEMO.DV_", packageEntries}}),
+                  0);
+    }
+
     // The real program started on the well by someone at another machine (its own settings
     // and data folders); answers once it holds the well, as its lock file says, and has opened
     // it, as the recent list its opening ends with says.
@@ -627,18 +641,10 @@ struct WellCommand {
 // holds it.
 TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopyHolds)
 {
-    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
-        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
     const std::string held = DataFile("DEMO.dvw");
-    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
-    ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
-    ASSERT_TRUE(sys::CreateFolders(DataFile("packages")));
-    ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
-                                    {{"DEMO.DV_",
-                                      {{"DEMO.dvw", WellFileBytes(1000, 9000)},
-                                       {"DEMO.hdr", "the package's header"},
-                                       {"DEMO.sho", "the package's shows"}}}}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(PlaceDemoBesideAFreeWell({{"DEMO.dvw", WellFileBytes(1000, 9000)},
+                                                      {"DEMO.hdr", "the package's header"},
+                                                      {"DEMO.sho", "the package's shows"}}));
     const std::string package = DataFile("packages/DEMO.DV_");
     ASSERT_TRUE(StartFirstCopyOn(held));
     const std::map<std::string, std::string> before = FilesMatching(DataFile("DEMO.*"));
@@ -713,15 +719,8 @@ TEST_F(WellOpenElsewhere, NoCommandOfACopyOnAnotherWellChangesTheWellAnotherCopy
 // the well is written, and no "save error" is shown for what it was told would not be saved.
 TEST_F(WellOpenElsewhere, NoCommandOfTheReadOnlyCopyChangesTheWellOrShowsASaveError)
 {
-    for (const sys::FoundFile& file : sys::FindFiles(DREVANO_DEMO_WELL "/DEMO.*"))
-        ASSERT_TRUE(sys::CopyFile(DREVANO_DEMO_WELL "/" + file.name, DataFile(file.name), true));
     const std::string held = DataFile("DEMO.dvw");
-    ASSERT_TRUE(sys::MoveFile(MakeWell("FREE", 1000, 1100), DataFile("FREE.dvw")));
-    ASSERT_TRUE(sys::CreateFolders(temp_.File("entries")));
-    ASSERT_TRUE(sys::CreateFolders(DataFile("packages")));
-    ASSERT_EQ(WriteReceivedPackages(temp_, "program/packages",
-                                    {{"DEMO.DV_", {{"DEMO.dvw", WellFileBytes(1000, 9000)}}}}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(PlaceDemoBesideAFreeWell({{"DEMO.dvw", WellFileBytes(1000, 9000)}}));
     const std::string latestCopy = DataFile("backup/DEMO@1000-1405.dvw");
     ASSERT_TRUE(sys::CreateFolders(DataFile("backup")));
     ASSERT_TRUE(sys::CopyFile(held, latestCopy, true));
