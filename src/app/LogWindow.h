@@ -46,7 +46,7 @@
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
 #include "curves/elog/Curves.h"
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/WellLock.h"
