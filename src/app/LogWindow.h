@@ -28,7 +28,7 @@
 #include "app/reports/WindowReportPrinter.h"
 #include "app/services/WindowServices.h"
 #include "app/shell/StartupOpenings.h"
-#include "app/shell/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
 #include "app/transfer/WindowDrillingRun.h"
 #include "app/transfer/WindowPackageCopies.h"
