@@ -13,7 +13,7 @@
 #include "BenchWindow.h"
 #include "SharedBenchSetup.h"
 #include "app/LogWindow.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

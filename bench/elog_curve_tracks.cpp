@@ -14,7 +14,7 @@
 #include "SharedBenchSetup.h"
 #include "SilentMessages.h"
 #include "app/LogWindow.h"
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/RecordFile.h"

@@ -13,7 +13,7 @@
 #include "PtyPeer.h"
 #include "WitsReplyText.h"
 #include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CUSTWITSCFG.h"
 

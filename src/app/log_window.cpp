@@ -4,7 +4,7 @@
 #include "app/dialogs/HelpDlg.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"
-#include "app/shell/DriverNotices.h"
+#include "fieldbus/DriverNotices.h"
 #include "app/view/PopupWindow.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"

@@ -2,14 +2,14 @@
 #include "gasmon/GasMonitorHost.h"
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 
 namespace {
 

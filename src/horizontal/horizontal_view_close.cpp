@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"

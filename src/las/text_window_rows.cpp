@@ -10,7 +10,7 @@
 
 #include "common/OneOf.h"
 #include "common/WindowSurface.h"
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "las/LasFrame.h"
 #include "las/LasHost.h"
 #include "services/Installation.h"

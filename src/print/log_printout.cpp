@@ -11,7 +11,7 @@
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "print/PRINTOPTIONS.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/dialogs/NumberBox.h"
 #include "print/PRINTOPTIONS.h"
 #include "print/PrintDepths.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "wellfile/settings/ProfileTraits.h"
 #include "platform/print/Printer.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 
 int PrintHost::ProbePrinter()
 {

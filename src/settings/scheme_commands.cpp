@@ -1,6 +1,6 @@
 // The scheme commands of the main menu: the mud-log view and the custom-track view.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "gasmon/AutoGas.h"
 #include "platform/ui/menus/MenuBar.h"

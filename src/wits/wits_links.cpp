@@ -7,7 +7,7 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"

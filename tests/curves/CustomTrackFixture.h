@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/window/WindowFoldersFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/dialogs/QBTNDLG.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "support/painting/LogViewFixture.h"
 #include "support/wells/WellBuilder.h"
 #include "wellfile/records/extRecord.h"

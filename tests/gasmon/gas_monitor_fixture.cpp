@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "MBAPI.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/FileOps.h"
 #include "support/window/DeliverNotice.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasPercDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

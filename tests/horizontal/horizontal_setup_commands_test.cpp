@@ -2,7 +2,7 @@
 // file start depth change and the tops lithology dialog, each through the real well files.
 #include <QComboBox>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "horizontal/HorizontalSetupFixture.h"

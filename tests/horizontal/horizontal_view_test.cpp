@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/gfx/Bitmap.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/dialogs/STATUSDLG.h"

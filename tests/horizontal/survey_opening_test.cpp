@@ -3,7 +3,7 @@
 #include "support/PackedValue.h"
 #include "support/wells/WellBuilder.h"
 #include "support/window/WellOpeningFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 
 namespace {

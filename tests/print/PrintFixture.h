@@ -12,7 +12,7 @@
 #include "platform/sys/FileOps.h"
 #include "print/LogPrintout.h"
 #include "print/PRINTOPTIONS.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 #include "support/hosts/print/ScriptedAbortDialog.h"
 #include "support/painting/TargetDrawing.h"
 #include "support/readback/PdfTools.h"

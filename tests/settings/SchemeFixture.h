@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "support/window/WellOpeningFixture.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "settings/SCHEME.h"
 #include "wellfile/records/FixedText.h"
 

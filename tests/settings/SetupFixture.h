@@ -8,7 +8,7 @@
 #include <QListWidget>
 
 #include "support/window/WellOpeningFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "settings/SetupDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

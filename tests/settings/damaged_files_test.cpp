@@ -3,7 +3,7 @@
 // so, and only then replaced by defaults or rebuilt.
 #include <filesystem>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "support/files/Noise.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "settings/HeaderFields.h"
 #include "support/files/RefusedWrites.h"
 #include "HeaderFixture.h"

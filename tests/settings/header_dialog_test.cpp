@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"

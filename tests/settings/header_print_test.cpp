@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/print/Printer.h"
 #include "settings/HeaderFields.h"
 #include "support/readback/PdfTools.h"

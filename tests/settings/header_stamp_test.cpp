@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/Clock.h"
 #include "settings/HeaderFields.h"
 #include "wellfile/settings/HeaderText.h"

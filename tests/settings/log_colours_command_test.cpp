@@ -1,6 +1,6 @@
 // The Log Colors command on the window's colour table: what "Save" writes and rebuilds, and the
 // journal line of every run.
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "support/painting/ColourFixture.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/PackedValue.h"

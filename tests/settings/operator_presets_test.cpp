@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "settings/HeaderDlg.h"
 #include "settings/HeaderFields.h"
 #include "HeaderFixture.h"

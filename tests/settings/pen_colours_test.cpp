@@ -1,7 +1,7 @@
 // The pen colours dialog run by the Log Colors command on a well opened for real: the list of
 // entries, and the controls that change the selected entry of the window's colour table.
 #include "SchemeFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "paint/layout/ColourDefaults.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "settings/PenColorDlg.h"

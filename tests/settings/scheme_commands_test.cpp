@@ -1,6 +1,6 @@
 // The scheme commands and the scheme items of the main menu, on a well opened for real.
 #include "SchemeFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "support/PackedValue.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "SchemeFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"

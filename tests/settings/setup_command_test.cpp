@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SetupFixture.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "reports/QREPORT.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "platform/sys/FileOps.h"

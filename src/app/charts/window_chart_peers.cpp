@@ -2,7 +2,7 @@
 #include "app/charts/WindowChartPeers.h"
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/commands/MainMenuIds.h"
+#include "common/MainMenuIds.h"
 #include "platform/ui/menus/MenuResource.h"
 
 // The menu of a main menu id; any other number answers the standard menu.

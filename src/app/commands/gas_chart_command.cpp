@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "charts/gas/ChartDlg.h"
 #include "drilling/Driller.h"
 

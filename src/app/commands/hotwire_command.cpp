@@ -1,7 +1,7 @@
 // The "&Hotwire" switch: the total gas is the measured (hot-wire) total rather than the sum of
 // the components. It is the one display switch the well settings keep.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/ui/menus/MenuBar.h"
 
 void LogWindow::CmHotwire()

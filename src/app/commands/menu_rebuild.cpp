@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/commands/MenuResources.h"
 #include "common/OneOf.h"
 #include "platform/ui/menus/MenuBar.h"

@@ -3,7 +3,7 @@
 // keeps one order in every mode and every start.
 #include "app/commands/MenuResources.h"
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window's one message table: every window message, device reply and menu command, with its
 // handler, and the refusal of commands while an editor or a drag holds the window.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 
 #include <algorithm>
 #include <span>

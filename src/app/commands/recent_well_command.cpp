@@ -1,6 +1,6 @@
 // Opening a well of the recent list: the open well's objects are released first.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"

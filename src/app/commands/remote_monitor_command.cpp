@@ -1,7 +1,7 @@
 // The remote monitor switch: its timer polls the receive folder for packages from the rig.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
-#include "app/shell/TimerIds.h"
+#include "common/CommandIds.h"
+#include "common/TimerIds.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "common/OneOf.h"
 #include "common/WindowSurface.h"
 #include "platform/ui/MessageHost.h"

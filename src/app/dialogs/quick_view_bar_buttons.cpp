@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"

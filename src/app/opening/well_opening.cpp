@@ -2,7 +2,7 @@
 // bar, recent list, depth indexes and the journal line.
 #include <algorithm>
 
-#include "app/commands/MainMenuIds.h"
+#include "common/MainMenuIds.h"
 #include "app/shell/InstallationSettings.h"
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/LogWindow.h"
-#include "app/shell/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"

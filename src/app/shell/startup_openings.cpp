@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/shell/CommandLine.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSearch.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
 #include "transfer/LiveWellSettings.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "app/shell/Contains.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
 #include "wits/link/WorkerThreads.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 
 namespace {
 

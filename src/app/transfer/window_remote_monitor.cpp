@@ -2,7 +2,7 @@
 #include "app/transfer/WindowRemoteMonitor.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "platform/ui/TimerHost.h"
 
 bool WindowRemoteMonitor::FirstRunningCopy() const

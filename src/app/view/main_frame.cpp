@@ -7,7 +7,7 @@
 
 #include "app/view/LogView.h"
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/view/WindowPlacement.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/sys/FileOps.h"

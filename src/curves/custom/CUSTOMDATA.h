@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "curves/elog/CurveSamples.h"
-#include "curves/elog/ElogCurveData.h"
+#include "curvedata/ElogCurveData.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Pen.h"
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/LogWindow.h"
-#include "app/commands/MainMenuIds.h"
+#include "common/MainMenuIds.h"
 #include "drilling/mode/BackupButton.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingServices.h"
@@ -23,7 +23,7 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/Wits.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "common/OneOf.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The six record-entry commands as data: what each asks of the shared session.
 #include <array>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "entry/session/EntryCommand.h"
 #include "paint/LogPainter.h"
 

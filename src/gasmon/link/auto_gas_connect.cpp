@@ -3,8 +3,8 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/DriverNotices.h"
-#include "app/shell/WindowMessages.h"
+#include "fieldbus/DriverNotices.h"
+#include "common/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"

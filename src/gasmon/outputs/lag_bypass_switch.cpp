@@ -2,7 +2,7 @@
 #include "gasmon/GasMonitorHost.h"
 
 #include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "calc/CorrectedDExponent.h"
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"
@@ -23,7 +23,7 @@
 #include "wellfile/records/XRFRECORD.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
-#include "wits/laggedgas/RecordGasFields.h"
+#include "wellfile/records/RecordGasFields.h"
 
 namespace las_cell_values {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "curves/elog/ElogCurveData.h"
+#include "curvedata/ElogCurveData.h"
 #include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
 #include "las/elog/ShownCurveFile.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "curves/elog/ElogCurveData.h"
+#include "curvedata/ElogCurveData.h"
 #include "las/elog/ElogImport.h"
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"

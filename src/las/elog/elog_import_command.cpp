@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "las/LasHost.h"
 #include "las/elog/ElogImport.h"
 #include "las/elog/ShownCurveFile.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/GroupRates.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
-#include "curves/elog/LoadedCurves.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
+#include "curvedata/LoadedCurves.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
 #include "las/import/LasImportPeers.h"

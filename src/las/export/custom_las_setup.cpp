@@ -2,7 +2,7 @@
 // column names from the custom track layout, and the version and well sections.
 #include <cctype>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "las/export/CustomLas.h"
 #include "platform/sys/AsciiCase.h"
 #include "wellfile/records/FixedText.h"

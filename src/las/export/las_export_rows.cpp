@@ -8,7 +8,7 @@
 
 #include "calc/CorrectedDExponent.h"
 #include "calc/GroupRates.h"
-#include "curves/elog/LoadedCurves.h"
+#include "curvedata/LoadedCurves.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"
@@ -21,7 +21,7 @@
 #include "wellfile/records/StoredNumber.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
-#include "wits/laggedgas/RecordGasFields.h"
+#include "wellfile/records/RecordGasFields.h"
 
 namespace las_export {
 namespace {

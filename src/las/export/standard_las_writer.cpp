@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"

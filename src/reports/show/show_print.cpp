@@ -9,7 +9,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MessageHost.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 #include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportPrinting.h"

@@ -7,9 +7,9 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/DriverNotices.h"
-#include "app/shell/TimerIds.h"
-#include "app/shell/WindowMessages.h"
+#include "fieldbus/DriverNotices.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"

@@ -13,7 +13,7 @@
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"
-#include "wits/laggedgas/RecordGasFields.h"
+#include "wellfile/records/RecordGasFields.h"
 #include "wits/link/LinkFileAppends.h"
 #include "wits/link/LinkLogs.h"
 

@@ -1,7 +1,7 @@
 // "Custom Wits" (command 51939), which starts and stops the custom WITS link, and the link's
 // posted serial reply.
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"

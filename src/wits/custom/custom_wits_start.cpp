@@ -5,9 +5,9 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/DriverNotices.h"
-#include "app/shell/TimerIds.h"
-#include "app/shell/WindowMessages.h"
+#include "fieldbus/DriverNotices.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"

@@ -2,7 +2,7 @@
 // depth sent and the window places are kept in "gasmon.cfg" for the next start.
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/ui/TimerHost.h"

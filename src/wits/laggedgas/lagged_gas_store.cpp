@@ -16,7 +16,7 @@
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"
-#include "wits/laggedgas/RecordGasFields.h"
+#include "wellfile/records/RecordGasFields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The stop side of the WITS links.
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"

@@ -6,10 +6,10 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "app/shell/DriverNotices.h"
+#include "fieldbus/DriverNotices.h"
 #include "common/OneOf.h"
-#include "app/shell/TimerIds.h"
-#include "app/shell/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/LogWindow.h"
-#include "app/shell/DriverNotices.h"
-#include "app/shell/WindowMessages.h"
+#include "fieldbus/DriverNotices.h"
+#include "common/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/RegistryFile.h"

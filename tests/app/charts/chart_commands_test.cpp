@@ -10,7 +10,7 @@
 
 #include "app/charts/WindowChartFixture.h"
 #include "app/charts/WindowWitsChartFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "charts/gas/DVCHARTCFG.h"
 #include "charts/wits/WITSCHARTCFG.h"
 #include "gasmon/AutoGas.h"

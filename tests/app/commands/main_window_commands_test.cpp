@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/window/WellOpeningFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/AboutDlg.h"
 #include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"

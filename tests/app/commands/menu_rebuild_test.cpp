@@ -8,8 +8,8 @@
 
 #include "support/window/MenuOrder.h"
 #include "support/window/WellOpeningFixture.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/MainMenuIds.h"
+#include "common/CommandIds.h"
+#include "common/MainMenuIds.h"
 #include "wellfile/companions/TOPSEX.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "support/window/ShellFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 

@@ -7,7 +7,7 @@
 
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/painting/LogViewFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/view/ClientScreen.h"
 #include "app/view/MainFrame.h"
 #include "platform/ui/menus/MenuBar.h"

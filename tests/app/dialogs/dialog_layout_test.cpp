@@ -2,7 +2,7 @@
 // logger reads and types sits together, the buttons close under it.
 #include <QFontMetrics>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/window/EmptyBands.h"
 #include "support/window/WellOpeningFixture.h"

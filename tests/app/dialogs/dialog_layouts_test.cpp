@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "las/catalogue/CUSTLASDLG.h"
 #include "platform/ui/dialogs/DialogResource.h"
 #include "reports/morning/OlderGasTable.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
 #include "platform/ui/ScreenMessages.h"
 #include "support/files/TempWellFolder.h"

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/InsertDelete.h"
 #include "entry/session/LogGasInput.h"
 #include "horizontal/TvdDlg.h"

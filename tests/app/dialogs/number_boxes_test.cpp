@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "entry/OutLineDlg.h"
 #include "gasmon/GasPercDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/DemoProgramFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "charts/gas/ChartDlg.h"
 #include "gasmon/AutoGas.h"

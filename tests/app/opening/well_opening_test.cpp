@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "support/window/WellOpeningFixture.h"
-#include "app/commands/CommandIds.h"
-#include "app/commands/MainMenuIds.h"
+#include "common/CommandIds.h"
+#include "common/MainMenuIds.h"
 #include "platform/ui/ScrollBar.h"
 #include "settings/HeaderFields.h"
 #include "wellfile/records/FixedText.h"

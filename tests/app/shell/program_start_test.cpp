@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/DemoProgramFixture.h"
-#include "app/commands/CommandIds.h"
-#include "app/shell/TimerIds.h"
+#include "common/CommandIds.h"
+#include "common/TimerIds.h"
 #include "app/view/MainFrame.h"
 #include "app/view/ProgramStart.h"
 #include "drilling/Driller.h"

@@ -20,8 +20,8 @@
 
 #include "ModbusSlave.h"
 #include "SocatLine.h"
-#include "app/commands/CommandIds.h"
-#include "app/shell/TimerIds.h"
+#include "common/CommandIds.h"
+#include "common/TimerIds.h"
 #include "app/view/MainFrame.h"
 #include "app/view/ProgramStart.h"
 #include "gasmon/AutoGas.h"

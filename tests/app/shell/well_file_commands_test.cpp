@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "support/wells/HeaderFile.h"

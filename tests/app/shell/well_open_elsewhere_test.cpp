@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/commands/CommandIds.h"
-#include "app/commands/MainMenuIds.h"
+#include "common/CommandIds.h"
+#include "common/MainMenuIds.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "las/import/ImportDlg.h"
 #include "las/import/MudlogImport.h"

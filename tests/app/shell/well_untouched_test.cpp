@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/DemoProgramFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 
 namespace {

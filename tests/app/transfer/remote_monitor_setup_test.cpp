@@ -1,7 +1,7 @@
 // The remote monitor set-up (dialog 9) and its start at the well opening: what the dialog shows
 // in and out of drilling mode, what OK stores in "dvdlcfg.cfg", the window and the drilling
 // state, and the refusal in a second running copy of the program.
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "drilling/Driller.h"
 #include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/TimerHost.h"

@@ -1,7 +1,7 @@
 // A rig and an office, each with a data folder of its own: the update package the rig's drilling
 // builds goes through the copy thread into the office's receive folder, and the office's remote
 // monitor takes it at its next interval.
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "platform/sys/Clock.h"
 #include "support/wells/WellBuilder.h"
 #include "support/window/WellOpeningFixture.h"

@@ -13,7 +13,7 @@
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "app/view/LogView.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "entry/memos/MemoEdit.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/painting/LogViewFixture.h"

@@ -8,7 +8,7 @@
 #include "support/window/WellOpeningFixture.h"
 #include "app/view/LogView.h"
 #include "app/view/MainFrame.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/menus/MenuBar.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/DemoProgramFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "common/WindowSurface.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "support/window/ComboChoice.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/view/ClientScreen.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "support/painting/PaintFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "curves/elog/Curves.h"
 #include "paint/layout/COLORITEM.h"
 #include "support/window/WellOpeningFixture.h"

@@ -15,7 +15,7 @@
 
 #include "support/PackedValue.h"
 #include "LagFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "dialogs/RangeDlg.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"

@@ -5,7 +5,7 @@
 
 #include "LagFixture.h"
 #include "platform/sys/FileOps.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
 #include "platform/ui/ListBox.h"

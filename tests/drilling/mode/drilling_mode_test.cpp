@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrillingFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
 #include "support/window/MenuOrder.h"

@@ -10,7 +10,7 @@
 
 #include "fixtures/LasExportFixture.h"
 #include "support/las/LasReadBack.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FormatText.h"
 

@@ -6,7 +6,7 @@
 #include "paint/ColumnFixture.h"
 #include "paint/RendererFixture.h"
 #include "paint/depth/SurveyText.h"
-#include "print/PrinterTraits.h"
+#include "paint/layout/PrinterTraits.h"
 
 namespace {
 

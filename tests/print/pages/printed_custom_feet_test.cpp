@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PagesPrintout.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "header/HeaderFixture.h"
 #include "support/painting/CustomTrackLayouts.h"

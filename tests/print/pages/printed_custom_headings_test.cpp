@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "header/HeaderFixture.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/painting/CustomTrackLayouts.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "header/HeaderFixture.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/records/CURVERECORD.h"
 #include "curves/elog/Curves.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/LogWindow.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "platform/gfx/Bitmap.h"
 

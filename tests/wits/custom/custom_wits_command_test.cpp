@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "CustomWitsFixture.h"
-#include "app/commands/CommandIds.h"
-#include "app/shell/TimerIds.h"
+#include "common/CommandIds.h"
+#include "common/TimerIds.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/TimerHost.h"
 #include "platform/ui/menus/MenuBar.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 
 namespace {
 

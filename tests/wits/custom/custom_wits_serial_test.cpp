@@ -7,7 +7,7 @@
 
 #include "CustomWitsFixture.h"
 #include "support/PackedValue.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/ui/TimerHost.h"

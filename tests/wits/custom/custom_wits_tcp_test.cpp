@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CustomWitsFixture.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "platform/ui/TimerHost.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"

@@ -15,7 +15,7 @@
 #include "MBAPI.h"
 #include "PtyPeer.h"
 #include "WitsIntakeFixture.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "support/PackedValue.h"
 #include "wits/custom/CUSTWITS.h"

@@ -10,7 +10,7 @@
 #include "dialogs/ColourText.h"
 #include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustomSetupResource.h"
 #include "curves/custom/setup/PredefinedTracks.h"
 #include "curves/custom/setup/TrackSetupEdits.h"

@@ -10,7 +10,7 @@
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/CustCfgDlg.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"

@@ -7,7 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "dialogs/ColourText.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/custom/CustomViews.h"
 #include "curves/custom/setup/CustCfgDlg.h"

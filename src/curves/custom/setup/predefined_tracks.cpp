@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "platform/gfx/Color.h"
 #include "wellfile/records/FixedText.h"
 

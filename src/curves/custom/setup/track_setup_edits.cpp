@@ -2,7 +2,7 @@
 // removing a track.
 #include "curves/custom/setup/TrackSetupEdits.h"
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 
 namespace track_setup {
 namespace {

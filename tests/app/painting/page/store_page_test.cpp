@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/painting/StorePageFixture.h"
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/elog/Curves.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "paint/page/PictureNames.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/print/Printer.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/reports/text/TextReportsFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "wellfile/records/FormatText.h"
 
 namespace depth_record_exports_test {

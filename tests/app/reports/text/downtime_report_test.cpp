@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/reports/text/TextReportsFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/InputText.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/reports/text/TextReportsFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/companions/SHOWREPORT.h"
 #include "reports/text/DaysBetweenDates.h"

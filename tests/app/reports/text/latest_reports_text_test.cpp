@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/reports/text/TextReportsFixture.h"
-#include "app/commands/CommandIds.h"
+#include "common/CommandIds.h"
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"

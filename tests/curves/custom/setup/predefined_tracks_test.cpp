@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/custom/CUSTCHARTCFGEX.h"
+#include "wellfile/companions/CUSTCHARTCFGEX.h"
 #include "curves/custom/setup/PredefinedTracks.h"
 #include "support/PackedValue.h"
 

@@ -1,4 +1,4 @@
-// curves/elog: what the parts that export and import the e-log curves read of the loaded set.
+// curvedata: what the parts that export and import the e-log curves read of the loaded set.
 #pragma once
 
 #include <array>

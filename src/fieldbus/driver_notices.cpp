@@ -1,11 +1,11 @@
 // The process's one driver notice poster and the queues it serves.
-#include "app/shell/DriverNotices.h"
+#include "fieldbus/DriverNotices.h"
 
 #include <map>
 #include <mutex>
 
 #include "MBAPI.h"
-#include "app/shell/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-// curves/elog: the e-log curve set the open well has loaded, as the window holds it.
+// curvedata: the e-log curve set the open well has loaded, as the window holds it.
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "curves/elog/ElogCurveData.h"
+#include "curvedata/ElogCurveData.h"
 
 class Curves;
 
@@ -20,8 +21,14 @@ public:
     // The loaded set's data; null while none is loaded.
     ElogCurveData* Data() const { return data_; }
 
-    // Takes the set as the loaded curves, or frees them.
-    void Hold(std::shared_ptr<Curves> set);
+    // Takes the set as the loaded curves, or frees them. A template so that the set's class,
+    // which derives from its data, is complete only where a set is made, not here.
+    template <class Set>
+    void Hold(std::shared_ptr<Set> set)
+    {
+        data_ = set.get();
+        set_ = std::move(set);
+    }
     void reset()
     {
         set_.reset();
