@@ -113,13 +113,12 @@ protected:
 
     Driller& Drilling() { return *window_->driller; }
 
-    // One pending foot that took `seconds` on the rig clock, completed by the drilling step.
+    // One foot drilled that took `seconds` on the rig clock.
     void DrillFoot(int32_t seconds = 120)
     {
         Driller& drilling = Drilling();
         drilling.rigClock->footSeconds = seconds;
-        drilling.depthPulsePending = true;
-        drilling.CompleteDepthStep();
+        drilling.TakeDrilledFoot();
     }
 
     WELLSETTINGS ReadSettings(const std::string& name = "well") const

@@ -33,7 +33,7 @@ void QBTNDLG::FocusOwner()
 bool QBTNDLG::Blocked() const
 {
     const LogWindow& w = owner_;
-    const bool footPending = w.drillingMode && w.driller && w.driller->depthPulsePending;
+    const bool footPending = w.drillingMode && w.driller && w.driller->completingFoot;
     return footPending || w.EditorHoldsWindow(true) || w.reportDragActive ||
            w.memoBoxDragActive;
 }

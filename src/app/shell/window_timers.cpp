@@ -103,8 +103,6 @@ void LogWindow::DrillingTick()
         CaptureGamePort();
     if (rigClock)
         rigClock->Tick(rigClock->offBottom);
-    if (drilling.depthPulsePending)
-        drilling.CompleteDepthStep();
 }
 
 void LogWindow::RemoteMonitorTick()

@@ -116,7 +116,7 @@ TEST_F(DepthStep, AQuickFootOnBottomIsABounceOffBottomItCompletesAndGoesOnBottom
 
     DrillFoot(2);
     EXPECT_EQ(window_->currentDepth, kEnd);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_FALSE(Drilling().completingFoot);
 
     Drilling().rigClock->offBottom = true;
     DrillFoot(2);
@@ -151,7 +151,7 @@ TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
     window_->derivedWell = true;
     DrillFoot();
     EXPECT_EQ(window_->currentDepth, kEnd);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_FALSE(Drilling().completingFoot);
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 2001u);
 }
 
