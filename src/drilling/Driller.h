@@ -102,6 +102,11 @@ public:
     bool lagAlarmSound = false;
     int32_t lagAlarmIntervalFt = 10;
     bool offBottomBySensor = false;       // the WITS feed says the bit is off bottom
+    // The hole depth of the feed (the WITS link, the custom link with "Track Depth", the UDP gas
+    // feed) as its intake last took it: the depth status line shows it beside the log's depth
+    // and the custom link's relay passes it on.
+    void TakeFeedDepth(float depth) { feedDepth_ = depth; }
+    float FeedDepth() const { return feedDepth_; }
     int32_t onBottomSwitchMode = 2;       // the switch is not used
     float tenFootMeanMinutes = 0;
 
@@ -163,6 +168,7 @@ private:
     mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
     std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
+    float feedDepth_ = 0;
     int32_t feetArrivedMeanwhile_ = 0;    // feet taken while one was being completed
 
     LogWindow& win() { return *owner_; }

@@ -35,7 +35,7 @@ TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
     Receive({"01105003.0"});
     EXPECT_EQ(window_->currentDepth, kEnd);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5003);
-    EXPECT_FLOAT_EQ(window_->feedDepth, 5003);
+    EXPECT_FLOAT_EQ(Drilling().FeedDepth(), 5003);
 
     Receive({"01105004.0"});
     EXPECT_EQ(window_->currentDepth, kEnd + 1);
