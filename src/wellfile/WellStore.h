@@ -199,6 +199,11 @@ public:
     // Within the intake: true only the first time this refusal (file and the system's reason,
     // whatever the failed step, open or write) is to be told.
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
+    // A notice of the intake that is no refused write (a link lost, a file it could not make, a
+    // lag it had to reset): a box that waits for the answer, but within a step of the intake it
+    // is queued for the logger instead, once for each caption and text until drilling starts
+    // anew, and the intake goes on.
+    void TellFromIntake(const std::string& text, const std::string& caption);
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.

@@ -126,6 +126,7 @@ void LogWindow::HousekeepingTick()
 
 void LogWindow::CustomWitsTick()
 {
+    const IntakeStep step(*this);
     if (customWits)
         customWits->Tick();
 }
@@ -138,6 +139,7 @@ void LogWindow::LagBypassTick()
 
 void LogWindow::TgaWitsTick()
 {
+    const IntakeStep step(*this);
     if (tgaWits)
         tgaWits->Tick();
 }

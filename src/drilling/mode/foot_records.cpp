@@ -8,7 +8,6 @@
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
 #include "platform/sys/Clock.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -212,9 +211,9 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
         } catch (const std::bad_alloc&) {
             // The files still take every foot; only the in-memory copies stop here.
             w.footCachingStopped = true;
-            ui::MessageBox("Not enough memory to keep the drilling data in memory.\nThe well "
-                           "files are still written; reopen the well to see them.",
-                           "Memory");
+            w.TellFromIntake("Not enough memory to keep the drilling data in memory.\nThe well "
+                             "files are still written; reopen the well to see them.",
+                             "Memory");
             return;
         }
         w.extBufferGrownAtDepth = depth;
