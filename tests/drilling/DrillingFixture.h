@@ -18,7 +18,7 @@
 
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
 // are made as empty objects, so the mode's stop has something to close.
-class RecordingServices final : public DrillingServices {
+class RecordingServices : public DrillingServices {
 public:
     std::vector<std::string> calls;
     bool backupSucceeds = true;
