@@ -68,10 +68,11 @@ public:
     RECORD evenRecord{};
     std::array<extRecord, 2> extPair{};   // [0] the odd foot's, [1] the even foot's
     int32_t ringIndex = 0;                // the ring slot the next completed foot fills
-    bool manualFoot = false;              // the pending foot came from the manual key
+    bool manualFoot = false;              // the foot being taken came from the manual key
     bool statusLineGuard = false;
-    // A foot is being completed: its row and records are not whole yet, so a paint, a scroll or
-    // a backup that comes meanwhile (from a box of that foot) waits for it.
+    // A foot is being completed: its row and records are not whole yet, so a paint, a scroll,
+    // the quick-view buttons or the lag's move that come meanwhile (from a box of that foot)
+    // wait for it.
     bool completingFoot = false;
     bool gasMonitorMark = false;          // the gas monitor's own
     bool autoDrill = false;               // auto-drill timing is on; a real pulse clears it

@@ -78,9 +78,9 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     // A foot or a record write still under way (a box of it waiting) would be drawn half done.
     // The interface thread is not put to sleep for it: this paint is turned away and the shell
     // asks for the page again a moment later.
-    const bool footPending = driller && driller->completingFoot;
-    if (footPending || recordFileBusy) {
-        AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
+    const bool footUnderWay = driller && driller->completingFoot;
+    if (footUnderWay || recordFileBusy) {
+        AppendJournal(FormatText(footUnderWay ? "Paint delayed newfoot  %d  %s  "
                                              : "Paint delayed file open at  %d  %s  ",
                                  currentDepth, TimeOfDayNow().c_str()),
                       0);
