@@ -11,8 +11,8 @@ std::string ConnectFailedLogLine(const wits_tcp::Octets& address, uint16_t port)
 
 void TellConnectFailed(WellStore& store, const wits_tcp::Octets& address, uint16_t port)
 {
-    store.TellFromIntake(FormatText("Client Connect Failed: nothing answered at %d.%d.%d.%d port %d",
-                              address[0], address[1], address[2], address[3],
-                              static_cast<int>(port)),
-                   "TCP Connect Error");
+    store.TellFromIntake(
+        FormatText("Client Connect Failed: nothing answered at %d.%d.%d.%d port %d", address[0],
+                   address[1], address[2], address[3], static_cast<int>(port)),
+        "TCP Connect Error");
 }
