@@ -82,8 +82,7 @@ struct DeepWellDrilling {
     {
         Driller& drilling = *window.driller;
         drilling.rigClock->footSeconds = 90;
-        drilling.depthPulsePending = true;
-        drilling.CompleteDepthStep();
+        drilling.TakeDrilledFoot();
     }
 
     std::string folder;

@@ -22,7 +22,7 @@ void BM_StatusPanel(benchmark::State& state)
     w.windowTopDepth = DrillingBenchWell::kEnd - 200;
     w.witsLink = std::make_unique<Wits>(w);
     w.useWitsDepth = 1;
-    w.feedDepth = DrillingBenchWell::kEnd + 0.5f;
+    w.driller->TakeFeedDepth(DrillingBenchWell::kEnd + 0.5f);
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     gfx::Canvas dc(page);
     for (auto _ : state)

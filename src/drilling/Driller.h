@@ -51,7 +51,7 @@ public:
     float rateFeetPerHour = 0;            // ten-foot drilling rate, whole feet per hour
     float minutesCounter = 0;             // minutes of the rig clock
     int32_t tickCounter = 0;              // drilling ticks, 1..10000 and round again
-    bool depthPulsePending = false;       // a completed foot waits to be logged
+    int32_t depthSwitchTick = -1;         // the tick of the depth switch's last foot
     std::unique_ptr<LogTime> rigClock;
     std::unique_ptr<LogAlarm> alarms;
     ui::DialogOwner<TOOLBAR> toolbar;     // may be absent
@@ -68,9 +68,12 @@ public:
     RECORD evenRecord{};
     std::array<extRecord, 2> extPair{};   // [0] the odd foot's, [1] the even foot's
     int32_t ringIndex = 0;                // the ring slot the next completed foot fills
-    bool manualFoot = false;              // the pending foot came from the manual key
+    bool manualFoot = false;              // the foot being taken came from the manual key
     bool statusLineGuard = false;
-    bool completionGuard = false;
+    // A foot is being completed: its row and records are not whole yet, so a paint, a scroll,
+    // the quick-view buttons or the lag's move that come meanwhile (from a box of that foot)
+    // wait for it.
+    bool completingFoot = false;
     bool gasMonitorMark = false;          // the gas monitor's own
     bool autoDrill = false;               // auto-drill timing is on; a real pulse clears it
     int32_t recordIndex = 0;              // current depth minus file start
@@ -100,6 +103,11 @@ public:
     bool lagAlarmSound = false;
     int32_t lagAlarmIntervalFt = 10;
     bool offBottomBySensor = false;       // the WITS feed says the bit is off bottom
+    // The hole depth of the feed (the WITS link, the custom link with "Track Depth", the UDP gas
+    // feed) as its intake last took it: the depth status line shows it beside the log's depth
+    // and the custom link's relay passes it on.
+    void TakeFeedDepth(float depth) { feedDepth_ = depth; }
+    float FeedDepth() const { return feedDepth_; }
     int32_t onBottomSwitchMode = 2;       // the switch is not used
     float tenFootMeanMinutes = 0;
 
@@ -111,8 +119,10 @@ public:
     // The pair's scale codes from the last record of the well file.
     void ReadScaleCodes();
 
-    // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
-    void CompleteDepthStep();
+    // A foot drilled, from whatever marks it (the feed, the depth switch, the F key, the rig
+    // clock's auto-drill, a one-foot correction): it is completed at once. One that arrives
+    // while another is being completed (inside a box of that foot) follows as soon as it ends.
+    void TakeDrilledFoot();
     // The per-foot accounting of a completed foot; the current depth is one foot deeper after.
     void AccumulateFoot();
     // Sums up to n ring entries backwards from index; the ring wraps only once the well is more
@@ -159,7 +169,12 @@ private:
     mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
     std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
+    float feedDepth_ = 0;
+    int32_t feetArrivedMeanwhile_ = 0;    // feet taken while one was being completed
+
     LogWindow& win() { return *owner_; }
+    // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
+    void CompleteDepthStep();
     bool LinkRuns() const;
     void FillExtendedChannels(extRecord& record);
     void CacheExtendedRecord(const extRecord& record, int32_t depth);

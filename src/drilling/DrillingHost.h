@@ -37,9 +37,6 @@ public:
     // The game port's device, made at the first capture from the registry's device name.
     std::unique_ptr<input::GamePort> gamePort;
     uint32_t gamePortButtons = 0;         // the button word last read from the game port
-    // The hole depth of the WITS feed (or of the UDP feed under gas instrument type 9), written
-    // by the links' intakes; the depth status line shows it beside the log's depth.
-    float feedDepth = 0;
     bool lagDialogOpen = false;           // the lag calculator is open: the lag does not run
     bool fieldMode = false;               // drilling mode is on: rig notes may be edited
     bool toolbarOff = false;              // the WITS link's stop makes no new toolbar

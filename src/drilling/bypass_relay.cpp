@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "app/LogWindow.h"
-#include "platform/ui/MessageHost.h"
 #include "quorlink/PortMap.h"
 
 namespace {
@@ -49,7 +48,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
 {
     const int fd = OpenRelayPort(quorlink::DevicePathOfPort(port));
     if (fd < 0) {
-        ui::MessageBox("Bypasss Connection Failed", "");
+        win().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     const std::array<uint8_t, 2> command{kRelayCommand, static_cast<uint8_t>(flag ? 0 : 1)};
@@ -57,7 +56,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
     const bool sent = WriteAll(fd, &command[0], 1) && WriteAll(fd, &command[1], 1);
     ::close(fd);
     if (!sent) {
-        ui::MessageBox("Bypasss Connection Failed", "");
+        win().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     return 1;

@@ -4,14 +4,10 @@
 #include <optional>
 #include <string>
 
-// Drilling mode as transfer meets it while it runs: the foot it may be about to write, and the
-// pace of the update packages it sends to the office. With no drilling state there is no foot
-// and no pace.
+// Drilling mode as transfer meets it while it runs: the pace of the update packages it sends to
+// the office and the depth of its last backup. With no drilling state there is no pace.
 class DrillingRun {
 public:
-    // A completed foot waits to be logged: a copy of the well taken now would miss it.
-    virtual bool DepthPulsePending() const = 0;
-
     // How often an update package goes (feet between packages) and the feet of records it
     // carries, as the remote-monitor settings gave them.
     struct PackagePace {

@@ -39,7 +39,19 @@
 #include "wellfile/records/extRecord.h"
 
 class RecordFile;
+struct FITRECORD;
 struct RecordRepairOutcome;
+
+// How the write of a drilled foot's record ended: written, or the file (path) not opened
+// (missing, read-only, held by another copy of the program) or refusing the bytes (a full or
+// failing disk), failure saying why.
+struct FootRecordWrite {
+    enum class Outcome { Written, NotOpened, Refused };
+    Outcome outcome = Outcome::Written;
+    std::string path;
+    sys::Result failure = sys::Result::Success();
+    explicit operator bool() const { return outcome == Outcome::Written; }
+};
 
 // The well file store: the open well's paths, span, settings and header records and the
 // operations that read, write, check and extend its files. It is a library below the window:
@@ -187,6 +199,11 @@ public:
     // Within the intake: true only the first time this refusal (file and the system's reason,
     // whatever the failed step, open or write) is to be told.
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
+    // A notice of the intake that is no refused write (a link lost, a file it could not make, a
+    // lag it had to reset): a box that waits for the answer, but within a step of the intake it
+    // is queued for the logger instead, once for each caption and text until drilling starts
+    // anew, and the intake goes on.
+    void TellFromIntake(const std::string& text, const std::string& caption);
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.
@@ -365,6 +382,19 @@ public:
     std::optional<DamagedFile> KeepMisplacedRecordsCopy(const RecordRepairOutcome& outcome);
     // Reads the deeper records again for the deepest gas and the last described depth.
     void ScanGasAndDescribedDepths();
+
+    // ---- The records of a drilled foot. Each passes the write gate of every well write, and
+    // a gap before the record is filled with blank records carrying their depths, so every
+    // record stays at the place its depth names. The caller tells a refusal.
+    // The main and the extended record file both open for writing, so that no foot goes into
+    // one and not the other; else the first that did not.
+    [[nodiscard]] FootRecordWrite DrilledFootFilesTakeWrites();
+    // The even foot's record at its index in the main record file.
+    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const RECORD& record);
+    // The foot's record at depth in the extended or the mass-spectrometer file, counted from
+    // the file's first record; a foot above that has no place and counts as written.
+    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const extRecord& record, int32_t depth);
+    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const FITRECORD& record, int32_t depth);
 
     // ---- Extended record file (.dvx) and the per-foot files (.fit, .xrf).
     // Reads up to count records at firstIndex (none when the file is missing); the per-foot

@@ -63,9 +63,9 @@ public:
     // follow from pictureFolder.
     virtual void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                             int32_t depthLimit) = 0;
-    // A refused write found while drilling: told in a box that waits for the logger while the
-    // intake goes on.
-    virtual void WriteRefusedWhileDrilling(std::string text, std::string caption) = 0;
+    // A notice of the intake while drilling (a refused write, a link lost, a file it could not
+    // make): told in a box that waits for the logger while the intake goes on.
+    virtual void IntakeNotice(std::string text, std::string caption) = 0;
 
 protected:
     ~WellStoreListener() = default;
@@ -90,7 +90,7 @@ public:
     void WellRewriteEnded() override {}
     void DamagedFileSetAside(const DamagedFile&) override {}
     void WellCopied(const std::string&, const std::string&, int32_t) override {}
-    void WriteRefusedWhileDrilling(std::string, std::string) override {}
+    void IntakeNotice(std::string, std::string) override {}
 
 protected:
     ~UnwatchedStoreListener() = default;

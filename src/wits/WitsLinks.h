@@ -58,7 +58,6 @@ public:
     float latestItem1133 = 0;
     float latestItem1135 = 0;
     float witsBitDepth = 0;
-    float witsHoleDepth = 0;
     std::array<int32_t, 3> witsPumpSpm{};
     // Each pump's stroke period from the feed, milliseconds; -1 stopped. The pump-stroke
     // threads read them.

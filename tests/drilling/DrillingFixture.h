@@ -18,7 +18,7 @@
 
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
 // are made as empty objects, so the mode's stop has something to close.
-class RecordingServices final : public DrillingServices {
+class RecordingServices : public DrillingServices {
 public:
     std::vector<std::string> calls;
     bool backupSucceeds = true;
@@ -113,13 +113,12 @@ protected:
 
     Driller& Drilling() { return *window_->driller; }
 
-    // One pending foot that took `seconds` on the rig clock, completed by the drilling step.
+    // One foot drilled that took `seconds` on the rig clock.
     void DrillFoot(int32_t seconds = 120)
     {
         Driller& drilling = Drilling();
         drilling.rigClock->footSeconds = seconds;
-        drilling.depthPulsePending = true;
-        drilling.CompleteDepthStep();
+        drilling.TakeDrilledFoot();
     }
 
     WELLSETTINGS ReadSettings(const std::string& name = "well") const

@@ -58,7 +58,6 @@ public:
         witsChartShown.assign(samples.begin(), samples.begin() + count);
     }
     // DrillingRun
-    bool DepthPulsePending() const override { return depthPulsePending; }
     std::optional<PackagePace> UpdatePackagePace() const override { return pace; }
     void SetUpdatePackagePace(const PackagePace& set) override
     {
@@ -145,7 +144,6 @@ public:
     bool gasMonitorSettingsBackedUp = false;
     bool witsChartOpen = false;
     std::vector<WITSSAMPLE> witsChartShown;
-    bool depthPulsePending = false;
     std::optional<PackagePace> pace;
     std::optional<std::string> rigActivity;
     int32_t lastBackupDepth = 0;

@@ -52,12 +52,12 @@ TEST_F(AutoBackup, CopiesAreNamedForTheEvenDepthAndTheTimeAndNeverOverwriteEachO
 
 TEST_F(AutoBackup, PendingEditsAndViewingModeMakeNoCopy)
 {
-    peers.depthPulsePending = true;
+    edits.editorOpen = true;
     EXPECT_EQ(transfer.AutoBackupWellFiles("Auto", false), 0);
     EXPECT_NE(Journal().find("BACK UP FAILED  EDITS ACTIVE AUTO AT  5313"), std::string::npos);
     EXPECT_FALSE(transfer.backupBusy);
 
-    peers.depthPulsePending = false;
+    edits.editorOpen = false;
     SetDrillingMode(false);
     EXPECT_EQ(transfer.AutoBackupWellFiles("Auto", false), 0);
     EXPECT_TRUE(Backups().empty());

@@ -165,10 +165,19 @@ void ScrollMessage(LogWindow& w, std::uintptr_t codeAndPosition, std::intptr_t)
     (w.*Handler)(static_cast<uint16_t>(LowWord(packed)), HighWord(packed));
 }
 
-// Posted replies and game-port messages go to their handler as they came.
+// Posted messages go to their handler as they came.
 template <auto Handler>
 void DeviceMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
 {
+    (w.*Handler)(wParam, lParam);
+}
+
+// A reply or a game-port message is a step of the intake: what it finds wrong is queued for the
+// logger, never waited on.
+template <auto Handler>
+void IntakeMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    const IntakeStep step(w);
     (w.*Handler)(wParam, lParam);
 }
 
@@ -208,14 +217,14 @@ constexpr MessageEntry kMessages[] = {
     {WM_SIZE, &SizeMessage},
     {WM_MOVE, &MoveMessage},
     {WM_MOUSEWHEEL, &WheelMessage},
-    {MM_JOY1BUTTONDOWN, &DeviceMessage<&LogWindow::EvJoystickButton>},
-    {MM_JOY1BUTTONUP, &DeviceMessage<&LogWindow::EvJoystickButton>},
-    {WM_GASMONITOR_DATA, &DeviceMessage<&LogWindow::EvGasMonitorData>},
-    {WM_WITS_DATA, &DeviceMessage<&LogWindow::EvWitsData>},
-    {WM_CUSTOMWITS_DATA, &DeviceMessage<&LogWindow::EvCustomWitsData>},
-    {WM_MODBUS_CONNECT_STATE, &DeviceMessage<&LogWindow::EvModbusConnectState>},
-    {WM_TGAWITS_DATA, &DeviceMessage<&LogWindow::EvTgaWitsData>},
-    {WM_WITS_TCP_REPLY, &DeviceMessage<&LogWindow::EvWitsTcpReply>},
+    {MM_JOY1BUTTONDOWN, &IntakeMessage<&LogWindow::EvJoystickButton>},
+    {MM_JOY1BUTTONUP, &IntakeMessage<&LogWindow::EvJoystickButton>},
+    {WM_GASMONITOR_DATA, &IntakeMessage<&LogWindow::EvGasMonitorData>},
+    {WM_WITS_DATA, &IntakeMessage<&LogWindow::EvWitsData>},
+    {WM_CUSTOMWITS_DATA, &IntakeMessage<&LogWindow::EvCustomWitsData>},
+    {WM_MODBUS_CONNECT_STATE, &IntakeMessage<&LogWindow::EvModbusConnectState>},
+    {WM_TGAWITS_DATA, &IntakeMessage<&LogWindow::EvTgaWitsData>},
+    {WM_WITS_TCP_REPLY, &IntakeMessage<&LogWindow::EvWitsTcpReply>},
     {WM_WAITING_NOTICE, &DeviceMessage<&LogWindow::EvWaitingNotice>},
 };
 

@@ -196,8 +196,8 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
     if (correction < 0)
         return CutFileDepth(newDepth, correction, unattended);
     if (correction == 1 && w.drillingMode && w.driller) {
-        // The drilling tick completes the pending foot.
-        w.driller->depthPulsePending = true;
+        // One foot deeper is a foot drilled, with its values.
+        w.driller->TakeDrilledFoot();
         return 1;
     }
     return AppendFileDepth(newDepth, correction, unattended);

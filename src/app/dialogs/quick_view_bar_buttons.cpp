@@ -33,8 +33,8 @@ void QBTNDLG::FocusOwner()
 bool QBTNDLG::Blocked() const
 {
     const LogWindow& w = owner_;
-    const bool footPending = w.drillingMode && w.driller && w.driller->depthPulsePending;
-    return footPending || w.EditorHoldsWindow(true) || w.reportDragActive ||
+    const bool footUnderWay = w.drillingMode && w.driller && w.driller->completingFoot;
+    return footUnderWay || w.EditorHoldsWindow(true) || w.reportDragActive ||
            w.memoBoxDragActive;
 }
 

@@ -131,7 +131,7 @@ void LogWindow::DamagedFileSetAside(const DamagedFile& file)
     ui::MessageBox(text, "Damaged File");
 }
 
-void LogWindow::WriteRefusedWhileDrilling(std::string text, std::string caption)
+void LogWindow::IntakeNotice(std::string text, std::string caption)
 {
     TellWithoutWaiting(std::move(text), std::move(caption));
 }

@@ -75,12 +75,12 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
             0);
         return;
     }
-    // A completed foot or a record write still under way would be drawn half done. The interface
-    // thread is not put to sleep for it: this paint is turned away and the shell asks for the
-    // page again a moment later.
-    const bool footPending = driller && driller->depthPulsePending;
-    if (footPending || recordFileBusy) {
-        AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
+    // A foot or a record write still under way (a box of it waiting) would be drawn half done.
+    // The interface thread is not put to sleep for it: this paint is turned away and the shell
+    // asks for the page again a moment later.
+    const bool footUnderWay = driller && driller->completingFoot;
+    if (footUnderWay || recordFileBusy) {
+        AppendJournal(FormatText(footUnderWay ? "Paint delayed newfoot  %d  %s  "
                                              : "Paint delayed file open at  %d  %s  ",
                                  currentDepth, TimeOfDayNow().c_str()),
                       0);

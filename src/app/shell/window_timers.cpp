@@ -103,8 +103,6 @@ void LogWindow::DrillingTick()
         CaptureGamePort();
     if (rigClock)
         rigClock->Tick(rigClock->offBottom);
-    if (drilling.depthPulsePending)
-        drilling.CompleteDepthStep();
 }
 
 void LogWindow::RemoteMonitorTick()
@@ -128,6 +126,7 @@ void LogWindow::HousekeepingTick()
 
 void LogWindow::CustomWitsTick()
 {
+    const IntakeStep step(*this);
     if (customWits)
         customWits->Tick();
 }
@@ -140,6 +139,7 @@ void LogWindow::LagBypassTick()
 
 void LogWindow::TgaWitsTick()
 {
+    const IntakeStep step(*this);
     if (tgaWits)
         tgaWits->Tick();
 }

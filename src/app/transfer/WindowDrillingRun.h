@@ -12,7 +12,6 @@ public:
     WindowDrillingRun(const WindowDrillingRun&) = delete;
     WindowDrillingRun& operator=(const WindowDrillingRun&) = delete;
 
-    bool DepthPulsePending() const override;
     std::optional<PackagePace> UpdatePackagePace() const override;
     void SetUpdatePackagePace(const PackagePace& pace) override;
     std::optional<std::string> RigActivity() const override;

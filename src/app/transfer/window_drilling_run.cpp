@@ -4,11 +4,6 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 
-bool WindowDrillingRun::DepthPulsePending() const
-{
-    return window_.driller && window_.driller->depthPulsePending;
-}
-
 std::optional<DrillingRun::PackagePace> WindowDrillingRun::UpdatePackagePace() const
 {
     if (!window_.driller)

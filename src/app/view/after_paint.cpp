@@ -18,7 +18,7 @@
 
 namespace {
 
-// A refused paint is asked for again after the time a pending foot or record write takes.
+// A refused paint is asked for again after the time a foot or a record write under way takes.
 constexpr int kRetryPaintMs = 200;
 
 void PlaceFrame(QWidget& frame, const gfx::Rect& r)

@@ -25,8 +25,8 @@ int LogTime::HandleKey(uint32_t key)
             SetOffBottom();
     } else if (key == 0x46) {
         if (control && d) {
-            d->depthPulsePending = true;
             d->manualFoot = true;
+            d->TakeDrilledFoot();
         }
         ui::Beep();
     }

@@ -99,7 +99,7 @@ void LogTime::OnBottomTick()
         offBottomSeconds = 0;
     }
     if (AutoDrillDue()) {
-        w.driller->depthPulsePending = true;
+        w.driller->TakeDrilledFoot();
         return;
     }
     if (AutoOffBottomDue())
@@ -142,7 +142,7 @@ void LogTime::MoveLagOnBottom(int32_t second)
     const bool everyTick = w.wellSettings.veryFastRop != 0;
     const bool evenSecond = second % 2 == 0 && second > 0 && twoSecondMark;
     if (w.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || w.paintingGuard ||
-        d.depthPulsePending || !(everyTick || evenSecond))
+        d.completingFoot || !(everyTick || evenSecond))
         return;
     if (strokes && lagTime > 0)
         strokes->UpdateLagDepth(false);

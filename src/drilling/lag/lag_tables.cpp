@@ -10,7 +10,6 @@
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/ExtChannels.h"
 
 namespace {
@@ -119,7 +118,7 @@ void Driller::RebuildLagTables(int catchUp)
         if (records.size() < RingSlot(n + kSpareRecords))
             records.resize(RingSlot(n + kSpareRecords));
     } catch (const std::bad_alloc&) {
-        ui::MessageBox("Memory Error", "ERROR");
+        w.TellFromIntake("Memory Error", "ERROR");
         return;
     }
     // The reader zeroes the records it is asked for; the spare ones past them stay zero here.
@@ -128,13 +127,14 @@ void Driller::RebuildLagTables(int catchUp)
         w.ReadDepthRecords(std::span<RECORD>(records).first(RingSlot(n + kSpareRecords)), w.dvwPath,
                            std::max(wanted - n, 0), n);
     if (read > 0 && records[0].depth < w.startDepth) {
-        ui::MessageBox("Invalid Value in data file,\nRun Check File Errors", "File Error");
+        w.TellFromIntake("Invalid Value in data file,\nRun Check File Errors", "File Error");
         return;
     }
     for (int32_t i = 1; i < read; ++i) {
         if (records[RingSlot(i)].depth != records[RingSlot(i - 1)].depth + step) {
-            ui::MessageBox("Invalid Value in data file 2,\nRun Check File Errors, or restart Drevano",
-                           "File Error");
+            w.TellFromIntake(
+                "Invalid Value in data file 2,\nRun Check File Errors, or restart Drevano",
+                "File Error");
             return;
         }
     }

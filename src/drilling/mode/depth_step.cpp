@@ -11,6 +11,7 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
 #include "drilling/LoggedDepth.h"
+#include "paint/page/GuardScope.h"
 
 namespace {
 
@@ -29,12 +30,25 @@ bool Driller::LinkRuns() const
     return owner_->witsLink || owner_->customWits;
 }
 
+void Driller::TakeDrilledFoot()
+{
+    if (!owner_ || !rigClock)
+        return;
+    ++feetArrivedMeanwhile_;
+    if (completingFoot)
+        return;
+    // Refusals found by any foot are queued for the logger, whoever marked it.
+    const IntakeStep step(win());
+    while (feetArrivedMeanwhile_ > 0) {
+        --feetArrivedMeanwhile_;
+        const GuardScope completing(completingFoot);
+        CompleteDepthStep();
+    }
+}
+
 void Driller::CompleteDepthStep()
 {
-    if (!owner_ || !rigClock || completionGuard)
-        return;
     LogWindow& w = win();
-    const IntakeStep step(w);
     LogTime& clock = *rigClock;
     if (clock.footSeconds < 1)
         clock.footSeconds = 1;
@@ -43,12 +57,8 @@ void Driller::CompleteDepthStep()
         clock.footSeconds = kFirstFootSeconds;
     // A derived TVD well is never drilled; a foot quicker than the anti-bounce time on bottom is
     // the depth switch bouncing.
-    if (w.derivedWell || (clock.footSeconds < antiBounceSeconds && !clock.offBottom)) {
-        depthPulsePending = false;
+    if (w.derivedWell || (clock.footSeconds < antiBounceSeconds && !clock.offBottom))
         return;
-    }
-    depthPulsePending = false;
-    completionGuard = true;
     if (w.chromatographWatch)
         ++w.sameRatioFootCount;
 
@@ -72,10 +82,8 @@ void Driller::CompleteDepthStep()
     } else {
         CompleteEvenFoot(depth);
         MirrorAndBackUp(depth);
-        if (!DrawLiveRow(depth)) {
-            completionGuard = false;
+        if (!DrawLiveRow(depth))
             return;
-        }
     }
     if (toolbar)
         toolbar->Refresh(clock.offBottom, clock.circulating);
@@ -83,7 +91,6 @@ void Driller::CompleteDepthStep()
         const int32_t alarmDepth = alarms->settings.alarmDepth;
         alarms->SetCondition(LogAlarm::kDepth, alarmDepth >= 1 && depth >= alarmDepth);
     }
-    completionGuard = false;
 }
 
 void Driller::WarnOfZeroLagTime()

@@ -8,10 +8,8 @@
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
 #include "platform/sys/Clock.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/FormatText.h"
-#include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
@@ -23,79 +21,22 @@ constexpr int32_t kSpareFeet = 10210;
 constexpr int32_t kJournalledSpareFeet = 10200;
 constexpr std::size_t kFitStampOffset = offsetof(FITRECORD, stampDay);
 
-enum class Written { Done, NotOpened, Refused };
-
-// A write that did not go through whole, and why.
-struct FootWrite {
-    Written written = Written::Done;
-    sys::Result failure = sys::Result::Success();
-};
-
-void SetDepth(RECORD& record, int32_t depth) { record.depth = depth; }
-void SetDepth(extRecord& record, int32_t depth) { record.depth = static_cast<float>(depth); }
-void SetDepth(FITRECORD& record, int32_t depth) { record.depth = static_cast<float>(depth); }
-
-// Writes the record at its index; a gap before it is filled with blank records carrying their
-// depths (firstDepth + step x index), so every record stays at the place its depth names.
-template <class R>
-FootWrite WriteAtIndex(const std::string& path, int64_t index, const R& record,
-                       int32_t firstDepth, int32_t step)
-{
-    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
-    if (!file)
-        return {Written::NotOpened, file.WriteFailure()};
-    const int64_t records = file.WholeRecords<R>();
-    if (index > records) {
-        std::vector<R> blanks(static_cast<std::size_t>(index - records));
-        for (std::size_t i = 0; i < blanks.size(); ++i)
-            SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(records + i));
-        const auto padded = file.Write(std::span<const R>(blanks), records);
-        if (padded != static_cast<int32_t>(blanks.size()))
-            return {Written::Refused, file.WriteFailure()};
-    }
-    if (file.Write(std::span<const R>(&record, 1), index) != 1)
-        return {Written::Refused, file.WriteFailure()};
-    return {};
-}
-
-// The depth of a per-foot file's first record: the file's own start, or the well's when the
-// file holds none (or a damaged one).
-template <class R>
-int32_t PerFootStart(const std::string& path, int32_t wellStart)
-{
-    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
-    if (!file || file.WholeRecords<R>() == 0)
-        return wellStart;
-    R first{};
-    (void)file.Read(std::span<R>(&first, 1), 0);
-    return StoredWholeOr(first.depth, wellStart);
-}
-
-// Writes one record of a per-foot file at the foot of its depth; a foot above the file's first
-// counts as written, as there is no place for it.
-template <class R>
-FootWrite WriteFootRecord(const LogWindow& w, const std::string& path, const R& record,
-                          int32_t depth)
-{
-    const int32_t first = PerFootStart<R>(path, w.startDepth);
-    if (depth < first)
-        return {};
-    return WriteAtIndex(path, depth - first, record, first, 1);
-}
-
 // The first refusal of a run is told, naming the file and the reason, in a box that waits for
 // the logger while the drilling goes on; the rest of the run only keeps its feet. A refusal the
 // store has told already (the lagged gas met it first) is not told twice.
-void TellFeetKept(LogWindow& w, bool& told, const char* heading, const std::string& path,
-                  const sys::Result& failure)
+void TellFeetKept(LogWindow& w, bool& told, const FootRecordWrite& refused)
 {
     if (told)
         return;
     told = true;
-    if (!w.FirstTellingWhileDrilling(path, failure.error))
+    if (!w.FirstTellingWhileDrilling(refused.path, refused.failure.error))
         return;
-    w.AppendJournal("save error " + failure.error, 0);
-    w.TellWithoutWaiting(std::string(heading) + "\n" + failure.error +
+    // A disk that refuses the bytes (full, failing) is told as an unopened file is.
+    const char* heading = refused.outcome == FootRecordWrite::Outcome::NotOpened
+                              ? "Unable to open file"
+                              : "save error";
+    w.AppendJournal("save error " + refused.failure.error, 0);
+    w.TellWithoutWaiting(std::string(heading) + "\n" + refused.failure.error +
                              "\nThe feet drilled are kept and go into the well as soon as its "
                              "files take them.",
                          "File Error");
@@ -118,14 +59,10 @@ bool MassSpecLinkRuns(const LogWindow& w)
 bool Driller::FootFilesTakeWrites()
 {
     LogWindow& w = win();
-    for (const std::string* path : {&w.dvwPath, &w.dvxPath}) {
-        const RecordFile file = RecordFile::Open(*path, RecordFile::Mode::Update);
-        if (file)
-            continue;
-        TellFeetKept(w, footWritesRefused, "Unable to open file", *path, file.WriteFailure());
-        return false;
-    }
-    return true;
+    const FootRecordWrite opened = w.DrilledFootFilesTakeWrites();
+    if (!opened)
+        TellFeetKept(w, footWritesRefused, opened);
+    return static_cast<bool>(opened);
 }
 
 void Driller::WriteWaitingFeet()
@@ -134,23 +71,18 @@ void Driller::WriteWaitingFeet()
     if (!FootFilesTakeWrites())
         return;
     w.recordFileBusy = true;
-    FootWrite failed;
-    const std::string* failedPath = &w.dvwPath;
+    FootRecordWrite written;
     std::size_t depthRecords = 0;
     for (; depthRecords < waitingDepthRecords.size(); ++depthRecords) {
-        const RECORD& record = waitingDepthRecords[depthRecords];
-        failed = WriteAtIndex(w.dvwPath, (record.depth - w.startDepth) / 2, record, w.startDepth,
-                              w.depthStep);
-        if (failed.written != Written::Done)
+        written = w.WriteDrilledFoot(waitingDepthRecords[depthRecords]);
+        if (!written)
             break;
     }
     std::size_t extRecords = 0;
-    for (; failed.written == Written::Done && extRecords < waitingExtRecords.size();
-         ++extRecords) {
+    for (; written && extRecords < waitingExtRecords.size(); ++extRecords) {
         const extRecord& record = waitingExtRecords[extRecords];
-        failedPath = &w.dvxPath;
-        failed = WriteFootRecord(w, w.dvxPath, record, StoredWholeOr(record.depth, w.currentDepth));
-        if (failed.written != Written::Done)
+        written = w.WriteDrilledFoot(record, StoredWholeOr(record.depth, w.currentDepth));
+        if (!written)
             break;
     }
     w.recordFileBusy = false;
@@ -158,7 +90,7 @@ void Driller::WriteWaitingFeet()
                               waitingDepthRecords.begin() + static_cast<std::ptrdiff_t>(depthRecords));
     waitingExtRecords.erase(waitingExtRecords.begin(),
                             waitingExtRecords.begin() + static_cast<std::ptrdiff_t>(extRecords));
-    if (failed.written == Written::Done) {
+    if (written) {
         if (footWritesRefused)
             w.AppendJournal(FormatText("Drilled feet written again at %d", w.currentDepth), 0);
         footWritesRefused = false;
@@ -166,8 +98,7 @@ void Driller::WriteWaitingFeet()
         w.WriteTookAgain(w.dvxPath);
         return;
     }
-    // A disk that refuses the bytes (full, failing) is told as an unopened file is.
-    TellFeetKept(w, footWritesRefused, "save error", *failedPath, failed.failure);
+    TellFeetKept(w, footWritesRefused, written);
 }
 
 void Driller::AppendDepthRecord()
@@ -202,10 +133,8 @@ void Driller::AppendFitRecord()
     StampTime(bytes + kFitStampOffset);
     FITRECORD record;
     std::memcpy(&record, bytes, sizeof record);
-    const FootWrite written = WriteFootRecord(w, w.fitPath, record, w.startDepth + recordIndex);
-    if (written.written == Written::NotOpened)
-        ui::MessageBox("Unable to open FIT file", "File Error");
-    else if (written.written == Written::Refused)
+    const FootRecordWrite written = w.WriteDrilledFoot(record, w.startDepth + recordIndex);
+    if (!written)
         w.ReportWriteFailure(w.fitPath, written.failure);
 }
 
@@ -282,9 +211,9 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
         } catch (const std::bad_alloc&) {
             // The files still take every foot; only the in-memory copies stop here.
             w.footCachingStopped = true;
-            ui::MessageBox("Not enough memory to keep the drilling data in memory.\nThe well "
-                           "files are still written; reopen the well to see them.",
-                           "Memory");
+            w.TellFromIntake("Not enough memory to keep the drilling data in memory.\nThe well "
+                             "files are still written; reopen the well to see them.",
+                             "Memory");
             return;
         }
         w.extBufferGrownAtDepth = depth;

@@ -60,14 +60,14 @@ void Driller::DrawDepthStatus()
     const int32_t R = w.rowHeight;
 
     const bool customDepth = w.customWits && w.customWits->tracksDepth;
-    DrawStatusText(w, Trunc(1.4 * cw), 3 * R, DepthLine(w, w.currentDepth, w.feedDepth));
+    DrawStatusText(w, Trunc(1.4 * cw), 3 * R, DepthLine(w, w.currentDepth, feedDepth_));
     DrawStatusText(w, Trunc(1.5 * R), Trunc(7.6 * R),
                    FormatText("FT / HR: %4d ", StoredWholeOr(rateFeetPerHour, 0)));
 
     if (!w.unmannedMode || !(w.witsLink || customDepth))
         return;
     DrawStatusText(w, 21 * R, 5 * R, "Unmanned Mode");
-    const float drift = std::fabs(static_cast<float>(w.currentDepth) - w.feedDepth);
+    const float drift = std::fabs(static_cast<float>(w.currentDepth) - feedDepth_);
     const LogTime* clock = rigClock.get();
     if (!clock || !(drift > kDepthDriftAllowedFt) ||
         clock->updatesSinceStart <= kWarmUpBeforeCorrectionCall ||
@@ -77,6 +77,6 @@ void Driller::DrawDepthStatus()
         w, FormatText(" A MANUAL DEPTH CORRECTION IS REQUIRED AS THE DREVANO  DEPTH IS  %d  FT %s "
                       "WITS DEPTH  ",
                       StoredWholeOr(drift, 0),
-                      static_cast<float>(w.currentDepth) >= w.feedDepth ? "GREATER THAN"
+                      static_cast<float>(w.currentDepth) >= feedDepth_ ? "GREATER THAN"
                                                                         : "LESS THAN"));
 }

@@ -108,9 +108,12 @@ void DrillingHost::EvJoystickButton(std::uintptr_t buttons, std::intptr_t)
     if (w.witsLink && useWitsDepth != 0)
         return;
     RefreshToolbar(*d);
-    if (input::Pressed(word, kDepthButton) && !d->depthPulsePending && !d->offBottomBySensor) {
+    // A bouncing switch closes several times within a tick: one foot per tick.
+    if (input::Pressed(word, kDepthButton) && d->depthSwitchTick != d->tickCounter &&
+        !d->offBottomBySensor) {
+        d->depthSwitchTick = d->tickCounter;
         d->autoDrill = false;
         d->autoDrillMinutesPerFoot = 0;
-        d->depthPulsePending = true;
+        d->TakeDrilledFoot();
     }
 }

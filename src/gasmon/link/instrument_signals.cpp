@@ -25,10 +25,10 @@ constexpr const char* kCalibrationFailed =
     "Hot wire calibration failed: the test gas cannot read 100 at any span.\nThe span is "
     "unchanged. Check the filament, the test gas and the attenuator.";
 
-void MarkFootPending(LogWindow& w)
+void DrillFoot(LogWindow& w)
 {
     if (w.driller)
-        w.driller->depthPulsePending = true;
+        w.driller->TakeDrilledFoot();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void AutoGas::WatchDepthChannel()
     const float level = kPulseLevelFraction * voltageThreshold;
     if (watched > level) {
         if (depthPulseArmed) {
-            MarkFootPending(owner);
+            DrillFoot(owner);
             depthPulseArmed = false;
         }
     } else {
@@ -110,7 +110,7 @@ void AutoGas::WatchInjections()
         previousInjection = 10;
     }
     if (depthPulseWord == 1 && previousDepthPulse != 1) {
-        MarkFootPending(owner);
+        DrillFoot(owner);
         previousDepthPulse = 1;
     } else if (depthPulseWord == 0) {
         previousDepthPulse = 0;

@@ -80,8 +80,7 @@ int WellTransfer::AutoBackupWellFiles(std::string_view reason, bool toBackupDriv
 {
     WellStore& w = Store();
     const EditState& edits = Edits();
-    if (backupBusy || edits.EditorHoldsWindow(false) || edits.DialogHoldsWell() ||
-        Drilling().DepthPulsePending()) {
+    if (backupBusy || edits.EditorHoldsWindow(false) || edits.DialogHoldsWell()) {
         JournalBackup(w, Told(), "Back Up Failed  Edits Active %s at  %d  %s", reason);
         return 0;
     }

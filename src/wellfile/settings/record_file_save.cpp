@@ -1,5 +1,5 @@
-// The one way the store replaces a whole settings, header, profile or state file, and the one
-// way it tells of a write that failed.
+// The one way the store replaces a whole settings, header, profile or state file, the one way it
+// tells of a write that failed, and the way the intake's other notices reach the logger.
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
@@ -35,7 +35,7 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
     std::string text = heldElsewhere ? reason : "save error\n" + reason;
     std::string caption = heldElsewhere ? "Well Open Elsewhere" : path;
     if (intake) {
-        listener_.WriteRefusedWhileDrilling(std::move(text), std::move(caption));
+        listener_.IntakeNotice(std::move(text), std::move(caption));
         return;
     }
     ui::MessageBox(text, caption,
@@ -54,4 +54,15 @@ bool WellStore::FirstTellingWhileDrilling(const std::string& path, const std::st
 void WellStore::WriteTookAgain(const std::string& path)
 {
     std::erase_if(toldWriteFailures_, [&](const auto& told) { return told.first == path; });
+}
+
+void WellStore::TellFromIntake(const std::string& text, const std::string& caption)
+{
+    if (intakeSteps_ == 0) {
+        ui::MessageBox(text, caption);
+        return;
+    }
+    // A fault of the intake comes back with every text or tick: once is enough.
+    if (FirstTellingWhileDrilling(caption, text))
+        listener_.IntakeNotice(text, caption);
 }

@@ -14,7 +14,6 @@
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/intake/DeadC1Noise.h"
@@ -132,7 +131,7 @@ void Wits::ReadChannelResult(int channel)
     if (!size)
         return;
     if (*size < 1 || *size > kLargestValueFile) {
-        ui::MessageBox("File size error", "Integrator Error");
+        w.TellFromIntake("File size error", "Integrator Error");
         (void)sys::DeleteFile(path);
         return;
     }

@@ -37,7 +37,7 @@ void TGAWITS::ConnectFailed()
     (void)LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
     tcp = false;
     (void)Close();
-    TellConnectFailed(tcpAddress, tcpPort);
+    TellConnectFailed(owner_, tcpAddress, tcpPort);
 }
 
 void TGAWITS::TcpClientTick()

@@ -2,7 +2,6 @@
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/MessageHost.h"
 #include "wits/Wits.h"
 #include "wits/link/LinkFileAppends.h"
 
@@ -17,7 +16,7 @@ bool AppendGasFileRecord(LogWindow& w, const std::string& gasFilePath, GASSAMPLE
     record.bitDepth = w.currentDepth;
     record.errorCount = 0;
     if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
-        ui::MessageBox("Gas File Create Failed", "ERROR");
+        w.TellFromIntake("Gas File Create Failed", "ERROR");
         return false;
     }
     return true;

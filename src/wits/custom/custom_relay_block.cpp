@@ -70,7 +70,8 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
     if (massSpectrometer || depthAndSpmOnly) {
         text = "&&\r\n";
         AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(w.witsBitDepth)));
-        AddRelayLine(text, "0110", FormatText("%.2f", static_cast<double>(w.witsHoleDepth)));
+        const float holeDepth = w.driller ? w.driller->FeedDepth() : 0;
+        AddRelayLine(text, "0110", FormatText("%.2f", static_cast<double>(holeDepth)));
         if (massSpectrometer) {
             AddRelayLine(text, "0139", FormatText("%d", outgoing_items::LagDepth(w)));
         } else {

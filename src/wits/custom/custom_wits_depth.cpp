@@ -24,9 +24,10 @@ void CUSTWITS::TakeCustomDepth(float value)
     SetReadout(kCustomHoleDepthLine, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
-    w.feedDepth = s.holeDepth;
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
     Driller* drilling = w.driller.get();
+    if (drilling)
+        drilling->TakeFeedDepth(s.holeDepth);
     if (w.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (firstText)

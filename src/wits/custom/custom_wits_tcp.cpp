@@ -52,7 +52,7 @@ void CUSTWITS::TcpClientTick()
         LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
         tcp = false;
         (void)Stop();
-        TellConnectFailed(tcpAddress, tcpPort);
+        TellConnectFailed(w, tcpAddress, tcpPort);
     };
     if (!tcpClient && ConnectTcpClient() != 1) {
         failed();

@@ -11,7 +11,6 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/Wits.h"
@@ -105,7 +104,7 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     if (create && path.empty())
         (void)sys::CreateFolders(sys::FolderOf(file));
     if (create && !CreateWitsDay(file, w.localTime)) {
-        ui::MessageBox("Wits File Create Failed", "ERROR");
+        w.TellFromIntake("Wits File Create Failed", "ERROR");
         return 0;
     }
     return WriteWitsDay(file, batch, w.localTime);

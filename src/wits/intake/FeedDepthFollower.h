@@ -7,7 +7,7 @@
 // link. Manned, or with the bit off bottom, a deeper feed marks the next foot, one foot at a
 // time. Unmanned with the bit on bottom, a feed one foot ahead of the log marks the next foot;
 // a feed up to 10 ft away corrects the log to the foot above it, unasked, once two texts in a
-// row agree on that depth, and then marks the feed's foot, so the drilling step logs it with its
+// row agree on that depth, and then marks the feed's foot, which drilling logs at once with its
 // values. A larger gap waits for the logger.
 class FeedDepthFollower {
 public:
@@ -16,7 +16,7 @@ public:
         std::optional<int32_t> correctTo; // the file depth the log is corrected to
         int32_t gap = 0;                  // feet between the feed and the log before it
         bool logged = false;              // far enough for a line in the unmanned log
-        bool nextFoot = false;            // the next foot is marked pending
+        bool nextFoot = false;            // the feed drilled the next foot
     };
 
     // Manned operation or the bit off bottom; the first text only tells where the feed stands.
@@ -34,6 +34,6 @@ private:
 
 class LogWindow;
 
-// Carries the step out on the window: the file depth corrected unasked, then the next foot
-// marked. True when the file depth was corrected.
+// Carries the step out: the file depth corrected unasked, then the next foot handed to drilling,
+// which completes it at once. True when the file depth was corrected.
 bool TakeDepthStep(LogWindow& w, const FeedDepthFollower::Step& step);

@@ -59,6 +59,6 @@ bool TakeDepthStep(LogWindow& w, const FeedDepthFollower::Step& step)
 {
     const bool corrected = step.correctTo && w.CorrectFileDepth(*step.correctTo, true) == 1;
     if (step.nextFoot && w.driller)
-        w.driller->depthPulsePending = true;
+        w.driller->TakeDrilledFoot();
     return corrected;
 }

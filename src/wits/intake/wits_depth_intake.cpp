@@ -21,13 +21,15 @@ void Wits::TakeWitsDepth(float value)
     LogWindow& w = owner_;
     WITSSAMPLE& s = CurrentSample();
     s.holeDepth = value;
-    w.witsHoleDepth = value;
     // A hole depth that falls back is a bad reading: the bit depth stands for it.
     const int32_t last = depthFollower.lastDepth;
     if (static_cast<float>(last) > value && w.startDepth < last)
         s.holeDepth = s.bitDepth;
-    if (w.driller)
-        w.driller->witsRecord.holeDepth = s.holeDepth;
+    Driller* drilling = w.driller.get();
+    if (drilling) {
+        drilling->witsRecord.holeDepth = s.holeDepth;
+        drilling->TakeFeedDepth(s.holeDepth);
+    }
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
     if (depthFollower.lastDepth == 0)
         depthFollower.lastDepth = depth;
@@ -35,9 +37,7 @@ void Wits::TakeWitsDepth(float value)
     SetReadout(kHoleDepthSlot, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
-    w.feedDepth = s.holeDepth;
 
-    Driller* drilling = w.driller.get();
     if (w.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (drilling && drilling->autoDrill && !firstText && depth > depthFollower.lastDepth) {

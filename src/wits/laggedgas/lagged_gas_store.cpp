@@ -10,7 +10,6 @@
 #include "drilling/LoggedDepth.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -131,7 +130,7 @@ bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
         d.RebuildLagTables(1);
     if (lagDepth >= start)
         return true;
-    ui::MessageBox(kLagErrorText, "LAG ERROR");
+    w.TellFromIntake(kLagErrorText, "LAG ERROR");
     if (w.siteProfile != 23) {
         const std::string time = w.TimeOfDayNow();
         w.AppendJournal(FormatText("Reset Lag Buffer  lagdepth=%d maxGasDepth=%d %s  ", lagDepth,

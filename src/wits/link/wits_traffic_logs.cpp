@@ -4,7 +4,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/analyser/TGAWITS.h"
@@ -44,7 +43,7 @@ void CUSTWITS::LogTraffic(std::string_view text, bool outgoing)
     const std::string line = LinkTrafficLine(services, text, statusText);
     // The link goes on without its log; the user sees what could not be kept.
     if (AppendLogLine(LinkTrafficLogPath(services, services, "custWitsData-", outgoing), line) != 1)
-        ui::MessageBox(line, "");
+        owner_.TellFromIntake(line, "");
 }
 
 int Wits::LogUnmanned(std::string_view text)

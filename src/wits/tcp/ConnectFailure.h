@@ -5,7 +5,9 @@
 
 #include "wits/tcp/Sockets.h"
 
-// A WITS link's TCP client that found no peer: the line its traffic log keeps, and the box that
-// tells the logger which address and port did not answer.
+class WellStore;
+
+// A WITS link's TCP client that found no peer: the line its traffic log keeps, and the notice
+// that tells the logger which address and port did not answer (queued within the intake).
 std::string ConnectFailedLogLine(const wits_tcp::Octets& address, uint16_t port);
-void TellConnectFailed(const wits_tcp::Octets& address, uint16_t port);
+void TellConnectFailed(WellStore& store, const wits_tcp::Octets& address, uint16_t port);

@@ -1,6 +1,6 @@
 #include "wits/tcp/ConnectFailure.h"
 
-#include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
 std::string ConnectFailedLogLine(const wits_tcp::Octets& address, uint16_t port)
@@ -9,10 +9,10 @@ std::string ConnectFailedLogLine(const wits_tcp::Octets& address, uint16_t port)
                       address[0], address[1], address[2], address[3]);
 }
 
-void TellConnectFailed(const wits_tcp::Octets& address, uint16_t port)
+void TellConnectFailed(WellStore& store, const wits_tcp::Octets& address, uint16_t port)
 {
-    ui::MessageBox(FormatText("Client Connect Failed: nothing answered at %d.%d.%d.%d port %d",
-                              address[0], address[1], address[2], address[3],
-                              static_cast<int>(port)),
-                   "TCP Connect Error");
+    store.TellFromIntake(
+        FormatText("Client Connect Failed: nothing answered at %d.%d.%d.%d port %d", address[0],
+                   address[1], address[2], address[3], static_cast<int>(port)),
+        "TCP Connect Error");
 }

@@ -259,7 +259,7 @@ TEST_F(QuickViewBarTest, EditorsAndAPendingFootIgnoreTheButtons)
     w.entryDialogOpen = false;
     w.drillingMode = true;
     w.driller = std::make_unique<Driller>();
-    w.driller->depthPulsePending = true;
+    w.driller->completingFoot = true;
     bar.Press(QBTNDLG::kOneInch);
     bar.Press(QBTNDLG::kCustomTracks);
     EXPECT_EQ(w.scaleMode, 1);

@@ -47,8 +47,8 @@ TEST_F(RigClock, AStopOffBottomIsLeftOutOfTheFootTime)
     RunSeconds(120);
     Clock().SetOnBottom();
     RunSeconds(90);
-    Drilling().depthPulsePending = true;
     Tick();
+    Drilling().TakeDrilledFoot();
 
     EXPECT_EQ(window_->currentDepth, 5001);
     EXPECT_NEAR(window_->lastFootMinutes, 3.0f, 0.01f);
@@ -70,9 +70,11 @@ TEST_F(RigClock, ControlKeysSwitchTheBottomAndTheCirculation)
     EXPECT_FALSE(Clock().offBottom);
 
     boxes_.Clear();
+    const int32_t depth = window_->currentDepth;
+    const int32_t footage = window_->liveFootage;
     window_->EvKeyDown(0x46);
-    EXPECT_TRUE(Drilling().depthPulsePending);
-    EXPECT_TRUE(Drilling().manualFoot);
+    EXPECT_EQ(window_->currentDepth, depth + 1);
+    EXPECT_EQ(window_->liveFootage, footage) << "a foot of the key is no footage drilled";
     EXPECT_EQ(boxes_.Beeps(), 1);
 }
 
@@ -80,10 +82,11 @@ TEST_F(RigClock, CharactersWithoutControlOnlyBeepForF)
 {
     StartAt(At(2026, 3, 5, 10, 0, 0));
     boxes_.Clear();
+    const int32_t depth = window_->currentDepth;
     window_->EvChar('c');
     window_->EvChar('F');
     EXPECT_FALSE(Clock().offBottom);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_EQ(window_->currentDepth, depth);
     EXPECT_EQ(boxes_.Beeps(), 1);
 }
 

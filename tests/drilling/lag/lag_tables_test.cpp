@@ -313,12 +313,10 @@ TEST_F(SetLagTime, TheLagTimeTypedLastOutlivesARestart)
 
     Type("30.00");
     window_->CmSetLagTime();
-    Drilling().depthPulsePending = true;
     Clock().footSeconds = 60;
-    Drilling().CompleteDepthStep();
-    Drilling().depthPulsePending = true;
+    Drilling().TakeDrilledFoot();
     Clock().footSeconds = 60;
-    Drilling().CompleteDepthStep();
+    Drilling().TakeDrilledFoot();
     ASSERT_EQ(window_->currentDepth, 3002);
     const float carried = Clock().lagTime;
     ASSERT_GT(carried, 30.0f) << "the lag time grows with the feet drilled";

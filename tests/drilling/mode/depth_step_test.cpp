@@ -8,6 +8,25 @@
 
 namespace {
 
+// The rig's feed marks a foot while the backup of the foot before it still runs, as a box of
+// that backup would let it in.
+class FootDuringBackup final : public RecordingServices {
+public:
+    int AutoBackup(LogWindow& w, std::string_view reason) override
+    {
+        const int answer = RecordingServices::AutoBackup(w, reason);
+        if (!footTaken_) {
+            footTaken_ = true;
+            w.driller->TakeDrilledFoot();
+            calls.push_back(FormatText("backup ended %d", w.currentDepth));
+        }
+        return answer;
+    }
+
+private:
+    bool footTaken_ = false;
+};
+
 class DepthStep : public DrillingFixture {
 protected:
     void StartDrilling(int32_t end = kEnd, const WELLSETTINGS& settings = {},
@@ -116,7 +135,7 @@ TEST_F(DepthStep, AQuickFootOnBottomIsABounceOffBottomItCompletesAndGoesOnBottom
 
     DrillFoot(2);
     EXPECT_EQ(window_->currentDepth, kEnd);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_FALSE(Drilling().completingFoot);
 
     Drilling().rigClock->offBottom = true;
     DrillFoot(2);
@@ -151,8 +170,30 @@ TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
     window_->derivedWell = true;
     DrillFoot();
     EXPECT_EQ(window_->currentDepth, kEnd);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_FALSE(Drilling().completingFoot);
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 2001u);
+}
+
+TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
+{
+    auto services = std::make_unique<FootDuringBackup>();
+    services_ = services.get();
+    window_->services = std::move(services);
+    StartDrilling(5098);
+    DrillFoot();
+    DrillFoot();
+
+    EXPECT_EQ(window_->currentDepth, 5101);
+    const std::vector<std::string> expected{"backup Auto 5100", "backup ended 5100"};
+    std::vector<std::string> backups;
+    for (const std::string& call : services_->calls)
+        if (call.starts_with("backup"))
+            backups.push_back(call);
+    EXPECT_EQ(backups, expected) << "the foot waited for the one under way";
+    const auto feet = ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(feet.size(), static_cast<std::size_t>(5101 - kStart + 1));
+    EXPECT_EQ(Value(feet.back().depth), 5101.0f);
+    EXPECT_FALSE(Drilling().completingFoot);
 }
 
 } // namespace

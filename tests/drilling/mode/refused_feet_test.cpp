@@ -7,6 +7,7 @@
 #include "DrillingFixture.h"
 #include "support/PackedValue.h"
 #include "support/files/ImmutableFile.h"
+#include "wellfile/records/FITRECORD.h"
 
 namespace {
 
@@ -78,6 +79,53 @@ TEST_F(RefusedFeet, TheNextStartOfDrillingTellsIt)
     const std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find(dvw_), std::string::npos) << told[0];
+}
+
+// The mass-spectrometer file refusing the feet of the custom link: the drilling goes on and the
+// logger is told once, after the foot, naming the file.
+class RefusedFitFile : public DrillingFixture {
+protected:
+    void SetUp() override
+    {
+        WELLSETTINGS settings{};
+        settings.customWitsOn = 1;
+        const std::string path = MakeWell("well", settings);
+        std::vector<FITRECORD> fit(static_cast<std::size_t>(kEnd - kStart + 1));
+        for (std::size_t i = 0; i < fit.size(); ++i)
+            fit[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
+        WriteFile(DataFile("well.fit"), fit);
+        Open(path);
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        ASSERT_NE(window_->customWits, nullptr);
+        window_->features.massSpectrometer = true;
+        window_->customWits->massSpectrometer = true;
+        const std::string stored = sys::ReadWholeFile(DataFile("well.fit")).value_or("");
+        window_->fitBuffer.assign(stored.begin(), stored.end());
+        fit_ = DataFile("well.fit");
+        if (!SetImmutable(fit_, true))
+            GTEST_SKIP() << "the immutable attribute cannot be set here";
+        boxes_.Clear();
+    }
+    void TearDown() override { (void)SetImmutable(fit_, false); }
+
+    std::string fit_;
+};
+
+TEST_F(RefusedFitFile, IsToldOnceAfterTheFeetWithoutTheDrillingWaiting)
+{
+    DrillFoot(60);
+    DrillFoot(61);
+    EXPECT_TRUE(boxes_.Boxes().empty()) << "the drilling waited for the logger";
+    EXPECT_EQ(window_->currentDepth, kEnd + 2);
+    EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(),
+              static_cast<std::size_t>((kEnd + 2 - kStart) / 2 + 1));
+
+    window_->messages->Drain();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once for the run";
+    EXPECT_EQ(boxes_.Boxes()[0].caption, fit_);
+    EXPECT_NE(boxes_.Boxes()[0].text.find("Operation not permitted"), std::string::npos)
+        << boxes_.Boxes()[0].text;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
 TEST_F(GamePortDevice, OnePressMarksOneFootAndHoldingMarksNoMore)
 {
     ASSERT_TRUE(Switch(1, true));
-    EXPECT_TRUE(Drilling().depthPulsePending);
+    EXPECT_EQ(window_->currentDepth, kEnd + 1) << "the press drills its foot at once";
     RunTicks(1);
     EXPECT_EQ(window_->currentDepth, kEnd + 1);
 
@@ -29,19 +29,20 @@ TEST_F(GamePortDevice, OnePressMarksOneFootAndHoldingMarksNoMore)
     ASSERT_TRUE(device_.Button(1, true));
     ASSERT_TRUE(device_.Axis(0, 1200));
     ASSERT_TRUE(Switch(2, true));
-    EXPECT_FALSE(Drilling().depthPulsePending);
     RunTicks(1);
     EXPECT_EQ(window_->currentDepth, kEnd + 1);
 }
 
-TEST_F(GamePortDevice, APressWhileAFootIsPendingIsLost)
+TEST_F(GamePortDevice, ASwitchBouncingWithinOneTickIsOneFootAndTheNextTicksPressAnother)
 {
     ASSERT_TRUE(Switch(1, true));
     ASSERT_TRUE(Switch(1, false));
     ASSERT_TRUE(Switch(1, true));
-    RunTicks(2);
     EXPECT_EQ(window_->currentDepth, kEnd + 1);
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    RunTicks(1);
+    ASSERT_TRUE(Switch(1, false));
+    ASSERT_TRUE(Switch(1, true));
+    EXPECT_EQ(window_->currentDepth, kEnd + 2);
 }
 
 TEST_F(GamePortDevice, ARealPulseEndsAutoDrilling)
@@ -66,7 +67,7 @@ TEST_F(GamePortDevice, WithDepthFromWitsOnlyTheSamplerAndThePumpsCount)
     Clock().offBottom = true;
 
     ASSERT_TRUE(Switch(1, true));
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_EQ(window_->currentDepth, kEnd);
     EXPECT_EQ(Drilling().toolbar->GetText(TOOLBAR::kBottomButton), "On Bottom");
 
     ASSERT_TRUE(Switch(2, true));
@@ -79,7 +80,7 @@ TEST_F(GamePortDevice, TheBitOffBottomByTheFeedStopsTheDepthButton)
 {
     Drilling().offBottomBySensor = true;
     ASSERT_TRUE(Switch(1, true));
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_EQ(window_->currentDepth, kEnd);
 }
 
 TEST_F(GamePortDevice, ADeviceThatFailedIsReadAgainAfterTheNextCapture)

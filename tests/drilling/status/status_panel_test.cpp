@@ -39,7 +39,7 @@ TEST_P(FeedDepth, FollowsTheLogDepthFromTheLinkThatSuppliesIt)
         window_->customWits->tracksDepth = true;
     }
     window_->gasSystem = c.gasSystem;
-    window_->feedDepth = 5012.5f;
+    Drilling().TakeFeedDepth(5012.5f);
     PaintPanel();
     // The plain line is the start of the others.
     for (const char* line : {kPlainDepth, kWitsDepth, kUdpDepth})
@@ -196,7 +196,7 @@ TEST_P(UnmannedWarning, AsksForAManualCorrectionOncePer30SecondsOfFootTime)
     window_->unmannedMode = true;
     window_->witsLink = std::make_unique<Wits>(*window_);
     window_->useWitsDepth = 1;
-    window_->feedDepth = c.feedDepth;
+    Drilling().TakeFeedDepth(c.feedDepth);
     Clock().updatesSinceStart = c.warmUp;
     Clock().footSeconds = c.footSeconds;
     PaintPanel();
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, UnmannedWarning,
 TEST_F(StatusPanel, WithoutALinkUnmannedModeShowsNothing)
 {
     window_->unmannedMode = true;
-    window_->feedDepth = 5100;
+    Drilling().TakeFeedDepth(5100);
     Clock().updatesSinceStart = 16;
     Clock().footSeconds = 31;
     PaintPanel();
@@ -275,7 +275,7 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
         if (witsDepth)
             window_->witsLink = std::make_unique<Wits>(*window_);
         window_->useWitsDepth = witsDepth ? 1 : 0;
-        window_->feedDepth = 5012.5f;
+        Drilling().TakeFeedDepth(5012.5f);
         PanelSurface surface;
         window_->surface = &surface;
         Clock().lagTime = 20;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
@@ -15,12 +16,15 @@
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/InstrumentAddress.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
+#include "wellfile/records/RECORD.h"
+#include "wellfile/records/extRecord.h"
 
 namespace {
 
@@ -53,6 +57,30 @@ protected:
         } catch (const std::runtime_error&) {
             return nullptr;
         }
+    }
+    // A well drilled down to 5000 ft with drilling running on it, so a pulse drills its foot.
+    void DrillAt5000()
+    {
+        constexpr int32_t kTop = 4980;
+        std::vector<RECORD> records;
+        for (int32_t depth = kTop; depth <= 5000; depth += 2) {
+            RECORD record{};
+            record.depth = depth;
+            records.push_back(record);
+        }
+        std::vector<extRecord> feet(5000 - kTop + 1);
+        for (std::size_t i = 0; i < feet.size(); ++i)
+            feet[i].depth = static_cast<float>(kTop + static_cast<int32_t>(i));
+        temp.WriteRecords<RECORD>("well/test.dvw", records);
+        temp.WriteRecords<extRecord>("well/test.dvx", feet);
+        window.dvwPath = temp.File("well/test.dvw");
+        window.dvxPath = temp.File("well/test.dvx");
+        window.wellFileOpen = true;
+        window.startDepth = kTop;
+        window.currentDepth = 5000;
+        window.depthStep = 2;
+        window.driller = std::make_unique<Driller>(window);
+        window.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
     }
     // Switches a network instrument on and takes the notice of its connection.
     void SwitchOnNetwork(int32_t type, uint8_t host)
@@ -270,20 +298,19 @@ TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPe
     auto server = StartServer(2, 41433);
     if (!server)
         GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
-    window.driller = std::make_unique<Driller>();
+    DrillAt5000();
     server->SetHoldingRegister(6, 0);
     server->SetHoldingRegister(9, 250);
     SwitchOnNetwork(gasinstrument::kNetworkChromatograph, 2);
 
     Exchange();
-    EXPECT_FALSE(window.driller->depthPulsePending);
+    EXPECT_EQ(window.currentDepth, 5000);
     EXPECT_FLOAT_EQ(window.gasMonitor->co2, 2.5f);
     server->SetHoldingRegister(6, 1);
     Exchange();
-    EXPECT_TRUE(window.driller->depthPulsePending);
-    window.driller->depthPulsePending = false;
+    EXPECT_EQ(window.currentDepth, 5001);
     Exchange();
-    EXPECT_FALSE(window.driller->depthPulsePending);
+    EXPECT_EQ(window.currentDepth, 5001) << "the pulse held high is one foot";
 
     const auto requests = server->Requests();
     ASSERT_EQ(requests.size(), 4u);

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "wellfile/WellStore.h"
 
 // The well store on its own, as its suite runs it: the running program's facts are fields a test
 // sets, named as the window names them; of the events the store raises only the operator presets
-// are kept, the rest go nowhere.
+// and the intake's notices are kept, the rest go nowhere.
 class StoreUnderTest final : public RunningFacts,
                              public UnwatchedStoreListener,
                              public WellStore {
@@ -53,4 +54,10 @@ public:
         matchedPresets = presets;
     }
     std::array<bool, 3> matchedPresets{}; // the shared line-and-fill file, colour file, option
+
+    void IntakeNotice(std::string text, std::string caption) override
+    {
+        intakeNotices.push_back(caption + ": " + text);
+    }
+    std::vector<std::string> intakeNotices; // "caption: text", in the order queued
 };

@@ -162,12 +162,15 @@ TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
     window.ToggleTgaWits();
     ASSERT_NE(window.tgaWits, nullptr);
     ASSERT_TRUE(WaitForExchange(*window.tgaWits->tcpClient));
+    const std::size_t shown = boxes.Boxes().size();
     window.EvTimer(kTgaLinkTimer);
 
     EXPECT_FALSE(window.tgaWits->tcp);
     EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
     EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
-    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
+    window.messages->Drain();
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1) << "the notice is queued for the logger";
     EXPECT_EQ(boxes.Boxes().back().text,
               "Client Connect Failed: nothing answered at 127.0.0.1 port " + std::to_string(port));
     EXPECT_EQ(boxes.Boxes().back().caption, "TCP Connect Error");

@@ -25,7 +25,7 @@ protected:
         Custom().mode = 1;
         // The first text only tells the link where the feed stands.
         Feed({"01085000.0", "01105000.0"});
-        ASSERT_FALSE(Drilling().depthPulsePending);
+        ASSERT_EQ(window_->currentDepth, kEnd);
     }
 
     CUSTWITS& Custom() { return *window_->customWits; }
@@ -55,7 +55,7 @@ TEST_F(CustomDrillingItems, EveryHoleDepthOfATextCountsButNeverBelowThePreviousS
     EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
     Feed({"01105006.0", "01105001.5"});
     EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
-    EXPECT_TRUE(Drilling().depthPulsePending);
+    EXPECT_GT(window_->currentDepth, kEnd) << "the rising feed drilled its feet";
 }
 
 TEST_F(CustomDrillingItems, DrillingValuesReachTheSampleAndTheDrillingRecord)

@@ -82,7 +82,7 @@ TEST_F(CustomOutgoing, TheRelayRolesSendNoDataBeforeTheFirstText)
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "-9999");
     window.witsBitDepth = 4990.5f;
-    window.witsHoleDepth = 5010;
+    window.driller->TakeFeedDepth(5010);
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "&&\r\n01084990.50\r\n01105010.00\r\n01395000\r\n!!\r\n");
 

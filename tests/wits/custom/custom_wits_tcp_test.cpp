@@ -60,12 +60,15 @@ TEST_F(CustomWitsTcp, AClientThatCannotConnectStopsTheLinkAndSaysSo)
     ASSERT_NE(window.customWits, nullptr);
     ASSERT_NE(window.customWits->tcpClient, nullptr);
     ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+    const std::size_t shown = boxes.Boxes().size();
     TickCustom();
 
     ASSERT_NE(window.customWits, nullptr);
     EXPECT_FALSE(window.customWits->tcp);
     EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
-    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
+    window.messages->Drain();
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1) << "the notice is queued for the logger";
     EXPECT_EQ(boxes.Boxes().back().text,
               "Client Connect Failed: nothing answered at 127.0.0.1 port " + std::to_string(port));
     EXPECT_EQ(boxes.Boxes().back().caption, "TCP Connect Error");

@@ -88,7 +88,7 @@ protected:
             ASSERT_NE(window_->customWits, nullptr);
         }
         Send({"01085000.0", "01105000.0"});
-        ASSERT_FALSE(Drilling().depthPulsePending);
+        ASSERT_EQ(window_->currentDepth, 5000);
     }
 
     PtyPeer& Rig() { return link_ == FeedLink::Wits ? witsRig_ : customRig_; }
@@ -140,8 +140,8 @@ protected:
 struct UnmannedCase {
     const char* name;
     std::vector<const char*> depths;
-    bool footPending;
-    int32_t fileDepth;
+    bool footDrilled;                     // after the correction, the feed's foot is drilled
+    int32_t correctedTo;
     bool logged;
 };
 
@@ -168,17 +168,17 @@ TEST_P(UnmannedOnBothLinks, TheLogFollowsTheFeedByOneRule)
     SwitchOn();
     for (const char* depth : c.depths)
         Send({std::string("0108") + depth, std::string("0110") + depth});
-    EXPECT_EQ(Drilling().depthPulsePending, c.footPending);
-    EXPECT_EQ(window_->currentDepth, c.fileDepth);
+    const int32_t logged = c.correctedTo + (c.footDrilled ? 1 : 0);
+    EXPECT_EQ(window_->currentDepth, logged);
     // Each link writes its own line of a correction beyond 5 ft.
     const char* line = link_ == FeedLink::Wits
                            ? "Unmanned Depth Correction from 5000 to 5008 at 12:30 8 ft\r\n\r"
                            : " Depth Correction from 5000 to 5008 at 12:30\r\n\r";
     EXPECT_EQ(DataText("unmanned"), c.logged ? line : "");
     EXPECT_TRUE(boxes_.Boxes().empty()) << "the correction asks nothing";
-    // The file ends at the corrected depth: its records reach the last even depth.
+    // The file ends at the logged depth: its records reach the last even depth.
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(),
-              static_cast<std::size_t>((c.fileDepth - kStart) / 2 + 1));
+              static_cast<std::size_t>((logged - kStart) / 2 + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

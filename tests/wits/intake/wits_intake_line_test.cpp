@@ -87,22 +87,19 @@ TEST_F(WitsIntakeOnTheLine, TheLinkTakesItsOffsetsAndAClampedSurfaceLagTime)
     EXPECT_EQ(window_->witsLink->surfaceLagTime, 600);
 }
 
-TEST_F(WitsIntakeOnTheLine, AnUnmannedFootOfTheFeedIsLoggedAtTheNextDrillingTick)
+TEST_F(WitsIntakeOnTheLine, AnUnmannedFootOfTheFeedIsLoggedAsItsTextArrives)
 {
     SwitchOn();
     Answer("&&\r\n01085000.0\r\n01105000.0\r\n!!\r\n");
-    EXPECT_FALSE(Drilling().depthPulsePending);
+    EXPECT_EQ(window_->currentDepth, 5000);
 
+    // No drilling tick between the text and the record.
     window_->EvTimer(4);
     Answer("&&\r\n01085001.0\r\n01105001.0\r\n!!\r\n");
-    EXPECT_TRUE(Drilling().depthPulsePending);
-    window_->EvTimer(2);
     EXPECT_EQ(window_->currentDepth, 5001);
-    EXPECT_FALSE(Drilling().depthPulsePending);
 
     window_->EvTimer(4);
     Answer("&&\r\n01085002.0\r\n01105002.0\r\n!!\r\n");
-    window_->EvTimer(2);
     EXPECT_EQ(window_->currentDepth, 5002);
     const auto records = ReadRecords<RECORD>("well.dvw");
     const std::size_t index = (5002 - kStart) / 2;

@@ -55,7 +55,7 @@ TEST_F(WitsTcpServer, EveryMessageIsAnsweredAndParsedByTheNextPoll)
     EXPECT_EQ(boxes.Boxes().back().text, "Wits server On TCP");
     const wits_tcp::Socket client = ServedClient();
     Tick();
-    EXPECT_EQ(window.witsHoleDepth, 5000);
+    EXPECT_EQ(window.driller->FeedDepth(), 5000);
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kServedBlock.size()));
 
     // The reply carries what the latest poll published.
@@ -166,7 +166,7 @@ TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce
     WriteText(client, kServedBlock + "&&\r\n01105002.0\r\n!!\r\n");
     EXPECT_EQ(ReadUntil(client, kServerReply + kServerReply), kServerReply + kServerReply);
     Tick();
-    EXPECT_EQ(window.witsHoleDepth, 5002);
+    EXPECT_EQ(window.driller->FeedDepth(), 5002);
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(2 * kServedBlock.size()));
 
     WriteText(client, "&&\r\n0110500");
@@ -175,7 +175,7 @@ TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce
     EXPECT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
     EXPECT_EQ(ReadUntil(client, "!!\r\n", 100), "") << "one reply for one block";
     Tick();
-    EXPECT_EQ(window.witsHoleDepth, 5004);
+    EXPECT_EQ(window.driller->FeedDepth(), 5004);
 }
 
 TEST_F(WitsTcpServer, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAddition)

@@ -1,0 +1,113 @@
+// A rig's WITS system on 127.0.0.1 feeding the WITS link's TCP client while the window drills:
+// a deeper hole depth in its reply is a foot in the well file by the time the reply is taken,
+// with no tick of the drilling timer between them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "TcpPeers.h"
+#include "WitsIntakeFixture.h"
+#include "app/shell/TimerIds.h"
+#include "gasmon/GasInstruments.h"
+#include "wits/setup/CUSTWITSCFG.h"
+#include "wits/tcp/TextClient.h"
+
+namespace {
+
+constexpr auto kExchangeBound = std::chrono::seconds(10);
+
+class FeedFootOverTcp : public WitsIntakeFixture {
+protected:
+    ~FeedFootOverTcp() override
+    {
+        if (window_->witsLink)
+            window_->witsLink->Close();
+        window_->witsLink.reset();
+    }
+
+    // Manned drilling at 5000 ft, the WITS link switched on by its command as a client of the
+    // rig; the first reply only tells the link where the feed stands.
+    void SwitchOnAgainstTheRig()
+    {
+        Open(MakeWell("well", WELLSETTINGS{}));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        CUSTWITSCFG settings;
+        (void)window_->ReadCustWitsCfg(settings);
+        settings.witsOnTcp = 1;
+        settings.isServer = 0;
+        settings.witsTcpPort = rig_.port();
+        settings.witsIp[0] = 127;
+        settings.witsIp[1] = 0;
+        settings.witsIp[2] = 0;
+        settings.witsIp[3] = 1;
+        ASSERT_EQ(window_->WriteCustWitsCfg(settings), 1);
+        window_->witsLink.reset();
+        window_->gasSystem = gasinstrument::kWitsGas;
+        window_->CmWitsMonitor();
+        ASSERT_NE(window_->witsLink, nullptr);
+        ASSERT_NE(window_->witsLink->tcpClient, nullptr);
+        window_->useWitsDepth = 1;
+        ASSERT_TRUE(DeliverNotice()) << "the connect's notice";
+        connection_ = rig_.Accept();
+        ASSERT_TRUE(connection_.Open());
+        Reply("5000.0");
+        ASSERT_EQ(window_->currentDepth, 5000);
+    }
+
+    // The rig answers the link's poll with the bit on bottom at depth; the reply's notice is
+    // delivered as the event loop would.
+    void Reply(const std::string& depth)
+    {
+        ASSERT_TRUE(ReadUntil(connection_, "!!\r\n").ends_with("!!\r\n")) << "no poll came";
+        WriteText(connection_, "&&\r\n0108" + depth + "\r\n0110" + depth + "\r\n!!\r\n");
+        const auto deadline = std::chrono::steady_clock::now() + kExchangeBound;
+        while (!window_->witsLink->tcpClient->Idle()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the exchange never ended";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(DeliverNotice()) << "the reply's notice";
+    }
+
+    bool DeliverNotice()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kExchangeBound;
+        while (window_->messages->Waiting() == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        window_->messages->Drain();
+        return true;
+    }
+
+    ListeningPeer rig_;
+    wits_tcp::Socket connection_;
+};
+
+TEST_F(FeedFootOverTcp, EachDeeperReplyIsAFootInTheWellFileBeforeAnyDrillingTick)
+{
+    SwitchOnAgainstTheRig();
+    const std::size_t lastIndex = (5000 - kStart) / 2;
+
+    window_->EvTimer(kWitsTimer);
+    Reply("5001.0");
+    EXPECT_EQ(window_->currentDepth, 5001);
+    const auto oddFeet = ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(oddFeet.size(), static_cast<std::size_t>(5001 - kStart + 1));
+    const float oddDepth = oddFeet.back().depth;
+    EXPECT_EQ(oddDepth, 5001.0f);
+
+    window_->EvTimer(kWitsTimer);
+    Reply("5002.0");
+    EXPECT_EQ(window_->currentDepth, 5002);
+    const auto records = ReadRecords<RECORD>("well.dvw");
+    ASSERT_EQ(records.size(), lastIndex + 2);
+    const int32_t evenDepth = records.back().depth;
+    EXPECT_EQ(evenDepth, 5002);
+    EXPECT_EQ(Drilling().tickCounter, 0) << "the drilling timer never ticked";
+}
+
+} // namespace
