@@ -9,7 +9,7 @@
 
 #include "TcpPeers.h"
 #include "WitsIntakeFixture.h"
-#include "app/shell/TimerIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/GasInstruments.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/tcp/TextClient.h"
