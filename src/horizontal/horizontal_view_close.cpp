@@ -32,6 +32,8 @@ void HorzDlg::ReleaseDrawingState()
     CloseImageDc();
     workingImage = gfx::Bitmap();
     cleanImage = gfx::Bitmap();
+    marginImage = gfx::Bitmap();
+    windowRangeDrawn_ = false;
     cleanCopyOwed = false;
     windowSurface = gfx::Bitmap();
     for (gfx::Bitmap& pattern : patternBitmaps)

@@ -1,5 +1,6 @@
-// Drawing the horizontal view: the geometry of the image pair, the grids, sections and well path,
-// the layers in their fixed order, the clean copy under the memos, and the window shown.
+// Drawing the horizontal view: its geometry, then any range of it (the window's part, a printed
+// band, the whole for the image file) drawn layer by layer in their fixed order through a canvas
+// shifted to the range, the clean copy under the memos, and the window shown.
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -37,20 +38,22 @@ int HorzDlg::ScaleMode() const
     return scale == 2 ? 4 : 2;
 }
 
-// An image of the size the last render had is drawn on again (white first): a rebuild then costs
-// no new pixels.
-bool HorzDlg::AllocateImagePair()
+// An image of the size the last one had is drawn on again (white first): drawing a range again
+// costs no new pixels.
+bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width)
 {
-    cleanCopyOwed = false;
-    if (!workingImage.IsNull() && workingImage.Width() == imageWidth &&
-        workingImage.Height() == imageHeight) {
-        workingImage.Fill(gfx::kWhite);
+    const bool window = &target == &workingImage;
+    if (window)
+        cleanCopyOwed = false;
+    if (!target.IsNull() && target.Width() == width && target.Height() == imageHeight) {
+        target.Fill(gfx::kWhite);
         return true;
     }
-    workingImage = gfx::Bitmap();
-    cleanImage = gfx::Bitmap();
-    workingImage = gfx::Bitmap(imageWidth, imageHeight);
-    if (workingImage.IsNull()) {
+    target = gfx::Bitmap();
+    if (window)
+        cleanImage = gfx::Bitmap();
+    target = gfx::Bitmap(width, imageHeight);
+    if (target.IsNull()) {
         ui::MessageBox("Image Memory allocation failed", "");
         SetFocus();
         return false;
@@ -78,42 +81,58 @@ bool HorzDlg::TakeCleanCopy()
                         gfx::BlitOp::SrcCopy);
 }
 
-int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
+bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
+{
+    CloseImageDc();
+    const bool window = &target == &workingImage;
+    if (window)
+        imageLeft = left;
+    if (!AllocateRangeImage(target, std::max(width, int32_t{1})))
+        return false;
+    drawTarget_ = &target;
+    drawLeft_ = left;
+    DrawViewLayers();
+    CloseImageDc();
+    // The working image is clean until the memos: the first one drawn takes the copy.
+    if (window)
+        cleanCopyOwed = true;
+    if (settings.drawMemos != 0)
+        DrawMemos();
+    CloseImageDc();
+    drawTarget_ = nullptr;
+    return true;
+}
+
+bool HorzDlg::DrawWindowRange()
+{
+    const int32_t left = 0;
+    const int32_t width = imageWidth;
+    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == left &&
+        workingImage.Width() == width && workingImage.Height() == imageHeight)
+        return true;
+    windowRangeDrawn_ = DrawViewRange(workingImage, left, width);
+    return windowRangeDrawn_;
+}
+
+gfx::Color HorzDlg::ViewPixel(int32_t x, int32_t y) const
+{
+    return workingImage.Pixel(x - imageLeft, y);
+}
+
+void HorzDlg::DrawViewLayers()
 {
     LogWindow& w = owner;
-    // The bottom of the plot leaves room below the deepest station, never past the view's end.
-    buildTvdBottom = tvdBottom;
-    const int32_t extended = tvdBottom + (tvdBottom - tvdTop) / 2;
-    tvdBottom = ViewRoundUpToTen(std::min(extended, lastMd));
-    tvdTop = ViewRoundDownToTen(tvdTop);
-    (void)SelectTops();
-
-    if (settings.saveAsImageFile != 0)
-        headerShown = true;
-    leftMargin = headerShown ? headerWidth : kNarrowMargin;
-    imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
-    imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
-
-    w.horizontalPrintScaleMode = ScaleMode();
-    scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
-
-    LayoutTracks();
-    viewSectionCount = SetupSections();
-    imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
-
+    // Each range starts from the same state: the dip the offset curves gather runs from the
+    // view's start.
+    ClearDipAccumulators();
     path = {};
-    path.rows.assign(static_cast<std::size_t>(rows) + 10, HORZVIEWROW{});
-    path.dy.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-    path.dx.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-    path.slope.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-
-    CloseImageDc();
-    if (!AllocateImagePair())
-        return 0;
-
-    path.points.reserve(static_cast<std::size_t>(stations) + 10);
-    const std::span<const RECORD> viewRows(depthRecords.data() + first,
-                                           static_cast<std::size_t>(rows));
+    const auto rows = static_cast<std::size_t>(rowCount);
+    path.rows.assign(rows + 10, HORZVIEWROW{});
+    path.dy.assign(rows + 10, 0.0f);
+    path.dx.assign(rows + 10, 0.0f);
+    path.slope.assign(rows + 10, 0.0f);
+    path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
+    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow, rows);
     (void)DrawScalesAndWellPath(viewRows);
     TraceWellPath();
     curveRecordSpan = BuildCurves();
@@ -123,14 +142,9 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         section.verticalSectionSpan = VsAtMd(section.endMd) - VsAtMd(section.startMd);
     }
 
-    if (!(w.screenCustomData && w.customTracksOn))
-        settings.drawCustomTracks = 0;
     const bool customTracks = settings.drawCustomTracks != 0;
-
     // The palette stamps are picked from is the legend this render draws, none without a header.
     legendRects = {};
-    LoadPictureList();
-    MakePatternBitmaps();
     if (settings.drawLithPics != 0 && w.picturesListed && !w.wellPictures.empty())
         DrawPictureStrip();
     if (settings.drawGas != 0 || !customTracks)
@@ -157,7 +171,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (TargetPointsLoaded())
         (void)DrawTargetLine(curveRecordSpan);
     if (!tops.chosen.empty() && w.topsShown)
-        (void)DrawTopLines(first, curveRecordSpan / 2);
+        (void)DrawTopLines(firstRow, curveRecordSpan / 2);
     if (!tops.chosen.empty() && settings.drawLithologyOverlay != 0)
         (void)DrawTopsLithology();
     if (settings.stampCount > 0)
@@ -167,10 +181,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (surveyLabelsOn && scale == 5)
         DrawSurveyLabels();
     // VIEW HEADER opens the margin for the block, so the block fills it whatever the setting.
-    if (settings.drawHeader != 0 || headerShown) {
+    if (settings.drawHeader != 0 || headerShown)
         DrawHeader();
-        SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
-    }
     if (PicturesListed() && settings.hidePForPictures == 0)
         DrawPictureMarkers();
     if (AnchorCurveLoaded())
@@ -181,12 +193,46 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawTargetCurveSeries();
     if (customTracks)
         DrawCustomTracks();
+}
 
-    CloseImageDc();
-    cleanCopyOwed = true;
-    if (settings.drawMemos != 0)
-        DrawMemos();
-    CloseImageDc();
+int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
+{
+    LogWindow& w = owner;
+    firstRow = first;
+    rowCount = rows;
+    stationCount = stations;
+    // The bottom of the plot leaves room below the deepest station, never past the view's end.
+    buildTvdBottom = tvdBottom;
+    const int32_t extended = tvdBottom + (tvdBottom - tvdTop) / 2;
+    tvdBottom = ViewRoundUpToTen(std::min(extended, lastMd));
+    tvdTop = ViewRoundDownToTen(tvdTop);
+    (void)SelectTops();
+
+    if (settings.saveAsImageFile != 0)
+        headerShown = true;
+    leftMargin = headerShown ? headerWidth : kNarrowMargin;
+    imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
+    imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
+
+    w.horizontalPrintScaleMode = ScaleMode();
+    scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
+
+    LayoutTracks();
+    viewSectionCount = SetupSections();
+    imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
+
+    if (!(w.screenCustomData && w.customTracksOn))
+        settings.drawCustomTracks = 0;
+    LoadPictureList();
+    MakePatternBitmaps();
+
+    // The margin strip stays put while the view scrolls: it is drawn once a render.
+    KeepOffsetOnImage();
+    windowRangeDrawn_ = false;
+    if (!DrawViewRange(marginImage, 0, leftMargin) || !DrawWindowRange())
+        return 0;
+    if (settings.drawHeader != 0 || headerShown)
+        SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
 
     leftStripPending = true;
     EvSize();
