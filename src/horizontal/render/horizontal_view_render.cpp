@@ -105,8 +105,9 @@ bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
 
 bool HorzDlg::DrawWindowRange()
 {
-    const int32_t left = 0;
-    const int32_t width = imageWidth;
+    // From the offset as wide as the window: a blit at window x 0 shows that much of it.
+    const int32_t left = std::clamp(horizontalOffset, int32_t{0}, std::max(imageWidth - 1, 0));
+    const int32_t width = std::max(std::min(client.right - client.left, imageWidth - left), 1);
     if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == left &&
         workingImage.Width() == width && workingImage.Height() == imageHeight)
         return true;
