@@ -388,38 +388,37 @@ TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollows
     }
 }
 
-// The trace follows the path's own strokes: drawn in the blue of the depth and TVD grid lines,
-// the path is still followed across every grid line it meets, and wherever the window stands.
-TEST_F(HorizontalRender, ATrackInTheGridsBlueIsTracedAlongThePathNotTheGrid)
+// The window's image holds only its own part of the view: the trace follows the path's own
+// strokes along the whole lateral all the same, and is the same wherever the window stands.
+TEST_F(HorizontalRender, TheTraceFollowsThePathWhereverTheWindowStands)
 {
-    Open(Lateral(), "lat");
-    window->colourTable[colour_item::kWellTrack].colour = gfx::Rgb(0, 0, 255);
-    window->InitColourTable(0);
-    HorzDlg* view = OpenView();
+    HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->scale, 5);
-    const HORZSECTION& section = view->viewSections[0];
+    ASSERT_LT(view->workingImage.Width(), view->imageWidth / 3);
     const std::vector<gfx::Point> points = view->path.points;
     ASSERT_EQ(points.size(), 5u);
-    const auto tracedAt = [&](int32_t x) {
-        return view->path.trace[static_cast<std::size_t>(x - points.front().x)].y;
-    };
-    ASSERT_GT(section.verticalScale, 0);
-    const std::vector<gfx::Point> opened = view->path.trace;
-    int astray = 0;
-    for (std::size_t n = 1; n < points.size(); ++n) {
-        const gfx::Point a = points[n - 1];
-        const gfx::Point b = points[n];
-        // Clear of the station dots, the trace takes the top of the drawn line.
-        for (int32_t x = a.x + 6; x < b.x - 6; ++x) {
-            const int32_t lineY = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-            astray += std::abs(tracedAt(x) - lineY) > 2 ? 1 : 0;
+    const auto expectAlongThePath = [&](const char* where) {
+        const auto tracedAt = [&](int32_t x) {
+            return view->path.trace[static_cast<std::size_t>(x - points.front().x)].y;
+        };
+        int astray = 0;
+        for (std::size_t n = 1; n < points.size(); ++n) {
+            const gfx::Point a = points[n - 1];
+            const gfx::Point b = points[n];
+            // Clear of the station dots, the trace takes the top of the drawn line.
+            for (int32_t x = a.x + 6; x < b.x - 6; ++x) {
+                const int32_t lineY = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+                astray += std::abs(tracedAt(x) - lineY) > 2 ? 1 : 0;
+            }
         }
-    }
-    EXPECT_EQ(astray, 0) << "columns where the trace left the path";
-
+        EXPECT_EQ(astray, 0) << "columns where the trace left the path, the window " << where;
+    };
+    expectAlongThePath("at the start");
+    const std::vector<gfx::Point> opened = view->path.trace;
     view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
-    EXPECT_EQ(view->path.trace, opened) << "the same trace with the window at the end";
+    expectAlongThePath("at the end");
+    EXPECT_EQ(view->path.trace, opened);
 }
 
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
