@@ -217,6 +217,7 @@ public:
     horizontal_curves::Frame CurveFrame() const;
     // The y of a rate in feet per hour on the rate track, by the main window's rate switches.
     int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
+    // Lets go of the render's curves: the next range drawn builds them again.
     void FreeCurveArrays();
     void DrawGasCurves();
     void DrawSlideMarks();
@@ -619,6 +620,8 @@ private:
     gfx::Bitmap* drawTarget_ = nullptr;
     int32_t drawLeft_ = 0;
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
+    bool pathTraced_ = false;             // path.trace is this render's
+    bool curvesBuilt_ = false;            // curvePoints are this render's
     // The print run of the view: its pages still to come and the next band's image x.
     int32_t printPagesLeft_ = 0;
     int32_t printStartX_ = 0;

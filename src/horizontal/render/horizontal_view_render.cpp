@@ -126,6 +126,8 @@ void HorzDlg::DrawViewLayers()
     // Each range starts from the same state: the dip the offset curves gather runs from the
     // view's start.
     ClearDipAccumulators();
+    // The trace of this render's path is the same for every range: it is taken once.
+    std::vector<gfx::Point> trace = std::move(path.trace);
     path = {};
     const auto rows = static_cast<std::size_t>(rowCount);
     path.rows.assign(rows + 10, HORZVIEWROW{});
@@ -135,8 +137,17 @@ void HorzDlg::DrawViewLayers()
     path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
     const std::span<const RECORD> viewRows(depthRecords.data() + firstRow, rows);
     (void)DrawScalesAndWellPath(viewRows);
-    TraceWellPath();
-    curveRecordSpan = BuildCurves();
+    if (pathTraced_) {
+        path.trace = std::move(trace);
+    } else {
+        TraceWellPath();
+        pathTraced_ = true;
+    }
+    // So are its curves: a scroll draws them again without building them again.
+    if (!curvesBuilt_) {
+        curveRecordSpan = BuildCurves();
+        curvesBuilt_ = true;
+    }
 
     for (int32_t s = 0; s < viewSectionCount; ++s) {
         HORZSECTION& section = viewSections[s];
@@ -230,6 +241,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     // The margin strip stays put while the view scrolls: it is drawn once a render.
     KeepOffsetOnImage();
     windowRangeDrawn_ = false;
+    pathTraced_ = false;
+    FreeCurveArrays();
     if (!DrawViewRange(marginImage, 0, leftMargin) || !DrawWindowRange())
         return 0;
     if (settings.drawHeader != 0 || headerShown)
@@ -241,7 +254,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     Show(kViewHeader, true);
     Show(kSetup, !w.transfer.remoteWellView);
     SetFocus();
-    FreeCurveArrays();
+    // The image under an open memo editor has changed: the editor closes, its memo as it was.
+    CloseMemoEditor();
 
     // The mode the scale buttons store: the next opening keeps this scale. At 5 inches it is 1,
     // with which the next opening takes the saved scaling and the saved offset.

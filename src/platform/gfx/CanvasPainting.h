@@ -38,6 +38,8 @@ struct Canvas::Painting {
     QRectF OnWholeDeviceRows(const QRectF& box) const;
     // The painter's transform from the scale and the origin.
     void ApplyTransform();
+    // True when nothing drawn inside the box (canvas pixels) can reach the device.
+    bool OffDevice(const QRect& box) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;

@@ -148,6 +148,13 @@ void Canvas::ShiftOrigin(Point origin)
     ApplyClip();
 }
 
+bool Canvas::Painting::OffDevice(const QRect& box) const
+{
+    const QPaintDevice* device = painter->device();
+    const QRect onDevice = painter->worldTransform().mapRect(box);
+    return !onDevice.intersects(QRect(0, 0, device->width(), device->height()).adjusted(-2, -2, 2, 2));
+}
+
 void Canvas::Painting::ApplyTransform()
 {
     QTransform transform = QTransform::fromScale(deviceScale, deviceScale);

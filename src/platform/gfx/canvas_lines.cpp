@@ -160,8 +160,19 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
         return;
     }
     // One-pixel lines are set pixel by pixel, so the end point rule holds in every direction and
-    // the dash pattern runs on across the joints.
-    const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
+    // the dash pattern runs on across the joints. A solid one walks only what reaches the device.
+    const QList<qreal> dashes = detail::DashPattern(p_->state.pen);
+    std::vector<QPoint> pixels;
+    if (dashes.isEmpty()) {
+        const QPaintDevice* device = p_->painter->device();
+        const QRect area = p_->painter->worldTransform().inverted().mapRect(
+            QRect(0, 0, device->width(), device->height()));
+        pixels = detail::LinePixelsWithin(
+            points, Rect{area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3});
+    } else {
+        pixels = detail::LinePixels(points);
+    }
+    const DashedPixels line = SplitByDashes(std::move(pixels), dashes);
     p_->UseMode(detail::ModeFor(p_->state.rop));
     if (p_->state.bkMode == BkMode::Opaque)
         FillPixels(*p_->painter, p_->state.rop, line.gaps, p_->state.bkColor);

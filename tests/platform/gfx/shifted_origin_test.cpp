@@ -13,7 +13,7 @@ constexpr Color kShiftBlue = Rgb(0, 0, 255);
 constexpr Color kShiftGreen = Rgb(0, 160, 0);
 
 // Something of every kind a long drawing holds: thin, dashed, wide and XOR lines, a long line,
-// shapes with hatched and pattern fills, text, blits and a clip with a hole.
+// shapes with hatched and pattern fills, text level and turned, blits and a clip with a hole.
 void DrawScene(Canvas& dc)
 {
     Bitmap tile(8, 8, kWhite);
@@ -37,6 +37,15 @@ void DrawScene(Canvas& dc)
     dc.SetBkMode(BkMode::Transparent);
     dc.TextOut(57, 40, "Shifted 1234 ft");
     dc.TextOut(190, 2, "and on");
+    // Turned text reaches back over its reference point: a part left of it still shows it.
+    Font turned;
+    turned.height = -14;
+    turned.escapement = 1800;
+    dc.SetFont(turned);
+    dc.SetBkMode(BkMode::Opaque);
+    dc.SetBkColor(kShiftGreen);
+    dc.TextOut(175, 30, "upside down");
+    dc.SetBkMode(BkMode::Transparent);
     const Bitmap stamp(9, 7, kShiftBlue);
     (void)dc.BitBlt(120, 45, 9, 7, stamp, 0, 0, BlitOp::SrcCopy);
     dc.SetRop2(Rop2::Xor);
