@@ -160,11 +160,17 @@ public:
     // printed band or the image file into bitmaps of their own. False after telling the user
     // that the image could not be had.
     bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The same for a range with spare columns either side (within the view): the view-image x of
+    // target's first column, or -1 when it could not be drawn.
+    int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);
     // The layers of a render in their fixed order, on the range being drawn.
     void DrawViewLayers();
     // The working image holds the window's part of the view, from the horizontal offset on as
     // wide as the window, drawn afresh when it does not; false when it could not be drawn.
     bool DrawWindowRange();
+    // False when nothing drawn between view-image x left and right (and a row's reach beyond)
+    // can show in the range being drawn: the row layers skip such rows of a long lateral.
+    bool RangeReaches(int32_t left, int32_t right) const;
     // The pixel of the view at view-image (x, y) as the working image holds it; black outside
     // the range the image holds.
     gfx::Color ViewPixel(int32_t x, int32_t y) const;
@@ -622,6 +628,8 @@ private:
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
     bool pathTraced_ = false;             // path.trace is this render's
     bool curvesBuilt_ = false;            // curvePoints are this render's
+    // Puts the lithology painter's row state back as the render found it.
+    std::function<void()> restoreLithologyRows_;
     // The print run of the view: its pages still to come and the next band's image x.
     int32_t printPagesLeft_ = 0;
     int32_t printStartX_ = 0;

@@ -20,6 +20,7 @@
 #include "support/PackedValue.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/readback/ImageIdentify.h"
+#include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -419,6 +420,46 @@ TEST_F(HorizontalRender, TheTraceFollowsThePathWhereverTheWindowStands)
     view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
     expectAlongThePath("at the end");
     EXPECT_EQ(view->path.trace, opened);
+}
+
+// Wherever the window stands, its image holds the whole view's pixels there, the margin strip
+// too: the rows a range leaves out (lithology on the strip or on the path, depth lines) reach
+// none of its columns.
+TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
+{
+    WellBuilder well = Lateral();
+    for (int32_t depth = 6000; depth < 8400; depth += 2) {
+        SetFixedText(well.At(depth).lithology, depth % 40 < 20 ? "100d" : "100s");
+        well.Gas(depth, static_cast<float>((depth / 2) % 70));
+    }
+    HorzDlg* view = OpenLateral(well);
+    ASSERT_NE(view, nullptr);
+    for (const uint8_t onPath : {0, 1}) {
+        SCOPED_TRACE(onPath ? "lithology on the path" : "lithology strip");
+        view->settings.drawLithologyOnWellTrack = onPath;
+        ASSERT_EQ(view->Recompute(false), 1);
+        const gfx::Bitmap whole = WholeView(*view);
+        // Pixels of columns from..to of part, which holds the view from x left on, that differ
+        // from the whole view's.
+        const auto differing = [&](const gfx::Bitmap& part, int32_t left, int32_t from,
+                                   int32_t to) {
+            int count = 0;
+            for (int32_t y = 0; y < part.Height(); ++y)
+                for (int32_t x = from; x < to; ++x)
+                    count += part.Pixel(x, y) != whole.Pixel(left + x, y) ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(differing(view->marginImage, 0, 0, view->leftMargin), 0) << "the margin strip";
+        for (const int thumb : {view->leftMargin + 1, HorzDlg::kScrollRange / 3,
+                                HorzDlg::kScrollRange * 2 / 3, HorzDlg::kScrollRange}) {
+            view->EvHScroll(ui::SB_THUMBPOSITION, thumb);
+            ASSERT_LE(view->imageLeft, view->horizontalOffset);
+            const int32_t shown = view->horizontalOffset - view->imageLeft;
+            const int32_t end = std::min(shown + view->client.right, view->workingImage.Width());
+            EXPECT_EQ(differing(view->workingImage, view->imageLeft, shown, end), 0)
+                << "the window from " << view->horizontalOffset;
+        }
+    }
 }
 
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)

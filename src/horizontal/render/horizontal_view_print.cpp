@@ -83,11 +83,12 @@ int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int
                                        endX - printStartX_);
     // The band is drawn for the page alone: the view holds no more than the window's part.
     gfx::Bitmap band;
-    const gfx::Rect source{0, 0, bandWidth, imageHeight};
+    const int32_t bandLeft =
+        bandWidth > 0 && windowRangeDrawn_ ? DrawViewRangeAround(band, printStartX_, bandWidth) : -1;
+    const gfx::Rect source{printStartX_ - bandLeft, 0, printStartX_ - bandLeft + bandWidth,
+                           imageHeight};
     const gfx::Rect target{x0, top, x0 + static_cast<int32_t>(bandWidth * h), top + bandHeight};
-    if (bandWidth <= 0 || !windowRangeDrawn_ ||
-        !DrawViewRange(band, printStartX_, bandWidth) ||
-        !dc.StretchLineDrawing(target, band, source)) {
+    if (bandLeft < 0 || !dc.StretchLineDrawing(target, band, source)) {
         ui::MessageBox(kStretchFailed, "");
         SetFocus();
         return 0;

@@ -23,6 +23,56 @@ int32_t ViewRoundDownToTen(int32_t value)
     return value - ((value % 10) + 10) % 10;
 }
 
+// Qt leaves out a corner pixel of an outline cut at the image's edge: a range is drawn with
+// spare columns either side that take such cuts, so that the range itself holds each outline
+// whole.
+constexpr int32_t kSpareColumns = 64;
+
+struct ViewColumns {
+    int32_t first = 0;
+    int32_t width = 1;
+};
+
+ViewColumns WithSpareColumns(int32_t left, int32_t width, int32_t viewWidth)
+{
+    const int32_t first = std::clamp(left - kSpareColumns, int32_t{0}, std::max(viewWidth - 1, 0));
+    const int32_t end = std::min(left + width + kSpareColumns, viewWidth);
+    return {first, std::max(end - first, int32_t{1})};
+}
+
+// The lithology painter's row state, which it carries from row to row (the odd rows' patterns,
+// the cells of the row above).
+struct LithologyRowState {
+    int32_t rowsDrawn = 0;
+    int32_t share = 0;
+    decltype(LogWindow::lithRowKinds) kinds{};
+    decltype(LogWindow::lithPrevRowKinds) kindsAbove{};
+    decltype(LogWindow::lithNextKind) nextKind{};
+    int32_t x = 0;
+    int32_t cell = 0;
+    gfx::Pen pen;
+    decltype(LogWindow::lithBlankCounter) blankRow;
+};
+
+LithologyRowState LithologyRowsOf(const LogWindow& w)
+{
+    return {w.rowsDrawn, w.lithRowShare, w.lithRowKinds, w.lithPrevRowKinds, w.lithNextKind,
+            w.lithX, w.lithCellIndex, w.lithPen, w.lithBlankCounter};
+}
+
+void PutLithologyRows(LogWindow& w, const LithologyRowState& s)
+{
+    w.rowsDrawn = s.rowsDrawn;
+    w.lithRowShare = s.share;
+    w.lithRowKinds = s.kinds;
+    w.lithPrevRowKinds = s.kindsAbove;
+    w.lithNextKind = s.nextKind;
+    w.lithX = s.x;
+    w.lithCellIndex = s.cell;
+    w.lithPen = s.pen;
+    w.lithBlankCounter = s.blankRow;
+}
+
 int32_t ViewRoundUpToTen(int32_t value)
 {
     const int32_t down = ViewRoundDownToTen(value);
@@ -103,16 +153,34 @@ bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
     return true;
 }
 
+int32_t HorzDlg::DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width)
+{
+    const ViewColumns drawn = WithSpareColumns(left, width, imageWidth);
+    return DrawViewRange(target, drawn.first, drawn.width) ? drawn.first : -1;
+}
+
 bool HorzDlg::DrawWindowRange()
 {
     // From the offset as wide as the window: a blit at window x 0 shows that much of it.
-    const int32_t left = std::clamp(horizontalOffset, int32_t{0}, std::max(imageWidth - 1, 0));
-    const int32_t width = std::max(std::min(client.right - client.left, imageWidth - left), 1);
-    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == left &&
-        workingImage.Width() == width && workingImage.Height() == imageHeight)
+    const ViewColumns drawn =
+        WithSpareColumns(horizontalOffset, client.right - client.left, imageWidth);
+    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
+        workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
         return true;
-    windowRangeDrawn_ = DrawViewRange(workingImage, left, width);
+    windowRangeDrawn_ = DrawViewRangeAround(workingImage, horizontalOffset,
+                                            client.right - client.left) >= 0;
     return windowRangeDrawn_;
+}
+
+bool HorzDlg::RangeReaches(int32_t left, int32_t right) const
+{
+    // Far more than a depth line and its labels reach past its x.
+    constexpr int32_t kRowReach = 200;
+    const gfx::Bitmap& target = drawTarget_ ? *drawTarget_ : workingImage;
+    const int32_t first = drawTarget_ ? drawLeft_ : imageLeft;
+    if (target.IsNull())
+        return true;
+    return right + kRowReach >= first && left - kRowReach < first + target.Width();
 }
 
 gfx::Color HorzDlg::ViewPixel(int32_t x, int32_t y) const
@@ -126,6 +194,8 @@ void HorzDlg::DrawViewLayers()
     // Each range starts from the same state: the dip the offset curves gather runs from the
     // view's start.
     ClearDipAccumulators();
+    if (restoreLithologyRows_)
+        restoreLithologyRows_();
     // The trace of this render's path is the same for every range: it is taken once.
     std::vector<gfx::Point> trace = std::move(path.trace);
     path = {};
@@ -240,10 +310,15 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
 
     // The margin strip stays put while the view scrolls: it is drawn once a render.
     KeepOffsetOnImage();
+    // The lithology rows of every range start from the painter's state as the render found it,
+    // so each range draws them as the whole view does.
+    restoreLithologyRows_ = [this, rows = LithologyRowsOf(owner)] {
+        PutLithologyRows(owner, rows);
+    };
     windowRangeDrawn_ = false;
     pathTraced_ = false;
     FreeCurveArrays();
-    if (!DrawViewRange(marginImage, 0, leftMargin) || !DrawWindowRange())
+    if (DrawViewRangeAround(marginImage, 0, leftMargin) < 0 || !DrawWindowRange())
         return 0;
     if (settings.drawHeader != 0 || headerShown)
         SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
