@@ -185,9 +185,10 @@ public:
     void TakeViewSections(int32_t count);
     // The vertical scale of a section, to one decimal; a window of no height is widened first.
     float SectionScaleFor(HORZSECTION& section) const;
-    // The memory canvas on the working image that the layers draw with during a render; closed
-    // before the image is copied, saved or replaced. Opened over a finished render, it first
-    // takes the clean copy the render still owes.
+    // The memory canvas the layers draw with in view-image pixels: on the range being drawn, else
+    // on the working image, shifted to the part of the view it holds; closed before the image is
+    // copied, saved or replaced. Opened over a finished render, it first takes the clean copy
+    // the render still owes.
     gfx::Canvas& ImageDc();
     void CloseImageDc();
     // Depth labels every 50 ft at the 5-inch scale, else every 100; written at this y on top.
