@@ -85,7 +85,8 @@ struct LongLateralView {
 double ImagesMegabytes(const HorzDlg& view)
 {
     double bytes = 0;
-    for (const gfx::Bitmap* image : {&view.workingImage, &view.cleanImage, &view.windowSurface}) {
+    for (const gfx::Bitmap* image :
+         {&view.workingImage, &view.cleanImage, &view.marginImage, &view.windowSurface}) {
         if (!image->IsNull())
             bytes += 4.0 * image->Width() * image->Height();
     }

@@ -12,6 +12,7 @@
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
+#include "horizontal/render/LoneStrokes.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -108,13 +109,15 @@ public:
     // Rebuilds the whole view; firstBuild on opening. 1 when built, 0 when the well has no
     // horizontal data to show.
     int Recompute(bool firstBuild);
-    // Copies the working image onto the window from view-image x = horizontal offset to window
-    // x, shows it and focuses the view; 1, or 0 after a failed copy.
+    // Copies the view onto the window from view-image x = horizontal offset to window x (the
+    // working image drawn for that part first when it holds another), shows it and focuses the
+    // view; 1, or 0 after a failed copy.
     int BlitView(int32_t windowX);
     // The copy alone, onto the window surface: what a paint does when the surface is stale.
     bool BlitToSurface(int32_t windowX);
-    // Draws the view from the loaded records into the image pair, shows it and saves the image
-    // file "Save as Image File" orders; 1, or 0 when an image or the bitmap file failed.
+    // Lays the view out from the loaded records, draws its margin strip and the window's part of
+    // it, shows it and saves the image file "Save as Image File" orders; 1, or 0 when an image or
+    // the bitmap file failed.
     int Render(int32_t firstStationRow, int32_t rows, int32_t stations);
     // Appends count pad records after index first: 2 ft apart, the scale codes of the record
     // before, rates of 0.1 min/ft. 1.
@@ -131,8 +134,8 @@ public:
     // The image file "Save as Image File" names for an order (1 BMP, 2 JPG, 3 TIF, 4 PNG), in
     // the well's folder of "Bitmaps".
     std::string ViewImageFilePath(int32_t kind) const;
-    // Saves the working image as that order asks and clears the order; 0 when a bitmap file
-    // could not be written.
+    // Draws the whole view and saves it as that order asks, then clears the order; 0 when a
+    // bitmap file could not be written.
     int SaveViewImageFile();
 
     // ---- Grids, tracks and the section plot.
@@ -152,9 +155,29 @@ public:
     void TraceWellPath();
     // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
     int ScaleMode() const;
-    // The working image white, of the view's size; false after telling the user that it could
-    // not be had. The clean copy is taken from it later, when a memo is first drawn over it.
-    bool AllocateImagePair();
+    // Draws every layer of the view, the memos last, from view-image x left on, width columns,
+    // into target (sized to them, white first): the window's part into the working image, a
+    // printed band or the image file into bitmaps of their own. False after telling the user
+    // that the image could not be had.
+    bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The same for a range with spare columns either side (within the view): the view-image x of
+    // target's first column, or -1 when it could not be drawn.
+    int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The layers of a render in their fixed order, on the range being drawn.
+    void DrawViewLayers();
+    // The working image holds the window's part of the view, from the horizontal offset on as
+    // wide as the window, drawn afresh when it does not; false when it could not be drawn.
+    bool DrawWindowRange();
+    // False when nothing drawn between view-image x left and right (and a row's reach beyond)
+    // can show in the range being drawn: the row layers skip such rows of a long lateral.
+    bool RangeReaches(int32_t left, int32_t right) const;
+    // The pixel of the view at view-image (x, y) as the working image holds it; black outside
+    // the range the image holds.
+    gfx::Color ViewPixel(int32_t x, int32_t y) const;
+    // target white, of width by the view's height; false after telling the user that it could
+    // not be had. The clean copy of the working image is taken later, when a memo is first
+    // drawn over it.
+    bool AllocateRangeImage(gfx::Bitmap& target, int32_t width);
     // The clean copy made from the working image as the render left it; false after telling the
     // user that it could not be had.
     bool TakeCleanCopy();
@@ -162,9 +185,10 @@ public:
     void TakeViewSections(int32_t count);
     // The vertical scale of a section, to one decimal; a window of no height is widened first.
     float SectionScaleFor(HORZSECTION& section) const;
-    // The memory canvas on the working image that the layers draw with during a render; closed
-    // before the image is copied, saved or replaced. Opened over a finished render, it first
-    // takes the clean copy the render still owes.
+    // The memory canvas the layers draw with in view-image pixels: on the range being drawn, else
+    // on the working image, shifted to the part of the view it holds; closed before the image is
+    // copied, saved or replaced. Opened over a finished render, it first takes the clean copy
+    // the render still owes.
     gfx::Canvas& ImageDc();
     void CloseImageDc();
     // Depth labels every 50 ft at the 5-inch scale, else every 100; written at this y on top.
@@ -200,6 +224,7 @@ public:
     horizontal_curves::Frame CurveFrame() const;
     // The y of a rate in feet per hour on the rate track, by the main window's rate switches.
     int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
+    // Lets go of the render's curves: the next range drawn builds them again.
     void FreeCurveArrays();
     void DrawGasCurves();
     void DrawSlideMarks();
@@ -362,16 +387,24 @@ public:
     int32_t viewSectionCount = 1;
     HorizontalPath path;
     HorizontalTops tops;
+    // The strokes of the well path and of the top lines as the last render drew them: their
+    // traces follow these, not the image.
+    LoneStrokes pathStrokes;
+    LoneStrokes topStrokes;
     gfx::Rect client;                     // the client rectangle at the last size
     gfx::Rect windowPlace;                // the window rectangle at the last move
     bool multipleSections = false;        // the sections may each take a scale of their own
 
-    // The image pair: the working image the window shows and the clean copy without memos; both
-    // null until the first render. The window surface is what the window shows. The clean copy
-    // is taken only when something is first drawn over a render (a memo): until then the
-    // working image is itself clean and a view without memos holds one image, not two.
+    // The image pair: the working image holds the part of the view the window shows (view-image
+    // x imageLeft on), the clean copy the same without memos; both null until the first render.
+    // The view itself is imageWidth wide; its left margin strip is kept in marginImage. The
+    // window surface is what the window shows. The clean copy is taken only when something is
+    // first drawn over a render (a memo): until then the working image is itself clean and a
+    // view without memos holds one image, not two.
     gfx::Bitmap workingImage;
     gfx::Bitmap cleanImage;
+    gfx::Bitmap marginImage;
+    int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
@@ -589,6 +622,15 @@ private:
 
     std::unique_ptr<ui::ScrollBar> scrollBar_;
     std::unique_ptr<gfx::Canvas> imageDc_;
+    // While a range is drawn into a bitmap other than the working image: that bitmap and the
+    // view-image x of its first column.
+    gfx::Bitmap* drawTarget_ = nullptr;
+    int32_t drawLeft_ = 0;
+    bool windowRangeDrawn_ = false;       // the working image holds this render's layers
+    bool pathTraced_ = false;             // path.trace is this render's
+    bool curvesBuilt_ = false;            // curvePoints are this render's
+    // Puts the lithology painter's row state back as the render found it.
+    std::function<void()> restoreLithologyRows_;
     // The print run of the view: its pages still to come and the next band's image x.
     int32_t printPagesLeft_ = 0;
     int32_t printStartX_ = 0;

@@ -32,6 +32,9 @@ void HorzDlg::ReleaseDrawingState()
     CloseImageDc();
     workingImage = gfx::Bitmap();
     cleanImage = gfx::Bitmap();
+    marginImage = gfx::Bitmap();
+    FreeCurveArrays();
+    windowRangeDrawn_ = false;
     cleanCopyOwed = false;
     windowSurface = gfx::Bitmap();
     for (gfx::Bitmap& pattern : patternBitmaps)

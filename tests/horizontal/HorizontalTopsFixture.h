@@ -60,6 +60,7 @@ protected:
         view->imageWidth = 15200;
         view->imageHeight = 700;
         view->workingImage = gfx::Bitmap(view->imageWidth, view->imageHeight);
+        view->imageLeft = 0;
         view->settings.drawLithologyOverlay = 0;
         view->tops = {};
         view->ForgetOverlayData();

@@ -56,6 +56,15 @@ protected:
         return window->horizontalView.get();
     }
 
+    // The whole view drawn through the view's own range drawing, as the image file has it: the
+    // window's image holds only the part the window shows.
+    static gfx::Bitmap WholeView(HorzDlg& view)
+    {
+        gfx::Bitmap whole;
+        EXPECT_TRUE(view.DrawViewRange(whole, 0, view.imageWidth));
+        return whole;
+    }
+
     std::string StatePath(const std::string& name = "well") const
     {
         return WellPath(name + ".hor");

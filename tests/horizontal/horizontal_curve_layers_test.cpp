@@ -49,6 +49,7 @@ protected:
         l.rightEnd = 50 + n * kColumn;
         view->CloseImageDc();
         view->workingImage = gfx::Bitmap(1000, 820);
+        view->imageLeft = 0;
     }
     const gfx::Bitmap& Drawn()
     {
@@ -252,7 +253,7 @@ TEST_F(HorizontalViewTest, TheRenderDrawsSlideMarksWhereTheWellSlid)
     ASSERT_NE(view, nullptr);
     const gfx::Color slide = window->colourTable[colour_item::kSlide].colour;
     const int32_t y = view->layout.bottomLine - (view->settings.blockedRop != 0 ? 2 : 4);
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     EXPECT_EQ(image.Pixel(view->MdX(7010), y), slide);
     EXPECT_NE(image.Pixel(view->MdX(6960), y), slide);
 }
@@ -272,7 +273,7 @@ TEST_F(HorizontalViewTest, TheRenderDrawsTheHdcaTrackWhileTheCalcimeterSwitchIsO
         window->trackSwitches[LogPainter::kSwitchCalcimeterHardness] = on ? 1 : 0;
         HorzDlg* view = OpenView(3);
         ASSERT_NE(view, nullptr);
-        const gfx::Bitmap& image = view->workingImage;
+        const gfx::Bitmap image = WholeView(*view);
         const gfx::Rect bars = gfx::test::ColourBox(image, kHdca);
         if (!on) {
             EXPECT_TRUE(bars.IsEmpty());
@@ -305,7 +306,7 @@ TEST_F(HorizontalViewTest, TheRateCurvePassesUnderTheDepthLabelsOfItsTrack)
     window->colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 1, kRateCurve};
     HorzDlg* view = OpenView(3);
     ASSERT_NE(view, nullptr);
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const HorizontalTrackLayout& l = view->layout;
 
     // The labels along the track's top are written in black, the curve in its own colour.

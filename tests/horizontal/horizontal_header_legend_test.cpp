@@ -25,6 +25,7 @@ protected:
         ASSERT_NE(view, nullptr);
         view->CloseImageDc();
         view->workingImage = gfx::Bitmap(2000, 900);
+        view->imageLeft = 0;
         view->leftMargin = 50;
         view->scale = 5;
         view->firstMd = 6000;

@@ -288,10 +288,11 @@ TEST_F(HorizontalViewTest, TheBuildLoadsTheTargetsAndCurvesTheViewDraws)
     EXPECT_EQ(Value(view->offsetData.target.samples.front().depth), 5000.0f) << "1000 ft above the top";
     const gfx::Color gamma = window->colourPens[colour_item::kGamma].color;
     const int32_t copyX = view->leftMargin + 150 * 5;
+    const gfx::Bitmap image = WholeView(*view);
     int inked = 0;
     for (int32_t x = copyX; x < copyX + 100; ++x)
         for (int32_t y = view->layout.sectionPlotTop; y < view->layout.sectionPlotBottom; ++y)
-            inked += view->workingImage.Pixel(x, y) == gamma ? 1 : 0;
+            inked += image.Pixel(x, y) == gamma ? 1 : 0;
     EXPECT_GT(inked, 0) << "the first target copy";
 }
 

@@ -54,6 +54,7 @@ protected:
         view->layout.pictureBandTop = kPathBandBottom - 72;
         view->CloseImageDc();
         view->workingImage = gfx::Bitmap(3000, 700);
+        view->imageLeft = 0;
     }
     RECORD& Row(int32_t depth)
     {
@@ -130,7 +131,7 @@ TEST_F(HorizontalPathPictures, SurveyLabelsAppearOnlyAtTheFiveInchScale)
         ASSERT_FALSE(shown->SurveyLabelsShown());
         (void)shown->ToggleSurveyLabels();
         shown->CloseImageDc();
-        const int n = gfx::test::CountPixels(shown->workingImage, kPathSurveyColour);
+        const int n = gfx::test::CountPixels(WholeView(*shown), kPathSurveyColour);
         if (scaleMode == 2)
             EXPECT_GT(n, 0) << "5 inches per 100 ft";
         else

@@ -8,16 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "horizontal/HorizontalViewFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
+#include "platform/ui/VirtualKeys.h"
 #include "print/PRINTOPTIONS.h"
 #include "support/PackedValue.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/readback/ImageIdentify.h"
+#include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -230,7 +233,7 @@ TEST_F(HorizontalRender, SectionsStoreTheirScaleAndEndXAndGridTheirOwnTvdWindows
     EXPECT_EQ(Value(stored.sections[1].endX), view->leftMargin + (9100 - 6000) * 5);
 
     // The first section's TVD lines are blue at 6000 and 6050, grey at 6010.
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const int32_t x = view->leftMargin + 200;
     EXPECT_EQ(image.Pixel(x, view->SectionY(0, 6000)), gfx::Rgb(0, 0, 255));
     EXPECT_EQ(image.Pixel(x, view->SectionY(0, 6050)), gfx::Rgb(0, 0, 255));
@@ -265,7 +268,7 @@ TEST_F(HorizontalRender, TheTvdNumbersStandOnWhiteOverTheirGridLines)
     HorzDlg* view = OpenView();
     ASSERT_NE(view, nullptr);
 
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const gfx::Color grid[] = {gfx::Rgb(0, 0, 255), gfx::Rgb(192, 192, 192)};
     const auto isGrid = [&](gfx::Color c) { return std::ranges::find(grid, c) != std::end(grid); };
     // Where the numbers start, at the plot's left edge: a line either runs unbroken (no number
@@ -360,7 +363,7 @@ TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollows
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const HORZSECTION& section = view->viewSections[0];
     ASSERT_EQ(view->scale, 5);
     const auto plotY = [&](float tvd) {
@@ -386,6 +389,79 @@ TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollows
     }
 }
 
+// The window's image holds only its own part of the view: the trace follows the path's own
+// strokes along the whole lateral all the same, and is the same wherever the window stands.
+TEST_F(HorizontalRender, TheTraceFollowsThePathWhereverTheWindowStands)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->scale, 5);
+    ASSERT_LT(view->workingImage.Width(), view->imageWidth / 3);
+    const std::vector<gfx::Point> points = view->path.points;
+    ASSERT_EQ(points.size(), 5u);
+    const auto expectAlongThePath = [&](const char* where) {
+        const auto tracedAt = [&](int32_t x) {
+            return view->path.trace[static_cast<std::size_t>(x - points.front().x)].y;
+        };
+        int astray = 0;
+        for (std::size_t n = 1; n < points.size(); ++n) {
+            const gfx::Point a = points[n - 1];
+            const gfx::Point b = points[n];
+            // Clear of the station dots, the trace takes the top of the drawn line.
+            for (int32_t x = a.x + 6; x < b.x - 6; ++x) {
+                const int32_t lineY = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+                astray += std::abs(tracedAt(x) - lineY) > 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(astray, 0) << "columns where the trace left the path, the window " << where;
+    };
+    expectAlongThePath("at the start");
+    const std::vector<gfx::Point> opened = view->path.trace;
+    view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
+    expectAlongThePath("at the end");
+    EXPECT_EQ(view->path.trace, opened);
+}
+
+// Wherever the window stands, its image holds the whole view's pixels there, the margin strip
+// too: the rows a range leaves out (lithology on the strip or on the path, depth lines) reach
+// none of its columns.
+TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
+{
+    WellBuilder well = Lateral();
+    for (int32_t depth = 6000; depth < 8400; depth += 2) {
+        SetFixedText(well.At(depth).lithology, depth % 40 < 20 ? "100d" : "100s");
+        well.Gas(depth, static_cast<float>((depth / 2) % 70));
+    }
+    HorzDlg* view = OpenLateral(well);
+    ASSERT_NE(view, nullptr);
+    for (const uint8_t onPath : {0, 1}) {
+        SCOPED_TRACE(onPath ? "lithology on the path" : "lithology strip");
+        view->settings.drawLithologyOnWellTrack = onPath;
+        ASSERT_EQ(view->Recompute(false), 1);
+        const gfx::Bitmap whole = WholeView(*view);
+        // Pixels of columns from..to of part, which holds the view from x left on, that differ
+        // from the whole view's.
+        const auto differing = [&](const gfx::Bitmap& part, int32_t left, int32_t from,
+                                   int32_t to) {
+            int count = 0;
+            for (int32_t y = 0; y < part.Height(); ++y)
+                for (int32_t x = from; x < to; ++x)
+                    count += part.Pixel(x, y) != whole.Pixel(left + x, y) ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(differing(view->marginImage, 0, 0, view->leftMargin), 0) << "the margin strip";
+        for (const int thumb : {view->leftMargin + 1, HorzDlg::kScrollRange / 3,
+                                HorzDlg::kScrollRange * 2 / 3, HorzDlg::kScrollRange}) {
+            view->EvHScroll(ui::SB_THUMBPOSITION, thumb);
+            ASSERT_LE(view->imageLeft, view->horizontalOffset);
+            const int32_t shown = view->horizontalOffset - view->imageLeft;
+            const int32_t end = std::min(shown + view->client.right, view->workingImage.Width());
+            EXPECT_EQ(differing(view->workingImage, view->imageLeft, shown, end), 0)
+                << "the window from " << view->horizontalOffset;
+        }
+    }
+}
+
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
 {
     WellBuilder well = Lateral();
@@ -396,7 +472,8 @@ TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
     ASSERT_EQ(last.x, view->MdX(8200));
     gfx::Bitmap label(60, 20);
     gfx::Canvas copy(label);
-    ASSERT_TRUE(copy.BitBlt(0, 0, 60, 20, view->workingImage, last.x + 10 - 30, last.y - 20,
+    const gfx::Bitmap image = WholeView(*view);
+    ASSERT_TRUE(copy.BitBlt(0, 0, 60, 20, image, last.x + 10 - 30, last.y - 20,
                             gfx::BlitOp::SrcCopy));
     EXPECT_GT(gfx::test::CountPixels(label, gfx::kBlack), 10) << "\"P T B\" in black";
 }
@@ -406,10 +483,11 @@ TEST_F(HorizontalRender, DepthLinesAreBlueEveryFiftyFeetAndGreyBetweenAtFiveInch
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     const int32_t y = view->layout.rateTop + 3;
+    const gfx::Bitmap image = WholeView(*view);
     for (int32_t depth = 6100; depth < 6200; depth += 10) {
         const gfx::Color expected =
             depth % 50 == 0 ? gfx::Rgb(0, 0, 255) : gfx::Rgb(192, 192, 192);
-        EXPECT_EQ(view->workingImage.Pixel(view->MdX(static_cast<float>(depth)), y), expected)
+        EXPECT_EQ(image.Pixel(view->MdX(static_cast<float>(depth)), y), expected)
             << depth;
     }
 }
@@ -589,11 +667,11 @@ TEST_F(PrintedBands, CopyTheImageInPageWideBandsAsTheArithmeticGives)
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     window->printRowHeight = 10;
-    view->workingImage.Fill(gfx::kRed);
     PRINTOPTIONS options = Options(1000, 20000);
     const int32_t bandHeight = static_cast<int32_t>(view->imageHeight * (10 * 0.09)) - 40;
 
-    gfx::Bitmap page(1700, bandHeight + 60);
+    // A red sheet: the band is where the view's pixels replaced the red.
+    gfx::Bitmap page(1700, bandHeight + 60, gfx::kRed);
     int pagesLeft = 0;
     {
         gfx::Canvas dc(page);
@@ -602,17 +680,17 @@ TEST_F(PrintedBands, CopyTheImageInPageWideBandsAsTheArithmeticGives)
     const int32_t endX = view->imageWidth;
     EXPECT_EQ(pagesLeft, static_cast<int>(endX / 1600.0 * 2 + 1) + 1);
     EXPECT_EQ(Value(options.startDepth), view->firstMd) << "the print starts at the first MD";
-    EXPECT_EQ(gfx::test::InkBox(page), (gfx::Rect{0, 40, 1600, 40 + bandHeight}));
+    EXPECT_EQ(gfx::test::InkBox(page, gfx::kRed), (gfx::Rect{0, 40, 1600, 40 + bandHeight}));
 
     int pages = 1;
     while (pagesLeft != 0 && pages < 100) {
-        page.Fill(gfx::kWhite);
+        page.Fill(gfx::kRed);
         gfx::Canvas dc(page);
         pagesLeft = view->PrintViewBand(dc, options, 20, ++pages);
     }
     const int32_t lastBand = endX - (pages - 1) * 800;
     EXPECT_EQ(pages, (endX + 799) / 800);
-    EXPECT_EQ(gfx::test::InkBox(page), (gfx::Rect{0, 40, lastBand * 2, 40 + bandHeight}));
+    EXPECT_EQ(gfx::test::InkBox(page, gfx::kRed), (gfx::Rect{0, 40, lastBand * 2, 40 + bandHeight}));
 }
 
 TEST_F(PrintedBands, APrintLeavesTheScaleAndPlaceTheNextOpeningTakes)
@@ -675,11 +753,12 @@ TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
     const int32_t bandBottom = view->layout.customTracksHeight;
     ASSERT_EQ(bandBottom, 60);
     const int32_t x = view->MdX(6500.0f);
+    const gfx::Bitmap image = WholeView(*view);
     int drawn = 0;
     for (int32_t y = 1; y < bandBottom; ++y)
-        drawn += view->workingImage.Pixel(x, y) != gfx::kWhite ? 1 : 0;
+        drawn += image.Pixel(x, y) != gfx::kWhite ? 1 : 0;
     EXPECT_EQ(drawn, bandBottom - 1);
-    EXPECT_EQ(view->workingImage.Pixel(x, 0), gfx::kWhite) << "nothing above the band's top";
+    EXPECT_EQ(image.Pixel(x, 0), gfx::kWhite) << "nothing above the band's top";
 }
 
 }  // namespace

@@ -179,6 +179,24 @@ TEST_F(HorizontalTopsTest, TheTraceFollowsTheDrawnLine)
     EXPECT_EQ(view->TraceTopLine(0, 200, 10, 5), 0) << "an end before the start";
 }
 
+// The working image may hold only the window's part of the view: the trace follows the line's
+// own strokes along the whole section all the same.
+TEST_F(HorizontalTopsTest, TheTraceFollowsTheLineOutsideTheWindowsPart)
+{
+    view->viewSections[0].dip = 2;
+    view->workingImage = gfx::Bitmap(1000, view->imageHeight);
+    view->imageLeft = 12000;
+    DrawTops({Top("A", 10000, 8050, kTopBlue)});
+    const horizontal_tops::TopTrace& trace = view->topTraces[0];
+    const double drop = 1000 * 0.017454546 * 2 * kPerFoot;
+    const double slope = drop / 5000;
+    for (int32_t column : {5000, 7000, 9990}) {
+        const gfx::Point p = trace.points[static_cast<std::size_t>(column)];
+        EXPECT_EQ(p.x, column + 51);
+        EXPECT_NEAR(p.y, 200 + slope * (column - 5000), 2) << column;
+    }
+}
+
 // Lowering a section's end to the current depth while drawing a top never reaches the state
 // file: the sections stored afterwards keep the end the user set.
 TEST_F(HorizontalViewTest, TheLoweredSectionEndStaysInTheRender)

@@ -99,11 +99,7 @@ int32_t HorzDlg::BuildCurves()
 void HorzDlg::FreeCurveArrays()
 {
     curvePoints.Free();
-    path.dy = {};
-    path.dx = {};
-    path.slope = {};
-    // The image under an open memo editor has changed: the editor closes, its memo as it was.
-    CloseMemoEditor();
+    curvesBuilt_ = false;
 }
 
 void HorzDlg::DrawGasCurves()

@@ -131,6 +131,8 @@ void HorzDlg::DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool
         if (r.depth % 10 != 0)
             continue;
         const int32_t x = MdX(static_cast<float>(r.depth));
+        if (!RangeReaches(x, x))
+            continue;
         const bool labelled = r.depth % step == 0;
         dc.SetPen(GridPen(labelled ? kTrackBlue : kTrackGrey));
         GridLine(dc, x, top, x, client.bottom);

@@ -72,16 +72,19 @@ int HorzDlg::SaveViewImageFile()
     (void)sys::CreateFolders(sys::JoinPath(sys::JoinPath(owner.dataFolder, "Bitmaps"),
                                            owner.wellBaseName));
 
-    CloseImageDc();
+    // The file holds the whole view, which the window never does: it is drawn for the file
+    // alone and let go once written. The writers take a whole picture (the palette copy is
+    // chosen over all of it), so it is drawn in one piece.
     image::ImageDescriptor view;
-    view.bitmap = std::move(workingImage);
     view.bitsPerPixel = 24;
-    int result = image::kImageOk;
-    if (kind == kSaveBmp)
-        result = image::SaveBmp(file, view, 0);
-    else
-        result = SavePalettedView(file, view, kind);
-    workingImage = std::move(view.bitmap);
+    int result = image::kImageNoMemory;
+    if (DrawViewRange(view.bitmap, 0, imageWidth)) {
+        if (kind == kSaveBmp)
+            result = image::SaveBmp(file, view, 0);
+        else
+            result = SavePalettedView(file, view, kind);
+    }
+    view.bitmap = gfx::Bitmap();
 
     // The order is carried out once, whatever the format: the next render saves nothing.
     settings.saveAsImageFile = 0;

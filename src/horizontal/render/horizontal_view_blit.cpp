@@ -25,22 +25,27 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
     if (windowSurface.IsNull() || windowSurface.Width() != width ||
         windowSurface.Height() != height)
         windowSurface = gfx::Bitmap(width, height);
+    // A scroll or a wider window shows another part of the view: it is drawn first.
+    if (windowRangeDrawn_)
+        (void)DrawWindowRange();
     gfx::Canvas surface(windowSurface);
     if (workingImage.IsNull() ||
         !surface.BitBlt(windowX, 0, workingImage.Width(), workingImage.Height(), workingImage,
-                        horizontalOffset, 0, gfx::BlitOp::SrcCopy)) {
+                        horizontalOffset - imageLeft, 0, gfx::BlitOp::SrcCopy)) {
         ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
         return false;
     }
     // A narrower image than the last one leaves nothing of the last one beside it.
-    const int32_t imageRight = windowX + workingImage.Width() - horizontalOffset;
+    const int32_t imageRight = windowX + imageLeft + workingImage.Width() - horizontalOffset;
     if (imageRight < width)
         surface.FillRect({imageRight, 0, width, height}, gfx::Brush::Solid(gfx::kWhite));
     if (workingImage.Height() < height)
         surface.FillRect({0, workingImage.Height(), width, height}, gfx::Brush::Solid(gfx::kWhite));
     if (leftStripPending) {
-        (void)surface.BitBlt(0, 0, leftMargin, workingImage.Height(), workingImage, 0, 0,
-                             gfx::BlitOp::SrcCopy);
+        const bool ownStrip = !marginImage.IsNull();
+        const gfx::Bitmap& strip = ownStrip ? marginImage : workingImage;
+        (void)surface.BitBlt(0, 0, leftMargin, strip.Height(), strip, ownStrip ? 0 : -imageLeft,
+                             0, gfx::BlitOp::SrcCopy);
         leftStripPending = false;
     }
     return true;
@@ -52,7 +57,8 @@ void HorzDlg::RestoreCleanImage()
     if (!cleanCopyOwed) {
         if (cleanImage.IsNull())
             return;
-        gfx::Canvas& working = ImageDc();
+        CloseImageDc();
+        gfx::Canvas working(workingImage);
         (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
                              gfx::BlitOp::SrcCopy);
     }

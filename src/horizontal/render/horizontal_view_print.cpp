@@ -1,5 +1,5 @@
-// The horizontal view printed on the log printer: the image copied page by page in bands, the
-// left margin strip before the first band when the print starts past the view's first depth.
+// The horizontal view printed on the log printer: drawn page by page in bands, the left margin
+// strip before the first band when the print starts past the view's first depth.
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -67,7 +67,8 @@ int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int
         if (headerShown && options.startDepth > firstMd) {
             const gfx::Rect target{0, top, static_cast<int32_t>(leftMargin * h),
                                    top + bandHeight};
-            if (!dc.StretchLineDrawing(target, workingImage, {0, 0, leftMargin, imageHeight})) {
+            if (marginImage.IsNull() ||
+                !dc.StretchLineDrawing(target, marginImage, {0, 0, leftMargin, imageHeight})) {
                 ui::MessageBox(kStretchFailed, "");
                 SetFocus();
                 return 0;
@@ -80,9 +81,14 @@ int HorzDlg::PrintViewBand(gfx::Canvas& dc, PRINTOPTIONS& options, double r, int
 
     const int32_t bandWidth = std::min(static_cast<int32_t>(feetPerPage * scale),
                                        endX - printStartX_);
-    const gfx::Rect source{printStartX_, 0, printStartX_ + bandWidth, imageHeight};
+    // The band is drawn for the page alone: the view holds no more than the window's part.
+    gfx::Bitmap band;
+    const int32_t bandLeft =
+        bandWidth > 0 && windowRangeDrawn_ ? DrawViewRangeAround(band, printStartX_, bandWidth) : -1;
+    const gfx::Rect source{printStartX_ - bandLeft, 0, printStartX_ - bandLeft + bandWidth,
+                           imageHeight};
     const gfx::Rect target{x0, top, x0 + static_cast<int32_t>(bandWidth * h), top + bandHeight};
-    if (bandWidth <= 0 || !dc.StretchLineDrawing(target, workingImage, source)) {
+    if (bandLeft < 0 || !dc.StretchLineDrawing(target, band, source)) {
         ui::MessageBox(kStretchFailed, "");
         SetFocus();
         return 0;

@@ -1,5 +1,6 @@
-// Drawing the horizontal view: the geometry of the image pair, the grids, sections and well path,
-// the layers in their fixed order, the clean copy under the memos, and the window shown.
+// Drawing the horizontal view: its geometry, then any range of it (the window's part, a printed
+// band, the whole for the image file) drawn layer by layer in their fixed order through a canvas
+// shifted to the range, the clean copy under the memos, and the window shown.
 #include <algorithm>
 
 #include "app/LogWindow.h"
@@ -22,6 +23,56 @@ int32_t ViewRoundDownToTen(int32_t value)
     return value - ((value % 10) + 10) % 10;
 }
 
+// Qt leaves out a corner pixel of an outline cut at the image's edge: a range is drawn with
+// spare columns either side that take such cuts, so that the range itself holds each outline
+// whole.
+constexpr int32_t kSpareColumns = 64;
+
+struct ViewColumns {
+    int32_t first = 0;
+    int32_t width = 1;
+};
+
+ViewColumns WithSpareColumns(int32_t left, int32_t width, int32_t viewWidth)
+{
+    const int32_t first = std::clamp(left - kSpareColumns, int32_t{0}, std::max(viewWidth - 1, 0));
+    const int32_t end = std::min(left + width + kSpareColumns, viewWidth);
+    return {first, std::max(end - first, int32_t{1})};
+}
+
+// The lithology painter's row state, which it carries from row to row (the odd rows' patterns,
+// the cells of the row above).
+struct LithologyRowState {
+    int32_t rowsDrawn = 0;
+    int32_t share = 0;
+    decltype(LogWindow::lithRowKinds) kinds{};
+    decltype(LogWindow::lithPrevRowKinds) kindsAbove{};
+    decltype(LogWindow::lithNextKind) nextKind{};
+    int32_t x = 0;
+    int32_t cell = 0;
+    gfx::Pen pen;
+    decltype(LogWindow::lithBlankCounter) blankRow;
+};
+
+LithologyRowState LithologyRowsOf(const LogWindow& w)
+{
+    return {w.rowsDrawn, w.lithRowShare, w.lithRowKinds, w.lithPrevRowKinds, w.lithNextKind,
+            w.lithX, w.lithCellIndex, w.lithPen, w.lithBlankCounter};
+}
+
+void PutLithologyRows(LogWindow& w, const LithologyRowState& s)
+{
+    w.rowsDrawn = s.rowsDrawn;
+    w.lithRowShare = s.share;
+    w.lithRowKinds = s.kinds;
+    w.lithPrevRowKinds = s.kindsAbove;
+    w.lithNextKind = s.nextKind;
+    w.lithX = s.x;
+    w.lithCellIndex = s.cell;
+    w.lithPen = s.pen;
+    w.lithBlankCounter = s.blankRow;
+}
+
 int32_t ViewRoundUpToTen(int32_t value)
 {
     const int32_t down = ViewRoundDownToTen(value);
@@ -37,20 +88,22 @@ int HorzDlg::ScaleMode() const
     return scale == 2 ? 4 : 2;
 }
 
-// An image of the size the last render had is drawn on again (white first): a rebuild then costs
-// no new pixels.
-bool HorzDlg::AllocateImagePair()
+// An image of the size the last one had is drawn on again (white first): drawing a range again
+// costs no new pixels.
+bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width)
 {
-    cleanCopyOwed = false;
-    if (!workingImage.IsNull() && workingImage.Width() == imageWidth &&
-        workingImage.Height() == imageHeight) {
-        workingImage.Fill(gfx::kWhite);
+    const bool window = &target == &workingImage;
+    if (window)
+        cleanCopyOwed = false;
+    if (!target.IsNull() && target.Width() == width && target.Height() == imageHeight) {
+        target.Fill(gfx::kWhite);
         return true;
     }
-    workingImage = gfx::Bitmap();
-    cleanImage = gfx::Bitmap();
-    workingImage = gfx::Bitmap(imageWidth, imageHeight);
-    if (workingImage.IsNull()) {
+    target = gfx::Bitmap();
+    if (window)
+        cleanImage = gfx::Bitmap();
+    target = gfx::Bitmap(width, imageHeight);
+    if (target.IsNull()) {
         ui::MessageBox("Image Memory allocation failed", "");
         SetFocus();
         return false;
@@ -78,59 +131,102 @@ bool HorzDlg::TakeCleanCopy()
                         gfx::BlitOp::SrcCopy);
 }
 
-int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
+bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
+{
+    CloseImageDc();
+    const bool window = &target == &workingImage;
+    if (window)
+        imageLeft = left;
+    if (!AllocateRangeImage(target, std::max(width, int32_t{1})))
+        return false;
+    drawTarget_ = &target;
+    drawLeft_ = left;
+    DrawViewLayers();
+    CloseImageDc();
+    // The working image is clean until the memos: the first one drawn takes the copy.
+    if (window)
+        cleanCopyOwed = true;
+    if (settings.drawMemos != 0)
+        DrawMemos();
+    CloseImageDc();
+    drawTarget_ = nullptr;
+    return true;
+}
+
+int32_t HorzDlg::DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width)
+{
+    const ViewColumns drawn = WithSpareColumns(left, width, imageWidth);
+    return DrawViewRange(target, drawn.first, drawn.width) ? drawn.first : -1;
+}
+
+bool HorzDlg::DrawWindowRange()
+{
+    // From the offset as wide as the window: a blit at window x 0 shows that much of it.
+    const ViewColumns drawn =
+        WithSpareColumns(horizontalOffset, client.right - client.left, imageWidth);
+    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
+        workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
+        return true;
+    windowRangeDrawn_ = DrawViewRangeAround(workingImage, horizontalOffset,
+                                            client.right - client.left) >= 0;
+    return windowRangeDrawn_;
+}
+
+bool HorzDlg::RangeReaches(int32_t left, int32_t right) const
+{
+    // Far more than a depth line and its labels reach past its x.
+    constexpr int32_t kRowReach = 200;
+    const gfx::Bitmap& target = drawTarget_ ? *drawTarget_ : workingImage;
+    const int32_t first = drawTarget_ ? drawLeft_ : imageLeft;
+    if (target.IsNull())
+        return true;
+    return right + kRowReach >= first && left - kRowReach < first + target.Width();
+}
+
+gfx::Color HorzDlg::ViewPixel(int32_t x, int32_t y) const
+{
+    return workingImage.Pixel(x - imageLeft, y);
+}
+
+void HorzDlg::DrawViewLayers()
 {
     LogWindow& w = owner;
-    // The bottom of the plot leaves room below the deepest station, never past the view's end.
-    buildTvdBottom = tvdBottom;
-    const int32_t extended = tvdBottom + (tvdBottom - tvdTop) / 2;
-    tvdBottom = ViewRoundUpToTen(std::min(extended, lastMd));
-    tvdTop = ViewRoundDownToTen(tvdTop);
-    (void)SelectTops();
-
-    if (settings.saveAsImageFile != 0)
-        headerShown = true;
-    leftMargin = headerShown ? headerWidth : kNarrowMargin;
-    imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
-    imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
-
-    w.horizontalPrintScaleMode = ScaleMode();
-    scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
-
-    LayoutTracks();
-    viewSectionCount = SetupSections();
-    imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
-
+    // Each range starts from the same state: the dip the offset curves gather runs from the
+    // view's start.
+    ClearDipAccumulators();
+    if (restoreLithologyRows_)
+        restoreLithologyRows_();
+    // The trace of this render's path is the same for every range: it is taken once.
+    std::vector<gfx::Point> trace = std::move(path.trace);
     path = {};
-    path.rows.assign(static_cast<std::size_t>(rows) + 10, HORZVIEWROW{});
-    path.dy.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-    path.dx.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-    path.slope.assign(static_cast<std::size_t>(rows) + 10, 0.0f);
-
-    CloseImageDc();
-    if (!AllocateImagePair())
-        return 0;
-
-    path.points.reserve(static_cast<std::size_t>(stations) + 10);
-    const std::span<const RECORD> viewRows(depthRecords.data() + first,
-                                           static_cast<std::size_t>(rows));
+    const auto rows = static_cast<std::size_t>(rowCount);
+    path.rows.assign(rows + 10, HORZVIEWROW{});
+    path.dy.assign(rows + 10, 0.0f);
+    path.dx.assign(rows + 10, 0.0f);
+    path.slope.assign(rows + 10, 0.0f);
+    path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
+    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow, rows);
     (void)DrawScalesAndWellPath(viewRows);
-    TraceWellPath();
-    curveRecordSpan = BuildCurves();
+    if (pathTraced_) {
+        path.trace = std::move(trace);
+    } else {
+        TraceWellPath();
+        pathTraced_ = true;
+    }
+    // So are its curves: a scroll draws them again without building them again.
+    if (!curvesBuilt_) {
+        curveRecordSpan = BuildCurves();
+        curvesBuilt_ = true;
+    }
 
     for (int32_t s = 0; s < viewSectionCount; ++s) {
         HORZSECTION& section = viewSections[s];
         section.verticalSectionSpan = VsAtMd(section.endMd) - VsAtMd(section.startMd);
     }
 
-    if (!(w.screenCustomData && w.customTracksOn))
-        settings.drawCustomTracks = 0;
     const bool customTracks = settings.drawCustomTracks != 0;
-
     // The palette stamps are picked from is the legend this render draws, none without a header.
     legendRects = {};
-    LoadPictureList();
-    MakePatternBitmaps();
     if (settings.drawLithPics != 0 && w.picturesListed && !w.wellPictures.empty())
         DrawPictureStrip();
     if (settings.drawGas != 0 || !customTracks)
@@ -157,7 +253,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (TargetPointsLoaded())
         (void)DrawTargetLine(curveRecordSpan);
     if (!tops.chosen.empty() && w.topsShown)
-        (void)DrawTopLines(first, curveRecordSpan / 2);
+        (void)DrawTopLines(firstRow, curveRecordSpan / 2);
     if (!tops.chosen.empty() && settings.drawLithologyOverlay != 0)
         (void)DrawTopsLithology();
     if (settings.stampCount > 0)
@@ -167,10 +263,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (surveyLabelsOn && scale == 5)
         DrawSurveyLabels();
     // VIEW HEADER opens the margin for the block, so the block fills it whatever the setting.
-    if (settings.drawHeader != 0 || headerShown) {
+    if (settings.drawHeader != 0 || headerShown)
         DrawHeader();
-        SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
-    }
     if (PicturesListed() && settings.hidePForPictures == 0)
         DrawPictureMarkers();
     if (AnchorCurveLoaded())
@@ -181,12 +275,53 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
         DrawTargetCurveSeries();
     if (customTracks)
         DrawCustomTracks();
+}
 
-    CloseImageDc();
-    cleanCopyOwed = true;
-    if (settings.drawMemos != 0)
-        DrawMemos();
-    CloseImageDc();
+int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
+{
+    LogWindow& w = owner;
+    firstRow = first;
+    rowCount = rows;
+    stationCount = stations;
+    // The bottom of the plot leaves room below the deepest station, never past the view's end.
+    buildTvdBottom = tvdBottom;
+    const int32_t extended = tvdBottom + (tvdBottom - tvdTop) / 2;
+    tvdBottom = ViewRoundUpToTen(std::min(extended, lastMd));
+    tvdTop = ViewRoundDownToTen(tvdTop);
+    (void)SelectTops();
+
+    if (settings.saveAsImageFile != 0)
+        headerShown = true;
+    leftMargin = headerShown ? headerWidth : kNarrowMargin;
+    imageWidth = (lastMd - firstMd) * scale + leftMargin + kImageRightMargin;
+    imageHeight = ViewRoundDownToTen(client.bottom - kBottomBand);
+
+    w.horizontalPrintScaleMode = ScaleMode();
+    scaleStrip = {leftMargin, client.bottom - kScaleStripHeight, imageWidth, client.bottom};
+
+    LayoutTracks();
+    viewSectionCount = SetupSections();
+    imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
+
+    if (!(w.screenCustomData && w.customTracksOn))
+        settings.drawCustomTracks = 0;
+    LoadPictureList();
+    MakePatternBitmaps();
+
+    // The margin strip stays put while the view scrolls: it is drawn once a render.
+    KeepOffsetOnImage();
+    // The lithology rows of every range start from the painter's state as the render found it,
+    // so each range draws them as the whole view does.
+    restoreLithologyRows_ = [this, rows = LithologyRowsOf(owner)] {
+        PutLithologyRows(owner, rows);
+    };
+    windowRangeDrawn_ = false;
+    pathTraced_ = false;
+    FreeCurveArrays();
+    if (DrawViewRangeAround(marginImage, 0, leftMargin) < 0 || !DrawWindowRange())
+        return 0;
+    if (settings.drawHeader != 0 || headerShown)
+        SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");
 
     leftStripPending = true;
     EvSize();
@@ -194,7 +329,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     Show(kViewHeader, true);
     Show(kSetup, !w.transfer.remoteWellView);
     SetFocus();
-    FreeCurveArrays();
+    // The image under an open memo editor has changed: the editor closes, its memo as it was.
+    CloseMemoEditor();
 
     // The mode the scale buttons store: the next opening keeps this scale. At 5 inches it is 1,
     // with which the next opening takes the saved scaling and the saved offset.

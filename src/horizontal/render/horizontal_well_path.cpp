@@ -32,9 +32,11 @@ int32_t TraceHalfHeight(int32_t scale)
 gfx::Canvas& HorzDlg::ImageDc()
 {
     if (!imageDc_) {
-        if (cleanCopyOwed)
+        if (cleanCopyOwed && (drawTarget_ == nullptr || drawTarget_ == &workingImage))
             (void)TakeCleanCopy();
-        imageDc_ = std::make_unique<gfx::Canvas>(workingImage);
+        const bool window = drawTarget_ == nullptr || drawTarget_ == &workingImage;
+        imageDc_ = std::make_unique<gfx::Canvas>(window ? workingImage : *drawTarget_);
+        imageDc_->ShiftOrigin({window ? imageLeft : drawLeft_, 0});
     }
     return *imageDc_;
 }
@@ -64,6 +66,7 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
     }
 
     rateTrackLabels.clear();
+    pathStrokes.Clear(imageWidth, imageHeight);
     DrawGasGrid(rows);
     DrawRateGrid(rows);
     DrawSectionGrid();
@@ -114,31 +117,27 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
                                                 : (i > 0 ? path.slope[i - 1] : 0);
                 for (std::size_t k = lastStationRow + 1; k < i; ++k)
                     path.slope[k] = path.slope[i];
-                dc.SetPen(ProjectedToBit(r) ? thinTrackPen : trackPen);
-                dc.MoveTo(before.x, before.y);
+                const gfx::Pen& legPen = ProjectedToBit(r) ? thinTrackPen : trackPen;
                 const bool enteredSection =
                     section > 0 &&
                     static_cast<float>(r.depth) == viewSections[section - 1].endMd;
                 if (enteredSection) {
                     // The path reaches the new section at the old one's scale, then steps to
                     // the new scale along a dashed line.
-                    const int32_t oldY = SectionY(section - 1, r.surveyTvd);
-                    dc.LineTo(point.x, oldY);
-                    dc.SetPen(dashedBlue);
-                    dc.MoveTo(point.x, oldY);
-                    dc.LineTo(point.x, point.y);
+                    const gfx::Point oldScale{point.x, SectionY(section - 1, r.surveyTvd)};
+                    pathStrokes.Line(dc, legPen, before, oldScale);
+                    pathStrokes.Line(dc, dashedBlue, oldScale, point);
                     dc.SetPen(trackPen);
                 } else {
-                    dc.LineTo(point.x, point.y);
+                    pathStrokes.Line(dc, legPen, before, point);
                 }
             }
             path.points.push_back(point);
             lastStationRow = i;
             ++stations;
             if (i > 0) {
-                dc.SetPen(trackPen);
-                dc.SetBrush(gfx::Brush::Solid(trackColour));
-                dc.Ellipse({point.x, point.y - 2, point.x + 5, point.y + 4});
+                pathStrokes.Ellipse(dc, trackPen, gfx::Brush::Solid(trackColour),
+                                    {point.x, point.y - 2, point.x + 5, point.y + 4});
                 path.endMarker = {point.x - 5, point.y - 5, point.x + 15, point.y + 5};
             }
         }
@@ -162,6 +161,8 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
     return stations;
 }
 
+// The path is followed in its own strokes, not in the image: the image may hold only the
+// window's part of the view, and no grid or curve of the track's colour leads the trace astray.
 void HorzDlg::TraceWellPath()
 {
     CloseImageDc();
@@ -177,7 +178,7 @@ void HorzDlg::TraceWellPath()
         int32_t found = 0;
         for (int32_t k = -half; k < half; ++k) {
             const int32_t y = at.y + k;
-            if (y > 0 && y < imageHeight && workingImage.Pixel(at.x, y) == trackColour) {
+            if (y > 0 && y < imageHeight && pathStrokes.Pixel(at.x, y) == trackColour) {
                 found = y;
                 break;
             }

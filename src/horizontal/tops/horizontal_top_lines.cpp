@@ -1,5 +1,6 @@
 // The formation tops on the horizontal view: the section under an x, where a top's line runs in
-// each section, the lines with their labels, and the trace of each line read back from the image.
+// each section, the lines with their labels, and the trace of each line read back from its own
+// strokes.
 #include <algorithm>
 #include <cmath>
 
@@ -114,7 +115,7 @@ int HorzDlg::TraceTopLine(int32_t i, int32_t startY, int32_t a, int32_t b)
         const int32_t half = c == a ? imageHeight : kTopTraceHalfHeight;
         int32_t found = 0;
         for (int32_t k = half; k > -half; --k) {
-            if (workingImage.Pixel(x, y + k) == colour) {
+            if (topStrokes.Pixel(x, y + k) == colour) {
                 found = y + k;
                 break;
             }
@@ -152,6 +153,7 @@ int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
         return 1;
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
+    topStrokes.Clear(imageWidth, imageHeight);
     const auto chosen = static_cast<int32_t>(tops.chosen.size());
     const int32_t working = chosen > kMostTopLines ? chosen - 1 : chosen;
     const gfx::TextAlign alignBefore =
@@ -189,15 +191,14 @@ int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
                 if (y1 < layout.sectionPlotTop)
                     continue;
                 const int32_t y2 = Whole(TopDipEndY(top, j, x2 - x1, y1));
-                dc.SetPen({gfx::PenStyle::Solid, kTopPenWidth, top.colour});
-                dc.MoveTo(x1, y1);
-                dc.LineTo(x2, y2);
+                const gfx::Pen topPen{gfx::PenStyle::Solid, kTopPenWidth, top.colour};
+                topStrokes.Line(dc, topPen, {x1, y1}, {x2, y2});
                 (void)TraceTopLine(i, y1, x1 - leftMargin, x2 - leftMargin);
                 const int32_t zone = top.targetZoneWidth;
                 if (zone > 0 && settings.drawLithologyOverlay == 0) {
                     const float drop = static_cast<float>(zone) * section.verticalScale;
-                    dc.MoveTo(x1, Whole(static_cast<float>(y1) + drop));
-                    dc.LineTo(x2, Whole(static_cast<float>(y2) + drop));
+                    topStrokes.Line(dc, topPen, {x1, Whole(static_cast<float>(y1) + drop)},
+                                    {x2, Whole(static_cast<float>(y2) + drop)});
                 }
                 dc.SetPen(penBefore);
                 const std::string label = TopLabel(top);

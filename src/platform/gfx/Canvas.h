@@ -47,6 +47,10 @@ public:
     // resolution prints on a device of another. Sizes and resolution are told in the canvas's
     // pixels, and no line comes out thinner than a device pixel.
     void ScaleToDevice(double scale);
+    // From here on the canvas's point `origin` lands on the device's top left corner: a drawing
+    // laid out over a long strip draws any part of it onto a bitmap of that part's own size, each
+    // pixel as the whole drawing has it there. Clips and sizes stay in the canvas's pixels.
+    void ShiftOrigin(Point origin);
 
     // False when the painter could not be opened (no file, no printer); drawing then does nothing.
     bool IsOpen() const;

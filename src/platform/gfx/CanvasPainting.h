@@ -36,11 +36,16 @@ struct Canvas::Painting {
     // them, so a text's white box leaves nothing it covers showing along its top and foot; its
     // sides stay, clear of a track's edge beside it.
     QRectF OnWholeDeviceRows(const QRectF& box) const;
+    // The painter's transform from the scale and the origin.
+    void ApplyTransform();
+    // True when nothing drawn inside the box (canvas pixels) can reach the device.
+    bool OffDevice(const QRect& box) const;
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;
     bool rasterOps = false;
     double deviceScale = 1.0;             // device pixels to one of the canvas's
+    Point origin;                         // the canvas's point at the device's top left
     State state;
     std::vector<State> saved;
 };

@@ -136,7 +136,30 @@ void Canvas::ScaleToDevice(double scale)
     if (!IsOpen() || scale <= 0)
         return;
     p_->deviceScale = scale;
-    p_->painter->setWorldTransform(QTransform::fromScale(scale, scale));
+    p_->ApplyTransform();
+}
+
+void Canvas::ShiftOrigin(Point origin)
+{
+    if (!IsOpen())
+        return;
+    p_->origin = origin;
+    p_->ApplyTransform();
+    ApplyClip();
+}
+
+bool Canvas::Painting::OffDevice(const QRect& box) const
+{
+    const QPaintDevice* device = painter->device();
+    const QRect onDevice = painter->worldTransform().mapRect(box);
+    return !onDevice.intersects(QRect(0, 0, device->width(), device->height()).adjusted(-2, -2, 2, 2));
+}
+
+void Canvas::Painting::ApplyTransform()
+{
+    QTransform transform = QTransform::fromScale(deviceScale, deviceScale);
+    transform.translate(-origin.x, -origin.y);
+    painter->setWorldTransform(transform);
 }
 
 QPen Canvas::Painting::OnDevice(QPen pen) const

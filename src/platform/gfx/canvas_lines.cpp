@@ -85,13 +85,17 @@ uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
     return source;
 }
 
-// The image a painter draws on unscaled, untransformed and unclipped, whose pixels a line may
-// mix in place; null for any other device.
-QImage* PlainImageOf(QPainter& painter)
+// The image a painter draws on unscaled and unclipped, moved by whole pixels at most, whose
+// pixels a line may mix in place; null for any other device.
+QImage* PlainImageOf(QPainter& painter, QPoint& shift)
 {
     QPaintDevice* device = painter.device();
+    const QTransform& transform = painter.worldTransform();
     if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
-        !painter.worldTransform().isIdentity())
+        transform.type() > QTransform::TxTranslate)
+        return nullptr;
+    shift = QPoint(int(transform.dx()), int(transform.dy()));
+    if (qreal(shift.x()) != transform.dx() || qreal(shift.y()) != transform.dy())
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0;
@@ -104,13 +108,15 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
         return;
     // Setting a few thousand pixels through Qt costs more than the rest of a page; on a plain
     // image they are mixed in place, as Qt would mix them.
-    if (QImage* image = PlainImageOf(painter)) {
+    QPoint shift;
+    if (QImage* image = PlainImageOf(painter, shift)) {
         const uint32_t source = ToQColor(colour).rgb();
         const int width = image->width();
         const int height = image->height();
         const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
         auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-        for (const QPoint& p : pixels) {
+        for (const QPoint& at : pixels) {
+            const QPoint p = at + shift;
             if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height)
                 continue;
             uint32_t& pixel = bits[p.y() * stride + p.x()];
@@ -154,8 +160,19 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
         return;
     }
     // One-pixel lines are set pixel by pixel, so the end point rule holds in every direction and
-    // the dash pattern runs on across the joints.
-    const DashedPixels line = SplitByDashes(detail::LinePixels(points), detail::DashPattern(p_->state.pen));
+    // the dash pattern runs on across the joints. A solid one walks only what reaches the device.
+    const QList<qreal> dashes = detail::DashPattern(p_->state.pen);
+    std::vector<QPoint> pixels;
+    if (dashes.isEmpty()) {
+        const QPaintDevice* device = p_->painter->device();
+        const QRect area = p_->painter->worldTransform().inverted().mapRect(
+            QRect(0, 0, device->width(), device->height()));
+        pixels = detail::LinePixelsWithin(
+            points, Rect{area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3});
+    } else {
+        pixels = detail::LinePixels(points);
+    }
+    const DashedPixels line = SplitByDashes(std::move(pixels), dashes);
     p_->UseMode(detail::ModeFor(p_->state.rop));
     if (p_->state.bkMode == BkMode::Opaque)
         FillPixels(*p_->painter, p_->state.rop, line.gaps, p_->state.bkColor);

@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace gfx {
 namespace {
 
@@ -86,9 +88,16 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsOpen() || text.empty())
         return;
-    const QString s = FromShownText(text);
     p_->painter->setFont(p_->state.qfont);
     const QFontMetrics metrics = p_->painter->fontMetrics();
+    // Text far off the device is not laid out at all: turned or aligned any way, it stays within
+    // its characters' widest advance each, and a line's height, of its reference point.
+    const qint64 reach = qint64(text.size() + 1) * std::max(metrics.maxWidth(), 1) +
+                         metrics.ascent() + metrics.descent();
+    if (reach < (qint64{1} << 24) && p_->OffDevice(QRect(int(x - reach), int(y - reach),
+                                                         int(2 * reach), int(2 * reach))))
+        return;
+    const QString s = FromShownText(text);
     const int width = metrics.horizontalAdvance(s);
     const int left = HorizontalOffset(p_->state.align.h, width);
     const int baseline = BaselineOffset(p_->state.align.v, metrics);

@@ -49,6 +49,20 @@ std::vector<QPoint> LinePixels(std::span<const Point> points)
     return pixels;
 }
 
+std::vector<QPoint> LinePixelsWithin(std::span<const Point> points, const Rect& area)
+{
+    std::vector<QPoint> pixels;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Point a = points[i - 1];
+        const Point b = points[i];
+        if (std::max(a.x, b.x) < area.left || std::min(a.x, b.x) >= area.right ||
+            std::max(a.y, b.y) < area.top || std::min(a.y, b.y) >= area.bottom)
+            continue;
+        AppendSegment(a, b, pixels);
+    }
+    return pixels;
+}
+
 bool FitsPixelWalk(std::span<const Point> points)
 {
     for (size_t i = 1; i < points.size(); ++i) {

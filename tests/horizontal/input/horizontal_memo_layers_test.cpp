@@ -24,15 +24,24 @@ protected:
         return memo;
     }
 
-    // Fill pixels of the image in the band where memo 0 stands at 7000 ft.
+    // Fill pixels in the band where memo 0 stands at 7000 ft, of the working image or its clean
+    // copy (both hold the window's part of the view).
     static int FillPixels(const gfx::Bitmap& image, const HorzDlg& view)
     {
         const int32_t left = view.leftMargin + (7000 - view.firstMd) * view.scale;
         int count = 0;
         for (int32_t x = left; x < left + 120; ++x)
             for (int32_t y = 295; y < 360; ++y)
-                count += image.Pixel(x, y) == kMemoFill ? 1 : 0;
+                count += image.Pixel(x - view.imageLeft, y) == kMemoFill ? 1 : 0;
         return count;
+    }
+
+    // Scrolls the view until the window shows 7000 ft, where the memos stand.
+    static void ShowMemoDepth(HorzDlg& view)
+    {
+        view.horizontalOffset = view.MdX(7000) - 100;
+        view.KeepOffsetOnImage();
+        ASSERT_EQ(view.BlitView(view.leftMargin), 1);
     }
 };
 
@@ -40,6 +49,7 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
 {
     HorzDlg* view = OpenWithMemos({FilledMemo(0)});
     ASSERT_NE(view, nullptr);
+    ShowMemoDepth(*view);
     EXPECT_GT(FillPixels(view->workingImage, *view), 200);
     EXPECT_EQ(FillPixels(view->cleanImage, *view), 0) << "the clean copy has no memos";
     const HTEXTEX& memo = view->memos[0];
@@ -52,6 +62,7 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     view = OpenView(4);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->scale, 2);
+    ShowMemoDepth(*view);
     EXPECT_EQ(FillPixels(view->workingImage, *view), 0) << "not for the one and two inch views";
 
     window->CmViewHorizontal();
@@ -59,6 +70,7 @@ TEST_F(HorizontalMemoLayers, AMemoIsFilledOnTheWorkingImageOnlyAndOnTwoInchesWhe
     WriteMemoFile({FilledMemo(1)});
     view = OpenView(4);
     ASSERT_NE(view, nullptr);
+    ShowMemoDepth(*view);
     EXPECT_GT(FillPixels(view->workingImage, *view), 100) << "DRAW ON ONE INCH";
 }
 
@@ -66,6 +78,7 @@ TEST_F(HorizontalMemoLayers, AViewWithoutMemosKeepsOneImageAndTheFirstMemoTakesT
 {
     HorzDlg* view = OpenWithMemos({});
     ASSERT_NE(view, nullptr);
+    ShowMemoDepth(*view);
     EXPECT_TRUE(view->cleanImage.IsNull()) << "nothing drawn over the render, nothing to keep";
 
     view->memos = {FilledMemo(0)};
@@ -90,12 +103,13 @@ TEST_F(HorizontalMemoLayers, AMemoWithoutABackgroundColourIsFilledWhiteAfterACol
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->memoCount, 2);
     const HTEXTEX& drawn = view->memos[1];
+    const gfx::Bitmap image = WholeView(*view);
     int coloured = 0;
     int white = 0;
     for (int32_t x = drawn.positions[0] + 1; x < drawn.positions[2] - 1; ++x)
         for (int32_t y = drawn.positions[1] + 1; y < drawn.positions[3] - 1; ++y) {
-            coloured += view->workingImage.Pixel(x, y) == kMemoFill ? 1 : 0;
-            white += view->workingImage.Pixel(x, y) == gfx::kWhite ? 1 : 0;
+            coloured += image.Pixel(x, y) == kMemoFill ? 1 : 0;
+            white += image.Pixel(x, y) == gfx::kWhite ? 1 : 0;
         }
     EXPECT_EQ(coloured, 0) << "not the first memo's fill";
     EXPECT_GT(white, 100);
@@ -217,7 +231,7 @@ TEST_F(HorizontalMemoLayers, ADescriptionStandsInTheTextTrackAndAMemoLeftOfThePl
 
     const HorizontalTrackLayout& l = view->layout;
     ASSERT_GT(l.textTrackBottom - l.textTrackTop, 10);
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const int32_t x = view->leftMargin + (7000 - firstMd) * view->scale + 6;
     EXPECT_EQ(image.Pixel(x, l.textTrackBottom - 3), kMemoFill) << "filled down the text track";
     const int32_t frameTop = Value(view->memos[1].positions[1]);
@@ -248,7 +262,7 @@ TEST_F(HorizontalMemoLayers, OverCustomTracksABoxInTheirBandIsDrawnBelowItAndKee
     ASSERT_LT(height, 60);
     EXPECT_EQ(Value(memo.positions[1]), 20) << "the stored frame keeps its place";
     const int32_t x = memo.positions[2] - 4; // right of the text, inside the box
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     EXPECT_EQ(image.Pixel(x, 80 + height / 2), kMemoFill) << "moved down by the band's height";
     EXPECT_NE(image.Pixel(x, 20 + height / 2), kMemoFill);
 }
@@ -301,7 +315,7 @@ TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThe
     HorzDlg* view = OpenView();
     ASSERT_NE(view, nullptr);
 
-    const gfx::Bitmap& image = view->workingImage;
+    const gfx::Bitmap image = WholeView(*view);
     const int32_t plainTop = view->layout.sectionPlotTop + 20;
     const auto topEdge = [&](int32_t md) {
         const int32_t x = view->MdX(static_cast<float>(md)) + 1;

@@ -770,7 +770,7 @@ TEST_F(HorizontalMemoDrags, EscapeAfterAResizeLeavesNoRubberBandOnTheWindow)
         for (int32_t x = view->leftMargin + 1; x < grab.x + 160; ++x)
             for (int32_t y = view->layout.sectionPlotTop; y < grab.y + 70; ++y)
                 count += view->windowSurface.Pixel(x, y) !=
-                                 view->workingImage.Pixel(view->ImageX(x), y)
+                                 view->ViewPixel(view->ImageX(x), y)
                              ? 1
                              : 0;
         return count;

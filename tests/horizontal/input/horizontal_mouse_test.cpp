@@ -275,7 +275,7 @@ TEST_F(HorizontalMouse, ADipLineOneHundredFeetRightAndTenDownReadsItsInclination
     for (int32_t px = anchor.x + 10; px < x; ++px) {
         const int32_t py = anchor.y + (y - anchor.y) * (px - anchor.x) / (x - anchor.x);
         changed += view->windowSurface.Pixel(px, py) !=
-                           view->workingImage.Pixel(view->ImageX(px), py)
+                           view->ViewPixel(view->ImageX(px), py)
                        ? 1
                        : 0;
     }

@@ -1,0 +1,118 @@
+// The strokes a trace follows, drawn alone a strip of the view at a time.
+#include "horizontal/render/LoneStrokes.h"
+
+#include <algorithm>
+
+#include "platform/gfx/Canvas.h"
+
+namespace {
+
+// Columns drawn at once: a strip as tall as the strokes in it, a few megabytes at most.
+constexpr int32_t kStripColumns = 2048;
+// Beyond a stroke's points and its pen: wide pens and round ends reach a little further.
+constexpr int32_t kReachSpare = 3;
+
+int32_t StripLeftOf(int32_t x)
+{
+    return x >= 0 ? x / kStripColumns * kStripColumns
+                  : -((-x + kStripColumns - 1) / kStripColumns) * kStripColumns;
+}
+
+} // namespace
+
+void LoneStrokes::Clear(int32_t width, int32_t height)
+{
+    strokes_.clear();
+    width_ = width;
+    height_ = height;
+    stripDrawn_ = false;
+}
+
+void LoneStrokes::Keep(Stroke stroke, int32_t spread)
+{
+    const int32_t grow = std::max(stroke.pen.width, 1) + spread + kReachSpare;
+    stroke.reach = {stroke.box.left - grow, stroke.box.top - grow, stroke.box.right + grow,
+                    stroke.box.bottom + grow};
+    strokes_.push_back(stroke);
+    // A strip already drawn misses the new stroke.
+    stripDrawn_ = false;
+}
+
+void LoneStrokes::Line(gfx::Canvas& dc, const gfx::Pen& pen, gfx::Point from, gfx::Point to)
+{
+    dc.SetPen(pen);
+    dc.MoveTo(from.x, from.y);
+    dc.LineTo(to.x, to.y);
+    Stroke stroke;
+    stroke.pen = pen;
+    stroke.from = from;
+    stroke.to = to;
+    stroke.box = {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                  std::max(from.y, to.y)};
+    Keep(stroke, 0);
+}
+
+void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
+                          const gfx::Rect& box)
+{
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+    dc.Ellipse(box);
+    Stroke stroke;
+    stroke.ellipse = true;
+    stroke.pen = pen;
+    stroke.brush = brush;
+    stroke.box = box;
+    Keep(stroke, 0);
+}
+
+gfx::Color LoneStrokes::Pixel(int32_t x, int32_t y)
+{
+    if (x < 0 || x >= width_ || y < 0 || y >= height_)
+        return gfx::kWhite;
+    if (!stripDrawn_ || x < stripArea_.left || x >= stripArea_.right)
+        DrawStripAt(x);
+    if (y < stripArea_.top || y >= stripArea_.bottom)
+        return gfx::kWhite;
+    return strip_.Pixel(x - stripArea_.left, y - stripArea_.top);
+}
+
+void LoneStrokes::DrawStripAt(int32_t x)
+{
+    stripDrawn_ = true;
+    const int32_t left = StripLeftOf(x);
+    const int32_t right = left + kStripColumns;
+    int32_t top = height_;
+    int32_t bottom = 0;
+    for (const Stroke& s : strokes_) {
+        if (s.reach.right <= left || s.reach.left >= right)
+            continue;
+        top = std::min(top, s.reach.top);
+        bottom = std::max(bottom, s.reach.bottom);
+    }
+    top = std::max(top, int32_t{0});
+    bottom = std::min(bottom, height_);
+    stripArea_ = {left, top, right, std::max(top, bottom)};
+    if (stripArea_.IsEmpty())
+        return;
+    if (strip_.IsNull() || strip_.Width() != kStripColumns ||
+        strip_.Height() < stripArea_.Height())
+        strip_ = gfx::Bitmap(kStripColumns, std::max(stripArea_.Height(), strip_.Height()));
+    strip_.Fill(gfx::kWhite);
+    gfx::Canvas dc(strip_);
+    dc.ShiftOrigin({left, top});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    for (const Stroke& s : strokes_) {
+        if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
+            s.reach.top >= stripArea_.bottom)
+            continue;
+        dc.SetPen(s.pen);
+        if (s.ellipse) {
+            dc.SetBrush(s.brush);
+            dc.Ellipse(s.box);
+            continue;
+        }
+        dc.MoveTo(s.from.x, s.from.y);
+        dc.LineTo(s.to.x, s.to.y);
+    }
+}
