@@ -13,29 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/charts/WindowChartPeers.h"
-#include "app/export/WindowLogImageScreen.h"
-#include "app/las/WindowLasFrame.h"
-#include "app/las/WindowLasImportPeers.h"
-#include "app/las/WindowLasPeers.h"
 #include "app/opening/FeatureSwitches.h"
 #include "app/opening/OpenedSettings.h"
-#include "app/painting/WindowLayers.h"
-#include "app/painting/WindowOverlay.h"
 #include "app/painting/WindowWellView.h"
-#include "app/reports/WindowEndOfWellSources.h"
-#include "app/reports/WindowReportPeers.h"
-#include "app/reports/WindowReportPrinter.h"
 #include "app/services/WindowServices.h"
-#include "app/shell/StartupOpenings.h"
 #include "common/WindowMessages.h"
-#include "app/transfer/WindowDayFiles.h"
-#include "app/transfer/WindowDrillingRun.h"
-#include "app/transfer/WindowPackageCopies.h"
-#include "app/transfer/WindowRemoteMonitor.h"
-#include "app/transfer/WindowTransferLog.h"
-#include "app/transfer/WindowTransferPeers.h"
-#include "app/transfer/WindowWellReopening.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
 #include "drilling/DrillingHost.h"
@@ -45,7 +27,6 @@
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
-#include "curves/elog/Curves.h"
 #include "curvedata/LoadedCurves.h"
 #include "paint/LogRenderer.h"
 #include "platform/sys/RunningCopiesLock.h"
@@ -55,14 +36,29 @@
 #include "reports/ReportHost.h"
 #include "settings/SettingsHost.h"
 #include "wits/WitsLinks.h"
-#include "platform/gfx/Canvas.h"
-#include "platform/sys/Clock.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
-#include "wellfile/records/DepthShift.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AutoGas;
+enum class DepthShift;
+struct StartupOpenings;
+class WindowChartPeers;
+class WindowDayFiles;
+class WindowDrillingRun;
+class WindowEndOfWellSources;
+class WindowLasFrame;
+class WindowLasImportPeers;
+class WindowLasPeers;
+class WindowLayers;
+class WindowLogImageScreen;
+class WindowOverlay;
+class WindowPackageCopies;
+class WindowRemoteMonitor;
+class WindowReportPeers;
+class WindowReportPrinter;
+class WindowTransferLog;
+class WindowWellReopening;
 struct NEWFILEPARAMS;
 class DV_MESSAGE_DLG;
 class DV_LIVEDLG;
@@ -117,21 +113,23 @@ public:
     // installation and run mode, notices to the user, redraw requests, the clock and the edit
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
+    // The window's answers to its parts are held by pointer, so that including the window
+    // includes none of them; the constructor makes each before the part it is handed to.
     // The day files transfer moves and sends, answered by the WITS link and the gas chart.
-    WindowDayFiles transferDayFiles{*this};
+    std::unique_ptr<WindowDayFiles> transferDayFiles;
     // What transfer asks of drilling mode while it runs.
-    WindowDrillingRun transferDrillingRun{*this};
+    std::unique_ptr<WindowDrillingRun> transferDrillingRun;
     // How the window opens a well again after transfer replaced its files.
-    WindowWellReopening transferReopening{*this};
+    std::unique_ptr<WindowWellReopening> transferReopening;
     // The remote monitor's and live updates' switches and the package copies, as transfer asks
     // them.
-    WindowRemoteMonitor transferRemoteMonitor{*this};
-    WindowPackageCopies transferPackageCopies{*this};
+    std::unique_ptr<WindowRemoteMonitor> transferRemoteMonitor;
+    std::unique_ptr<WindowPackageCopies> transferPackageCopies;
     // The log, its curves and pictures, as transfer keeps them in step with the well's files,
     // and the LAS file and header stamp Send File asks for.
-    WindowTransferLog transferLog{*this};
+    std::unique_ptr<WindowTransferLog> transferLog;
     // Backups, archives, packages and file transfer, asking the services above.
-    WellTransfer transfer{WindowTransferPeers(*this)};
+    WellTransfer transfer;
     // Transfer's commands, forwarded while the message table names the window's handlers.
     void CmRemoteMonitorSetup() { transfer.CmRemoteMonitorSetup(); }
     void CmSendFile() { transfer.CmSendFile(); }
@@ -140,32 +138,20 @@ public:
     void CmLiveUpdateSetup() { transfer.CmLiveUpdateSetup(); }
     // The gas chart and WITS chart windows and their day files, and the window's answers to what
     // they ask of it and of the parts it still holds.
-    WindowChartPeers chartPeers{*this};
-    ChartHost charts{windowServices, windowServices, windowServices, windowServices,
-                     windowServices, chartPeers,     chartPeers,     chartPeers};
+    std::unique_ptr<WindowChartPeers> chartPeers;
+    ChartHost charts;
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
     LoadedCurves curves;
     // LAS export and import, the offset well and curve file choices, the data as text.
     // The window's frame and gas system, as las asks them.
-    WindowLasFrame lasFrame{*this};
+    std::unique_ptr<WindowLasFrame> lasFrame;
     // What the exports read of the curves, the log and drilling mode, and what the imports ask
     // of the parts still in the window; the WITS links take the XRF rows.
-    WindowLasPeers lasPeers{*this};
-    WindowLasImportPeers lasImportPeers{*this};
-    LasHost las{windowServices,
-                windowServices,
-                windowServices,
-                windowServices,
-                windowServices,
-                windowServices,
-                curves,
-                lasFrame,
-                lasPeers,
-                lasPeers,
-                {lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers, lasImportPeers,
-                 *this}};
+    std::unique_ptr<WindowLasPeers> lasPeers;
+    std::unique_ptr<WindowLasImportPeers> lasImportPeers;
+    LasHost las;
     // The LAS commands of the message table.
     void CmCreateLasFile() { las.CmCreateLasFile(); }
     void CmImportElogData() { las.CmImportElogData(); }
@@ -174,12 +160,10 @@ public:
     // The morning, show, DST, short and text reports, and the short reports drawn on the log.
     // What the end-of-well report reads of the entries and the opened settings, what the report
     // dialogs ask of the window and drilling mode, and the shared printer their pages print on.
-    WindowEndOfWellSources endOfWellSources{*this};
-    WindowReportPeers reportPeers{*this};
-    WindowReportPrinter reportPrinter{*this};
-    ReportHost reports{windowServices, windowServices, windowServices, windowServices,
-                       windowServices, *this,          endOfWellSources, reportPeers,
-                       reportPeers,    reportPeers,    reportPrinter};
+    std::unique_ptr<WindowEndOfWellSources> endOfWellSources;
+    std::unique_ptr<WindowReportPeers> reportPeers;
+    std::unique_ptr<WindowReportPrinter> reportPrinter;
+    ReportHost reports;
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }
@@ -218,11 +202,11 @@ public:
     // the screen width laid out for.
     void SetBlockSizes();
     WindowWellView paintView{*this};
-    WindowOverlay paintOverlay{*this};
-    WindowLayers paintLayers{*this};
+    std::unique_ptr<WindowOverlay> paintOverlay;
+    std::unique_ptr<WindowLayers> paintLayers;
     // Save As Image: the image is drawn by the renderer the window is, for its screen's request.
-    WindowLogImageScreen logImageScreen{*this};
-    LogImageExport logImageExport{windowServices, windowServices, logImageScreen};
+    std::unique_ptr<WindowLogImageScreen> logImageScreen;
+    LogImageExport logImageExport;
     void CmSaveAsImage() { logImageExport.CmSaveAsImage(); }
     // What the last page drew where: the mouse code reads it, and a drag moves its entries until
     // the next page.

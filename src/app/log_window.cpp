@@ -1,5 +1,22 @@
 #include "app/LogWindow.h"
 
+#include "app/charts/WindowChartPeers.h"
+#include "app/export/WindowLogImageScreen.h"
+#include "app/las/WindowLasFrame.h"
+#include "app/las/WindowLasImportPeers.h"
+#include "app/las/WindowLasPeers.h"
+#include "app/painting/WindowLayers.h"
+#include "app/painting/WindowOverlay.h"
+#include "app/reports/WindowEndOfWellSources.h"
+#include "app/reports/WindowReportPeers.h"
+#include "app/reports/WindowReportPrinter.h"
+#include "app/transfer/WindowDayFiles.h"
+#include "app/transfer/WindowDrillingRun.h"
+#include "app/transfer/WindowPackageCopies.h"
+#include "app/transfer/WindowRemoteMonitor.h"
+#include "app/transfer/WindowTransferLog.h"
+#include "app/transfer/WindowTransferPeers.h"
+#include "app/transfer/WindowWellReopening.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/dialogs/QBTNDLG.h"
@@ -20,6 +37,41 @@
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : WellStore(*this, *this),
       LogRenderer(paintView, this, this),
+      transferDayFiles(std::make_unique<WindowDayFiles>(*this)),
+      transferDrillingRun(std::make_unique<WindowDrillingRun>(*this)),
+      transferReopening(std::make_unique<WindowWellReopening>(*this)),
+      transferRemoteMonitor(std::make_unique<WindowRemoteMonitor>(*this)),
+      transferPackageCopies(std::make_unique<WindowPackageCopies>(*this)),
+      transferLog(std::make_unique<WindowTransferLog>(*this)),
+      transfer(WindowTransferPeers(*this)),
+      chartPeers(std::make_unique<WindowChartPeers>(*this)),
+      charts(windowServices, windowServices, windowServices, windowServices, windowServices,
+             *chartPeers, *chartPeers, *chartPeers),
+      lasFrame(std::make_unique<WindowLasFrame>(*this)),
+      lasPeers(std::make_unique<WindowLasPeers>(*this)),
+      lasImportPeers(std::make_unique<WindowLasImportPeers>(*this)),
+      las(windowServices,
+          windowServices,
+          windowServices,
+          windowServices,
+          windowServices,
+          windowServices,
+          curves,
+          *lasFrame,
+          *lasPeers,
+          *lasPeers,
+          {*lasImportPeers, *lasImportPeers, *lasImportPeers, *lasImportPeers, *lasImportPeers,
+           *this}),
+      endOfWellSources(std::make_unique<WindowEndOfWellSources>(*this)),
+      reportPeers(std::make_unique<WindowReportPeers>(*this)),
+      reportPrinter(std::make_unique<WindowReportPrinter>(*this)),
+      reports(windowServices, windowServices, windowServices, windowServices, windowServices,
+              *this, *endOfWellSources, *reportPeers, *reportPeers, *reportPeers,
+              *reportPrinter),
+      paintOverlay(std::make_unique<WindowOverlay>(*this)),
+      paintLayers(std::make_unique<WindowLayers>(*this)),
+      logImageScreen(std::make_unique<WindowLogImageScreen>(*this)),
+      logImageExport(windowServices, windowServices, *logImageScreen),
       timers(std::make_unique<ui::TimerHost>([this](int id) { EvTimer(id); })),
       messages(std::make_unique<ui::MessageQueue>(
           [this](const ui::PostedMessage& message) {

@@ -2,11 +2,12 @@
 // the zoom view's miniature, each drawn by the renderer from a request the window makes of its
 // screen as it stands.
 #include "app/LogWindow.h"
+#include "app/painting/WindowLayers.h"
 
 void LogWindow::ComposePageImage()
 {
     if (!firstPaintPending && !Request().ForImage()) {
-        const paint::PaintResult result = DrawPageImage(CurrentRequest(), paintLayers.All());
+        const paint::PaintResult result = DrawPageImage(CurrentRequest(), paintLayers->All());
         // The image starts at a top of its own, which the window's page keeps from then on.
         windowTopDepth = result.topDepth;
         TellPaintNotices(result.notices);
@@ -26,7 +27,7 @@ int LogWindow::BuildZoomImage()
 
 bool LogWindow::MakeWholeWellZoomImage()
 {
-    TellPaintNotices(MakeZoomImage(CurrentRequest(), paintLayers.All()).notices);
+    TellPaintNotices(MakeZoomImage(CurrentRequest(), paintLayers->All()).notices);
     return zoomImage != nullptr;
 }
 

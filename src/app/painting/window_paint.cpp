@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "app/painting/WindowLayers.h"
+#include "app/painting/WindowOverlay.h"
 #include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
@@ -40,8 +42,8 @@ paint::PageRequest LogWindow::CurrentRequest() const
     return request;
 }
 
-paint::ScreenOverlay* LogWindow::CurrentOverlay() { return &paintOverlay; }
-std::span<paint::LogLayer* const> LogWindow::CurrentLayers() { return paintLayers.All(); }
+paint::ScreenOverlay* LogWindow::CurrentOverlay() { return paintOverlay.get(); }
+std::span<paint::LogLayer* const> LogWindow::CurrentLayers() { return paintLayers->All(); }
 
 void LogWindow::TopColourChosen(std::size_t index, gfx::Color colour)
 {
@@ -121,8 +123,8 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
 
     const paint::PageRequest request = CurrentRequest();
     // The layers and the overlay read the window's top while the page is drawn.
-    windowTopDepth = PageTopDepth(request, paintOverlay.InPlaceEditorOpen());
-    const paint::PaintResult result = DrawLogPage(dc, request, paintLayers.All(), &paintOverlay);
+    windowTopDepth = PageTopDepth(request, paintOverlay->InPlaceEditorOpen());
+    const paint::PaintResult result = DrawLogPage(dc, request, paintLayers->All(), paintOverlay.get());
     TakePageResult(request, result);
 }
 
@@ -151,7 +153,7 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     if (las.dataTextWindow)
         FillRecordTextWindow(result.firstIndex);
     // The page image follows at idle time, for sideways scrolling.
-    if (horizontalScrollBar && !paintOverlay.InPlaceEditorOpen())
+    if (horizontalScrollBar && !paintOverlay->InPlaceEditorOpen())
         renderPending = true;
     if (!quickViewBar)
         afterPaint.makeQuickViewBar = true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/shell/StartupOpenings.h"
 #include "app/shell/CommandLine.h"
 #include "common/CommandIds.h"
 #include "platform/sys/AsciiCase.h"

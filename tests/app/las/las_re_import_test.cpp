@@ -18,6 +18,7 @@
 #include "las/reading/LASHEADER.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/ui/StandardIds.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "support/window/WellOpeningFixture.h"

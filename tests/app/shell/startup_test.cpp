@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "support/window/ShellFixture.h"
+#include "app/shell/StartupOpenings.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"

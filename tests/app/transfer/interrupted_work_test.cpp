@@ -11,6 +11,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/StandardIds.h"
 #include "support/files/ChildRun.h"
 #include "support/files/Noise.h"
