@@ -11,6 +11,7 @@
 #include "wits/link/StrokeClock.h"
 #include "common/XrfQueue.h"
 #include "las/import/XrfSampleSink.h"
+#include "platform/sys/Clock.h"
 
 class LogWindow;
 class TextServer;
