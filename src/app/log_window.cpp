@@ -33,8 +33,8 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
 
 LogWindow::~LogWindow()
 {
-    // The game port's thread posts into the message queue, which goes before the drilling part.
-    ReleaseGamePort();
+    // The game port's and the stroke threads post into the message queue, which goes first.
+    acquisition.Shutdown();
     UnregisterNoticeQueue(*messages);
     // The help window outlives no window: it would empty a slot that is gone.
     delete helpWindow;
@@ -46,9 +46,6 @@ LogWindow::~LogWindow()
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
 DEFINE_FACET_WIN(DataEntry)
-DEFINE_FACET_WIN(WitsLinks)
-DEFINE_FACET_WIN(GasMonitorHost)
-DEFINE_FACET_WIN(DrillingHost)
 DEFINE_FACET_WIN(PrintHost)
 DEFINE_FACET_WIN(HorizontalHost)
 DEFINE_FACET_WIN(SettingsHost)

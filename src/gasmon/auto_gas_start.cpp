@@ -37,7 +37,7 @@ int32_t SampleBlockSeconds(uint16_t profile, int32_t type)
 
 int32_t LagDepthOf(const LogWindow& w)
 {
-    return w.driller ? w.driller->lagDepth : 0;
+    return w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ AutoGas::AutoGas(LogWindow& owner, int32_t instrumentType)
     sample.hwAttenuator = 1.0f;
     sample.chromAttenuator = 1.0f;
     cycleStartMs = GasMonitorClockMs();
-    ratioOption = owner.gasRatioOption;
+    ratioOption = owner.acquisition.gasRatioOption;
     testGasReference = profile == 23 ? 50.0f : 100.0f;
     if (profile == 17)
         integratorFile = sys::JoinPath(owner.dataFolder, "integrator.txt");
@@ -110,11 +110,11 @@ int AutoGas::Start()
     firstCyclePending = true;
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
         TakeStartSettings(record);
     } else {
         TakeDefaultSettings(record);
-        owner.WriteGasMonCfg(record);
+        owner.acquisition.WriteGasMonCfg(record);
     }
     TakeChannelFactors();
     sample.lagDepth = LagDepthOf(owner);
@@ -134,9 +134,9 @@ int AutoGas::Start()
         readout->ShowWindow(true);
 
     SwitchOutput(Output::kInject, false);
-    if (autoBypass && owner.witsLink) {
+    if (autoBypass && owner.acquisition.witsLink) {
         SwitchOutput(Output::kBypass, false);
-        owner.bypassActive = false;
+        owner.acquisition.bypassActive = false;
     }
     if (isotubeInterval > 0)
         SwitchOutput(Output::kIsotube, false);
@@ -189,15 +189,15 @@ void AutoGas::TakeStartSettings(const GASMONCFG& record)
     }
     varianTwoColumns = type == gasinstrument::kVarian && OneOf(profile, {2, 110});
 
-    if (owner.integratorOption) {
+    if (owner.acquisition.integratorOption) {
         sriIntegrator = record.sriIntegrator != 0;
         baselineExport = !sriIntegrator && record.baselineIntegrator != 0;
         correctionByTable = record.baselineTga != 0;
         if (correctionByTable) {
             for (int p = 0; p < 20; ++p)
                 correctionFactors[p] = PositiveOrOne(record.tgaCorrection[p]);
-            if (owner.driller)
-                owner.driller->holdCountReload = 3;
+            if (owner.acquisition.driller)
+                owner.acquisition.driller->holdCountReload = 3;
         }
         if (sriIntegrator || baselineExport)
             integratorFile = std::string(IntegratorFileText(record));

@@ -9,13 +9,13 @@
 void SetCustomWitsOutValues(LogWindow& w, const std::array<float, 8>& values, float)
 {
     // The custom link's records carry no CO2 item: only total gas and C1 to NC5 go across.
-    if (CUSTWITS* link = w.customWits.get())
+    if (CUSTWITS* link = w.acquisition.customWits.get())
         std::copy(values.begin(), values.end(), link->outgoingGas.begin());
 }
 
 void SetCustomWitsChromatValues(LogWindow& w, std::size_t first, std::span<const float> values)
 {
-    CUSTWITS* link = w.customWits.get();
+    CUSTWITS* link = w.acquisition.customWits.get();
     if (!link || link->mode != kCustomRelayMode || !link->sendChromat)
         return;
     for (std::size_t i = 0; i < values.size() && first + i < link->outgoingGas.size(); ++i)

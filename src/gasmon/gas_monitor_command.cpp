@@ -40,10 +40,10 @@ void GasMonitorHost::CmGasMonitor()
     if (settings.gasMonitorOn != 0) {
         settings.gasMonitorOn = 0;
         StopGasMonitor();
-    } else if (!w.gasMonitor) {
-        w.gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
-        if (w.gasMonitor->Start() != 1) {
-            w.gasMonitor.reset();
+    } else if (!acq().gasMonitor) {
+        acq().gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
+        if (acq().gasMonitor->Start() != 1) {
+            acq().gasMonitor.reset();
             settings.gasMonitorOn = 0;
             (void)w.SaveWellSettings(settings);
             (void)w.RebuildMenu(-1);
@@ -68,10 +68,10 @@ void GasMonitorHost::StopGasMonitor()
     LogWindow& w = win();
     w.timers->KillTimer(kGasMonitorTimer);
     w.CheckMenuItem(kCmGasMonitor, false);
-    if (!w.gasMonitor)
+    if (!acq().gasMonitor)
         return;
-    w.gasMonitor->Close();
-    w.gasMonitor.reset();
+    acq().gasMonitor->Close();
+    acq().gasMonitor.reset();
     w.charts.CloseGasChart();
     w.AddImportMenuItems();
 }
@@ -88,7 +88,7 @@ int GasMonitorHost::SaveGasMonitorSwitch(bool on)
 void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
 {
     constexpr std::uintptr_t kConnectionLost = 4;
-    AutoGas* monitor = win().gasMonitor.get();
+    AutoGas* monitor = acq().gasMonitor.get();
     if (state != kConnectionLost || !monitor ||
         !gasinstrument::UsesModbusTcp(monitor->instrumentType))
         return;
@@ -97,15 +97,14 @@ void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
 
 void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)
 {
-    LogWindow& w = win();
     // The valve's own connection and the monitor's share this notice: each takes the result
     // of its own exchange once that has ended, and a notice with nothing under way is not its.
-    if (w.lagBypass)
-        w.lagBypass->TakeNotice();
-    if (!w.gasMonitor || !w.gasMonitor->pollInProgress)
+    if (acq().lagBypass)
+        acq().lagBypass->TakeNotice();
+    if (!acq().gasMonitor || !acq().gasMonitor->pollInProgress)
         return;
-    if (w.gasMonitor->ProcessResponse() != -1) {
-        w.gasMonitor->SendQueuedWrite();
+    if (acq().gasMonitor->ProcessResponse() != -1) {
+        acq().gasMonitor->SendQueuedWrite();
         return;
     }
     StopGasMonitor();

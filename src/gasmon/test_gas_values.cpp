@@ -99,15 +99,15 @@ int SaveTestGasResponses(LogWindow& w, const TestGasInterval& interval,
         written = w.WriteDepthRecords(std::span<const RECORD>(records.data(), read), w.dvwPath,
                                       first, read);
 
-    w.testGasValid = true;
+    w.acquisition.testGasValid = true;
     for (std::size_t k = 1; k <= 3; ++k)
         if (!(v[k] > 1) || v[k] > kHighestValidC1ToC3)
-            w.testGasValid = false;
+            w.acquisition.testGasValid = false;
 
-    if (w.drillingMode && w.driller) {
+    if (w.drillingMode && w.acquisition.driller) {
         const bool reachesCurrent = interval.to >= w.currentDepth - 1;
-        SetBuildingRecord(w.driller->companionRecord, v, reachesCurrent);
-        SetBuildingRecord(w.driller->evenRecord, v, reachesCurrent);
+        SetBuildingRecord(w.acquisition.driller->companionRecord, v, reachesCurrent);
+        SetBuildingRecord(w.acquisition.driller->evenRecord, v, reachesCurrent);
     }
     return written;
 }

@@ -11,7 +11,9 @@
 #include "wits/link/StrokeClock.h"
 #include "common/XrfQueue.h"
 #include "las/import/XrfSampleSink.h"
+#include "platform/sys/Clock.h"
 
+class Acquisition;
 class LogWindow;
 class TextServer;
 struct CUSTWITSCFG;
@@ -29,6 +31,9 @@ struct WitsInstallationSwitches {
 // The main window's part that opens the three WITS links and takes their data.
 class WitsLinks : public XrfSampleSink {
 public:
+    // The acquisition this part is a side of, and the window it still asks for the rest.
+    Acquisition& acq();
+    const Acquisition& acq() const;
     LogWindow& win();
     const LogWindow& win() const;
 

@@ -172,6 +172,13 @@ void DeviceMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
     (w.*Handler)(wParam, lParam);
 }
 
+// The device replies of acquisition's links go to acquisition's handler.
+template <auto Handler>
+void AcquisitionMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    (w.acquisition.*Handler)(wParam, lParam);
+}
+
 void TimerMessage(LogWindow& w, std::uintptr_t id, std::intptr_t)
 {
     w.EvTimer(static_cast<int>(id));
@@ -208,14 +215,14 @@ constexpr MessageEntry kMessages[] = {
     {WM_SIZE, &SizeMessage},
     {WM_MOVE, &MoveMessage},
     {WM_MOUSEWHEEL, &WheelMessage},
-    {MM_JOY1BUTTONDOWN, &DeviceMessage<&LogWindow::EvJoystickButton>},
-    {MM_JOY1BUTTONUP, &DeviceMessage<&LogWindow::EvJoystickButton>},
-    {WM_GASMONITOR_DATA, &DeviceMessage<&LogWindow::EvGasMonitorData>},
-    {WM_WITS_DATA, &DeviceMessage<&LogWindow::EvWitsData>},
-    {WM_CUSTOMWITS_DATA, &DeviceMessage<&LogWindow::EvCustomWitsData>},
-    {WM_MODBUS_CONNECT_STATE, &DeviceMessage<&LogWindow::EvModbusConnectState>},
-    {WM_TGAWITS_DATA, &DeviceMessage<&LogWindow::EvTgaWitsData>},
-    {WM_WITS_TCP_REPLY, &DeviceMessage<&LogWindow::EvWitsTcpReply>},
+    {MM_JOY1BUTTONDOWN, &AcquisitionMessage<&Acquisition::EvJoystickButton>},
+    {MM_JOY1BUTTONUP, &AcquisitionMessage<&Acquisition::EvJoystickButton>},
+    {WM_GASMONITOR_DATA, &AcquisitionMessage<&Acquisition::EvGasMonitorData>},
+    {WM_WITS_DATA, &AcquisitionMessage<&Acquisition::EvWitsData>},
+    {WM_CUSTOMWITS_DATA, &AcquisitionMessage<&Acquisition::EvCustomWitsData>},
+    {WM_MODBUS_CONNECT_STATE, &AcquisitionMessage<&Acquisition::EvModbusConnectState>},
+    {WM_TGAWITS_DATA, &AcquisitionMessage<&Acquisition::EvTgaWitsData>},
+    {WM_WITS_TCP_REPLY, &AcquisitionMessage<&Acquisition::EvWitsTcpReply>},
     {WM_WAITING_NOTICE, &DeviceMessage<&LogWindow::EvWaitingNotice>},
 };
 

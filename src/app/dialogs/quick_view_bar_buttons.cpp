@@ -33,7 +33,8 @@ void QBTNDLG::FocusOwner()
 bool QBTNDLG::Blocked() const
 {
     const LogWindow& w = owner_;
-    const bool footPending = w.drillingMode && w.driller && w.driller->depthPulsePending;
+    const bool footPending =
+        w.drillingMode && w.acquisition.driller && w.acquisition.driller->depthPulsePending;
     return footPending || w.EditorHoldsWindow(true) || w.reportDragActive ||
            w.memoBoxDragActive;
 }

@@ -78,7 +78,7 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     // A completed foot or a record write still under way would be drawn half done. The interface
     // thread is not put to sleep for it: this paint is turned away and the shell asks for the
     // page again a moment later.
-    const bool footPending = driller && driller->depthPulsePending;
+    const bool footPending = acquisition.driller && acquisition.driller->depthPulsePending;
     if (footPending || recordFileBusy) {
         AppendJournal(FormatText(footPending ? "Paint delayed newfoot  %d  %s  "
                                              : "Paint delayed file open at  %d  %s  ",
@@ -143,8 +143,8 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     if (result.zoomImageWanted && MakeWholeWellZoomImage())
         InvalidateWindow(false);
     // Drilling goes on from where the opening's first page stopped.
-    if (driller && firstPaintPending && result.stopRecord)
-        driller->currentRecord = *result.stopRecord;
+    if (acquisition.driller && firstPaintPending && result.stopRecord)
+        acquisition.driller->currentRecord = *result.stopRecord;
     if (!result.coarse && request.SwitchOn(kSwitchRop) && curves && curves->HasData() &&
         !las.lasImportRunning && las.elogTextWindow)
         las.elogTextWindow->FillRows(curves->RecordsFromDepth(windowTopDepth), result.recordsRead, 1);

@@ -84,23 +84,24 @@ void LogWindow::EvTimer(int timerId)
 void LogWindow::GasMonitorTick()
 {
     const IntakeStep step(*this);
-    if (gasMonitor)
-        gasMonitor->Poll();
+    if (acquisition.gasMonitor)
+        acquisition.gasMonitor->Poll();
 }
 
 void LogWindow::DrillingTick()
 {
     const IntakeStep step(*this);
-    if (!driller)
+    if (!acquisition.driller)
         return;
-    Driller& drilling = *driller;
+    Driller& drilling = *acquisition.driller;
     if (++drilling.tickCounter > kLastDrillingTick)
         drilling.tickCounter = 1;
     LogTime* rigClock = drilling.rigClock.get();
     if (rigClock && rigClock->strokes)
         rigClock->strokes->CountPumpStrokes();
-    if (drillingMode && gamePortCaptured && drilling.tickCounter % kGamePortRenewalTicks == 0)
-        CaptureGamePort();
+    if (drillingMode && acquisition.gamePortCaptured &&
+        drilling.tickCounter % kGamePortRenewalTicks == 0)
+        acquisition.CaptureGamePort();
     if (rigClock)
         rigClock->Tick(rigClock->offBottom);
     if (drilling.depthPulsePending)
@@ -116,8 +117,8 @@ void LogWindow::RemoteMonitorTick()
 void LogWindow::WitsTick()
 {
     const IntakeStep step(*this);
-    if (witsLink)
-        witsLink->Tick();
+    if (acquisition.witsLink)
+        acquisition.witsLink->Tick();
 }
 
 void LogWindow::HousekeepingTick()
@@ -128,18 +129,18 @@ void LogWindow::HousekeepingTick()
 
 void LogWindow::CustomWitsTick()
 {
-    if (customWits)
-        customWits->Tick();
+    if (acquisition.customWits)
+        acquisition.customWits->Tick();
 }
 
 void LogWindow::LagBypassTick()
 {
-    if (lagBypass)
-        lagBypass->Update();
+    if (acquisition.lagBypass)
+        acquisition.lagBypass->Update();
 }
 
 void LogWindow::TgaWitsTick()
 {
-    if (tgaWits)
-        tgaWits->Tick();
+    if (acquisition.tgaWits)
+        acquisition.tgaWits->Tick();
 }

@@ -34,7 +34,8 @@ void AutoGas::AddChartSample()
 
     CHARTSAMPLE s{};
     s.depth = Short(owner.currentDepth);
-    s.lagDepth = Short(owner.driller ? owner.driller->lagDepth : sample.lagDepth);
+    s.lagDepth =
+        Short(owner.acquisition.driller ? owner.acquisition.driller->lagDepth : sample.lagDepth);
     s.month = Short(now.month);
     s.day = Short(now.day);
     s.hour = Short(now.hour);

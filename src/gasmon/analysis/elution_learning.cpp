@@ -126,7 +126,7 @@ void AutoGas::FinishLearning()
     chromZeroTime = std::max(static_cast<int32_t>(elutionTimes[1] * zeroShare), 0);
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
         for (std::size_t k = 0; k < 6; ++k)
             record.elutionTime[k] = elutionTimes[k + 1];
         record.elutionTimeNc5 = elutionTimes[7];
@@ -134,7 +134,7 @@ void AutoGas::FinishLearning()
         const sys::SystemTime today = sys::LocalTime();
         SetFixedText(record.calibrationDate,
                      FormatText("%d/%d/%d", today.month, today.day, today.year));
-        owner.WriteGasMonCfg(record);
+        owner.acquisition.WriteGasMonCfg(record);
     }
 
     const auto p = [this](int k) { return Whole(learningPeaks[static_cast<std::size_t>(k)]); };
@@ -186,7 +186,7 @@ void AutoGas::OfferTestGasPeaks()
             r.nc5TestFactor = learningPeaks[7];
     };
     takePeaks(*last);
-    if (Driller* driller = owner.driller.get()) {
+    if (Driller* driller = owner.acquisition.driller.get()) {
         takePeaks(driller->evenRecord);
         takePeaks(driller->companionRecord);
     }

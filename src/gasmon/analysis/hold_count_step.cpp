@@ -7,7 +7,7 @@
 
 void StepHoldCount(LogWindow& w)
 {
-    Driller* driller = w.driller.get();
+    Driller* driller = w.acquisition.driller.get();
     if (!driller || !driller->rigClock ||
         !(driller->rigClock->offBottom || driller->rigClock->circulating))
         return;

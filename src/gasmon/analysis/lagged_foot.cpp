@@ -74,7 +74,8 @@ void AutoGas::SaveLaggedFoot()
         return;
     }
     const int32_t deepestGas = owner.maxGasDepth;
-    const LogTime* clock = owner.driller ? owner.driller->rigClock.get() : nullptr;
+    const LogTime* clock =
+        owner.acquisition.driller ? owner.acquisition.driller->rigClock.get() : nullptr;
     const bool storable = !owner.EditorHoldsWindow(false) &&
                           lagDepth >= start + kLoggedDepthAboveStart &&
                           (lagDepth >= deepestGas || owner.currentDepth < deepestGas) &&
@@ -121,9 +122,10 @@ void AutoGas::SaveLaggedFoot()
 
 void AutoGas::WatchSameRatios()
 {
-    if (!owner.chromatographWatch || owner.sameRatioFootCount <= owner.sameRatioFootLimit)
+    if (!owner.acquisition.chromatographWatch ||
+        owner.acquisition.sameRatioFootCount <= owner.acquisition.sameRatioFootLimit)
         return;
-    const int32_t feet = owner.sameRatioFootCount;
+    const int32_t feet = owner.acquisition.sameRatioFootCount;
     const int32_t lagDepth = sample.lagDepth;
     owner.AppendJournal(
         FormatText("Chromat ratios have been the same for %d ft at %d lag depth\n", feet, lagDepth),
@@ -135,8 +137,8 @@ void AutoGas::WatchSameRatios()
                           feet, lagDepth));
     for (int k = 1; k <= 7; ++k)
         sample.fractions[k] = 0;
-    owner.sameRatioFootLimit = 50;
-    owner.sameRatioFootCount = 0;
+    owner.acquisition.sameRatioFootLimit = 50;
+    owner.acquisition.sameRatioFootCount = 0;
 }
 
 bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
@@ -145,7 +147,7 @@ bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
     const int32_t start = owner.startDepth;
     if (!(lagDepth < deepestGas - 20 && deepestGas > start + 100))
         return false;
-    if (Driller* driller = owner.driller.get()) {
+    if (Driller* driller = owner.acquisition.driller.get()) {
         LogTime* clock = driller->rigClock.get();
         if (clock && clock->strokes)
             clock->SetStrokeCounter(false);
@@ -180,8 +182,8 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     if (SiteProfile() == 37 && sriIntegrator && nc5Test > 0)
         nc5 = nc5 / nc5Test * c1Test;
     record.nc5 = nc5;
-    if (owner.lithologyFromMonitor)
-        SetFixedText(record.lithology, owner.currentLithology);
+    if (owner.acquisition.lithologyFromMonitor)
+        SetFixedText(record.lithology, owner.acquisition.currentLithology);
     SetImportedFloat(record, 0, qcValue);
     if ((varianTwoColumns || owner.SwitchOn(LogPainter::kSwitchCo2)) && largestCo2 >= 0 &&
         largestCo2 <= 100)
@@ -192,7 +194,7 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     } else if (profile == 17 || profile == 136) {
         record.customData1 = sample.witsExtras[0];
         record.customData2 = sample.witsExtras[1];
-        record.co2 = owner.witsCo2;
+        record.co2 = owner.acquisition.witsCo2;
     }
     if (varianTwoColumns) {
         for (std::size_t k = 0; k < 6; ++k)
@@ -240,8 +242,9 @@ void AutoGas::ClearSavedFoot(bool appended)
     if (UdpFeedRunning())
         ProgramUdpFeed().ResetCounters();
     const bool integrator = sriIntegrator || baselineExport;
-    const int32_t holdCount = owner.driller ? owner.driller->holdCount : 0;
-    const int32_t holdReload = owner.driller ? owner.driller->holdCountReload : 2;
+    const int32_t holdCount = owner.acquisition.driller ? owner.acquisition.driller->holdCount : 0;
+    const int32_t holdReload =
+        owner.acquisition.driller ? owner.acquisition.driller->holdCountReload : 2;
     if (appended) {
         if (!integrator && !varianTwoColumns && stepCount < 7)
             sample.sampleTotalOrNc5 = sampleHotWire;
@@ -252,13 +255,13 @@ void AutoGas::ClearSavedFoot(bool appended)
     if (appended)
         sample.totalGas = 0;
     const bool clearHotWire =
-        !integrator && !owner.bypassActive && (!appended || holdCount < holdReload);
+        !integrator && !owner.acquisition.bypassActive && (!appended || holdCount < holdReload);
     if (clearHotWire)
         hotWire = 0;
     if (!integrator && !varianTwoColumns)
         components[7] = 0;
     if (appended) {
-        owner.witsCo2 = 0;
+        owner.acquisition.witsCo2 = 0;
         largestCo2 = 0;
     }
     sample.largestTemperature = 0;

@@ -53,7 +53,8 @@ std::string_view FirstLine(std::string_view text, std::string_view ends)
 
 int32_t MonitorLagDepth(const AutoGas& monitor)
 {
-    return monitor.owner.driller ? monitor.owner.driller->lagDepth : monitor.sample.lagDepth;
+    return monitor.owner.acquisition.driller ? monitor.owner.acquisition.driller->lagDepth
+                                             : monitor.sample.lagDepth;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void AutoGas::ReadResultFile()
 {
     if (baselineExport) {
         GASMONCFG record;
-        const bool ppm = owner.ReadGasMonCfg(record) == 1 && record.witsGasPpm != 0;
+        const bool ppm = owner.acquisition.ReadGasMonCfg(record) == 1 && record.witsGasPpm != 0;
         if (SiteProfile() == kBaselineChmProfile && !ppm)
             ReadBaselineChmExport();
         else
@@ -110,9 +111,9 @@ int AutoGas::ReadSriResults()
 
     std::array<float, 8> values = components;
     values[0] = hotWire;
-    if (Wits* link = owner.witsLink.get())
+    if (Wits* link = owner.acquisition.witsLink.get())
         std::copy(values.begin(), values.end(), link->witsOut.begin());
-    if (owner.customWits)
+    if (owner.acquisition.customWits)
         SetCustomWitsOutValues(owner, values, largestCo2);
 
     summary += FormatText("@ %d ", MonitorLagDepth(*this));
@@ -194,10 +195,10 @@ void AutoGas::MakeExportFileName()
     exportCheckDay = today.day;
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) != 1)
+    if (owner.acquisition.ReadGasMonCfg(record) != 1)
         return;
     SetFixedText(record.integratorFile, integratorFile);
-    owner.WriteGasMonCfg(record);
+    owner.acquisition.WriteGasMonCfg(record);
 }
 
 void AutoGas::LogChromLine(std::string_view text, bool sri)

@@ -42,10 +42,10 @@ void AutoGas::StopUdpFeed()
     readoutX = place.left;
     readoutY = place.top;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
         record.linkGasWindowX = place.left;
         record.linkGasWindowY = place.top;
-        owner.WriteGasMonCfg(record);
+        owner.acquisition.WriteGasMonCfg(record);
     }
     if (readout->IsVisible())
         readout->ShowWindow(false);

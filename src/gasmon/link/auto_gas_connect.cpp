@@ -52,13 +52,13 @@ int AutoGas::Connect()
     injectionStatus = 0;
     previousInjection = 10;
     GASMONCFG record;
-    const bool recordRead = owner.ReadGasMonCfg(record) == 1;
+    const bool recordRead = owner.acquisition.ReadGasMonCfg(record) == 1;
     if (recordRead) {
         comPort = record.gasComPort;
         readoutX = record.monitorWindowX;
         readoutY = record.monitorWindowY;
         sample.field348 = 0;
-        owner.sameRatioFootCount = 0;
+        owner.acquisition.sameRatioFootCount = 0;
         if (profile == 23)
             qcAlarm = record.qcAlarm != 0;
         SetWitsGasPpm(owner, profile == 88 && record.witsGasPpm != 0);
@@ -67,7 +67,7 @@ int AutoGas::Connect()
         GASMONCFG repaired;
         repaired.gasComPort = 1;
         repaired.witsComPort = 2;
-        owner.WriteGasMonCfg(repaired);
+        owner.acquisition.WriteGasMonCfg(repaired);
         comPort = 1;
     }
 
@@ -86,7 +86,7 @@ int AutoGas::Connect()
             return 0;
     }
 
-    const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : 0;
+    const int32_t lagDepth = owner.acquisition.driller ? owner.acquisition.driller->lagDepth : 0;
     if (lagDepth > owner.startDepth + 50)
         sample.lagDepth = lagDepth;
     TakeTestGasValues();
@@ -165,7 +165,7 @@ int AutoGas::Close()
     }
     networkStarted = false;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
         for (int k = 1; k <= 7; ++k)
             record.ratio[k] = sample.fractions[k];
         if (readout) {
@@ -173,7 +173,7 @@ int AutoGas::Close()
             record.monitorWindowX = place.left;
             record.monitorWindowY = place.top;
         }
-        owner.WriteGasMonCfg(record);
+        owner.acquisition.WriteGasMonCfg(record);
     }
     if (!connection)
         return 1;

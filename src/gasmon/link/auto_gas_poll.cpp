@@ -38,9 +38,10 @@ void AutoGas::Poll()
     if (cycleSeconds > kLongestCycleSeconds) {
         cycleStartMs = now;
         cycleSeconds = 0;
-        if (SiteProfile() == 12 && instrumentType != gasinstrument::kSlave50 && owner.driller &&
-            owner.driller->alarms)
-            owner.driller->alarms->Raise(LogAlarm::kDrillingBreak, 0, "Cycle Time out of range");
+        if (SiteProfile() == 12 && instrumentType != gasinstrument::kSlave50 &&
+            owner.acquisition.driller && owner.acquisition.driller->alarms)
+            owner.acquisition.driller->alarms->Raise(LogAlarm::kDrillingBreak, 0,
+                                                     "Cycle Time out of range");
     }
     const bool timedCycle = instrumentType == gasinstrument::kDvControl ||
                             instrumentType == gasinstrument::kKrvDirect ||
@@ -51,7 +52,8 @@ void AutoGas::Poll()
         SwitchSecondOutput();
 
     if (!learningActive) {
-        const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : sample.lagDepth;
+        const int32_t lagDepth =
+            owner.acquisition.driller ? owner.acquisition.driller->lagDepth : sample.lagDepth;
         if (lagDepth != sample.lagDepth) {
             sample.lagDepth = lagDepth;
             if (lagDepth % 2 != 0)

@@ -27,8 +27,8 @@ constexpr const char* kCalibrationFailed =
 
 void MarkFootPending(LogWindow& w)
 {
-    if (w.driller)
-        w.driller->depthPulsePending = true;
+    if (w.acquisition.driller)
+        w.acquisition.driller->depthPulsePending = true;
 }
 
 } // namespace
@@ -149,8 +149,8 @@ void AutoGas::CalibrateHotWireSpan(float raw)
     sample.hwSpan = span;
     factors[0] = attenuator * span;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
         record.hwSpan = span;
-        owner.WriteGasMonCfg(record);
+        owner.acquisition.WriteGasMonCfg(record);
     }
 }

@@ -107,7 +107,7 @@ void AutoGas::CloseBypassOutput()
 {
     SwitchOutput(Output::kBypass, false);
     FlushCoilWrites();
-    owner.bypassActive = false;
+    owner.acquisition.bypassActive = false;
 }
 
 void AutoGas::SendQueuedWrite()
@@ -144,7 +144,7 @@ void AutoGas::TakeConfirmedCoils()
     isotubeOn = on[CoilIndex(Output::kIsotube)] != 0;
     const bool bypass = on[CoilIndex(Output::kBypass)] != 0;
     if (bypass != bypassOn)
-        owner.bypassActive = bypass;
+        owner.acquisition.bypassActive = bypass;
     bypassOn = bypass;
     blockClosed = blockCloseCoils.confirmed[kBlockCloseCoil] != 0;
 }

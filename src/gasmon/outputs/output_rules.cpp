@@ -29,7 +29,7 @@ bool BlockCloseProfile(int32_t profile)
 // The strokes per minute of the pumps the lag data marks as present, from the WITS sample.
 float PresentPumpStrokes(const LogWindow& w)
 {
-    const Driller* drilling = w.driller.get();
+    const Driller* drilling = w.acquisition.driller.get();
     if (!drilling)
         return 0;
     float sum = 0;
@@ -93,7 +93,7 @@ void AutoGas::SwitchSecondOutput()
 
 void AutoGas::SwitchBypassByPumpStrokes()
 {
-    if (!owner.witsLink)
+    if (!owner.acquisition.witsLink)
         return;
     const bool on = OutputAsked(Output::kBypass);
     if (!autoBypass) {
@@ -114,7 +114,8 @@ void AutoGas::RunIsotubeSampler()
 {
     if (isotubeInterval <= 0)
         return;
-    const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : sample.lagDepth;
+    const int32_t lagDepth =
+        owner.acquisition.driller ? owner.acquisition.driller->lagDepth : sample.lagDepth;
     const int64_t now = GasMonitorClockMs();
     const auto filled = [&] {
         return OutputAsked(Output::kIsotube) && isotubeOnMs != 0 &&

@@ -21,13 +21,13 @@ void Wits::TakeWitsDepth(float value)
     LogWindow& w = owner_;
     WITSSAMPLE& s = CurrentSample();
     s.holeDepth = value;
-    w.witsHoleDepth = value;
+    w.acquisition.witsHoleDepth = value;
     // A hole depth that falls back is a bad reading: the bit depth stands for it.
     const int32_t last = depthFollower.lastDepth;
     if (static_cast<float>(last) > value && w.startDepth < last)
         s.holeDepth = s.bitDepth;
-    if (w.driller)
-        w.driller->witsRecord.holeDepth = s.holeDepth;
+    if (w.acquisition.driller)
+        w.acquisition.driller->witsRecord.holeDepth = s.holeDepth;
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
     if (depthFollower.lastDepth == 0)
         depthFollower.lastDepth = depth;
@@ -35,27 +35,27 @@ void Wits::TakeWitsDepth(float value)
     SetReadout(kHoleDepthSlot, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
-    w.feedDepth = s.holeDepth;
+    w.acquisition.feedDepth = s.holeDepth;
 
-    Driller* drilling = w.driller.get();
-    if (w.unmannedMode && drilling && drilling->offBottomBySensor)
+    Driller* drilling = w.acquisition.driller.get();
+    if (w.acquisition.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (drilling && drilling->autoDrill && !firstText && depth > depthFollower.lastDepth) {
         drilling->autoDrill = false;
         drilling->autoDrillMinutesPerFoot = 0;
-        if (!w.customWits)
-            w.useWitsDepth = 1;
+        if (!w.acquisition.customWits)
+            w.acquisition.useWitsDepth = 1;
     }
-    if (!w.unmannedMode)
+    if (!w.acquisition.unmannedMode)
         depthFollower.TakeShallower(depth);
-    if (w.useWitsDepth == 0)
+    if (w.acquisition.useWitsDepth == 0)
         return;
 
     const int32_t logDepth = w.currentDepth;
     const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
-    const FeedDepthFollower::Step step =
-        w.unmannedMode && bitOnBottom ? depthFollower.Correct(depth, logDepth, w.startDepth)
-                                      : depthFollower.Follow(depth, w.startDepth, firstText);
+    const FeedDepthFollower::Step step = w.acquisition.unmannedMode && bitOnBottom
+                                             ? depthFollower.Correct(depth, logDepth, w.startDepth)
+                                             : depthFollower.Follow(depth, w.startDepth, firstText);
     if (TakeDepthStep(w, step) && step.logged) {
         const sys::SystemTime now = sys::LocalTime();
         (void)LogUnmanned(FormatText("Unmanned Depth Correction from %d to %d at %02d:%02d %d ft",
@@ -73,8 +73,8 @@ void Wits::CountGoodReply()
     if (polls < 1)
         polls = 1;
     const float percent = goodReplies / polls * 100;
-    if (w.driller)
-        w.driller->witsRecord.goodReplyPercent = percent;
+    if (w.acquisition.driller)
+        w.acquisition.driller->witsRecord.goodReplyPercent = percent;
     SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
     if (alarms && alarms->settings.witsPercent != 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,

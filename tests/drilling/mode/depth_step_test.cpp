@@ -128,9 +128,9 @@ TEST_F(DepthStep, TheSlowFirstLoggedFootCountsOneMinute)
 {
     StartDrilling(kStart + 50);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 1.0f);
+    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 1.0f);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 700.0f / 60);
+    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 700.0f / 60);
 }
 
 TEST_F(DepthStep, TheTenFootMeanTakesTheLastTenFeetWithThoseRebuiltFromTheFile)

@@ -22,7 +22,7 @@ class ElutionLearning : public WindowFoldersFixture {
 protected:
     ElutionLearning()
     {
-        window.WriteGasMonCfg(RepairedGasMonCfg());
+        window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
         std::vector<RECORD> records((kLearningCurrent - kLearningStart) / 2 + 1);
         for (std::size_t i = 0; i < records.size(); ++i) {
             records[i].depth = kLearningStart + 2 * static_cast<int32_t>(i);
@@ -52,7 +52,7 @@ protected:
     GASMONCFG StoredSettings()
     {
         GASMONCFG record;
-        EXPECT_EQ(window.ReadGasMonCfg(record), 1);
+        EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 1);
         return record;
     }
 

@@ -16,7 +16,7 @@ namespace {
 
 class MonitorCycle : public WindowFoldersFixture {
 protected:
-    MonitorCycle() { window.WriteGasMonCfg(Record()); }
+    MonitorCycle() { window.acquisition.WriteGasMonCfg(Record()); }
     static GASMONCFG Record()
     {
         GASMONCFG record = RepairedGasMonCfg();
@@ -83,7 +83,7 @@ TEST_F(MonitorCycle, TheHotWireSpanIsRaisedUntilTheTestGasReadsOneHundred)
     EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 400);
     EXPECT_FLOAT_EQ(monitor.factors[0], 400);
     GASMONCFG stored;
-    ASSERT_EQ(window.ReadGasMonCfg(stored), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(stored), 1);
     EXPECT_FLOAT_EQ(stored.hwSpan, 400);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -111,13 +111,13 @@ TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
         monitor.factors[0] = 200;
         monitor.calibrationRequested = true;
         GASMONCFG before;
-        const int readBefore = window.ReadGasMonCfg(before);
+        const int readBefore = window.acquisition.ReadGasMonCfg(before);
         monitor.CalibrateHotWireSpan(raw);
         EXPECT_FALSE(monitor.calibrationRequested);
         EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 200);
         EXPECT_FLOAT_EQ(monitor.factors[0], 200);
         GASMONCFG after;
-        ASSERT_EQ(window.ReadGasMonCfg(after), readBefore);
+        ASSERT_EQ(window.acquisition.ReadGasMonCfg(after), readBefore);
         EXPECT_EQ(after.hwSpan, before.hwSpan) << "the settings keep their span";
         ASSERT_FALSE(boxes.Boxes().empty());
         EXPECT_EQ(boxes.Boxes().back().caption, "HW CALIBRATION");

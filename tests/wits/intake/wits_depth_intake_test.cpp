@@ -13,7 +13,7 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = 1;
         StartDrilling(settings);
-        ASSERT_TRUE(window_->unmannedMode);
+        ASSERT_TRUE(window_->acquisition.unmannedMode);
         // The first text only tells the link where the feed stands.
         ReceiveDepth("5000.0");
         ASSERT_FALSE(Drilling().depthPulsePending);
@@ -35,7 +35,7 @@ TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
     Receive({"01105003.0"});
     EXPECT_FALSE(Drilling().depthPulsePending);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5003);
-    EXPECT_FLOAT_EQ(window_->feedDepth, 5003);
+    EXPECT_FLOAT_EQ(window_->acquisition.feedDepth, 5003);
 
     Receive({"01105004.0"});
     EXPECT_TRUE(Drilling().depthPulsePending);
