@@ -41,7 +41,7 @@ void GasMonitorHost::CmGasMonitor()
         settings.gasMonitorOn = 0;
         StopGasMonitor();
     } else if (!acq().gasMonitor) {
-        acq().gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
+        acq().gasMonitor = std::make_unique<AutoGas>(acq(), w.gasSystem);
         if (acq().gasMonitor->Start() != 1) {
             acq().gasMonitor.reset();
             settings.gasMonitorOn = 0;

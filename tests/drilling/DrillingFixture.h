@@ -27,7 +27,7 @@ public:
     void StartGasMonitor(LogWindow& w) override
     {
         calls.push_back("gas monitor");
-        w.acquisition.gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
+        w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, w.gasSystem);
     }
     void StartWitsLink(LogWindow& w) override
     {

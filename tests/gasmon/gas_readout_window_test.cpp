@@ -22,7 +22,7 @@ class GasReadoutWindow : public WindowFoldersFixture {};
 
 TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
 {
-    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window, kVarian);
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, kVarian);
     window.acquisition.gasMonitor->varianTwoColumns = true;
     window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     window.acquisition.customWits->mode = 2;

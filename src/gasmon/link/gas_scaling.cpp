@@ -36,8 +36,7 @@ void AutoGas::ScaleChannels()
 
     // The pumps count as running for the first replies, so the delay line does not record then.
     pumpStrokeSum = goodReplies < kStartUpReplies ? kStartUpStrokes : 0;
-    if (!autoBypass && owner.acquisition.witsLink && WitsPumpRatesReceived(owner) &&
-        StrokeCounterRuns(owner))
+    if (!autoBypass && acq.witsLink && WitsPumpRatesReceived(owner) && StrokeCounterRuns(owner))
         pumpStrokeSum += WitsPumpStrokesPerMinute(owner);
 
     chartChromatograph = std::max(chartChromatograph, channels[1]);
@@ -49,9 +48,9 @@ void AutoGas::ScaleChannels()
         if (co2Track)
             co2 = channels[2];
     }
-    if (co2Track && !owner.acquisition.witsCo2Switch) {
+    if (co2Track && !acq.witsCo2Switch) {
         largestCo2 = std::max(largestCo2, co2);
-        if (owner.acquisition.witsLink)
+        if (acq.witsLink)
             SetWitsOutCo2(owner, co2);
     }
 }
@@ -60,7 +59,7 @@ void AutoGas::TakeHotWire()
 {
     if (cycleSeconds >= hotWireStartSecond) {
         hotWire = std::max(channels[0] - hwZero, 0.0f);
-        owner.acquisition.currentHotWire = hotWire;
+        acq.currentHotWire = hotWire;
         chartHotWire = std::max(chartHotWire, hotWire);
     }
     if (testGas[0] < kLowestTestGas)
@@ -71,17 +70,17 @@ void AutoGas::TakeHotWire()
 
     if (autoTc) {
         thermalConductivity = channels[3];
-        if (!owner.acquisition.tcMergeSwitch) {
+        if (!acq.tcMergeSwitch) {
             if (thermalConductivity > kTcReplacesTotalGas)
                 hotWire = thermalConductivity;
         } else {
             hotWire = std::max(hotWire, thermalConductivity);
         }
     }
-    if (owner.acquisition.witsLink && surfaceLag.LengthSeconds() >= 1)
+    if (acq.witsLink && surfaceLag.LengthSeconds() >= 1)
         hotWire = surfaceLag.Pass(hotWire, pumpStrokeSum, goodReplies % 8 == 0);
 
-    owner.acquisition.currentHotWire = hotWire;
+    acq.currentHotWire = hotWire;
     sample.totalGas = std::max(float{sample.totalGas}, hotWire);
     if (sampleDelay == 0)
         sampleDelay = 2;
@@ -112,9 +111,9 @@ void AutoGas::CorrectTotalGas()
 
 void AutoGas::CheckGasAlarms()
 {
-    if (!owner.acquisition.driller || !owner.acquisition.driller->alarms)
+    if (!acq.driller || !acq.driller->alarms)
         return;
-    LogAlarm& alarms = *owner.acquisition.driller->alarms;
+    LogAlarm& alarms = *acq.driller->alarms;
     const int32_t high = alarms.settings.highGasUnits;
     if (high > 0 && hotWire > static_cast<float>(high) && ++gasAlarmCount > alarmCountLimit) {
         alarms.SetCondition(LogAlarm::kHighGas, true);

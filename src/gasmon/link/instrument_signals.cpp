@@ -149,8 +149,8 @@ void AutoGas::CalibrateHotWireSpan(float raw)
     sample.hwSpan = span;
     factors[0] = attenuator * span;
     GASMONCFG record;
-    if (owner.acquisition.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         record.hwSpan = span;
-        owner.acquisition.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
 }

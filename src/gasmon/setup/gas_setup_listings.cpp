@@ -31,7 +31,8 @@ public:
     {
         if (window_.acquisition.gasMonitor)
             return;
-        window_.acquisition.gasMonitor = std::make_unique<AutoGas>(window_, window_.gasSystem);
+        window_.acquisition.gasMonitor =
+            std::make_unique<AutoGas>(window_.acquisition, window_.gasSystem);
         temporary_ = true;
     }
     ~BorrowedMonitor()

@@ -148,7 +148,7 @@ void Wits::ReadChannelResult(int channel)
     float& peak = w.acquisition.channelPeaks[static_cast<std::size_t>(channel - 3)];
     peak = std::max(peak, value);
     witsOut[entry] = value;
-    SetCustomWitsChromatValues(w, entry, std::span<const float>(&gasValues[entry], 1));
+    SetCustomWitsChromatValues(w.acquisition, entry, std::span<const float>(&gasValues[entry], 1));
 }
 
 void Wits::ReadAnalyserResults()
@@ -205,7 +205,7 @@ void Wits::ReadAnalyserResults()
     totalToComponentsRatio = analyserValue > 0 && sum > 0 ? static_cast<float>(analyserValue) / sum : 0.0f;
     if (!(gasValues[1] > 0) && !(gasValues[2] > 0))
         gasSeen = false;
-    StepHoldCount(w);
+    StepHoldCount(w.acquisition);
     analysisStartMs = GasMonitorClockMs();
     if (sriProfile && w.gasSystem == kDriftInstrument)
         for (std::size_t k = 1; k <= 7; ++k)
@@ -229,7 +229,8 @@ void Wits::SendAnalysisOut(int last)
 {
     const auto count = static_cast<std::size_t>(last) + 1;
     std::copy_n(gasValues.begin(), count, witsOut.begin());
-    SetCustomWitsChromatValues(owner_, 0, std::span<const float>(gasValues.data(), count));
+    SetCustomWitsChromatValues(owner_.acquisition, 0,
+                               std::span<const float>(gasValues.data(), count));
 }
 
 void Wits::ReadCh6AnalyserResults(const std::string& upperText)
@@ -272,7 +273,7 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         std::fill(gasValues.begin() + 2, gasValues.begin() + 8, 0.0f);
         gasSeen = false;
     }
-    StepHoldCount(w);
+    StepHoldCount(w.acquisition);
     analysisStartMs = GasMonitorClockMs();
     LogAnalyserLine(analysisText);
     const int32_t holdCount = w.acquisition.driller ? w.acquisition.driller->holdCount : 0;

@@ -93,6 +93,6 @@ void Wits::CompleteWitsAnalysis()
         for (std::size_t k = 8; k <= 12; ++k)
             analysisFractions[k] = gasValues[k] / analysisTotal;
     if (!resultFiles && w.acquisition.customWits)
-        SetCustomWitsChromatValues(w, 0, std::span<const float>(gasValues.data(), 8));
+        SetCustomWitsChromatValues(w.acquisition, 0, std::span<const float>(gasValues.data(), 8));
     analysisFractions[0] = 1.0f;
 }

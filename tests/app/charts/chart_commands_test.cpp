@@ -83,7 +83,7 @@ TEST_F(GasChartCommand, ADayThatCannotBeMadeIsReportedOnceByItsPathAndNoWindowSt
 TEST_F(GasChartCommand, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheRowsInView)
 {
     window.siteProfile = 2;
-    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window, 8);
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, 8);
     std::vector<CHARTSAMPLE> day = ReadDay(kToday);
     CHARTSAMPLE& top = day[kNowSlot];
     top.lagDepth = 4990;

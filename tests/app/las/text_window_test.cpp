@@ -102,7 +102,7 @@ TEST_F(TextWindowTest, FeetPerHourAndJoinedPentanesAreShownAsTheLogShowsThem)
 
 TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
 {
-    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window, 10);
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, 10);
     window.acquisition.gasMonitor->baselineExport = true;
     OpenDataWindow(1050);
     std::vector<std::string> lines = DataLines();

@@ -42,7 +42,8 @@ class SamplerTrigger : public GamePortButtons,
 TEST_P(SamplerTrigger, StartsAnAnalysisCycleAsTheInstrumentTakesTheSwitch)
 {
     const SamplerCase& c = GetParam();
-    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(*window_, c.instrumentType);
+    window_->acquisition.gasMonitor =
+        std::make_unique<AutoGas>(window_->acquisition, c.instrumentType);
     window_->acquisition.gasMonitor->step = 4;
     Message(c.word);
     EXPECT_EQ(window_->acquisition.gasMonitor->step, c.triggers ? 1 : 4);
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePortButtons, TheTriggerStartsTheLearningThatTheGasSetupAskedFor)
 {
-    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(*window_, 5);
+    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
     AutoGas& monitor = *window_->acquisition.gasMonitor;
     monitor.learningRequested = true;
     Message(kSamplerDown | kSamplerChanged);

@@ -58,7 +58,7 @@ TEST_F(GamePortDevice, WithDepthFromWitsOnlyTheSamplerAndThePumpsCount)
     window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
     window_->acquisition.useWitsDepth = 1;
     window_->acquisition.strokesFromWits = 0;
-    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(*window_, 5);
+    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
     window_->acquisition.gasMonitor->step = 3;
     Clock().strokes = std::make_unique<STROKES>(*window_);
     Drilling().lagData.pumpOnHole[0] = 1;

@@ -111,7 +111,7 @@ class WeakGas : public WindowFoldersFixture, public ::testing::WithParamInterfac
 TEST_P(WeakGas, LightGasInLowTotalGasClearsTheHeavierFractions)
 {
     const WeakGasCase& c = GetParam();
-    AutoGas monitor(window, gasinstrument::kOther);
+    AutoGas monitor(window.acquisition, gasinstrument::kOther);
     monitor.ratioMode = 1;
     monitor.totalChromRatios = true;
     monitor.stepCount = 7;
@@ -155,7 +155,7 @@ protected:
 TEST_P(QcAlarmTest, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
 {
     const QcCase& c = GetParam();
-    AutoGas monitor(window, gasinstrument::kKrvDirect);
+    AutoGas monitor(window.acquisition, gasinstrument::kKrvDirect);
     monitor.qcAlarm = true;
     monitor.firstCyclePending = false;
     monitor.components[1] = c.c1;

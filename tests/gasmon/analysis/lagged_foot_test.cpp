@@ -67,7 +67,7 @@ protected:
     std::string GasFile() const { return temp.ReadBytes("data/gas/test.gas"); }
     std::string Journal() const { return temp.ReadBytes("data/dvdata.txt"); }
 
-    AutoGas monitor{window, 3};
+    AutoGas monitor{window.acquisition, 3};
 };
 
 TEST_F(LaggedFoot, AnEmptyLagDepthRecordTakesTheFootsGasAndTheGasFileGrowsByOneRecord)

@@ -202,7 +202,7 @@ TEST_F(GasMonitorLink, ARecordWithoutAGasPortIsReplacedBeforeConnecting)
     record.witsComPort = 5;
     WriteSettings(record);
     auto slave = StartSlave(247);
-    AutoGas monitor(window, gasinstrument::kAnalog);
+    AutoGas monitor(window.acquisition, gasinstrument::kAnalog);
 
     ASSERT_EQ(monitor.Connect(), 1);
     EXPECT_EQ(monitor.comPort, 1);
@@ -224,7 +224,7 @@ TEST_F(GasMonitorLink, ATvdWellRefusesTheMonitor)
 
 TEST_F(GasMonitorLink, TheUdpFeedTypeOpensNoModbusConnectionAndSendsNoPolls)
 {
-    AutoGas monitor(window, gasinstrument::kUdpFeed);
+    AutoGas monitor(window.acquisition, gasinstrument::kUdpFeed);
     ASSERT_EQ(monitor.Connect(), 1);
     EXPECT_EQ(monitor.connection, 0);
     monitor.Poll();

@@ -14,7 +14,7 @@ protected:
     {
         StartDrilling();
         window_->siteProfile = siteProfile;
-        window_->acquisition.gasMonitor = std::make_unique<AutoGas>(*window_, 10);
+        window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 10);
         Link().gasMonitorTakesWitsGas = true;
     }
     AutoGas& Monitor() { return *window_->acquisition.gasMonitor; }

@@ -131,7 +131,7 @@ TEST_F(WitsTcpServer, TheOpenSetsTheFurtherGasesAndTheGasMonitorsShareOfTheFeed)
         window.siteProfile = c.profile;
         window.acquisition.extraGas = !c.extraGas;
         if (c.gasMonitor)
-            window.acquisition.gasMonitor = std::make_unique<AutoGas>(window, c.type);
+            window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, c.type);
         WriteTcpSettings(true, 0);
         SwitchOn(c.type);
         ASSERT_NE(window.acquisition.witsLink, nullptr);
