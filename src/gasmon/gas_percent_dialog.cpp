@@ -137,7 +137,7 @@ void GasPercDlg::CmSave()
     for (std::size_t i = 0; i < kResponseEdits; ++i)
         entered[i] = TypedFloat(GetText(kEdits[i]));
     values_ = UsableResponses(entered);
-    if (SaveTestGasResponses(w, interval, values_) < 0)
+    if (SaveTestGasResponses(w.acquisition, interval, values_) < 0)
         return;
 
     const TestGasInterval next = NextTestGasInterval(to_, w.currentDepth);
