@@ -9,6 +9,7 @@
 #include "gasmon/GasMonitorHost.h"
 #include "wits/WitsLinks.h"
 
+class AcquisitionFrame;
 class AutoGas;
 class CUSTWITS;
 class EditState;
@@ -32,7 +33,7 @@ class Acquisition final : public WitsLinks, public GasMonitorHost, public Drilli
 public:
     Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
                 Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
-                EditState& editState);
+                EditState& editState, AcquisitionFrame& frame);
     ~Acquisition();
     Acquisition(const Acquisition&) = delete;
     Acquisition& operator=(const Acquisition&) = delete;
@@ -47,6 +48,8 @@ public:
     RedrawRequests& redraws;
     LocalClock& localClock;
     EditState& editState;
+    // What it asks of the window it runs in.
+    AcquisitionFrame& frame;
     // The open well's store, as the session hands it out.
     WellStore& Store();
     const WellStore& Store() const;

@@ -11,9 +11,9 @@
 
 Acquisition::Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
                          Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
-                         EditState& editState)
+                         EditState& editState, AcquisitionFrame& frame)
     : wellSession(wellSession), installation(installation), notices(notices), redraws(redraws),
-      localClock(localClock), editState(editState), window_(window)
+      localClock(localClock), editState(editState), frame(frame), window_(window)
 {
 }
 

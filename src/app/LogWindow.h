@@ -27,6 +27,7 @@
 #include "app/reports/WindowReportPeers.h"
 #include "app/reports/WindowReportPrinter.h"
 #include "app/services/WindowServices.h"
+#include "app/acquisition/WindowAcquisitionFrame.h"
 #include "app/shell/StartupOpenings.h"
 #include "app/shell/WindowMessages.h"
 #include "app/transfer/WindowDayFiles.h"
@@ -106,9 +107,11 @@ public:
     // installation and run mode, notices to the user, redraw requests, the clock and the edit
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
-    // Drilling mode, the WITS links and the gas monitor, their devices and worker threads.
+    // Drilling mode, the WITS links and the gas monitor, their devices and worker threads, and
+    // the window's answer to what they ask of its frame.
+    WindowAcquisitionFrame acquisitionFrame{*this};
     Acquisition acquisition{*this,          windowServices, windowServices, windowServices,
-                            windowServices, windowServices, windowServices};
+                            windowServices, windowServices, windowServices, acquisitionFrame};
     // Acquisition's commands and device messages, forwarded while the message table names the
     // window's handlers.
     void CmWitsMonitor() { acquisition.CmWitsMonitor(); }

@@ -1,6 +1,7 @@
 // The gas monitor's switch (command 51779) and the instrument's completion notices.
 #include "gasmon/GasMonitorHost.h"
 
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "gasmon/AutoGas.h"
@@ -46,14 +47,14 @@ void GasMonitorHost::CmGasMonitor()
             acq().gasMonitor.reset();
             settings.gasMonitorOn = 0;
             (void)w.SaveWellSettings(settings);
-            (void)w.RebuildMenu(-1);
+            (void)acq().frame.RebuildMenu(-1);
             return;
         }
         w.timers->SetTimer(kGasMonitorTimer, kGasMonitorPeriodMs);
         settings.gasMonitorOn = 1;
         witsGasSource = false;
-        w.AddImportMenuItems();
-        w.CheckMenuItem(kCmGasMonitor, true);
+        acq().frame.AddImportMenuItems();
+        acq().frame.CheckMenuItem(kCmGasMonitor, true);
         if (w.menu) {
             QMenu* setup = w.menu->Popup(kSetupPopup);
             if (setup && !w.menu->Contains(kCmGasMonitorSetup))
@@ -67,13 +68,13 @@ void GasMonitorHost::StopGasMonitor()
 {
     LogWindow& w = win();
     w.timers->KillTimer(kGasMonitorTimer);
-    w.CheckMenuItem(kCmGasMonitor, false);
+    acq().frame.CheckMenuItem(kCmGasMonitor, false);
     if (!acq().gasMonitor)
         return;
     acq().gasMonitor->Close();
     acq().gasMonitor.reset();
     w.charts.CloseGasChart();
-    w.AddImportMenuItems();
+    acq().frame.AddImportMenuItems();
 }
 
 int GasMonitorHost::SaveGasMonitorSwitch(bool on)

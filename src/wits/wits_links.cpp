@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "MBAPI.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
@@ -111,9 +112,9 @@ void WitsLinks::CmWitsMonitor()
             if (acq().useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && acq().driller)
                 acq().driller->toolbar.reset();
             SaveWitsOnSwitch(w, true);
-            w.CheckMenuItem(kCmWitsMonitor, true);
+            acq().frame.CheckMenuItem(kCmWitsMonitor, true);
         }
-        (void)w.RebuildMenu(-1);
+        (void)acq().frame.RebuildMenu(-1);
         return;
     }
 
@@ -126,7 +127,7 @@ void WitsLinks::CmWitsMonitor()
     acq().witsLink.reset();
     acq().useWitsDepth = 0;
     SaveWitsOnSwitch(w, false);
-    w.CheckMenuItem(kCmWitsMonitor, false);
+    acq().frame.CheckMenuItem(kCmWitsMonitor, false);
     RecreateToolbar(w);
 }
 

@@ -2,6 +2,7 @@
 // well, and the objects, timers, links and menus of the mode.
 #include <initializer_list>
 
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "app/commands/MainMenuIds.h"
 #include "drilling/mode/BackupButton.h"
@@ -188,7 +189,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
 
     if (!w.firstPaintPending) {
         w.LoadMenuResource(kDrillingMenuId);
-        (void)w.RebuildMenu(-1);
+        (void)acq().frame.RebuildMenu(-1);
     }
     w.timers->KillTimer(kHousekeepingTimer);
     w.timers->SetTimer(kDrillingTimer, kDrillingTickMs);
@@ -278,7 +279,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     w.drillingMode = false;
     fieldMode = false;
     w.LoadMenuResource(w.windowServices.IsOfficeInstallation() ? kOfficeMenuId : kStandardMenuId);
-    (void)w.RebuildMenu(-1);
+    (void)acq().frame.RebuildMenu(-1);
     w.timers->SetTimer(kHousekeepingTimer, kTenSecondsMs);
 }
 

@@ -1,5 +1,6 @@
 // "Custom Wits" (command 51939), which starts and stops the custom WITS link, and the link's
 // posted serial reply.
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "app/commands/CommandIds.h"
 #include "drilling/Driller.h"
@@ -37,7 +38,7 @@ void WitsLinks::CmCustomWits()
 
     if (acq().customWits) {
         acq().customWits->massSpectrometer = false;
-        w.CheckMenuItem(kCmCustomWits, false);
+        acq().frame.CheckMenuItem(kCmCustomWits, false);
         (void)acq().customWits->Stop();
         acq().customWits.reset();
         if (settingsRead)
@@ -55,7 +56,7 @@ void WitsLinks::CmCustomWits()
     if (acq().customWits->Start() == 1) {
         if (settingsRead)
             SaveCustomWitsOn(w, settings, true);
-        w.CheckMenuItem(kCmCustomWits, true);
+        acq().frame.CheckMenuItem(kCmCustomWits, true);
         // The link's feed decides on and off bottom while it runs.
         if (acq().driller)
             acq().driller->toolbar.reset();
