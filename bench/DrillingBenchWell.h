@@ -40,8 +40,8 @@ struct DrillingBenchWell {
         window.clientSize = {1200, 800};
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>(window);
-        (void)window.driller->Init(WELLSETTINGS{});
+        window.acquisition.driller = std::make_unique<Driller>(window);
+        (void)window.acquisition.driller->Init(WELLSETTINGS{});
     }
     ~DrillingBenchWell() { std::filesystem::remove_all(folder); }
 

@@ -67,20 +67,20 @@ struct DeepWellDrilling {
         window.clientSize = {1200, 800};
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.services = std::make_unique<QuietServices>();
+        window.acquisition.services = std::make_unique<QuietServices>();
         window.features.massSpectrometer = true;
-        window.customWits = std::make_unique<CUSTWITS>(window);
-        window.customWits->massSpectrometer = true;
+        window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+        window.acquisition.customWits->massSpectrometer = true;
         window.fitBuffer.resize(feet.size() * sizeof(FITRECORD));
-        window.driller = std::make_unique<Driller>(window);
-        (void)window.driller->Init(WELLSETTINGS{});
-        window.driller->rigClock->lagTime = 30;
+        window.acquisition.driller = std::make_unique<Driller>(window);
+        (void)window.acquisition.driller->Init(WELLSETTINGS{});
+        window.acquisition.driller->rigClock->lagTime = 30;
     }
     ~DeepWellDrilling() { std::filesystem::remove_all(folder); }
 
     void Foot()
     {
-        Driller& drilling = *window.driller;
+        Driller& drilling = *window.acquisition.driller;
         drilling.rigClock->footSeconds = 90;
         drilling.TakeDrilledFoot();
     }

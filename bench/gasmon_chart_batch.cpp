@@ -60,7 +60,7 @@ void BM_ChartBatchOfTen(benchmark::State& state)
     sys::FakeClock clock(kBatchStart);
     if (!sys::CreateFolders(folder + "chart") || window.charts.WriteChartSamples(nullptr, "", 0) != 1)
         std::abort();
-    AutoGas monitor(window, 3);
+    AutoGas monitor(window.acquisition, 3);
     AddBatch(monitor, clock);
     if (!BatchWritten(monitor)) {
         state.SkipWithError("the batch was not written at ten slots");

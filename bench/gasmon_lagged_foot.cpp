@@ -14,7 +14,7 @@ void BM_SaveLaggedFoot(benchmark::State& state)
 {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     (void)OpenLaggedGasBenchWell(window);
-    AutoGas monitor(window, 3);
+    AutoGas monitor(window.acquisition, 3);
     monitor.ratioMode = 1;
     int32_t lagDepth = kLaggedBenchStart + 100;
     for (auto _ : state) {
@@ -23,7 +23,7 @@ void BM_SaveLaggedFoot(benchmark::State& state)
         monitor.SaveLaggedFoot();
         lagDepth += 2;
     }
-    window.driller.reset();
+    window.acquisition.driller.reset();
 }
 BENCHMARK(BM_SaveLaggedFoot)->Iterations(kLaggedBenchFeetStored)->Unit(benchmark::kMicrosecond);
 

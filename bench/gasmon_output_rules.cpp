@@ -20,18 +20,18 @@ void BM_PollWithOutputRules(benchmark::State& state)
     LogWindow window(ui::MessageQueue::Delivery::Manual);
     const std::string folder = PlaceBenchWell(window);
     window.firstPaintPending = false;
-    window.driller = std::make_unique<Driller>();
-    window.driller->lagData.pumpOnHole[0] = 1;
-    window.driller->lagDepth = 1230;
-    window.witsLink = std::make_unique<Wits>(window);
-    window.witsLink->spmReceived = true;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->lagData.pumpOnHole[0] = 1;
+    window.acquisition.driller->lagDepth = 1230;
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink->spmReceived = true;
     GASMONCFG record = RepairedGasMonCfg();
     record.autoBypass = 1;
     record.autoIsoInterval = 10;
     record.cycleTime = 300;
-    window.WriteGasMonCfg(record);
+    window.acquisition.WriteGasMonCfg(record);
     {
-        AutoGas monitor(window, gasinstrument::kDvControl);
+        AutoGas monitor(window.acquisition, gasinstrument::kDvControl);
         monitor.ApplySettings(record);
         monitor.autoBypass = true;
         monitor.isotubeInterval = 10;
@@ -39,12 +39,12 @@ void BM_PollWithOutputRules(benchmark::State& state)
         uint16_t strokes = 0;
         for (auto _ : state) {
             strokes = strokes == 0 ? 40 : 0;
-            window.driller->witsRecord.pumpSpm[0] = strokes;
+            window.acquisition.driller->witsRecord.pumpSpm[0] = strokes;
             monitor.Poll();
             benchmark::DoNotOptimize(monitor.coilWriter.Waiting());
         }
     }
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PollWithOutputRules)->Unit(benchmark::kMicrosecond);

@@ -18,8 +18,8 @@ void BM_PollAndDecodedReply(benchmark::State& state)
     window.firstPaintPending = false;
     GASMONCFG record = RepairedGasMonCfg();
     record.elutionTime[0] = 40;
-    window.WriteGasMonCfg(record);
-    AutoGas monitor(window, 0);
+    window.acquisition.WriteGasMonCfg(record);
+    AutoGas monitor(window.acquisition, 0);
     monitor.ApplySettings(record);
     monitor.inputRange = 1250;
     for (auto _ : state) {

@@ -40,9 +40,9 @@ struct LaggedWell {
         window.currentDepth = kLaggedWellEnd;
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>(window);
-        (void)window.driller->Init(WELLSETTINGS{});
-        window.driller->rigClock->lagTime = 30;
+        window.acquisition.driller = std::make_unique<Driller>(window);
+        (void)window.acquisition.driller->Init(WELLSETTINGS{});
+        window.acquisition.driller->rigClock->lagTime = 30;
     }
     ~LaggedWell() { std::filesystem::remove_all(folder); }
 
@@ -54,8 +54,8 @@ void BM_RebuildLagTablesFrom1001Records(benchmark::State& state)
 {
     LaggedWell well;
     for (auto _ : state)
-        well.window.driller->RebuildLagTables(0);
-    benchmark::DoNotOptimize(well.window.driller->lagDepth);
+        well.window.acquisition.driller->RebuildLagTables(0);
+    benchmark::DoNotOptimize(well.window.acquisition.driller->lagDepth);
 }
 BENCHMARK(BM_RebuildLagTablesFrom1001Records)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@ namespace {
 struct DrilledWell : DrillingBenchWell {
     DrilledWell() : DrillingBenchWell("ticking")
     {
-        Driller& d = *window.driller;
+        Driller& d = *window.acquisition.driller;
         d.rigClock->lagTime = 30;
         d.rigClock->updatesSinceStart = LogTime::kWarmUpOnBottom;
         // No slot's returns have come up yet: the search goes through the whole ring.
@@ -29,13 +29,13 @@ struct DrilledWell : DrillingBenchWell {
 void BM_OnBottomTickWithFullLagSearch(benchmark::State& state)
 {
     DrilledWell well;
-    LogTime& clock = *well.window.driller->rigClock;
+    LogTime& clock = *well.window.acquisition.driller->rigClock;
     for (auto _ : state) {
         clock.lastSecond = -1;
         clock.twoSecondMark = true;
         clock.Tick(false);
     }
-    benchmark::DoNotOptimize(well.window.driller->lagDepth);
+    benchmark::DoNotOptimize(well.window.acquisition.driller->lagDepth);
 }
 BENCHMARK(BM_OnBottomTickWithFullLagSearch)->Unit(benchmark::kMicrosecond);
 

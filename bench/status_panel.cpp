@@ -20,13 +20,13 @@ void BM_StatusPanel(benchmark::State& state)
     w.ApplyLogLayout(1, 0);
     w.clientSize = {1920, 1080};
     w.windowTopDepth = DrillingBenchWell::kEnd - 200;
-    w.witsLink = std::make_unique<Wits>(w);
-    w.useWitsDepth = 1;
-    w.driller->TakeFeedDepth(DrillingBenchWell::kEnd + 0.5f);
+    w.acquisition.witsLink = std::make_unique<Wits>(w);
+    w.acquisition.useWitsDepth = 1;
+    w.acquisition.driller->TakeFeedDepth(DrillingBenchWell::kEnd + 0.5f);
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     gfx::Canvas dc(page);
     for (auto _ : state)
-        w.DrawStatusPanel(dc);
+        w.acquisition.DrawStatusPanel(dc);
     state.counters["panelHeight"] = w.logTopY;
 }
 BENCHMARK(BM_StatusPanel)->Unit(benchmark::kMicrosecond)->Repetitions(5)

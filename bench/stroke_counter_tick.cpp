@@ -14,7 +14,7 @@ namespace {
 struct PumpingWell : DrillingBenchWell {
     PumpingWell() : DrillingBenchWell("pumping")
     {
-        Driller& d = *window.driller;
+        Driller& d = *window.acquisition.driller;
         for (std::size_t pump = 0; pump < 3; ++pump) {
             d.lagData.pumpOnHole[pump] = 1;
             SetLagValue(d.lagData, lag_field::kPumpEfficiency + 4 * pump, 1.0f);
@@ -38,7 +38,7 @@ struct PumpingWell : DrillingBenchWell {
 void BM_StrokeCounterTick(benchmark::State& state)
 {
     PumpingWell well;
-    Driller& d = *well.window.driller;
+    Driller& d = *well.window.acquisition.driller;
     STROKES& counter = *d.rigClock->strokes;
     for (auto _ : state) {
         well.clock.Advance(200);

@@ -148,7 +148,7 @@ void BM_UpdatePackageOf100Ft(benchmark::State& state)
             break;
         }
     }
-    well.window.EndFileCopyThread(0);
+    well.window.acquisition.EndFileCopyThread(0);
 }
 BENCHMARK(BM_UpdatePackageOf100Ft)->Unit(benchmark::kMillisecond);
 

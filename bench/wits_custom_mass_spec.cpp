@@ -63,7 +63,7 @@ void BM_MassSpecTextTakenAndStored(benchmark::State& state)
     window.fitStartDepth = kMassSpecBenchStart;
     window.fitEndDepth = window.currentDepth;
     window.fitPath = MakeFitFile(MakeBenchFolder() + "bench.fit");
-    window.driller = std::make_unique<Driller>();
+    window.acquisition.driller = std::make_unique<Driller>();
     CUSTWITS link(window);
     link.massSpectrometer = true;
     const std::string reply = MassSpecText();
@@ -71,10 +71,10 @@ void BM_MassSpecTextTakenAndStored(benchmark::State& state)
     for (auto _ : state) {
         std::string text = reply;
         link.ParseWitsText(text);
-        window.driller->lagDepth = lagDepth++;
+        window.acquisition.driller->lagDepth = lagDepth++;
         benchmark::DoNotOptimize(link.StoreCustomData());
     }
-    window.driller.reset();
+    window.acquisition.driller.reset();
 }
 BENCHMARK(BM_MassSpecTextTakenAndStored)
     ->Iterations(kMassSpecBenchTexts)

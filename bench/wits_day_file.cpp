@@ -45,7 +45,7 @@ void BM_CreateDayFile(benchmark::State& state)
     const std::string plain = well.folder + "plain.wit";
     const auto loopStart = BaselineClock::now();
     for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.SaveWitsSamples({}, well.path, true));
+        benchmark::DoNotOptimize(well.window.acquisition.SaveWitsSamples({}, well.path, true));
     ReportBaselineRatio(state, loopStart, [&] { PlainDurableWrite(plain, BytesOfADay()); });
 }
 BENCHMARK(BM_CreateDayFile)->Unit(benchmark::kMillisecond)->Repetitions(3);
@@ -61,7 +61,7 @@ BENCHMARK(BM_PlainDurableWriteOfADay)->Unit(benchmark::kMillisecond);
 void BM_WriteBatchOfFive(benchmark::State& state)
 {
     DayFileWell well;
-    if (well.window.SaveWitsSamples({}, well.path, true) != 1)
+    if (well.window.acquisition.SaveWitsSamples({}, well.path, true) != 1)
         std::abort();
     std::vector<WITSSAMPLE> batch(5);
     for (std::size_t i = 0; i < batch.size(); ++i) {
@@ -69,7 +69,7 @@ void BM_WriteBatchOfFive(benchmark::State& state)
         batch[i].holeDepth = 5000.0f + static_cast<float>(i);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(well.window.SaveWitsSamples(batch, well.path, false));
+        benchmark::DoNotOptimize(well.window.acquisition.SaveWitsSamples(batch, well.path, false));
 }
 BENCHMARK(BM_WriteBatchOfFive)->Unit(benchmark::kMicrosecond);
 

@@ -46,12 +46,12 @@ void BM_TakeSixtyItems(benchmark::State& state)
     LogWindow& w = well.window;
     w.witsFolder = well.folder;
     w.gasSystem = gasinstrument::kWitsGas;
-    w.useWitsGas = true;
-    w.useWitsDepth = 1;
-    if (w.SaveWitsSamples({}, "", true) != 1)
+    w.acquisition.useWitsGas = true;
+    w.acquisition.useWitsDepth = 1;
+    if (w.acquisition.SaveWitsSamples({}, "", true) != 1)
         std::abort();
-    w.witsLink = std::make_unique<Wits>(w);
-    Wits& link = *w.witsLink;
+    w.acquisition.witsLink = std::make_unique<Wits>(w);
+    Wits& link = *w.acquisition.witsLink;
     link.RefreshAlarmLink();
     link.gasValueCount = 7;
     const std::string received = DrillingAndGasText();

@@ -15,9 +15,9 @@ void BM_StoreLaggedGas(benchmark::State& state)
 {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     const std::string folder = OpenLaggedGasBenchWell(window);
-    window.useWitsGas = true;
-    window.witsLink = std::make_unique<Wits>(window);
-    Wits& link = *window.witsLink;
+    window.acquisition.useWitsGas = true;
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    Wits& link = *window.acquisition.witsLink;
     (void)sys::CreateFolders(folder + "gas");
     link.gasFilePath = folder + "gas/bench.gas";
     link.gasValueCount = 7;
@@ -25,14 +25,14 @@ void BM_StoreLaggedGas(benchmark::State& state)
     link.analysisFractions = {1, 0.6f, 0.2f, 0.1f, 0.05f, 0.03f, 0.01f, 0.01f};
     int32_t lagDepth = kLaggedBenchStart + 100;
     for (auto _ : state) {
-        window.driller->lagDepth = lagDepth;
-        window.currentFootGas[0] = 50;
+        window.acquisition.driller->lagDepth = lagDepth;
+        window.acquisition.currentFootGas[0] = 50;
         link.laggedGasStored = false;
         benchmark::DoNotOptimize(link.StoreLaggedGas());
         lagDepth += 2;
     }
-    window.witsLink.reset();
-    window.driller.reset();
+    window.acquisition.witsLink.reset();
+    window.acquisition.driller.reset();
 }
 BENCHMARK(BM_StoreLaggedGas)->Iterations(kLaggedBenchFeetStored)->Unit(benchmark::kMicrosecond);
 

@@ -34,24 +34,24 @@ public:
         window_.wellBaseName = "bench";
         window_.firstPaintPending = false;
         CUSTWITSCFG settings;
-        (void)window_.ReadCustWitsCfg(settings);
+        (void)window_.acquisition.ReadCustWitsCfg(settings);
         settings.connectionMode = 3;
         settings.comPort = 3;
         settings.replyTimeOut = 1000;
-        (void)window_.WriteCustWitsCfg(settings);
+        (void)window_.acquisition.WriteCustWitsCfg(settings);
         window_.CmCustomWits();
         // The benchmark measures the link, not the disk: its traffic goes unlogged.
-        window_.witsTrafficLog = false;
+        window_.acquisition.witsTrafficLog = false;
     }
     ~CustomLinkOnPty()
     {
-        if (window_.customWits)
+        if (window_.acquisition.customWits)
             window_.CmCustomWits();
         std::filesystem::remove_all(folder_);
     }
 
-    bool Running() const { return window_.customWits != nullptr; }
-    CUSTWITS& Link() { return *window_.customWits; }
+    bool Running() const { return window_.acquisition.customWits != nullptr; }
+    CUSTWITS& Link() { return *window_.acquisition.customWits; }
 
     // Takes the start word off the line, answers it and delivers the notice; false when none
     // came.

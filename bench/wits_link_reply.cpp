@@ -35,20 +35,20 @@ public:
         window_.firstPaintPending = false;
         GASMONCFG settings = RepairedGasMonCfg();
         settings.witsComPort = 2;
-        window_.WriteGasMonCfg(settings);
+        window_.acquisition.WriteGasMonCfg(settings);
         window_.gasSystem = gasinstrument::kAnalog;
         window_.CmWitsMonitor();
     }
     ~LinkOnPty()
     {
-        if (window_.witsLink)
-            window_.witsLink->Close();
-        window_.witsLink.reset();
+        if (window_.acquisition.witsLink)
+            window_.acquisition.witsLink->Close();
+        window_.acquisition.witsLink.reset();
         std::filesystem::remove_all(folder_);
     }
 
-    bool Running() const { return window_.witsLink != nullptr; }
-    Wits& Link() { return *window_.witsLink; }
+    bool Running() const { return window_.acquisition.witsLink != nullptr; }
+    Wits& Link() { return *window_.acquisition.witsLink; }
 
     // Takes the link's block off the line, answers it and delivers the notice; the reply's
     // byte count, 0 when no notice came.

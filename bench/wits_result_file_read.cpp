@@ -32,8 +32,8 @@ void BM_LinkReadsAndDeletesTotalGasFile(benchmark::State& state)
 {
     LogWindow window(ui::MessageQueue::Delivery::Manual);
     const std::string folder = PlaceBenchWell(window);
-    window.witsLink = std::make_unique<Wits>(window);
-    Wits& link = *window.witsLink;
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    Wits& link = *window.acquisition.witsLink;
     link.resultFiles = true;
     link.resultFileNames[0] = folder + "Drevano_TGA.res";
     const std::string text = ResultText();

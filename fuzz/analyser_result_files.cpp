@@ -51,18 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     settings.maxReadings = input.Byte() % 12;
     settings.surfaceLagTime = input.OneOf(kSurfaceLagSeconds);
     settings.hwDelay = input.Byte() % 30;
-    w.WriteGasMonCfg(settings);
-    w.extraChannels = (switches >> 3) & 1;
+    w.acquisition.WriteGasMonCfg(settings);
+    w.acquisition.extraChannels = (switches >> 3) & 1;
     drilling.ServeLinksOnTcp();
 
     w.CmWitsMonitor();
-    if (!w.witsLink || !w.witsLink->resultFiles)
+    if (!w.acquisition.witsLink || !w.acquisition.witsLink->resultFiles)
         std::abort();
-    Wits& link = *w.witsLink;
+    Wits& link = *w.acquisition.witsLink;
     const std::array<std::string, kFilesPerRound> paths{
         link.resultFileNames[0], link.resultFileNames[1], link.resultFileNames[2],
         link.resultFileNames[3], link.analyserResultPath};
-    w.driller->lagDepth = kFirstLagDepth;
+    w.acquisition.driller->lagDepth = kFirstLagDepth;
     std::size_t next = 0;
     for (std::string_view file : input.TextsLeft()) {
         if (!file.empty() && !sys::ReplaceFile(paths[next], file.data(), file.size()))
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         next = 0;
         link.Tick();
         // The lag depth reaches the next foot and the rig clock hands its gas to the stores.
-        w.driller->rigClock->HandOffLaggedGas(++w.driller->lagDepth);
+        w.acquisition.driller->rigClock->HandOffLaggedGas(++w.acquisition.driller->lagDepth);
     }
     link.Tick();
     w.CmWitsMonitor();

@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     settings.witsGasPpm = (switches >> 1) & 1;
     settings.ratioMode = (switches >> 2) & 1;
     settings.maxReadings = 7;
-    w.WriteGasMonCfg(settings);
+    w.acquisition.WriteGasMonCfg(settings);
     if ((switches >> 3) & 1) {
         drilling.ServeLinksOnTcp();
         w.CmWitsMonitor();
     }
-    w.gasMonitor = std::make_unique<AutoGas>(w, type);
-    AutoGas& monitor = *w.gasMonitor;
+    w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, type);
+    AutoGas& monitor = *w.acquisition.gasMonitor;
     monitor.ApplySettings(settings);
     monitor.integratorFile = w.dataFolder + "integrator.txt";
 
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         monitor.ReadResultFile();
     }
     // The poll's save of the foot at a new even lag depth within the well.
-    w.driller->lagDepth = fuzz::kWellEnd - 20;
+    w.acquisition.driller->lagDepth = fuzz::kWellEnd - 20;
     monitor.SaveLaggedFoot();
-    w.gasMonitor.reset();
-    if (w.witsLink)
+    w.acquisition.gasMonitor.reset();
+    if (w.acquisition.witsLink)
         w.CmWitsMonitor();
     drilling.RequireFiniteStoredValues();
     return 0;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.siteProfile = kFuzzProfiles[choice & 3];
     w.features.massSpectrometer = (choice & 4) != 0;
     w.features.xrf = (choice & 8) != 0;
-    w.excludeIc5 = (choice & 16) != 0;
+    w.acquisition.excludeIc5 = (choice & 16) != 0;
     const int32_t n = 1 + (choice >> 5);
 
     CUSTOMDATA state(w, 0);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     GASMONCFG gas = RepairedGasMonCfg();
     gas.ratioMode = (switches >> 2) & 1;
     gas.witsGasPpm = (switches >> 3) & 1;
-    w.WriteGasMonCfg(gas);
+    w.acquisition.WriteGasMonCfg(gas);
     const auto way = static_cast<Way>(input.Byte() % 4);
     drilling.ServeLinksOnTcp([&](CUSTWITSCFG& settings) {
         settings.connectionMode = (role & 7) % 5;
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (way == Way::kRelayed)
         w.CmWitsMonitor();
     w.CmCustomWits();
-    if (!w.customWits || (way == Way::kRelayed && !w.witsLink) ||
-        (way == Way::kAnalyserAnswer && !w.tgaWits))
+    if (!w.acquisition.customWits || (way == Way::kRelayed && !w.acquisition.witsLink) ||
+        (way == Way::kAnalyserAnswer && !w.acquisition.tgaWits))
         std::abort();
-    CUSTWITS& link = *w.customWits;
-    w.driller->lagDepth = kFirstLagDepth;
+    CUSTWITS& link = *w.acquisition.customWits;
+    w.acquisition.driller->lagDepth = kFirstLagDepth;
     for (std::string_view text : input.TextsLeft()) {
         switch (way) {
         case Way::kSerialLine:
@@ -92,20 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             link.TakeClientReply(std::string(text));
             break;
         case Way::kRelayed:
-            w.witsLink->TakeSerialReply(text);
+            w.acquisition.witsLink->TakeSerialReply(text);
             break;
         case Way::kAnalyserAnswer:
-            w.tgaWits->TakeAnswer(text);
+            w.acquisition.tgaWits->TakeAnswer(text);
             break;
         }
-        w.BuildWitsMemoRecords(Memo(w.driller->lagDepth));
+        w.BuildWitsMemoRecords(Memo(w.acquisition.driller->lagDepth));
         std::string outgoing;
         (void)link.BuildOutgoingBlock(outgoing);
         // The lag depth reaches the next foot and the rig clock hands its gas to the stores.
-        w.driller->rigClock->HandOffLaggedGas(++w.driller->lagDepth);
+        w.acquisition.driller->rigClock->HandOffLaggedGas(++w.acquisition.driller->lagDepth);
     }
     w.CmCustomWits();
-    if (w.witsLink)
+    if (w.acquisition.witsLink)
         w.CmWitsMonitor();
     drilling.RequireFiniteStoredValues();
     return 0;

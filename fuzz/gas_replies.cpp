@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     settings.customOnCh3 = (switches >> 3) & 1;
     settings.sriIntegrator = (switches >> 4) & 1;
     settings.maxReadings = input.Byte() % 12;
-    w.WriteGasMonCfg(settings);
-    w.gasMonitor = std::make_unique<AutoGas>(w, type);
-    AutoGas& monitor = *w.gasMonitor;
+    w.acquisition.WriteGasMonCfg(settings);
+    w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, type);
+    AutoGas& monitor = *w.acquisition.gasMonitor;
     monitor.ApplySettings(settings);
 
     while (!input.Left().empty()) {
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     monitor.CompleteAnalysis();
     monitor.AddChartSample();
     // The poll's save of the foot at a new even lag depth within the well.
-    w.driller->lagDepth = fuzz::kWellEnd - 20;
+    w.acquisition.driller->lagDepth = fuzz::kWellEnd - 20;
     monitor.SaveLaggedFoot();
-    w.gasMonitor.reset();
+    w.acquisition.gasMonitor.reset();
     drilling.RequireFiniteStoredValues();
     return 0;
 }

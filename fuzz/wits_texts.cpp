@@ -49,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     gas.witsGasPpm = (switches >> 4) & 1;
     gas.maxReadings = input.Byte() % 12;
     gas.surfaceLagTime = input.OneOf(kSurfaceLagSeconds);
-    w.WriteGasMonCfg(gas);
+    w.acquisition.WriteGasMonCfg(gas);
     drilling.ServeLinksOnTcp();
 
     w.CmWitsMonitor();
-    if (!w.witsLink)
+    if (!w.acquisition.witsLink)
         std::abort();
-    Wits& link = *w.witsLink;
+    Wits& link = *w.acquisition.witsLink;
     const auto way = static_cast<Way>((switches >> 5) % 3);
-    w.driller->lagDepth = kFirstLagDepth;
+    w.acquisition.driller->lagDepth = kFirstLagDepth;
     for (std::string_view text : input.TextsLeft()) {
         std::string received(text);
         switch (way) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             break;
         }
         // The lag depth reaches the next foot and the rig clock hands its gas to the stores.
-        w.driller->rigClock->HandOffLaggedGas(++w.driller->lagDepth);
+        w.acquisition.driller->rigClock->HandOffLaggedGas(++w.acquisition.driller->lagDepth);
     }
     w.CmWitsMonitor();
     drilling.RequireFiniteStoredValues();

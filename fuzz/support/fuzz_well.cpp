@@ -269,7 +269,7 @@ DrillingWell::~DrillingWell()
 void DrillingWell::ServeLinksOnTcp(const std::function<void(CUSTWITSCFG&)>& edit) const
 {
     CUSTWITSCFG settings{};
-    (void)window_.ReadCustWitsCfg(settings);
+    (void)window_.acquisition.ReadCustWitsCfg(settings);
     settings.witsOnTcp = 1;
     settings.custOnTcp = 1;
     settings.tgaOnTcp = 1;
@@ -278,7 +278,7 @@ void DrillingWell::ServeLinksOnTcp(const std::function<void(CUSTWITSCFG&)>& edit
     settings.custTcpPort = 0;
     if (edit)
         edit(settings);
-    (void)window_.WriteCustWitsCfg(settings);
+    (void)window_.acquisition.WriteCustWitsCfg(settings);
 }
 
 void DrillingWell::RequireFiniteStoredValues() const

@@ -17,13 +17,13 @@
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowWellView.h"
 #include "app/services/WindowServices.h"
+#include "app/acquisition/WindowAcquisitionFrame.h"
 #include "common/WindowMessages.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
-#include "drilling/DrillingHost.h"
+#include "acquisition/Acquisition.h"
 #include "entry/DataEntry.h"
 #include "export/LogImageExport.h"
-#include "gasmon/GasMonitorHost.h"
 #include "horizontal/HorizontalHost.h"
 #include "las/LasHost.h"
 #include "curves/CurveHost.h"
@@ -35,7 +35,6 @@
 #include "print/PrintHost.h"
 #include "reports/ReportHost.h"
 #include "settings/SettingsHost.h"
-#include "wits/WitsLinks.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
 #include "platform/ui/dialogs/DialogOwner.h"
@@ -64,12 +63,7 @@ class DV_MESSAGE_DLG;
 class DV_LIVEDLG;
 class HelpDlg;
 class STATUSDLG;
-class CUSTWITS;
-class Driller;
-class LAGBYPASS;
 class QBTNDLG;
-class TGAWITS;
-class Wits;
 class WindowSurface;
 class PopupWindow;
 class QWidget;
@@ -90,9 +84,6 @@ class LogWindow final : public RunningFacts,
                         public LogRenderer,
                         public CurveHost,
                         public DataEntry,
-                        public WitsLinks,
-                        public GasMonitorHost,
-                        public DrillingHost,
                         public PrintHost,
                         public HorizontalHost,
                         public SettingsHost {
@@ -113,6 +104,22 @@ public:
     // installation and run mode, notices to the user, redraw requests, the clock and the edit
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
+    // Drilling mode, the WITS links and the gas monitor, their devices and worker threads, and
+    // the window's answer to what they ask of its frame.
+    WindowAcquisitionFrame acquisitionFrame{*this};
+    Acquisition acquisition{*this,          windowServices, windowServices, windowServices,
+                            windowServices, windowServices, windowServices, acquisitionFrame};
+    // Acquisition's commands and device messages, forwarded while the message table names the
+    // window's handlers.
+    void CmWitsMonitor() { acquisition.CmWitsMonitor(); }
+    void CmWitsConnection() { acquisition.CmWitsConnection(); }
+    void CmCustomWits() { acquisition.CmCustomWits(); }
+    void CmCustomWitsSetup() { acquisition.CmCustomWitsSetup(); }
+    void CmGasMonitor() { acquisition.CmGasMonitor(); }
+    void CmGasMonitorSetup() { acquisition.CmGasMonitorSetup(); }
+    void CmDrilling() { acquisition.CmDrilling(); }
+    void CmSetLagTime() { acquisition.CmSetLagTime(); }
+    void CmBackupButton() { acquisition.CmBackupButton(); }
     // The window's answers to its parts are held by pointer, so that including the window
     // includes none of them; the constructor makes each before the part it is handed to.
     // The day files transfer moves and sends, answered by the WITS link and the gas chart.
@@ -320,19 +327,10 @@ public:
     // Values the WITS output builders cycle through.
     std::array<float, 20> witsCycleFactors{};
     std::array<float, 20> witsCycleLevels{};
-    // Acquisition objects and windows, each owned while it exists.
-    std::unique_ptr<AutoGas> gasMonitor;
-    std::unique_ptr<LAGBYPASS> lagBypass;
-    std::unique_ptr<Wits> witsLink;
-    std::unique_ptr<CUSTWITS> customWits;
-    std::unique_ptr<TGAWITS> tgaWits;
+    // Windows, each owned while it exists.
     ui::DialogOwner<QBTNDLG> quickViewBar;
     ui::DialogOwner<DV_LIVEDLG> liveWellsBar; // made by the first paint in live-wells mode
     std::unique_ptr<ui::ScrollBar> horizontalScrollBar; // while the log is wider than the window
-    // Worker threads: each watches its stop token; the close asks them to stop and joins them.
-    std::array<std::jthread, 2> fileCopyThreads;
-    std::array<std::shared_future<void>, 2> fileCopyEnds;   // ready once each copy has ended
-    std::array<std::jthread, 3> pumpStrokeThreads;
     // Flags.
     bool firstCopy = false;               // the first running copy: drilling mode is allowed
     bool reopenLast = false;              // the last run did not close normally
@@ -832,8 +830,6 @@ public:
     bool firstPaintPending = true;        // until the first paint of the log has finished
     bool busyEditing = false;             // an editor holds the well; commands beep
     bool fullRedrawPending = false;       // the next paint redraws the whole log
-    // Acquisition objects.
-    std::unique_ptr<Driller> driller;     // while drilling mode runs
 
     // ---- Shell state read by the track layout
     // The layout's alternate-track arrangement: applying a display scheme then drops the

@@ -61,7 +61,7 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
           *lasPeers,
           *lasPeers,
           {*lasImportPeers, *lasImportPeers, *lasImportPeers, *lasImportPeers, *lasImportPeers,
-           *this}),
+           acquisition}),
       endOfWellSources(std::make_unique<WindowEndOfWellSources>(*this)),
       reportPeers(std::make_unique<WindowReportPeers>(*this)),
       reportPrinter(std::make_unique<WindowReportPrinter>(*this)),
@@ -85,8 +85,8 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
 
 LogWindow::~LogWindow()
 {
-    // The game port's thread posts into the message queue, which goes before the drilling part.
-    ReleaseGamePort();
+    // The game port's and the stroke threads post into the message queue, which goes first.
+    acquisition.Shutdown();
     UnregisterNoticeQueue(*messages);
     // The help window outlives no window: it would empty a slot that is gone.
     delete helpWindow;
@@ -98,9 +98,6 @@ LogWindow::~LogWindow()
     const LogWindow& Facet::win() const { return static_cast<const LogWindow&>(*this); }
 
 DEFINE_FACET_WIN(DataEntry)
-DEFINE_FACET_WIN(WitsLinks)
-DEFINE_FACET_WIN(GasMonitorHost)
-DEFINE_FACET_WIN(DrillingHost)
 DEFINE_FACET_WIN(PrintHost)
 DEFINE_FACET_WIN(HorizontalHost)
 DEFINE_FACET_WIN(SettingsHost)

@@ -17,6 +17,7 @@ class GamePort;
 }
 class BackupButton;
 class DrillingServices;
+class Acquisition;
 class LogWindow;
 struct extRecord;
 struct WELLSETTINGS;
@@ -29,6 +30,9 @@ public:
     DrillingHost(const DrillingHost&) = delete;
     DrillingHost& operator=(const DrillingHost&) = delete;
 
+    // The acquisition this part is a side of, and the window it still asks for the rest.
+    Acquisition& acq();
+    const Acquisition& acq() const;
     LogWindow& win();
     const LogWindow& win() const;
 

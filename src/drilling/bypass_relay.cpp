@@ -7,7 +7,8 @@
 #include <array>
 #include <cerrno>
 
-#include "app/LogWindow.h"
+#include "drilling/DrillingHost.h"
+#include "platform/ui/MessageHost.h"
 #include "quorlink/PortMap.h"
 
 namespace {

@@ -20,7 +20,7 @@ int DrillingHost::BackupGasMonitorSettings()
     const std::string backupFolder = DataSubfolder(w.dataFolder, kBackupFolderName);
     (void)sys::CreateFolders(backupFolder);
     // Written aside and renamed: a failed copy leaves the last good backup in place.
-    (void)sys::CopyFile(w.GasMonCfgPath(), sys::JoinPath(backupFolder, "gasmon.cfg"), true);
+    (void)sys::CopyFile(acq().GasMonCfgPath(), sys::JoinPath(backupFolder, "gasmon.cfg"), true);
     return 1;
 }
 
@@ -28,7 +28,7 @@ void ShowDrillingMessage(LogWindow& w, const std::string& text)
 {
     w.messageWindow.reset();
     // The window keeps a reference to its text: the text lives with the window's state.
-    w.messageText = text;
-    w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.messageText);
+    w.acquisition.messageText = text;
+    w.messageWindow = std::make_unique<DV_MESSAGE_DLG>(w, w.acquisition.messageText);
     w.messageWindow->Create();
 }

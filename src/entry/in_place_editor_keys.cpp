@@ -9,7 +9,7 @@ bool PassKeyToRigClock(LogWindow& owner, uint32_t key)
 {
     if (!owner.drillingMode || !ControlKeyDown())
         return false;
-    if (owner.driller && owner.driller->rigClock)
-        owner.driller->rigClock->HandleKey(key);
+    if (owner.acquisition.driller && owner.acquisition.driller->rigClock)
+        owner.acquisition.driller->rigClock->HandleKey(key);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
+class Acquisition;
 class GasDisplayDlg;
 class LogWindow;
 struct GASMONCFG;
@@ -28,7 +29,7 @@ struct RECORD;
 // gas, components, CO2, thermal conductivity, depth pulses and injections.
 class AutoGas {
 public:
-    AutoGas(LogWindow& owner, int32_t instrumentType);
+    AutoGas(Acquisition& acq, int32_t instrumentType);
     ~AutoGas();
     AutoGas(const AutoGas&) = delete;
     AutoGas& operator=(const AutoGas&) = delete;
@@ -123,6 +124,8 @@ public:
     void LogBaselineLine(std::string_view text);
 
     // ---- Instrument and connection.
+    // The acquisition the monitor runs in, and the window for what acquisition does not give yet.
+    Acquisition& acq;
     LogWindow& owner;
     // Where the samples go: the chart day files and the open gas chart.
     GasChartSink& chartSink;

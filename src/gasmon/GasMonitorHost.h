@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class Acquisition;
 class LogWindow;
 struct GASMONCFG;
 struct RECORD;
@@ -11,6 +12,9 @@ struct RECORD;
 // The main window's part that runs the gas monitor and the lag bypass valve.
 class GasMonitorHost {
 public:
+    // The acquisition this part is a side of, and the window it still asks for the rest.
+    Acquisition& acq();
+    const Acquisition& acq() const;
     LogWindow& win();
     const LogWindow& win() const;
 

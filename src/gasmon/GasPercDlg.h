@@ -7,6 +7,7 @@
 #include "wellfile/records/RECORD.h"
 
 class DVEdit;
+class Acquisition;
 class LogWindow;
 
 // A depth interval of the test-gas values, feet.
@@ -28,7 +29,7 @@ TestGasInterval NextTestGasInterval(int32_t to, int32_t current);
 // Writes the responses into the well's depth records of the interval (from record index 25
 // on), sets the test-gas-valid flag and, in drilling mode, the drilling state's record pair.
 // Answers the number of records written; -1 when the interval runs upwards (refused, shown).
-int SaveTestGasResponses(LogWindow& w, const TestGasInterval& interval,
+int SaveTestGasResponses(Acquisition& acq, const TestGasInterval& interval,
                          const TestGasResponses& responses);
 
 // The test-gas values dialog (dialog 39) on the well's last depth record: the readings of a

@@ -37,7 +37,7 @@ int32_t SampleBlockSeconds(uint16_t profile, int32_t type)
 
 int32_t LagDepthOf(const LogWindow& w)
 {
-    return w.driller ? w.driller->lagDepth : 0;
+    return w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
 }
 
 } // namespace
@@ -51,8 +51,8 @@ int64_t GasMonitorClockMs()
     return dayMs + ((t.hour * 60LL + t.minute) * 60LL + t.second) * 1000LL + t.milliseconds;
 }
 
-AutoGas::AutoGas(LogWindow& owner, int32_t instrumentType)
-    : owner(owner), chartSink(owner.charts), instrumentType(instrumentType)
+AutoGas::AutoGas(Acquisition& acq, int32_t instrumentType)
+    : acq(acq), owner(acq.Window()), chartSink(owner.charts), instrumentType(instrumentType)
 {
     const uint16_t profile = SiteProfile();
     sampleBlockSeconds = SampleBlockSeconds(profile, instrumentType);
@@ -70,15 +70,15 @@ AutoGas::AutoGas(LogWindow& owner, int32_t instrumentType)
     sample.hwAttenuator = 1.0f;
     sample.chromAttenuator = 1.0f;
     cycleStartMs = GasMonitorClockMs();
-    ratioOption = owner.gasRatioOption;
+    ratioOption = acq.gasRatioOption;
     testGasReference = profile == 23 ? 50.0f : 100.0f;
     if (profile == 17)
-        integratorFile = sys::JoinPath(owner.dataFolder, "integrator.txt");
+        integratorFile = sys::JoinPath(acq.Store().dataFolder, "integrator.txt");
     // The gas file lives in the data folder's "gas" folder, made here when the start-up did
     // not; the process's current folder is left alone.
-    const std::string gasFolder = DataSubfolder(owner.dataFolder, kGasFolderName);
+    const std::string gasFolder = DataSubfolder(acq.Store().dataFolder, kGasFolderName);
     (void)sys::CreateFolders(gasFolder);
-    gasFilePath = sys::JoinPath(gasFolder, owner.wellBaseName + ".gas");
+    gasFilePath = sys::JoinPath(gasFolder, acq.Store().wellBaseName + ".gas");
     startTime = sys::LocalTime();
 }
 
@@ -91,7 +91,7 @@ AutoGas::~AutoGas()
 
 int32_t AutoGas::SiteProfile() const
 {
-    return owner.siteProfile;
+    return acq.installation.InstalledSiteProfile();
 }
 
 int AutoGas::Start()
@@ -110,11 +110,11 @@ int AutoGas::Start()
     firstCyclePending = true;
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         TakeStartSettings(record);
     } else {
         TakeDefaultSettings(record);
-        owner.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
     TakeChannelFactors();
     sample.lagDepth = LagDepthOf(owner);
@@ -134,9 +134,9 @@ int AutoGas::Start()
         readout->ShowWindow(true);
 
     SwitchOutput(Output::kInject, false);
-    if (autoBypass && owner.witsLink) {
+    if (autoBypass && acq.witsLink) {
         SwitchOutput(Output::kBypass, false);
-        owner.bypassActive = false;
+        acq.bypassActive = false;
     }
     if (isotubeInterval > 0)
         SwitchOutput(Output::kIsotube, false);
@@ -189,15 +189,15 @@ void AutoGas::TakeStartSettings(const GASMONCFG& record)
     }
     varianTwoColumns = type == gasinstrument::kVarian && OneOf(profile, {2, 110});
 
-    if (owner.integratorOption) {
+    if (acq.integratorOption) {
         sriIntegrator = record.sriIntegrator != 0;
         baselineExport = !sriIntegrator && record.baselineIntegrator != 0;
         correctionByTable = record.baselineTga != 0;
         if (correctionByTable) {
             for (int p = 0; p < 20; ++p)
                 correctionFactors[p] = PositiveOrOne(record.tgaCorrection[p]);
-            if (owner.driller)
-                owner.driller->holdCountReload = 3;
+            if (acq.driller)
+                acq.driller->holdCountReload = 3;
         }
         if (sriIntegrator || baselineExport)
             integratorFile = std::string(IntegratorFileText(record));

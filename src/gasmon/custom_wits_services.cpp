@@ -2,20 +2,20 @@
 // outgoing records.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/CustomWitsServices.h"
 #include "wits/custom/CUSTWITS.h"
 
-void SetCustomWitsOutValues(LogWindow& w, const std::array<float, 8>& values, float)
+void SetCustomWitsOutValues(Acquisition& acq, const std::array<float, 8>& values, float)
 {
     // The custom link's records carry no CO2 item: only total gas and C1 to NC5 go across.
-    if (CUSTWITS* link = w.customWits.get())
+    if (CUSTWITS* link = acq.customWits.get())
         std::copy(values.begin(), values.end(), link->outgoingGas.begin());
 }
 
-void SetCustomWitsChromatValues(LogWindow& w, std::size_t first, std::span<const float> values)
+void SetCustomWitsChromatValues(Acquisition& acq, std::size_t first, std::span<const float> values)
 {
-    CUSTWITS* link = w.customWits.get();
+    CUSTWITS* link = acq.customWits.get();
     if (!link || link->mode != kCustomRelayMode || !link->sendChromat)
         return;
     for (std::size_t i = 0; i < values.size() && first + i < link->outgoingGas.size(); ++i)

@@ -1,6 +1,7 @@
 // The gas monitor's switch (command 51779) and the instrument's completion notices.
 #include "gasmon/GasMonitorHost.h"
 
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "common/CommandIds.h"
 #include "gasmon/AutoGas.h"
@@ -40,20 +41,20 @@ void GasMonitorHost::CmGasMonitor()
     if (settings.gasMonitorOn != 0) {
         settings.gasMonitorOn = 0;
         StopGasMonitor();
-    } else if (!w.gasMonitor) {
-        w.gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
-        if (w.gasMonitor->Start() != 1) {
-            w.gasMonitor.reset();
+    } else if (!acq().gasMonitor) {
+        acq().gasMonitor = std::make_unique<AutoGas>(acq(), w.gasSystem);
+        if (acq().gasMonitor->Start() != 1) {
+            acq().gasMonitor.reset();
             settings.gasMonitorOn = 0;
             (void)w.SaveWellSettings(settings);
-            (void)w.RebuildMenu(-1);
+            (void)acq().frame.RebuildMenu(-1);
             return;
         }
         w.timers->SetTimer(kGasMonitorTimer, kGasMonitorPeriodMs);
         settings.gasMonitorOn = 1;
         witsGasSource = false;
-        w.AddImportMenuItems();
-        w.CheckMenuItem(kCmGasMonitor, true);
+        acq().frame.AddImportMenuItems();
+        acq().frame.CheckMenuItem(kCmGasMonitor, true);
         if (w.menu) {
             QMenu* setup = w.menu->Popup(kSetupPopup);
             if (setup && !w.menu->Contains(kCmGasMonitorSetup))
@@ -67,13 +68,13 @@ void GasMonitorHost::StopGasMonitor()
 {
     LogWindow& w = win();
     w.timers->KillTimer(kGasMonitorTimer);
-    w.CheckMenuItem(kCmGasMonitor, false);
-    if (!w.gasMonitor)
+    acq().frame.CheckMenuItem(kCmGasMonitor, false);
+    if (!acq().gasMonitor)
         return;
-    w.gasMonitor->Close();
-    w.gasMonitor.reset();
+    acq().gasMonitor->Close();
+    acq().gasMonitor.reset();
     w.charts.CloseGasChart();
-    w.AddImportMenuItems();
+    acq().frame.AddImportMenuItems();
 }
 
 int GasMonitorHost::SaveGasMonitorSwitch(bool on)
@@ -88,7 +89,7 @@ int GasMonitorHost::SaveGasMonitorSwitch(bool on)
 void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
 {
     constexpr std::uintptr_t kConnectionLost = 4;
-    AutoGas* monitor = win().gasMonitor.get();
+    AutoGas* monitor = acq().gasMonitor.get();
     if (state != kConnectionLost || !monitor ||
         !gasinstrument::UsesModbusTcp(monitor->instrumentType))
         return;
@@ -97,15 +98,14 @@ void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)
 
 void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)
 {
-    LogWindow& w = win();
     // The valve's own connection and the monitor's share this notice: each takes the result
     // of its own exchange once that has ended, and a notice with nothing under way is not its.
-    if (w.lagBypass)
-        w.lagBypass->TakeNotice();
-    if (!w.gasMonitor || !w.gasMonitor->pollInProgress)
+    if (acq().lagBypass)
+        acq().lagBypass->TakeNotice();
+    if (!acq().gasMonitor || !acq().gasMonitor->pollInProgress)
         return;
-    if (w.gasMonitor->ProcessResponse() != -1) {
-        w.gasMonitor->SendQueuedWrite();
+    if (acq().gasMonitor->ProcessResponse() != -1) {
+        acq().gasMonitor->SendQueuedWrite();
         return;
     }
     StopGasMonitor();

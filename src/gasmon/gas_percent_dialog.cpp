@@ -99,13 +99,13 @@ GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
 void GasPercDlg::SetupWindow()
 {
     LogWindow& w = owner_;
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
     from_ = std::max(UpToEven(lagDepth), w.startDepth + 50);
     to_ = DownToEven(w.currentDepth);
     SetText(kFrom, FormatText("%d", from_));
     SetText(kTo, FormatText("%d", to_));
 
-    if (w.gasIsPpm) {
+    if (w.acquisition.gasIsPpm) {
         // Ppm gas needs no test gas: every response is 100.
         record_.totalGasTestFactor = 100;
         for (std::size_t k = 0; k < 6; ++k)
@@ -116,7 +116,7 @@ void GasPercDlg::SetupWindow()
     const TestGasResponses shown = ResponsesOf(record_);
     for (std::size_t i = 0; i < kResponseEdits; ++i)
         edits_[i]->SetText(FormatText("%d", StoredWholeOr(shown[i], 0)));
-    if (w.gasIsPpm)
+    if (w.acquisition.gasIsPpm)
         for (std::size_t i = 1; i < kResponseEdits; ++i)
             Enable(kEdits[i], false);
     w.JournalCommand(" Open Test Gas %d  %s");
@@ -137,7 +137,7 @@ void GasPercDlg::CmSave()
     for (std::size_t i = 0; i < kResponseEdits; ++i)
         entered[i] = TypedFloat(GetText(kEdits[i]));
     values_ = UsableResponses(entered);
-    if (SaveTestGasResponses(w, interval, values_) < 0)
+    if (SaveTestGasResponses(w.acquisition, interval, values_) < 0)
         return;
 
     const TestGasInterval next = NextTestGasInterval(to_, w.currentDepth);

@@ -65,16 +65,16 @@ const char* InstrumentHeading(const LogWindow& w, const AutoGas* monitor)
 
 std::string GasReadoutHeading(const LogWindow& w)
 {
-    if (w.customWits && w.customWits->mode == kCustomGasMode)
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomGasMode)
         return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run";
     const bool co2Track = w.SwitchOn(LogPainter::kSwitchCo2);
     if (w.gasSystem == kWitsSri)
         return co2Track ? "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   CO2"
                         : "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   Run";
-    const AutoGas* monitor = w.gasMonitor.get();
+    const AutoGas* monitor = w.acquisition.gasMonitor.get();
     const bool varianTwoColumns = monitor && monitor->varianTwoColumns;
-    if ((w.witsLink && w.useWitsGas) || OneOf(w.gasSystem, {kWitsGas, kTierra}) ||
-        varianTwoColumns)
+    if ((w.acquisition.witsLink && w.acquisition.useWitsGas) ||
+        OneOf(w.gasSystem, {kWitsGas, kTierra}) || varianTwoColumns)
         return WitsGasHeading(w, varianTwoColumns);
     return InstrumentHeading(w, monitor);
 }
@@ -93,7 +93,7 @@ GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
 void GasDisplayDlg::SetupWindow()
 {
     SetText(kHeading, GasReadoutHeading(owner_));
-    const AutoGas* monitor = owner_.gasMonitor.get();
+    const AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor)
         return;
     const int32_t type = owner_.gasSystem;

@@ -3,12 +3,13 @@
 
 #include <span>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/DataFolders.h"
 
 namespace {
@@ -60,15 +61,16 @@ void ClearCalibrationForNewWell(GASMONCFG& record)
 
 std::string GasMonitorHost::GasMonCfgPath() const
 {
-    return sys::JoinPath(win().wellFolder, kFileName);
+    return sys::JoinPath(acq().Store().wellFolder, kFileName);
 }
 
 std::string GasMonitorHost::GasMonCfgBackupPath() const
 {
-    const LogWindow& w = win();
-    const std::string_view setting = FixedText(w.wellSettings.backupDrive);
-    const std::string folder = NamesOwnDrive(setting) ? DataSubfolder(w.dataFolder, kBackupFolderName)
-                                                      : sys::NativePath(setting);
+    const WellStore& store = acq().Store();
+    const std::string_view setting = FixedText(store.wellSettings.backupDrive);
+    const std::string folder = NamesOwnDrive(setting)
+                                   ? DataSubfolder(store.dataFolder, kBackupFolderName)
+                                   : sys::NativePath(setting);
     return sys::JoinPath(folder, kFileName);
 }
 

@@ -154,7 +154,7 @@ void AutoGas::OpenDisplay()
     int32_t x = readoutX;
     int32_t y = readoutY;
     if (x < 10 || x > widestX)
-        x = owner.defaultReadoutX;
+        x = acq.defaultReadoutX;
     if (y < 10 || y > screenHeight - 20)
         y = screenHeight + rect.top - rect.bottom - 50;
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "gasmon/EvenFeet.h"
 #include "gasmon/GasPercDlg.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -74,9 +76,10 @@ TestGasInterval NextTestGasInterval(int32_t to, int32_t current)
     return next;
 }
 
-int SaveTestGasResponses(LogWindow& w, const TestGasInterval& interval,
+int SaveTestGasResponses(Acquisition& acq, const TestGasInterval& interval,
                          const TestGasResponses& v)
 {
+    WellStore& store = acq.Store();
     // An interval that runs upwards would write nothing sensible; it is refused before anything
     // changes.
     if (interval.to < interval.from) {
@@ -84,30 +87,30 @@ int SaveTestGasResponses(LogWindow& w, const TestGasInterval& interval,
                        "Test Gas Values");
         return -1;
     }
-    const int32_t step = std::max(w.depthStep, 1);
-    const int32_t first = std::max((interval.from - w.startDepth) / step, kFirstWritableIndex);
+    const int32_t step = std::max(store.depthStep, 1);
+    const int32_t first = std::max((interval.from - store.startDepth) / step, kFirstWritableIndex);
     // The records from the first writable one down to To: a From raised to the first writable
     // record shortens the run, never carries it past To.
-    const int32_t count = std::max((interval.to - w.startDepth) / step - first + 1, 0);
+    const int32_t count = std::max((interval.to - store.startDepth) / step - first + 1, 0);
     std::vector<RECORD> records(static_cast<std::size_t>(count) + 1);
     const int read =
-        count > 0 ? std::max(w.ReadDepthRecords(records, w.dvwPath, first, count), 0) : 0;
+        count > 0 ? std::max(store.ReadDepthRecords(records, store.dvwPath, first, count), 0) : 0;
     for (int r = 0; r < read; ++r)
         SetResponses(records[r], v);
     int written = 0;
     if (read > 0)
-        written = w.WriteDepthRecords(std::span<const RECORD>(records.data(), read), w.dvwPath,
-                                      first, read);
+        written = store.WriteDepthRecords(std::span<const RECORD>(records.data(), read),
+                                          store.dvwPath, first, read);
 
-    w.testGasValid = true;
+    acq.testGasValid = true;
     for (std::size_t k = 1; k <= 3; ++k)
         if (!(v[k] > 1) || v[k] > kHighestValidC1ToC3)
-            w.testGasValid = false;
+            acq.testGasValid = false;
 
-    if (w.drillingMode && w.driller) {
-        const bool reachesCurrent = interval.to >= w.currentDepth - 1;
-        SetBuildingRecord(w.driller->companionRecord, v, reachesCurrent);
-        SetBuildingRecord(w.driller->evenRecord, v, reachesCurrent);
+    if (acq.installation.RunsDrillingMode() && acq.driller) {
+        const bool reachesCurrent = interval.to >= store.currentDepth - 1;
+        SetBuildingRecord(acq.driller->companionRecord, v, reachesCurrent);
+        SetBuildingRecord(acq.driller->evenRecord, v, reachesCurrent);
     }
     return written;
 }

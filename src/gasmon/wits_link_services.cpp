@@ -7,34 +7,35 @@
 
 bool WitsDecidesOnBottom(const LogWindow& w)
 {
-    return w.witsLink && w.useWitsDepth != 0 && w.wellSettings.witsDepthFromDongle == 0;
+    return w.acquisition.witsLink && w.acquisition.useWitsDepth != 0 &&
+           w.wellSettings.witsDepthFromDongle == 0;
 }
 
 bool WitsPumpRatesReceived(const LogWindow& w)
 {
-    return w.witsLink && w.witsLink->spmReceived;
+    return w.acquisition.witsLink && w.acquisition.witsLink->spmReceived;
 }
 
 float WitsPumpStrokesPerMinute(const LogWindow& w)
 {
-    return w.witsLink ? w.witsLink->pumpStrokeSum : 0;
+    return w.acquisition.witsLink ? w.acquisition.witsLink->pumpStrokeSum : 0;
 }
 
 void SetWitsOutCo2(LogWindow& w, float co2)
 {
-    if (w.witsLink)
-        w.witsLink->witsOutCo2 = co2;
+    if (w.acquisition.witsLink)
+        w.acquisition.witsLink->witsOutCo2 = co2;
 }
 
 void SetWitsGasPpm(LogWindow& w, bool ppm)
 {
-    w.gasIsPpm = ppm;
-    if (w.witsLink)
-        w.witsLink->gasPpm = ppm;
+    w.acquisition.gasIsPpm = ppm;
+    if (w.acquisition.witsLink)
+        w.acquisition.witsLink->gasPpm = ppm;
 }
 
 bool GasMonitorTakesWitsGas(const LogWindow& w)
 {
     // Under the WITS instrument the monitor's analysis takes its components from the feed.
-    return w.gasSystem == gasinstrument::kWitsGas && w.useWitsGas;
+    return w.gasSystem == gasinstrument::kWitsGas && w.acquisition.useWitsGas;
 }

@@ -13,6 +13,7 @@ float HorizontalHost::ComputeEcd(const extRecord& record, float mudWeight)
     if (!(static_cast<float>(w.depthFacts.maxSurveyDepth) > depth))
         return kNoEcd;
     const float tvd = depth > static_cast<float>(w.startDepth) ? TvdAtDepth(Whole(depth)) : depth;
-    const LAGTABLE* lag = w.drillingMode && w.driller ? &w.driller->lagData : nullptr;
+    const LAGTABLE* lag =
+        w.drillingMode && w.acquisition.driller ? &w.acquisition.driller->lagData : nullptr;
     return EquivalentCirculatingDensity(record, tvd, mudWeight, w.startDepth, lag);
 }

@@ -24,7 +24,7 @@ void HorizontalHost::CmHorizontalOptions()
         ui::MessageBox("You must close the horizontal view to access this dialog", "");
         return;
     }
-    const bool journal = w.drillingMode && w.driller && w.driller->rigClock;
+    const bool journal = w.drillingMode && w.acquisition.driller && w.acquisition.driller->rigClock;
     if (journal)
         w.JournalCommand("Open Horz Setup at  %d  %s  %s", w.RigActivityName());
     {

@@ -102,7 +102,7 @@ void HorizontalHost::OpenHorizontalView()
 {
     LogWindow& w = win();
     ShowBuildingStatus(w);
-    if (w.drillingMode && w.driller && w.driller->rigClock)
+    if (w.drillingMode && w.acquisition.driller && w.acquisition.driller->rigClock)
         w.JournalCommand("View Horz at  %d  %s  %s", w.RigActivityName());
     horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, horizontalViewScaleMode);
     HorzDlg& view = *horizontalView;

@@ -19,9 +19,9 @@ namespace {
 // The survey lines of the journal name the rig clock's state; without a running clock, none.
 void JournalSurveyEdit(LogWindow& w, const char* format)
 {
-    if (!w.drillingMode || !w.driller || !w.driller->rigClock)
+    if (!w.drillingMode || !w.acquisition.driller || !w.acquisition.driller->rigClock)
         return;
-    w.JournalCommand(format, w.driller->rigClock->offBottom ? "downtime" : "drilling");
+    w.JournalCommand(format, w.acquisition.driller->rigClock->offBottom ? "downtime" : "drilling");
 }
 
 } // namespace

@@ -42,9 +42,9 @@ bool SettingsHost::SetRecordScaleCodes(ScaleCodeField field, int32_t from, int32
                 SetScaleCode(record, field, code);
         });
     // The two records drilling has not written yet would put the old scale back.
-    if (w.drillingMode && w.driller && to >= w.currentDepth - 1) {
-        SetScaleCode(w.driller->evenRecord, field, code);
-        SetScaleCode(w.driller->companionRecord, field, code);
+    if (w.drillingMode && w.acquisition.driller && to >= w.currentDepth - 1) {
+        SetScaleCode(w.acquisition.driller->evenRecord, field, code);
+        SetScaleCode(w.acquisition.driller->companionRecord, field, code);
     }
     return written;
 }

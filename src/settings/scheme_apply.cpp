@@ -77,8 +77,8 @@ void SettingsHost::ApplyBuiltInSwitches()
             w.trackSwitches[i] = i >= 16 && i <= 22 ? 1 : 0;
     }
     w.trackSwitches[kSchemeValidSwitch] = 1;
-    if (w.gasMonitor)
-        w.gasMonitor->OpenDisplay();
+    if (w.acquisition.gasMonitor)
+        w.acquisition.gasMonitor->OpenDisplay();
     if (w.customTracksOn) {
         w.ApplyLogLayout(w.siteProfile, 0);
         w.BuildGridBitmaps();

@@ -39,6 +39,6 @@ void SettingsHost::SelectScheme(int index)
     KeepProfileDescriptionColumn();
     if (settingsRead)
         w.SaveWellSettings(settings);
-    if (w.gasMonitor)
-        w.gasMonitor->OpenDisplay();
+    if (w.acquisition.gasMonitor)
+        w.acquisition.gasMonitor->OpenDisplay();
 }

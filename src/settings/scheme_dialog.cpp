@@ -184,7 +184,7 @@ void SchemeDlg::SetupWindow()
         DropBox(kMemoDescriptions);
     ShowLocalSettingsButton();
     ShowNumberAndThreshold();
-    SetText(kGammaLag, SchemeValueText(w.gammaSensorOffsetFt));
+    SetText(kGammaLag, SchemeValueText(w.acquisition.gammaSensorOffsetFt));
     if (p != 37)
         DropBox(kMudGainLoss);
     // The operator's wells never draw the calcimeter and hardness track.
@@ -195,7 +195,7 @@ void SchemeDlg::SetupWindow()
     }
     DropBox(kOlderBoxes);
     // Real-time gamma comes from the WITS link: drilling without one has none to lag.
-    if (w.drillingMode && !w.witsLink) {
+    if (w.drillingMode && !w.acquisition.witsLink) {
         DropBox(kRealTimeGamma);
         SetText(kGammaLag, "");
         Show(kGammaLag, false);
@@ -271,7 +271,7 @@ void SchemeDlg::ShowScheme()
         Check(kDescriptions, false);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
     Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
-    SetText(kGammaLag, SchemeValueText(w.gammaSensorOffsetFt));
+    SetText(kGammaLag, SchemeValueText(w.acquisition.gammaSensorOffsetFt));
     if (ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         KeepProfileDescriptionColumn();
     ShowNumberAndThreshold();
@@ -293,7 +293,7 @@ void SchemeDlg::StoreScheme()
     }
     scheme.switches[LogPainter::kSwitchCalcimeterHardness] = IsChecked(kCalcimeterHardness) ? 1 : 0;
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;
-    w.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
+    w.acquisition.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
 
     // The description column and the memo descriptions are never drawn together; the column wins.
     int32_t& liveDescriptions = w.trackSwitches[kSchemeDescriptionsSwitch];

@@ -50,9 +50,9 @@ void SchemeDlg::SaveHardnessAndGammaLag()
         return;
     settings.hardnessLabel = w.wellSettings.hardnessLabel;
     // The lag is the distance from the bit to the WITS link's gamma sensor.
-    if (w.witsLink) {
-        w.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
-        settings.gammaSensorOffsetFt = w.gammaSensorOffsetFt;
+    if (w.acquisition.witsLink) {
+        w.acquisition.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
+        settings.gammaSensorOffsetFt = w.acquisition.gammaSensorOffsetFt;
     }
     (void)w.SaveWellSettings(settings);
 }

@@ -64,7 +64,7 @@ void SetupDlg::CheckChromatGasMode()
         w.wellSettings.totalGasAsPercent = 0;
         return;
     }
-    if (w.testGasValid || w.siteProfile == 88) {
+    if (w.acquisition.testGasValid || w.siteProfile == 88) {
         for (int id : {kDrawPpmScale, kTotalGasAsPercent}) {
             Enable(id, true);
             Show(id, true);
@@ -107,8 +107,8 @@ void SetupDlg::EvDelayStep()
         value = kLongestDelay;
     SetUpDownPosition(kDelayUpDown, value);
     SetText(kDelay, FormatText("%d", value));
-    if (w.drillingMode && w.driller) {
-        w.driller->antiBounceSeconds = value;
+    if (w.drillingMode && w.acquisition.driller) {
+        w.acquisition.driller->antiBounceSeconds = value;
         settings_.depthSwitchDelay = value;
         w.wellSettings.depthSwitchDelay = value;
     }
@@ -160,15 +160,17 @@ void SetupDlg::CmResetDialogs()
     const int32_t logBottom = w.windowTop + w.logRect.bottom;
     const int32_t gasLeft = w.windowLeft + w.gasTrackX;
     const int32_t rateLeft = w.windowLeft + w.rateTrackX;
-    if (w.gasMonitor)
-        MoveSetupFloatingWindow(w.gasMonitor->readout.get(), gasLeft, logBottom);
-    if (w.witsLink) {
-        MoveSetupFloatingWindow(w.witsLink->gasWindow.get(), gasLeft, logBottom);
-        MoveSetupFloatingWindow(w.witsLink->feedWindow.get(), rateLeft, logBottom);
+    if (w.acquisition.gasMonitor)
+        MoveSetupFloatingWindow(w.acquisition.gasMonitor->readout.get(), gasLeft, logBottom);
+    if (w.acquisition.witsLink) {
+        MoveSetupFloatingWindow(w.acquisition.witsLink->gasWindow.get(), gasLeft, logBottom);
+        MoveSetupFloatingWindow(w.acquisition.witsLink->feedWindow.get(), rateLeft, logBottom);
     }
-    if (w.customWits) {
-        MoveSetupFloatingWindow(w.customWits->feedWindow.get(), rateLeft, logBottom - 200);
-        MoveSetupFloatingWindow(w.customWits->gasWindow.get(), gasLeft, logBottom - 200);
+    if (w.acquisition.customWits) {
+        MoveSetupFloatingWindow(w.acquisition.customWits->feedWindow.get(), rateLeft,
+                                logBottom - 200);
+        MoveSetupFloatingWindow(w.acquisition.customWits->gasWindow.get(), gasLeft,
+                                logBottom - 200);
     }
     MoveSetupFloatingWindow(w.charts.gasChart.get(), 600, 100, 600, 800);
     MoveSetupFloatingWindow(w.charts.witsChart.get(), w.windowLeft + w.logRect.left + 20,

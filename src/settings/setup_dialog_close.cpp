@@ -76,10 +76,10 @@ bool SetupDlg::CanClose()
     settings_.c5PlusOption = w.siteProfile == 21 ? SetupBoxByte(*this, kC5Plus) : 0;
     StoreScaleAndGasMode();
     StoreDisplayOptions();
-    if (w.drillingMode && w.driller)
+    if (w.drillingMode && w.acquisition.driller)
         StoreDrillingOptions();
-    if (w.drillingMode && (w.witsLink || w.customWits))
-        w.witsTrafficLog = IsChecked(kStoreAllWits);
+    if (w.drillingMode && (w.acquisition.witsLink || w.acquisition.customWits))
+        w.acquisition.witsTrafficLog = IsChecked(kStoreAllWits);
     StoreSendAndLasOptions();
     (void)w.SaveWellSettings(settings_);
     LeaveFourCurveTracks();
@@ -192,42 +192,43 @@ void SetupDlg::StoreDisplayOptions()
 void SetupDlg::StoreDrillingOptions()
 {
     LogWindow& w = owner_;
-    Driller& driller = *w.driller;
+    Driller& driller = *w.acquisition.driller;
     const int32_t typedDelay = TypedInteger(GetText(kDelay));
     settings_.depthSwitchDelay = typedDelay < 0 ? 0 : typedDelay;
     w.wellSettings.depthSwitchDelay = settings_.depthSwitchDelay;
     driller.antiBounceSeconds = settings_.depthSwitchDelay;
-    if (w.witsLink) {
+    if (w.acquisition.witsLink) {
         StoreWitsLinkOptions();
     } else {
         settings_.secondVeryFastRop = 0;
         w.wellSettings.secondVeryFastRop = 0;
-        w.useWitsDepth = 0;
-        w.useWitsGas = false;
-        if (!w.customWits)
-            w.witsDataReceived = false;
+        w.acquisition.useWitsDepth = 0;
+        w.acquisition.useWitsGas = false;
+        if (!w.acquisition.customWits)
+            w.acquisition.witsDataReceived = false;
     }
     StoreAutoDrill();
     settings_.secondVeryFastRop = 0;
     w.wellSettings.secondVeryFastRop = 0;
 
-    const bool unmannedOffered = (w.witsLink || w.customWits) && w.features.unmannedMode;
+    const bool unmannedOffered =
+        (w.acquisition.witsLink || w.acquisition.customWits) && w.features.unmannedMode;
     settings_.unmannedMode = unmannedOffered ? SetupBoxByte(*this, kUnmanned) : 0;
     w.wellSettings.unmannedMode = settings_.unmannedMode;
-    w.unmannedMode = settings_.unmannedMode != 0;
-    if (settings_.unmannedMode != 0 && w.witsLink && !w.customWits) {
-        w.useWitsDepth = 1;
+    w.acquisition.unmannedMode = settings_.unmannedMode != 0;
+    if (settings_.unmannedMode != 0 && w.acquisition.witsLink && !w.acquisition.customWits) {
+        w.acquisition.useWitsDepth = 1;
         settings_.useWitsDepth = 1;
         w.wellSettings.useWitsDepth = 1;
     }
 
     settings_.witsDepthFromDongle = SetupBoxByte(*this, kDepthFromDongle);
     w.wellSettings.witsDepthFromDongle = settings_.witsDepthFromDongle;
-    settings_.airDrilling = w.witsDataReceived ? 0 : SetupBoxByte(*this, kAirDrilling);
+    settings_.airDrilling = w.acquisition.witsDataReceived ? 0 : SetupBoxByte(*this, kAirDrilling);
     w.wellSettings.airDrilling = settings_.airDrilling;
-    if (w.witsLink) {
+    if (w.acquisition.witsLink) {
         settings_.sendLithologyToEdr = SetupBoxByte(*this, kSendLithToEdr);
-        w.witsLink->sendLithology = settings_.sendLithologyToEdr != 0;
+        w.acquisition.witsLink->sendLithology = settings_.sendLithologyToEdr != 0;
     }
     settings_.memoOnConnectionClick = SetupBoxByte(*this, kMemoOnConnClick);
     w.wellSettings.memoOnConnectionClick = settings_.memoOnConnectionClick;
@@ -241,7 +242,8 @@ void SetupDlg::StoreDrillingOptions()
     }
     settings_.slideRpmThreshold = TypedInteger(GetText(kMaxRpm));
     settings_.markLagDepth = IsChecked(kMarkLagDepth) ? 1 : 0;
-    settings_.downtimeOnZeroPumpPressure = w.witsLink ? SetupBoxByte(*this, kDowntimeOnZeroPp) : 0;
+    settings_.downtimeOnZeroPumpPressure =
+        w.acquisition.witsLink ? SetupBoxByte(*this, kDowntimeOnZeroPp) : 0;
     PlaceStatusToolbar();
     settings_.displayOption3976 = 1;
     w.wellSettings.displayOption3976 = 1;
@@ -252,10 +254,10 @@ void SetupDlg::StoreWitsLinkOptions()
     LogWindow& w = owner_;
     const int p = w.siteProfile;
     settings_.useWitsDepth = IsChecked(kUseWitsDepth) ? 1 : 0;
-    w.useWitsDepth = settings_.useWitsDepth;
+    w.acquisition.useWitsDepth = settings_.useWitsDepth;
     w.wellSettings.useWitsDepth = settings_.useWitsDepth;
     settings_.useWitsGas = SetupBoxByte(*this, kUseWitsGas);
-    w.useWitsGas = settings_.useWitsGas != 0;
+    w.acquisition.useWitsGas = settings_.useWitsGas != 0;
     w.wellSettings.useWitsGas = settings_.useWitsGas;
     if (OneOf(w.gasSystem, {6, 10, 11}) || settings_.useWitsGas != 0) {
         settings_.sendTotalGasToEdr = 0;
@@ -275,8 +277,8 @@ void SetupDlg::StoreWitsLinkOptions()
 void SetupDlg::StoreAutoDrill()
 {
     LogWindow& w = owner_;
-    Driller& driller = *w.driller;
-    if (w.useWitsDepth != 0) {
+    Driller& driller = *w.acquisition.driller;
+    if (w.acquisition.useWitsDepth != 0) {
         Check(kAutoDrill, false);
         driller.autoDrillMinutesPerFoot = 0;
     }
@@ -296,9 +298,10 @@ void SetupDlg::StoreAutoDrill()
 void SetupDlg::PlaceStatusToolbar()
 {
     LogWindow& w = owner_;
-    Driller& driller = *w.driller;
-    const bool witsDepth = w.useWitsDepth != 0 && w.wellSettings.witsDepthFromDongle == 0;
-    const bool customDepth = w.customWits && w.customWits->tracksDepth;
+    Driller& driller = *w.acquisition.driller;
+    const bool witsDepth =
+        w.acquisition.useWitsDepth != 0 && w.wellSettings.witsDepthFromDongle == 0;
+    const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
     if (witsDepth || customDepth) {
         driller.toolbar.reset();
         return;

@@ -103,7 +103,7 @@ void SetupDlg::ReadLastRecordCodes()
         return;
     const float c1TestFactor = last->gasTestFactors[0];
     if (c1TestFactor > 10.0f && last->depth > w.startDepth + 50)
-        w.testGasValid = true;
+        w.acquisition.testGasValid = true;
     rateCode_ = ScaleCode(*last, ScaleCodeField::RateMinutesPerFoot);
     gasCode_ = ScaleCode(*last, ScaleCodeField::Gas);
     feetPerHourCode_ = ScaleCode(*last, ScaleCodeField::RateFeetPerHour);
@@ -114,11 +114,12 @@ void SetupDlg::SetupLinkBoxes()
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
-    const bool anyWitsLink = w.witsLink || w.customWits;
+    const bool anyWitsLink = w.acquisition.witsLink || w.acquisition.customWits;
     if (!anyWitsLink)
         Show(kDowntimeOnZeroPp, false);
     Show(kSendChromatToEdr, false);
-    if (!w.witsLink && !w.gasMonitor && !w.customWits && !w.charts.witsChart)
+    if (!w.acquisition.witsLink && !w.acquisition.gasMonitor && !w.acquisition.customWits &&
+        !w.charts.witsChart)
         Show(kResetDialogs, false);
     if (OneOf(p, {11, 12, 16, 17, 20, 21, 35, 37, 88, 136, 140})) {
         Show(kAltSurveyPosition, false);
@@ -133,7 +134,7 @@ void SetupDlg::SetupLinkBoxes()
     if (p != 23)
         Show(kSendXrfToEdr, false);
     if (w.drillingMode && anyWitsLink)
-        Check(kStoreAllWits, w.witsTrafficLog);
+        Check(kStoreAllWits, w.acquisition.witsTrafficLog);
     else
         Show(kStoreAllWits, false);
     if (p == 15) {
@@ -294,7 +295,7 @@ void SetupDlg::SetupStoredBoxes()
 void SetupDlg::SetupDrillingBoxes()
 {
     LogWindow& w = owner_;
-    Driller& driller = *w.driller;
+    Driller& driller = *w.acquisition.driller;
     const int p = w.siteProfile;
     for (int id : {kAutoDrill, kAutoDrillLabel, kAutoDrillRate})
         Show(id, true);
@@ -303,7 +304,8 @@ void SetupDlg::SetupDrillingBoxes()
         SetText(kAutoDrillRate,
                 FormatText("%.2f", static_cast<double>(driller.autoDrillMinutesPerFoot)));
     }
-    if ((w.witsLink && w.useWitsDepth != 0) || (w.customWits && w.customWits->tracksDepth)) {
+    if ((w.acquisition.witsLink && w.acquisition.useWitsDepth != 0) ||
+        (w.acquisition.customWits && w.acquisition.customWits->tracksDepth)) {
         Check(kAutoDrill, false);
         Enable(kAutoDrill, false);
         SetText(kAutoDrillRate, "");
@@ -312,18 +314,18 @@ void SetupDlg::SetupDrillingBoxes()
         driller.autoDrillMinutesPerFoot = 0;
     }
     const bool fastRopOffered = options_.gasOutput && !OneOf(w.gasSystem, {6, 11});
-    if (w.witsLink) {
+    if (w.acquisition.witsLink) {
         Show(kSendLithToEdr, true);
         Check(kSendLithToEdr, settings_.sendLithologyToEdr != 0);
         if (p == 23) {
             Show(kSendXrfToEdr, true);
             Check(kSendXrfToEdr, settings_.sendXrfToEdr != 0);
         }
-        w.witsLink->sendLithology = settings_.sendLithologyToEdr != 0;
+        w.acquisition.witsLink->sendLithology = settings_.sendLithologyToEdr != 0;
         Show(kMaxRpmLabel, true);
         Show(kMaxRpm, true);
         Show(kUseWitsDepth, true);
-        Check(kUseWitsDepth, w.useWitsDepth != 0);
+        Check(kUseWitsDepth, w.acquisition.useWitsDepth != 0);
         Show(kUseWitsGas, true);
         Show(kSendTotalGasToEdr, true);
         Show(kSendChromatToEdr, true);
@@ -338,19 +340,19 @@ void SetupDlg::SetupDrillingBoxes()
         }
     }
     SetupEdrBoxes();
-    if (w.witsDataReceived) {
+    if (w.acquisition.witsDataReceived) {
         settings_.airDrilling = 0;
         w.wellSettings.airDrilling = 0;
         Check(kAirDrilling, false);
         Enable(kAirDrilling, false);
     }
     Check(kAirDrilling, w.wellSettings.airDrilling != 0);
-    if ((w.witsLink || w.customWits) && w.features.unmannedMode) {
+    if ((w.acquisition.witsLink || w.acquisition.customWits) && w.features.unmannedMode) {
         Check(kUnmanned, settings_.unmannedMode != 0);
     } else {
         Check(kUnmanned, false);
         Show(kUnmanned, false);
-        w.unmannedMode = false;
+        w.acquisition.unmannedMode = false;
         w.wellSettings.unmannedMode = 0;
     }
     settings_.secondVeryFastRop = 0;
@@ -365,7 +367,7 @@ void SetupDlg::SetupDrillingBoxes()
     if (p == 23)
         Check(kSendXrfToEdr, settings_.sendXrfToEdr != 0);
     SetText(kMaxRpm, FormatText("%d", settings_.slideRpmThreshold));
-    if (w.witsLink)
+    if (w.acquisition.witsLink)
         Check(kDowntimeOnZeroPp, settings_.downtimeOnZeroPumpPressure != 0);
     Check(kMemoOnConnClick, settings_.memoOnConnectionClick != 0);
     for (int id : {kDelayLabel, kDelay, kDelayUpDown})
@@ -407,7 +409,7 @@ void SetupDlg::SetupEdrBoxes()
         Check(kUseWitsGas, false);
         Enable(kUseWitsGas, false);
     }
-    if (w.customWits && w.customWits->mode == CUSTWITS::kModeGas) {
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == CUSTWITS::kModeGas) {
         Check(kUseWitsGas, false);
         Enable(kUseWitsGas, false);
     }

@@ -13,6 +13,7 @@
 #include "las/import/XrfSampleSink.h"
 #include "platform/sys/Clock.h"
 
+class Acquisition;
 class LogWindow;
 class TextServer;
 struct CUSTWITSCFG;
@@ -30,6 +31,9 @@ struct WitsInstallationSwitches {
 // The main window's part that opens the three WITS links and takes their data.
 class WitsLinks : public XrfSampleSink {
 public:
+    // The acquisition this part is a side of, and the window it still asks for the rest.
+    Acquisition& acq();
+    const Acquisition& acq() const;
     LogWindow& win();
     const LogWindow& win() const;
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "MBAPI.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "common/CommandIds.h"
 #include "drilling/Driller.h"
@@ -56,10 +57,10 @@ void SaveWitsOnSwitch(LogWindow& w, bool on)
 
 void RecreateToolbar(LogWindow& w)
 {
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    w.driller->toolbar.reset();
-    if (w.toolbarOff)
+    w.acquisition.driller->toolbar.reset();
+    if (w.acquisition.toolbarOff)
         return;
     CreateLinkToolbar(w);
 }
@@ -68,17 +69,17 @@ void RecreateToolbar(LogWindow& w)
 
 void CreateLinkToolbar(LogWindow& w)
 {
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    w.driller->toolbar = std::make_unique<TOOLBAR>(w);
-    w.driller->toolbar->Create(
+    w.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(w);
+    w.acquisition.driller->toolbar->Create(
         gfx::Rect{w.windowLeft + kWitsToolbarPlace.left, w.windowTop + kWitsToolbarPlace.top,
                   w.windowLeft + kWitsToolbarPlace.right, w.windowTop + kWitsToolbarPlace.bottom});
 }
 
 Wits::Wits(LogWindow& owner) : owner_(owner)
 {
-    for (auto& period : owner.witsStrokePeriodMs)
+    for (auto& period : owner.acquisition.witsStrokePeriodMs)
         period = -1;
 }
 
@@ -99,49 +100,47 @@ void WitsLinks::CmWitsMonitor()
     WELLSETTINGS settings;
     (void)w.LoadWellSettings(settings);
 
-    if (!w.witsLink) {
-        const int32_t depthBefore = w.useWitsDepth;
-        w.witsLink = std::make_unique<Wits>(w);
-        if (w.witsLink->Open() != 1) {
+    if (!acq().witsLink) {
+        const int32_t depthBefore = acq().useWitsDepth;
+        acq().witsLink = std::make_unique<Wits>(w);
+        if (acq().witsLink->Open() != 1) {
             // A link that did not start feeds neither depth nor gas.
-            w.witsLink.reset();
-            w.useWitsDepth = depthBefore;
-            w.useWitsGas = false;
+            acq().witsLink.reset();
+            acq().useWitsDepth = depthBefore;
+            acq().useWitsGas = false;
         } else {
-            if (w.useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && w.driller)
-                w.driller->toolbar.reset();
+            if (acq().useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && acq().driller)
+                acq().driller->toolbar.reset();
             SaveWitsOnSwitch(w, true);
-            w.CheckMenuItem(kCmWitsMonitor, true);
+            acq().frame.CheckMenuItem(kCmWitsMonitor, true);
         }
-        (void)w.RebuildMenu(-1);
+        (void)acq().frame.RebuildMenu(-1);
         return;
     }
 
-    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
-    if (clock && clock->strokes && w.strokesFromWits != 0)
-        w.ToggleLagByStrokes();
-    if (w.customWits && w.customWits->mode == kCustomRelayMode)
+    const LogTime* clock = acq().driller ? acq().driller->rigClock.get() : nullptr;
+    if (clock && clock->strokes && acq().strokesFromWits != 0)
+        acq().ToggleLagByStrokes();
+    if (acq().customWits && acq().customWits->mode == kCustomRelayMode)
         CmCustomWits();
-    w.witsLink->Close();
-    w.witsLink.reset();
-    w.useWitsDepth = 0;
+    acq().witsLink->Close();
+    acq().witsLink.reset();
+    acq().useWitsDepth = 0;
     SaveWitsOnSwitch(w, false);
-    w.CheckMenuItem(kCmWitsMonitor, false);
+    acq().frame.CheckMenuItem(kCmWitsMonitor, false);
     RecreateToolbar(w);
 }
 
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
 {
-    LogWindow& w = win();
-    if (w.witsLink)
-        w.witsLink->ReceiveSerialReply(lParam);
+    if (acq().witsLink)
+        acq().witsLink->ReceiveSerialReply(lParam);
 }
 
 void WitsLinks::EvWitsTcpReply(std::uintptr_t, std::intptr_t)
 {
-    LogWindow& w = win();
-    if (w.witsLink)
-        w.witsLink->TakeClientOutcome();
+    if (acq().witsLink)
+        acq().witsLink->TakeClientOutcome();
 }
 
 int WitsLinks::DeleteOldWitsTextFiles()
@@ -166,13 +165,12 @@ int WitsLinks::DeleteOldWitsTextFiles()
 
 void WitsLinks::RestartWitsLink()
 {
-    LogWindow& w = win();
-    if (!w.witsLink)
+    if (!acq().witsLink)
         return;
     const WaitCursor wait;
-    w.witsLink->Close();
+    acq().witsLink->Close();
     // The port and the far end get a moment before the link takes them again.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (w.witsLink->Open() != 1)
-        w.witsLink.reset();
+    if (acq().witsLink->Open() != 1)
+        acq().witsLink.reset();
 }

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(window_->drillingMode);
     }
 
-    LogAlarm& Alarms() { return *window_->driller->alarms; }
+    LogAlarm& Alarms() { return *window_->acquisition.driller->alarms; }
 
     // Fields of a file as an independent reader sees them: offset -> value, decoded with Python's
     // struct module from the little-endian layout ("<f" floats, "<i" integers, "B" bytes, "s" a

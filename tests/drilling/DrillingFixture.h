@@ -27,18 +27,18 @@ public:
     void StartGasMonitor(LogWindow& w) override
     {
         calls.push_back("gas monitor");
-        w.gasMonitor = std::make_unique<AutoGas>(w, w.gasSystem);
+        w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, w.gasSystem);
     }
     void StartWitsLink(LogWindow& w) override
     {
         calls.push_back("wits");
-        w.witsLink = std::make_unique<Wits>(w);
-        w.witsLink->relayPort = witsRelayPort;
+        w.acquisition.witsLink = std::make_unique<Wits>(w);
+        w.acquisition.witsLink->relayPort = witsRelayPort;
     }
     void StartCustomWits(LogWindow& w) override
     {
         calls.push_back("custom");
-        w.customWits = std::make_unique<CUSTWITS>(w);
+        w.acquisition.customWits = std::make_unique<CUSTWITS>(w);
     }
     int AutoBackup(LogWindow& w, std::string_view reason) override
     {
@@ -68,7 +68,7 @@ protected:
         window_->firstCopy = true;
         auto services = std::make_unique<RecordingServices>();
         services_ = services.get();
-        window_->services = std::move(services);
+        window_->acquisition.services = std::move(services);
     }
 
     static sys::SystemTime Noon() { return sys::SystemTime{2026, 3, 0, 5, 12, 30, 15, 0}; }
@@ -111,7 +111,7 @@ protected:
         window_->firstPaintPending = false;
     }
 
-    Driller& Drilling() { return *window_->driller; }
+    Driller& Drilling() { return *window_->acquisition.driller; }
 
     // One foot drilled that took `seconds` on the rig clock.
     void DrillFoot(int32_t seconds = 120)

@@ -52,13 +52,13 @@ protected:
         window_->firstCopy = true;
         auto services = std::make_unique<RecordingServices>();
         services_ = services.get();
-        window_->services = std::move(services);
+        window_->acquisition.services = std::move(services);
         Open(DataFile("well.dvw"));
         // The opening takes drilling mode up again when it was on at the exit.
         if (!window_->drillingMode)
             window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
-        ASSERT_TRUE(window_->driller && window_->driller->rigClock);
+        ASSERT_TRUE(window_->acquisition.driller && window_->acquisition.driller->rigClock);
     }
 
     // One 200 ms tick of the drilling timer after the clock moved on.

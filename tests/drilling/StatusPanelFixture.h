@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override
     {
-        window_->gamePort = std::make_unique<input::ScriptedGamePort>();
+        window_->acquisition.gamePort = std::make_unique<input::ScriptedGamePort>();
         StartDrilling();
         UsePanelGeometry();
     }
@@ -43,7 +43,7 @@ protected:
     void PaintPanel()
     {
         gfx::Canvas dc(sheet);
-        window_->DrawStatusPanel(dc);
+        window_->acquisition.DrawStatusPanel(dc);
     }
 
     // True when the text drawn alone in the font, alignment and colour at (x, y) looks the same

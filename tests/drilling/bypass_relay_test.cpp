@@ -76,7 +76,7 @@ TEST_F(BypassRelay, SendsTheCommandByteAndTheSwitchThenLetsThePortGo)
         const int farEnd = ::open(line.endB().c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(farEnd, 0);
 
-        EXPECT_EQ(window_->SetBypassRelay(3, c.flag), 1);
+        EXPECT_EQ(window_->acquisition.SetBypassRelay(3, c.flag), 1);
         EXPECT_EQ(ReadFarEnd(farEnd, 2), (std::vector<uint8_t>{0xFE, c.second}));
         EXPECT_TRUE(boxes_.Boxes().empty());
         ::close(farEnd);
@@ -86,7 +86,7 @@ TEST_F(BypassRelay, SendsTheCommandByteAndTheSwitchThenLetsThePortGo)
 TEST_F(BypassRelay, APortThatCannotBeHadIsToldAndAnswersZero)
 {
     MapPort(3, temp_.File("no-such-port"));
-    EXPECT_EQ(window_->SetBypassRelay(3, 1), 0);
+    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 0);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Bypasss Connection Failed");
 
@@ -96,10 +96,11 @@ TEST_F(BypassRelay, APortThatCannotBeHadIsToldAndAnswersZero)
     const int holder = ::open(line.endA().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(window_->SetBypassRelay(3, 1), 0);
+    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 0);
     EXPECT_EQ(boxes_.Boxes().size(), 2u);
     ::flock(holder, LOCK_UN);
-    EXPECT_EQ(window_->SetBypassRelay(3, 1), 1) << "the relay's own open closed its port again";
+    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 1)
+        << "the relay's own open closed its port again";
     ::close(holder);
 }
 

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, NoteSlotTest,
 
 TEST_F(NoteDialogTest, InFieldModeARigNoteIsEditedWithoutMarker)
 {
-    window.fieldMode = true;
+    window.acquisition.fieldMode = true;
     PutNote(1100, "Rig note", 4);
     NoteDlg& dialog = Open();
     Load(dialog, 1100);
@@ -322,7 +322,7 @@ TEST_F(NoteDialogTest, ARefusedSaveKeepsTheNoteInTheDialogUntilSaveWritesIt)
 
 TEST_F(NoteDialogTest, StoreAppendsNotesOfThreeCharactersOrMore)
 {
-    window.fieldMode = true;
+    window.acquisition.fieldMode = true;
     NoteDlg& dialog = Open();
     Load(dialog, 1100);
     dialog.Check(NoteDlg::kStoreCheck);
@@ -354,7 +354,7 @@ TEST_F(NoteDialogTest, StoredNotesAreOfferedAndPicked)
 
 TEST_F(NoteDialogTest, AFailedStoreIsReported)
 {
-    window.fieldMode = true;
+    window.acquisition.fieldMode = true;
     ASSERT_TRUE(sys::CreateFolders(data.File("dvnotes.txt")));
     NoteDlg& dialog = Open();
     Load(dialog, 1100);

@@ -271,8 +271,8 @@ TEST_F(SessionTest, RefusesWhileTheTrackIsOffOrSomethingElseHoldsTheLog)
 
 TEST_F(SessionTest, CancelledRatesLeaveNoChangesBelowTheLagDepth)
 {
-    window.driller = std::make_unique<Driller>();
-    window.driller->lagDepth = 1200;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->lagDepth = 1200;
     float counted = 0;
     AnswerPrompt("2000");
     dialogs.Script([&](ui::Dialog& d) {

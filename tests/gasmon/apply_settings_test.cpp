@@ -19,7 +19,7 @@ protected:
     AutoGas& Monitor(int32_t type)
     {
         window.gasSystem = type;
-        monitor = std::make_unique<AutoGas>(window, type);
+        monitor = std::make_unique<AutoGas>(window.acquisition, type);
         return *monitor;
     }
     std::unique_ptr<AutoGas> monitor;

@@ -30,9 +30,9 @@ GasMonitorFixture::GasMonitorFixture()
 
 GasMonitorFixture::~GasMonitorFixture()
 {
-    if (window.gasMonitor)
-        window.gasMonitor->Close();
-    window.gasMonitor.reset();
+    if (window.acquisition.gasMonitor)
+        window.acquisition.gasMonitor->Close();
+    window.acquisition.gasMonitor.reset();
     window.menu = nullptr;
     SetPollDelay(250);
 }
@@ -49,7 +49,7 @@ GASMONCFG GasMonitorFixture::Settings()
 
 void GasMonitorFixture::WriteSettings(const GASMONCFG& record)
 {
-    window.WriteGasMonCfg(record);
+    window.acquisition.WriteGasMonCfg(record);
 }
 
 void GasMonitorFixture::SwitchOn(int32_t type)
@@ -76,7 +76,7 @@ void GasMonitorFixture::Exchange()
 
 void GasMonitorFixture::Settle()
 {
-    while (AutoGas* monitor = window.gasMonitor.get()) {
+    while (AutoGas* monitor = window.acquisition.gasMonitor.get()) {
         monitor->SendQueuedWrite();
         if (!monitor->pollInProgress)
             return;
@@ -86,7 +86,7 @@ void GasMonitorFixture::Settle()
 
 int GasMonitorFixture::TimesSent(const std::vector<uint8_t>& frame) const
 {
-    return TimesSentOn(window.gasMonitor->connection, frame);
+    return TimesSentOn(window.acquisition.gasMonitor->connection, frame);
 }
 
 int GasMonitorFixture::TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame)

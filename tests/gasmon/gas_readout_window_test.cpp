@@ -22,12 +22,12 @@ class GasReadoutWindow : public WindowFoldersFixture {};
 
 TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
 {
-    window.gasMonitor = std::make_unique<AutoGas>(window, kVarian);
-    window.gasMonitor->varianTwoColumns = true;
-    window.customWits = std::make_unique<CUSTWITS>(window);
-    window.customWits->mode = 2;
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, kVarian);
+    window.acquisition.gasMonitor->varianTwoColumns = true;
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits->mode = 2;
     EXPECT_EQ(GasReadoutHeading(window), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
-    window.customWits->mode = 1;
+    window.acquisition.customWits->mode = 1;
     EXPECT_EQ(GasReadoutHeading(window), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
 }
 
@@ -42,8 +42,8 @@ class WitsGasHeading : public GasReadoutWindow,
 
 TEST_P(WitsGasHeading, TheWitsGasHeadingFollowsTypeAndProfile)
 {
-    window.witsLink = std::make_unique<Wits>(window);
-    window.useWitsGas = true;
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.useWitsGas = true;
     window.gasSystem = GetParam().type;
     window.siteProfile = GetParam().profile;
     EXPECT_EQ(GasReadoutHeading(window), GetParam().heading);

@@ -59,7 +59,7 @@ TEST_F(GasMonCfgFile, AFileOfAnyOtherSizeReadsAsZeroAndIsLeftAlone)
         GASMONCFG record;
         record.gasComPort = 5;
 
-        EXPECT_EQ(window.ReadGasMonCfg(record), 0) << size;
+        EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 0) << size;
         EXPECT_EQ(BytesOf(record), std::string(kSize, '\0')) << size;
         EXPECT_EQ(WellFile(), bytes) << size;
     }
@@ -69,7 +69,7 @@ TEST_F(GasMonCfgFile, AMissingFileReadsAsZeroAndIsNotCreated)
 {
     GASMONCFG record;
     record.hwSpan = 3;
-    EXPECT_EQ(window.ReadGasMonCfg(record), 0);
+    EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 0);
     EXPECT_EQ(BytesOf(record), std::string(kSize, '\0'));
     EXPECT_FALSE(temp.Exists("well/gasmon.cfg"));
 }
@@ -91,7 +91,7 @@ TEST_P(GasMonCfgPorts, InvalidPortsAreRepairedInTheFileValidOnesReadAsTheyAre)
     WriteWellFile(image);
 
     GASMONCFG record;
-    const int answer = window.ReadGasMonCfg(record);
+    const int answer = window.acquisition.ReadGasMonCfg(record);
 
     if (c.valid) {
         EXPECT_EQ(answer, 1);
@@ -145,7 +145,7 @@ TEST_P(GasMonCfgBackup, TheBackupHoldsTheFileJustWritten)
     GASMONCFG record = RepairedGasMonCfg();
     record.cycleTime = 240;
 
-    EXPECT_EQ(window.WriteGasMonCfg(record), 1);
+    EXPECT_EQ(window.acquisition.WriteGasMonCfg(record), 1);
 
     EXPECT_EQ(WellFile(), BytesOf(record));
     EXPECT_EQ(BackupFile(), BytesOf(record));
@@ -168,7 +168,7 @@ TEST_F(GasMonCfgFile, ABackupDriveSettingTakesTheBackupCopy)
     (void)sys::CreateFolders(temp.File("userdata/D"));
     SetFixedText(window.wellSettings.backupDrive, "D:\\");
 
-    window.WriteGasMonCfg(RepairedGasMonCfg());
+    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
 
     EXPECT_EQ(temp.ReadBytes("userdata/D/gasmon.cfg"), BytesOf(RepairedGasMonCfg()));
     EXPECT_FALSE(temp.Exists("data/backup/gasmon.cfg"));
@@ -180,7 +180,7 @@ TEST_F(GasMonCfgFile, ANewWellClearsOnlyTheCalibration)
     const std::string before = FilledValidImage();
     WriteWellFile(before);
 
-    EXPECT_EQ(window.ResetGasMonCfgForNewWell(), 1);
+    EXPECT_EQ(window.acquisition.ResetGasMonCfgForNewWell(), 1);
 
     std::string expected = before;
     std::memset(expected.data() + 16, 0, 4);     // hot-wire zero
@@ -194,7 +194,7 @@ TEST_F(GasMonCfgFile, ANewWellClearsOnlyTheCalibration)
 
 TEST_F(GasMonCfgFile, ANewWellLeavesAMissingFileMissing)
 {
-    EXPECT_EQ(window.ResetGasMonCfgForNewWell(), 0);
+    EXPECT_EQ(window.acquisition.ResetGasMonCfgForNewWell(), 0);
     EXPECT_FALSE(temp.Exists("well/gasmon.cfg"));
 }
 

@@ -82,7 +82,7 @@ TEST_F(TestGasValues, SaveStoresUsableValuesAndProposesTheNextInterval)
     EXPECT_EQ(RecordAt(1000).gasTestFactors[0], 50);
     EXPECT_EQ(RecordAt(1200).nc5TestFactor, 5);
     EXPECT_EQ(RecordAt(1202).totalGasTestFactor, 60);
-    EXPECT_TRUE(window.testGasValid);
+    EXPECT_TRUE(window.acquisition.testGasValid);
     const std::string journal = temp.ReadBytes("data/dvdata.txt");
     EXPECT_NE(journal.find(" Open Test Gas 5000  "), std::string::npos) << journal;
     EXPECT_NE(journal.find(" Save Test Gas 5000  "), std::string::npos);
@@ -105,7 +105,7 @@ TEST_P(TestGasValueRules, ValuesOutsideTheirRangeAreReplaced)
     EXPECT_EQ(saved.totalGasTestFactor, c.hw);
     EXPECT_EQ(saved.gasTestFactors[0], c.c1);
     EXPECT_EQ(saved.gasTestFactors[1], c.c2);
-    EXPECT_EQ(window.testGasValid, c.valid);
+    EXPECT_EQ(window.acquisition.testGasValid, c.valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TestGasValueRules,
@@ -197,21 +197,23 @@ TEST_F(TestGasValues, AFromShallowerThanTheFiftyFootRecordWritesFromThereExactly
 TEST_F(TestGasValues, InDrillingModeAShallowIntervalSetsOnlyNc5OfTheRecordsBeingBuilt)
 {
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    for (RECORD* r : {&window.driller->evenRecord, &window.driller->companionRecord}) {
+    window.acquisition.driller = std::make_unique<Driller>();
+    for (RECORD* r :
+         {&window.acquisition.driller->evenRecord, &window.acquisition.driller->companionRecord}) {
         r->totalGasTestFactor = 30;
         r->gasTestFactors[0] = 7;
         r->nc5TestFactor = 3;
     }
     (void)SaveThroughCommand({.to = "4980"});
-    for (const RECORD* r : {&window.driller->evenRecord, &window.driller->companionRecord}) {
+    for (const RECORD* r :
+         {&window.acquisition.driller->evenRecord, &window.acquisition.driller->companionRecord}) {
         EXPECT_EQ(r->totalGasTestFactor, 50);
         EXPECT_EQ(r->gasTestFactors[0], 7);
         EXPECT_EQ(r->nc5TestFactor, 5);
     }
     (void)SaveThroughCommand({.to = "4995"});
-    EXPECT_EQ(window.driller->evenRecord.totalGasTestFactor, 80);
-    EXPECT_EQ(window.driller->evenRecord.gasTestFactors[0], 50);
+    EXPECT_EQ(window.acquisition.driller->evenRecord.totalGasTestFactor, 80);
+    EXPECT_EQ(window.acquisition.driller->evenRecord.gasTestFactors[0], 50);
 }
 
 TEST_F(TestGasValues, AnIntervalRunningUpwardsIsRefusedAndNothingIsWritten)
@@ -221,7 +223,7 @@ TEST_F(TestGasValues, AnIntervalRunningUpwardsIsRefusedAndNothingIsWritten)
     EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(proposed, (std::pair<std::string, std::string>{"3000", "2000"}));
-    EXPECT_FALSE(window.testGasValid);
+    EXPECT_FALSE(window.acquisition.testGasValid);
 }
 
 TEST(TestGasIntervals, TheNextIntervalNeverPassesTheCurrentDepth)

@@ -44,8 +44,8 @@ TEST_F(EcdTest, AddsTheAnnularLossOverTheTvdToTheMudWeight)
 TEST_F(EcdTest, InDrillingModeThePipeIsTheStringsMeanDiameter)
 {
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    LAGTABLE& lag = window.driller->lagData;
+    window.acquisition.driller = std::make_unique<Driller>();
+    LAGTABLE& lag = window.acquisition.driller->lagData;
     lag.drillPipe1Od = 4.5f;
     lag.drillPipe1Length = 1000;
     lag.drillPipe2Od = 6.5f;

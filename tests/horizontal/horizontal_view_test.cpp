@@ -352,8 +352,8 @@ TEST_F(HorizontalView, TheQuickViewBarFollowsTheRealView)
 TEST_F(HorizontalView, OpeningAndClosingWhileDrillingAreJournalled)
 {
     window->drillingMode = true;
-    window->driller = std::make_unique<Driller>();
-    window->driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    window->acquisition.driller = std::make_unique<Driller>();
+    window->acquisition.driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
 
     ASSERT_NE(OpenView(kOneInchScaleMode), nullptr);
     window->CmViewHorizontal();

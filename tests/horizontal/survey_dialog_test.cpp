@@ -194,9 +194,9 @@ TEST_F(SurveyDialogTest, TheDialogHoldsTheWellAndIsJournaledWhileTheRigClockRuns
 {
     Open(FourStations());
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    window.driller->rigClock = std::make_unique<LogTime>(window, 0.0f);
-    window.driller->rigClock->offBottom = true;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 0.0f);
+    window.acquisition.driller->rigClock->offBottom = true;
     bool heldWhileOpen = false;
     RunSurveys(kStores, {[&](ui::Dialog& d) {
         heldWhileOpen = window.EditorHoldsWindow(false);

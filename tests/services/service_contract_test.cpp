@@ -101,7 +101,7 @@ public:
         const std::size_t start = journal.rfind("\n\r");
         return start == std::string::npos ? journal : journal.substr(start + 2);
     }
-    std::string LastMessage() const { return window_.messageText; }
+    std::string LastMessage() const { return window_.acquisition.messageText; }
     std::optional<bool> LastRedrawErase() const
     {
         return frame_.invalidations > 0 ? std::optional<bool>(frame_.lastErase) : std::nullopt;

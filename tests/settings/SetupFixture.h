@@ -44,9 +44,9 @@ protected:
     void StartDrilling(bool witsLink)
     {
         window->drillingMode = true;
-        window->driller = std::make_unique<Driller>(*window);
+        window->acquisition.driller = std::make_unique<Driller>(*window);
         if (witsLink)
-            window->witsLink = std::make_unique<Wits>(*window);
+            window->acquisition.witsLink = std::make_unique<Wits>(*window);
     }
 
     // The command, the user doing the steps (the setup's first, then any dialog it opens).

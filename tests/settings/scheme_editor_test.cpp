@@ -222,7 +222,7 @@ TEST_P(SavedGammaLag, GoesToTheSettingsOnlyWithAWitsLink)
     settings.maxWobScale = 250;
     StoreSettings(settings);
     if (GetParam().witsLink)
-        window->witsLink = std::make_unique<Wits>(*window);
+        window->acquisition.witsLink = std::make_unique<Wits>(*window);
 
     Edit([](ui::Dialog& d) {
         d.Check(SD::kHardnessLabel);
@@ -254,9 +254,9 @@ TEST_F(SchemeEditorTest, AGammaLagThatIsNoNumberIsRefusedAndNothingIsSaved)
     WELLSETTINGS settings = StoredSettings();
     settings.gammaSensorOffsetFt = 7.5f;
     StoreSettings(settings);
-    window->witsLink = std::make_unique<Wits>(*window);
+    window->acquisition.witsLink = std::make_unique<Wits>(*window);
     const std::string before = temp_.ReadBytes("wells/w.cfg");
-    const float liveBefore = window->gammaSensorOffsetFt;
+    const float liveBefore = window->acquisition.gammaSensorOffsetFt;
     bool ended = true;
     Edit([&](ui::Dialog& d) {
         d.SetText(SD::kGammaLag, "abc");
@@ -267,7 +267,7 @@ TEST_F(SchemeEditorTest, AGammaLagThatIsNoNumberIsRefusedAndNothingIsSaved)
     });
     EXPECT_FALSE(ended);
     EXPECT_EQ(temp_.ReadBytes("wells/w.cfg"), before);
-    EXPECT_FLOAT_EQ(window->gammaSensorOffsetFt, liveBefore);
+    EXPECT_FLOAT_EQ(window->acquisition.gammaSensorOffsetFt, liveBefore);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Gamma Lag must be a number from 0 to 1000");
 }

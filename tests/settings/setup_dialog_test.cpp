@@ -201,7 +201,7 @@ TEST_F(SetupDialogTest, PercentGasNeedsValidTestGasValues)
     std::vector<RECORD> records = StoredRecords();
     records.back().gasTestFactors[0] = 0;
     temp_.WriteRecords<RECORD>("wells/w.dvw", records);
-    window->testGasValid = false;
+    window->acquisition.testGasValid = false;
 
     RunSetup({[](ui::Dialog& d) {
         EXPECT_TRUE(d.IsEnabled(SU::kPercent));
@@ -222,7 +222,7 @@ TEST_F(SetupDialogTest, PercentGasNeedsValidTestGasValues)
 TEST_F(SetupDialogTest, PercentModeStoresLogarithmicGasScales)
 {
     Open(1, SetupDrillingOptionsOn(1));
-    window->testGasValid = true;
+    window->acquisition.testGasValid = true;
 
     RunSetup({[](ui::Dialog& d) {
         d.Press(SU::kPercent);
@@ -261,7 +261,7 @@ TEST_F(SetupDialogTest, UpDownsWrapAtTheEndsOfTheirRanges)
         d.Press(ui::IDOK);
     }});
 
-    EXPECT_EQ(window->driller->antiBounceSeconds, 300);
+    EXPECT_EQ(window->acquisition.driller->antiBounceSeconds, 300);
     EXPECT_EQ(Value(StoredSettings().depthSwitchDelay), 300);
 }
 
@@ -300,8 +300,8 @@ TEST_F(SetupDialogTest, AutoDrillTakesItsRateUnlessTheDepthComesFromWits)
         d.SetText(SU::kAutoDrillRate, "2.5");
         d.Press(ui::IDOK);
     }});
-    EXPECT_TRUE(window->driller->autoDrill);
-    EXPECT_FLOAT_EQ(window->driller->autoDrillMinutesPerFoot, 2.5f);
+    EXPECT_TRUE(window->acquisition.driller->autoDrill);
+    EXPECT_FLOAT_EQ(window->acquisition.driller->autoDrillMinutesPerFoot, 2.5f);
 
     RunSetup({[](ui::Dialog& d) {
         EXPECT_TRUE(d.IsChecked(SU::kAutoDrill));
@@ -309,20 +309,20 @@ TEST_F(SetupDialogTest, AutoDrillTakesItsRateUnlessTheDepthComesFromWits)
         d.Check(SU::kAutoDrill, false);
         d.Press(ui::IDOK);
     }});
-    EXPECT_FALSE(window->driller->autoDrill);
-    EXPECT_EQ(window->driller->autoDrillMinutesPerFoot, 0.0f);
+    EXPECT_FALSE(window->acquisition.driller->autoDrill);
+    EXPECT_EQ(window->acquisition.driller->autoDrillMinutesPerFoot, 0.0f);
 
-    window->driller->autoDrill = true;
-    window->driller->autoDrillMinutesPerFoot = 3;
-    window->witsLink = std::make_unique<Wits>(*window);
-    window->useWitsDepth = 1;
+    window->acquisition.driller->autoDrill = true;
+    window->acquisition.driller->autoDrillMinutesPerFoot = 3;
+    window->acquisition.witsLink = std::make_unique<Wits>(*window);
+    window->acquisition.useWitsDepth = 1;
     RunSetup({[](ui::Dialog& d) {
         EXPECT_FALSE(d.IsChecked(SU::kAutoDrill));
         EXPECT_FALSE(d.IsEnabled(SU::kAutoDrill));
         EXPECT_EQ(d.GetText(SU::kAutoDrillRate), "");
         d.Press(ui::IDCANCEL);
     }});
-    EXPECT_FALSE(window->driller->autoDrill);
+    EXPECT_FALSE(window->acquisition.driller->autoDrill);
 }
 
 TEST_F(SetupDialogTest, TheStatusToolbarFollowsWhereTheDepthComesFrom)
@@ -345,7 +345,7 @@ TEST_F(SetupDialogTest, TheStatusToolbarFollowsWhereTheDepthComesFrom)
             d.Check(SU::kUnmanned, false);
             d.Press(ui::IDOK);
         }});
-        EXPECT_EQ(static_cast<bool>(window->driller->toolbar), c.toolbar);
+        EXPECT_EQ(static_cast<bool>(window->acquisition.driller->toolbar), c.toolbar);
         window.reset();
     }
 }

@@ -114,11 +114,11 @@ TEST_F(SetupScaleCodesTest, WhileDrillingAnIntervalToTheBitSetsTheRecordsToCome)
     OpenDeepWell(false);
     StartDrilling(false);
     ChooseScale(SU::kGasScales, 5, "5150", "5190");
-    EXPECT_EQ(Value(window->driller->evenRecord.gasScaleCode), 0);
+    EXPECT_EQ(Value(window->acquisition.driller->evenRecord.gasScaleCode), 0);
 
     ChooseScale(SU::kGasScales, 5, "5150", "5200");
-    EXPECT_EQ(Value(window->driller->evenRecord.gasScaleCode), 6);
-    EXPECT_EQ(Value(window->driller->companionRecord.gasScaleCode), 6);
+    EXPECT_EQ(Value(window->acquisition.driller->evenRecord.gasScaleCode), 6);
+    EXPECT_EQ(Value(window->acquisition.driller->companionRecord.gasScaleCode), 6);
 }
 
 } // namespace

@@ -19,12 +19,12 @@ protected:
     {
         (void)sys::CreateFolders(temp.File("data/wits"));
         window.witsFolder = temp.File("data/wits/");
-        window.witsLink = std::make_unique<Wits>(window);
-        window.driller = std::make_unique<Driller>();
-        window.driller->lagDepth = 5000;
+        window.acquisition.witsLink = std::make_unique<Wits>(window);
+        window.acquisition.driller = std::make_unique<Driller>();
+        window.acquisition.driller->lagDepth = 5000;
     }
 
-    Wits& link() { return *window.witsLink; }
+    Wits& link() { return *window.acquisition.witsLink; }
 
     std::string OutgoingBlock()
     {

@@ -19,9 +19,9 @@ protected:
         Open(MakeWell("well", settings));
         window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
-        window_->witsLink = std::make_unique<Wits>(*window_);
-        window_->witsLink->RefreshAlarmLink();
-        window_->useWitsDepth = 1;
+        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+        window_->acquisition.witsLink->RefreshAlarmLink();
+        window_->acquisition.useWitsDepth = 1;
     }
 
     // Drilling mode with the gas of the WITS feed, seven gas values.
@@ -29,11 +29,11 @@ protected:
     {
         StartDrilling();
         window_->gasSystem = gasinstrument::kWitsGas;
-        window_->useWitsGas = true;
+        window_->acquisition.useWitsGas = true;
         Link().gasValueCount = 7;
     }
 
-    Wits& Link() { return *window_->witsLink; }
+    Wits& Link() { return *window_->acquisition.witsLink; }
 
     // One received text holding the lines, each a code and its value ("01105001.0").
     void Receive(const std::vector<std::string>& lines)

@@ -17,7 +17,7 @@ constexpr auto kNoticeBound = std::chrono::seconds(10);
 
 WitsSerialFixture::WitsSerialFixture()
 {
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
     window.wellFileOpen = true;
     window.firstPaintPending = false;
     configFolder = temp.File("config");
@@ -27,14 +27,14 @@ WitsSerialFixture::WitsSerialFixture()
     SetPollDelay(0);
     GASMONCFG settings = RepairedGasMonCfg();
     settings.witsComPort = 2;
-    window.WriteGasMonCfg(settings);
+    window.acquisition.WriteGasMonCfg(settings);
 }
 
 WitsSerialFixture::~WitsSerialFixture()
 {
-    if (window.witsLink)
-        window.witsLink->Close();
-    window.witsLink.reset();
+    if (window.acquisition.witsLink)
+        window.acquisition.witsLink->Close();
+    window.acquisition.witsLink.reset();
     SetPollDelay(250);
 }
 

@@ -52,26 +52,27 @@ gfx::Color WindowChartPeers::LogColour(std::size_t item) const
 
 bool WindowChartPeers::GasMonitorTakesRequests() const
 {
-    const AutoGas* monitor = window_.gasMonitor.get();
+    const AutoGas* monitor = window_.acquisition.gasMonitor.get();
     return monitor && monitor->instrumentType == gasinstrument::kDvControl;
 }
 
 void WindowChartPeers::RequestGasSampleNow()
 {
-    if (window_.gasMonitor)
-        window_.gasMonitor->sampleNowRequested = true;
+    if (window_.acquisition.gasMonitor)
+        window_.acquisition.gasMonitor->sampleNowRequested = true;
 }
 
 void WindowChartPeers::RequestGasBlockClose()
 {
-    if (window_.gasMonitor)
-        window_.gasMonitor->blockCloseRequested = true;
+    if (window_.acquisition.gasMonitor)
+        window_.acquisition.gasMonitor->blockCloseRequested = true;
 }
 
 std::optional<float> WindowChartPeers::RigClockLagMinutes() const
 {
     const LogWindow& w = window_;
-    const LogTime* clock = w.drillingMode && w.driller ? w.driller->rigClock.get() : nullptr;
+    const LogTime* clock =
+        w.drillingMode && w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
     if (!clock)
         return std::nullopt;
     return clock->lagTime;

@@ -38,9 +38,9 @@ bool NoteOrMemoEditorOpen(const LogWindow& w)
 
 bool RefusedWhileLinksWarmUp(LogWindow& w)
 {
-    if (!w.drillingMode || (!w.witsLink && !w.customWits))
+    if (!w.drillingMode || (!w.acquisition.witsLink && !w.acquisition.customWits))
         return false;
-    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+    const LogTime* clock = w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
     if (clock && clock->updatesSinceStart >= kLinkWarmUpUpdates)
         return false;
     ui::MessageBox("Drevano still loading, try again in about 5 seconds", "");

@@ -56,7 +56,7 @@ void LogWindow::CmEditTops()
     topsChanged = true;
     // The live-update copy takes the file that holds the edited tops, not the older ".top".
     if (drillingMode && liveUpdateOn)
-        services->CopyToLiveUpdateFolder(*this, ".topx");
+        acquisition.services->CopyToLiveUpdateFolder(*this, ".topx");
     JournalCommand("Close TOPS at %d  %s %s", JournalDateText());
 }
 
@@ -69,7 +69,7 @@ void LogWindow::CmLagCalculator()
                        "");
         return;
     }
-    const LogTime* clock = driller ? driller->rigClock.get() : nullptr;
+    const LogTime* clock = acquisition.driller ? acquisition.driller->rigClock.get() : nullptr;
     if (drillingMode && (!clock || clock->updatesSinceStart < kRigClockWarmUp)) {
         ui::MessageBox("Lag calculator not available, try again in about 10 seconds", "");
         return;
@@ -80,9 +80,9 @@ void LogWindow::CmLagCalculator()
                        "Make any edits while in downtime if possible.\n"
                        "Edits are only necessary if there are ERRORS in lag info\n",
                        "Lag Info");
-    lagDialogOpen = true;
+    acquisition.lagDialogOpen = true;
     dialog.Execute();
-    lagDialogOpen = false;
+    acquisition.lagDialogOpen = false;
     JournalCommand("Close Lag Calc at  %d  %s  ");
 }
 

@@ -69,12 +69,14 @@ void LogWindow::CmInsertDeleteRecords()
         return;
     }
     if (drillingMode)
-        JournalCommand("Open Insert/Delete at  %d  %s %s", driller ? driller->RigStateText() : "");
+        JournalCommand("Open Insert/Delete at  %d  %s %s",
+                       acquisition.driller ? acquisition.driller->RigStateText() : "");
     // Other commands beep while the records are being moved.
     commandDialogOpen = true;
     InsertDelete dialog(*this, InsertDelete::Mode::InsertDelete);
     dialog.Execute();
     commandDialogOpen = false;
     if (drillingMode)
-        JournalCommand("Close Insert/Delete  at  %d  %s %s", driller ? driller->RigStateText() : "");
+        JournalCommand("Close Insert/Delete  at  %d  %s %s",
+                       acquisition.driller ? acquisition.driller->RigStateText() : "");
 }

@@ -39,7 +39,7 @@ void LogWindow::CmGasChart()
     gasChart->Show();
     if (drillingMode) {
         JournalCommand("Open Gas Chart at  %d  %s  %s",
-                       driller ? driller->RigStateText() : std::string());
+                       acquisition.driller ? acquisition.driller->RigStateText() : std::string());
     }
     CheckMenuItem(kCmGasChart, true);
 }

@@ -214,14 +214,14 @@ int LogWindow::RebuildMenu(int part)
         m.Remove(kCmGasMonitor);
         if (!WitsCarriesGas(gasSystem)) {
             Add(m, kCmGasMonitor);
-            m.Check(kCmGasMonitor, gasMonitor != nullptr);
+            m.Check(kCmGasMonitor, acquisition.gasMonitor != nullptr);
         }
         m.Remove(kCmWitsMonitor);
         Add(m, kCmWitsMonitor, WitsCarriesGas(gasSystem) ? "Wits/Gas Monitor" : "Wits Monitor");
-        m.Check(kCmWitsMonitor, witsLink != nullptr);
+        m.Check(kCmWitsMonitor, acquisition.witsLink != nullptr);
         Add(m, kCmCustomWits);
         Add(m, kCmCustomWitsSetup);
-        m.Check(kCmCustomWits, customWits != nullptr);
+        m.Check(kCmCustomWits, acquisition.customWits != nullptr);
         Add(m, kCmWitsConnection);
     }
     AddImportMenuItems();

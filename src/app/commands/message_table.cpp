@@ -172,13 +172,13 @@ void DeviceMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
     (w.*Handler)(wParam, lParam);
 }
 
-// A reply or a game-port message is a step of the intake: what it finds wrong is queued for the
-// logger, never waited on.
+// A reply or a game-port message is a step of the intake, taken by acquisition's handler: what
+// it finds wrong is queued for the logger, never waited on.
 template <auto Handler>
 void IntakeMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
 {
     const IntakeStep step(w);
-    (w.*Handler)(wParam, lParam);
+    (w.acquisition.*Handler)(wParam, lParam);
 }
 
 void TimerMessage(LogWindow& w, std::uintptr_t id, std::intptr_t)
@@ -217,14 +217,14 @@ constexpr MessageEntry kMessages[] = {
     {WM_SIZE, &SizeMessage},
     {WM_MOVE, &MoveMessage},
     {WM_MOUSEWHEEL, &WheelMessage},
-    {MM_JOY1BUTTONDOWN, &IntakeMessage<&LogWindow::EvJoystickButton>},
-    {MM_JOY1BUTTONUP, &IntakeMessage<&LogWindow::EvJoystickButton>},
-    {WM_GASMONITOR_DATA, &IntakeMessage<&LogWindow::EvGasMonitorData>},
-    {WM_WITS_DATA, &IntakeMessage<&LogWindow::EvWitsData>},
-    {WM_CUSTOMWITS_DATA, &IntakeMessage<&LogWindow::EvCustomWitsData>},
-    {WM_MODBUS_CONNECT_STATE, &IntakeMessage<&LogWindow::EvModbusConnectState>},
-    {WM_TGAWITS_DATA, &IntakeMessage<&LogWindow::EvTgaWitsData>},
-    {WM_WITS_TCP_REPLY, &IntakeMessage<&LogWindow::EvWitsTcpReply>},
+    {MM_JOY1BUTTONDOWN, &IntakeMessage<&Acquisition::EvJoystickButton>},
+    {MM_JOY1BUTTONUP, &IntakeMessage<&Acquisition::EvJoystickButton>},
+    {WM_GASMONITOR_DATA, &IntakeMessage<&Acquisition::EvGasMonitorData>},
+    {WM_WITS_DATA, &IntakeMessage<&Acquisition::EvWitsData>},
+    {WM_CUSTOMWITS_DATA, &IntakeMessage<&Acquisition::EvCustomWitsData>},
+    {WM_MODBUS_CONNECT_STATE, &IntakeMessage<&Acquisition::EvModbusConnectState>},
+    {WM_TGAWITS_DATA, &IntakeMessage<&Acquisition::EvTgaWitsData>},
+    {WM_WITS_TCP_REPLY, &IntakeMessage<&Acquisition::EvWitsTcpReply>},
     {WM_WAITING_NOTICE, &DeviceMessage<&LogWindow::EvWaitingNotice>},
 };
 

@@ -62,11 +62,12 @@ void LogWindow::ShowLagTableList()
         return;
     const gfx::Rect place{gasTrackX, logTopY, gasTrackX + kLagListSize, logTopY + kLagListSize};
     lagTableList = std::make_unique<ui::ListBox>(surface->Widget(), place);
-    if (!driller)
+    if (!acquisition.driller)
         return;
-    const bool strokesCounted = driller->rigClock && driller->rigClock->strokes;
+    const bool strokesCounted =
+        acquisition.driller->rigClock && acquisition.driller->rigClock->strokes;
     int row = 0;
-    for (const LagTableEntry& entry : driller->LagTable()) {
+    for (const LagTableEntry& entry : acquisition.driller->LagTable()) {
         const double done = strokesCounted ? entry.pumpedVolume : entry.cumulativeMinutes;
         const double needed = strokesCounted ? entry.annularVolume : entry.lagMinutes;
         lagTableList->AddString(

@@ -99,7 +99,7 @@ int LogWindow::AdjustFileDepth(int32_t correction)
 {
     LogWindow& w = *this;
     const bool asked = correction == 0;
-    if (asked && w.drillingMode && w.driller) {
+    if (asked && w.drillingMode && w.acquisition.driller) {
         ui::MessageBox("Please exit drilling mode to use this function", "Adjust file depths");
         return 0;
     }

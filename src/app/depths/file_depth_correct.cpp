@@ -80,7 +80,8 @@ void LogWindow::JournalCorrection(const char* format, int32_t depth)
     LogWindow& w = *this;
     const std::string time = TimeOfDayNow();
     const std::string date = LogWindow::JournalDateText();
-    const std::string rigState = w.driller ? w.driller->RigStateText() : std::string();
+    const std::string rigState =
+        w.acquisition.driller ? w.acquisition.driller->RigStateText() : std::string();
     AppendJournal(FormatText(format, depth, time.c_str(), date.c_str(), rigState.c_str()), 0);
 }
 
@@ -159,8 +160,9 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
         ui::Beep();
         return 1;
     }
-    if (!unattended && w.drillingMode && w.driller && w.driller->rigClock &&
-        w.driller->rigClock->circulating && w.driller->rigClock->circulatingSeconds > 5) {
+    if (!unattended && w.drillingMode && w.acquisition.driller && w.acquisition.driller->rigClock &&
+        w.acquisition.driller->rigClock->circulating &&
+        w.acquisition.driller->rigClock->circulatingSeconds > 5) {
         const int answer = ui::MessageBox(
             "To ensure the most accurate gas lag, depth corrections should\nnot be made while off "
             "bottom circulating, IF CIRCULATING\nBOTTOMS UP. If possible, wait until you have "
@@ -195,9 +197,9 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
         w.transfer.AutoBackupWellFiles("Depth Correction", false);
     if (correction < 0)
         return CutFileDepth(newDepth, correction, unattended);
-    if (correction == 1 && w.drillingMode && w.driller) {
+    if (correction == 1 && w.drillingMode && w.acquisition.driller) {
         // One foot deeper is a foot drilled, with its values.
-        w.driller->TakeDrilledFoot();
+        w.acquisition.driller->TakeDrilledFoot();
         return 1;
     }
     return AppendFileDepth(newDepth, correction, unattended);
@@ -229,13 +231,13 @@ int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattende
     }
     w.currentDepth = newDepth;
     StoreCurrentDepth();
-    if (w.drillingMode && w.driller) {
-        const float lastRate = w.lastFootMinutes;
-        w.driller->tenFootMeanMinutes = lastRate > 0 ? lastRate : 1;
-        if (newDepth < w.driller->lagDepth) {
-            w.driller->lagDepth = newDepth;
+    if (w.drillingMode && w.acquisition.driller) {
+        const float lastRate = w.acquisition.lastFootMinutes;
+        w.acquisition.driller->tenFootMeanMinutes = lastRate > 0 ? lastRate : 1;
+        if (newDepth < w.acquisition.driller->lagDepth) {
+            w.acquisition.driller->lagDepth = newDepth;
             maxGasDepth = newDepth;
-            w.driller->RebuildLagTables(0);
+            w.acquisition.driller->RebuildLagTables(0);
         } else {
             ScanGasAndDescribedDepths();
         }
@@ -282,10 +284,10 @@ int LogWindow::AppendFileDepth(int32_t newDepth, int32_t correction, bool unatte
     }
     w.currentDepth = newDepth;
     StoreCurrentDepth();
-    if (w.drillingMode && w.driller) {
-        w.driller->tenFootMeanMinutes = last.drillRateTwoFoot;
+    if (w.drillingMode && w.acquisition.driller) {
+        w.acquisition.driller->tenFootMeanMinutes = last.drillRateTwoFoot;
         ScanGasAndDescribedDepths();
-        w.driller->RebuildLagTables(0);
+        w.acquisition.driller->RebuildLagTables(0);
         // The painters read the grown per-foot files again.
         w.reloadWellData = true;
     }

@@ -179,8 +179,9 @@ int LogWindow::ReplaceShiftedRecords(std::span<const RECORD> head, std::span<con
         return 0;
     }
     w.currentDepth = tail.back().depth;
-    if (w.drillingMode && w.driller && std::abs(feet) > kRecordSpacing && w.driller->lagDepth > depth)
-        w.driller->RebuildLagTables(0);
+    if (w.drillingMode && w.acquisition.driller && std::abs(feet) > kRecordSpacing &&
+        w.acquisition.driller->lagDepth > depth)
+        w.acquisition.driller->RebuildLagTables(0);
     const int32_t feetPerFoot = feet; // the per-foot files hold one record per foot
     if (!dvxPath.empty() && FileExists(dvxPath)) {
         const std::optional<int32_t> end =

@@ -33,7 +33,7 @@ void QBTNDLG::FocusOwner()
 bool QBTNDLG::Blocked() const
 {
     const LogWindow& w = owner_;
-    const bool footUnderWay = w.drillingMode && w.driller && w.driller->completingFoot;
+    const bool footUnderWay = w.drillingMode && w.acquisition.driller && w.acquisition.driller->completingFoot;
     return footUnderWay || w.EditorHoldsWindow(true) || w.reportDragActive ||
            w.memoBoxDragActive;
 }

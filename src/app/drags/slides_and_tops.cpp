@@ -47,10 +47,10 @@ void LogWindow::ToggleSlideFlags()
 void LogWindow::ResetSlideTracking()
 {
     // The foot being drilled starts rotary again: the marked interval decides what was slid.
-    if (!driller)
+    if (!acquisition.driller)
         return;
-    driller->evenRecord.slideFlag = 0;
-    driller->companionRecord.slideFlag = 0;
+    acquisition.driller->evenRecord.slideFlag = 0;
+    acquisition.driller->companionRecord.slideFlag = 0;
 }
 
 float LogWindow::SetTopTvdFromSurveys(TOPSEX& top, int32_t depth)

@@ -11,9 +11,10 @@ int WindowLasFrame::GasSystem() const { return window_.gasSystem; }
 std::optional<std::string> WindowLasFrame::DrillingRigState() const
 {
     const LogWindow& w = window_;
-    if (w.firstPaintPending || !w.drillingMode || !w.driller || !w.driller->rigClock)
+    if (w.firstPaintPending || !w.drillingMode || !w.acquisition.driller ||
+        !w.acquisition.driller->rigClock)
         return std::nullopt;
-    return w.driller->RigStateText();
+    return w.acquisition.driller->RigStateText();
 }
 
 bool WindowLasFrame::RatesInFeetPerHour() const { return window_.rateFeetPerHour; }
@@ -21,7 +22,8 @@ bool WindowLasFrame::RatesInFeetPerHour() const { return window_.rateFeetPerHour
 bool WindowLasFrame::GasMonitorIntegrates() const
 {
     const LogWindow& w = window_;
-    return w.gasMonitor && (w.gasMonitor->sriIntegrator || w.gasMonitor->baselineExport);
+    return w.acquisition.gasMonitor &&
+           (w.acquisition.gasMonitor->sriIntegrator || w.acquisition.gasMonitor->baselineExport);
 }
 
 bool WindowLasFrame::PrefixedChannelNames() const { return window_.operatorPresetA; }

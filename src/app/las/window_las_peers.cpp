@@ -83,5 +83,5 @@ float WindowLasPeers::EnteredMudWeightOut() const { return window_.currentMudWei
 const LAGTABLE* WindowLasPeers::DrillingLag() const
 {
     const LogWindow& w = window_;
-    return w.drillingMode && w.driller ? &w.driller->lagData : nullptr;
+    return w.drillingMode && w.acquisition.driller ? &w.acquisition.driller->lagData : nullptr;
 }

@@ -140,7 +140,7 @@ int LogWindow::OpenWell(const std::string& requested)
 
     localTime = sys::LocalTime();
     features = FeatureSwitchesAtOpening(siteProfile, developerSwitch, previousProfile);
-    extraChannels = siteProfile == kExtraChannelsProfile;
+    acquisition.extraChannels = siteProfile == kExtraChannelsProfile;
     liveWellSharing = features.liveWellSharing;
     profileChanged = features.profileChanged;
     derivedWellAsOffice = false;

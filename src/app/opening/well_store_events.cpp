@@ -11,9 +11,10 @@
 
 RunningFacts::DrillingFigures LogWindow::CurrentDrillingFigures() const
 {
-    if (!driller)
+    if (!acquisition.driller)
         return {};
-    return {static_cast<int>(driller->rateFeetPerHour), driller->minutesCounter / 60.0};
+    return {static_cast<int>(acquisition.driller->rateFeetPerHour),
+            acquisition.driller->minutesCounter / 60.0};
 }
 
 std::string LogWindow::OwnUserProfilePath() const
@@ -23,7 +24,7 @@ std::string LogWindow::OwnUserProfilePath() const
 
 std::string LogWindow::GasMonitorSettingsFile() const
 {
-    return GasMonCfgPath();
+    return acquisition.GasMonCfgPath();
 }
 
 void LogWindow::WellFileToCopy(std::string_view extension, std::string_view folder)
@@ -94,8 +95,8 @@ void LogWindow::OperatorLinesCopied()
 
 void LogWindow::LagTableSaved(const LAGTABLE& table)
 {
-    if (driller)
-        driller->lagData = table;
+    if (acquisition.driller)
+        acquisition.driller->lagData = table;
 }
 
 void LogWindow::WellRewriteStarting(std::string_view reason)

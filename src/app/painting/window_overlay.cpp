@@ -16,4 +16,7 @@ void WindowOverlay::DrawNoteRuler(gfx::Canvas& dc)
         window_.DrawNoteRuler(dc);
 }
 
-void WindowOverlay::DrawDrillingStatus(gfx::Canvas& dc) { window_.DrawStatusPanel(dc); }
+void WindowOverlay::DrawDrillingStatus(gfx::Canvas& dc)
+{
+    window_.acquisition.DrawStatusPanel(dc);
+}

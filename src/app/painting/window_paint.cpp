@@ -80,7 +80,7 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
     // A foot or a record write still under way (a box of it waiting) would be drawn half done.
     // The interface thread is not put to sleep for it: this paint is turned away and the shell
     // asks for the page again a moment later.
-    const bool footUnderWay = driller && driller->completingFoot;
+    const bool footUnderWay = acquisition.driller && acquisition.driller->completingFoot;
     if (footUnderWay || recordFileBusy) {
         AppendJournal(FormatText(footUnderWay ? "Paint delayed newfoot  %d  %s  "
                                              : "Paint delayed file open at  %d  %s  ",
@@ -145,8 +145,8 @@ void LogWindow::TakePageResult(const paint::PageRequest& request, const paint::P
     if (result.zoomImageWanted && MakeWholeWellZoomImage())
         InvalidateWindow(false);
     // Drilling goes on from where the opening's first page stopped.
-    if (driller && firstPaintPending && result.stopRecord)
-        driller->currentRecord = *result.stopRecord;
+    if (acquisition.driller && firstPaintPending && result.stopRecord)
+        acquisition.driller->currentRecord = *result.stopRecord;
     if (!result.coarse && request.SwitchOn(kSwitchRop) && curves && curves->HasData() &&
         !las.lasImportRunning && las.elogTextWindow)
         las.elogTextWindow->FillRows(curves->RecordsFromDepth(windowTopDepth), result.recordsRead, 1);

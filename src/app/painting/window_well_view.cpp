@@ -35,7 +35,8 @@ bool WindowWellView::DrillingMode() const { return window_.drillingMode; }
 
 bool WindowWellView::LagMarksShown() const
 {
-    return window_.drillingMode && window_.driller && window_.driller->lagMarkSwitch != 0;
+    return window_.drillingMode && window_.acquisition.driller &&
+           window_.acquisition.driller->lagMarkSwitch != 0;
 }
 
 bool WindowWellView::LoadedCurves::HasData() const { return window_.curves->HasData(); }

@@ -64,38 +64,39 @@ void WindowReportPeers::DeleteMatchingFiles(std::string_view pattern)
 
 float WindowReportPeers::RateFeetPerHour() const
 {
-    return window_.driller ? window_.driller->rateFeetPerHour : 0;
+    return window_.acquisition.driller ? window_.acquisition.driller->rateFeetPerHour : 0;
 }
 
 int32_t WindowReportPeers::LagDepth() const
 {
-    return window_.driller ? window_.driller->lagDepth : 0;
+    return window_.acquisition.driller ? window_.acquisition.driller->lagDepth : 0;
 }
 
 std::optional<float> WindowReportPeers::RigClockLag() const
 {
-    if (!window_.driller || !window_.driller->rigClock)
+    if (!window_.acquisition.driller || !window_.acquisition.driller->rigClock)
         return std::nullopt;
-    const LogTime& clock = *window_.driller->rigClock;
+    const LogTime& clock = *window_.acquisition.driller->rigClock;
     return clock.strokes ? clock.strokes->lagStrokes : clock.lagTime;
 }
 
 bool WindowReportPeers::LagCountedInStrokes() const
 {
-    return window_.driller && window_.driller->rigClock && window_.driller->rigClock->strokes;
+    return window_.acquisition.driller && window_.acquisition.driller->rigClock &&
+           window_.acquisition.driller->rigClock->strokes;
 }
 
 float WindowReportPeers::LastFootMinutes() const
 {
-    return window_.lastFootMinutes;
+    return window_.acquisition.lastFootMinutes;
 }
 
 const LAGTABLE* WindowReportPeers::LagData() const
 {
-    return window_.driller ? &window_.driller->lagData : nullptr;
+    return window_.acquisition.driller ? &window_.acquisition.driller->lagData : nullptr;
 }
 
 const WITSSAMPLE* WindowReportPeers::LiveSample() const
 {
-    return window_.driller ? &window_.driller->witsRecord : nullptr;
+    return window_.acquisition.driller ? &window_.acquisition.driller->witsRecord : nullptr;
 }

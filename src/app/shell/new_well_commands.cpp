@@ -19,11 +19,11 @@ void RunNewFileDialog(LogWindow& w, int mode)
         return;
     }
     if (w.drillingMode) {
-        if (w.customWits)
+        if (w.acquisition.customWits)
             w.CmCustomWits();
-        if (w.gasMonitor)
+        if (w.acquisition.gasMonitor)
             w.CmGasMonitor();
-        if (w.witsLink)
+        if (w.acquisition.witsLink)
             w.CmWitsMonitor();
     }
     sys::Sleep(kLinkSettleMs);

@@ -106,7 +106,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     ShowStatus(*this, "Archiving Files", "This could take a few minutes");
     if (siteProfile != kNoArchiveProfile)
         transfer.ArchiveWell();
-    ResetGasMonCfgForNewWell();
+    acquisition.ResetGasMonCfgForNewWell();
 
     if (drillingMode)
         CmDrilling();
@@ -151,7 +151,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     }
     if (siteProfile == kNoArchiveProfile || siteProfile == 23)
         AdjustSchemesForProfile(*this);
-    DeleteOldWitsTextFiles();
+    acquisition.DeleteOldWitsTextFiles();
     (void)sys::DeleteFile(dataFolder + "dvdata.txt");
     if (statusWindow) {
         ShowStatus(*this, "DONE", nullptr);

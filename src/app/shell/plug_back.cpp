@@ -149,8 +149,8 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
         return 0;
     CloseOpenWellWindows();
     if (drillingMode) {
-        if (driller)
-            ClearLagHistory(*driller);
+        if (acquisition.driller)
+            ClearLagHistory(*acquisition.driller);
         WELLSETTINGS settings;
         if (LoadWellSettings(settings)) {
             settings.newWellValue5003 = 0;
@@ -185,7 +185,7 @@ int LogWindow::CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS
     ApplyNewWellSettings(settings, NewWellKind::PlugBack, siteProfile, false);
     (void)SaveRecordFile(OwnWellSettingsPath(), settings);
     curveOption = 0;
-    strokesFromWits = 0;
+    acquisition.strokesFromWits = 0;
 
     if (!CorrectFileDepth(kickOff, false, true))
         return giveUp();

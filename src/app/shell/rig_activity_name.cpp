@@ -5,7 +5,7 @@
 
 std::string LogWindow::RigActivityName() const
 {
-    const LogTime* clock = driller ? driller->rigClock.get() : nullptr;
+    const LogTime* clock = acquisition.driller ? acquisition.driller->rigClock.get() : nullptr;
     if (!clock)
         return "drilling";
     if (clock->circulating)

@@ -76,7 +76,7 @@ void LogWindow::CmFileSaveAs()
             return;
         WELLSETTINGS settings;
         if (LoadWellSettings(settings)) {
-            settings.lastBackupDepth = lastBackupDepth;
+            settings.lastBackupDepth = acquisition.lastBackupDepth;
             (void)SaveWellSettings(settings);
         }
         return;

@@ -56,7 +56,7 @@ bool LogWindow::CanClose()
     WriteExitMarker();
     if (drillingMode) {
         if (sys::LocalTime().day % 2 == 0)
-            DeleteOldWitsTextFiles();
+            acquisition.DeleteOldWitsTextFiles();
         const bool onBackupDrive =
             transfer.secondCopyFolder.empty() ||
             (transfer.secondCopyFolder[0] != 'C' && transfer.secondCopyFolder[0] != 'c');
@@ -86,8 +86,8 @@ bool LogWindow::CanClose()
     ClearCustomTrackState();
     screenCustomData.reset();
     extRecordBuffer.clear();
-    EndFileCopyThread(0);
-    EndFileCopyThread(1);
+    acquisition.EndFileCopyThread(0);
+    acquisition.EndFileCopyThread(1);
     if (!drillingMode)
         timers->KillTimer(kHousekeepingTimer);
     if (drillingMode)
@@ -119,11 +119,11 @@ bool LogWindow::CanClose()
 
 void LogWindow::CloseDrillingAtExit()
 {
-    StopAndJoin(pumpStrokeThreads);
+    StopAndJoin(acquisition.pumpStrokeThreads);
     if (!developerSwitch)
         StampVersionIntoFirstRecord();
-    if (relayInUse && witsLink && witsLink->relayPort > 0)
-        SetBypassRelay(witsLink->relayPort, 1);
-    CloseLagBypass();
+    if (acquisition.relayInUse && acquisition.witsLink && acquisition.witsLink->relayPort > 0)
+        acquisition.SetBypassRelay(acquisition.witsLink->relayPort, 1);
+    acquisition.CloseLagBypass();
     CmDrilling();
 }

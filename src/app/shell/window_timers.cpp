@@ -84,23 +84,24 @@ void LogWindow::EvTimer(int timerId)
 void LogWindow::GasMonitorTick()
 {
     const IntakeStep step(*this);
-    if (gasMonitor)
-        gasMonitor->Poll();
+    if (acquisition.gasMonitor)
+        acquisition.gasMonitor->Poll();
 }
 
 void LogWindow::DrillingTick()
 {
     const IntakeStep step(*this);
-    if (!driller)
+    if (!acquisition.driller)
         return;
-    Driller& drilling = *driller;
+    Driller& drilling = *acquisition.driller;
     if (++drilling.tickCounter > kLastDrillingTick)
         drilling.tickCounter = 1;
     LogTime* rigClock = drilling.rigClock.get();
     if (rigClock && rigClock->strokes)
         rigClock->strokes->CountPumpStrokes();
-    if (drillingMode && gamePortCaptured && drilling.tickCounter % kGamePortRenewalTicks == 0)
-        CaptureGamePort();
+    if (drillingMode && acquisition.gamePortCaptured &&
+        drilling.tickCounter % kGamePortRenewalTicks == 0)
+        acquisition.CaptureGamePort();
     if (rigClock)
         rigClock->Tick(rigClock->offBottom);
 }
@@ -114,8 +115,8 @@ void LogWindow::RemoteMonitorTick()
 void LogWindow::WitsTick()
 {
     const IntakeStep step(*this);
-    if (witsLink)
-        witsLink->Tick();
+    if (acquisition.witsLink)
+        acquisition.witsLink->Tick();
 }
 
 void LogWindow::HousekeepingTick()
@@ -127,19 +128,19 @@ void LogWindow::HousekeepingTick()
 void LogWindow::CustomWitsTick()
 {
     const IntakeStep step(*this);
-    if (customWits)
-        customWits->Tick();
+    if (acquisition.customWits)
+        acquisition.customWits->Tick();
 }
 
 void LogWindow::LagBypassTick()
 {
-    if (lagBypass)
-        lagBypass->Update();
+    if (acquisition.lagBypass)
+        acquisition.lagBypass->Update();
 }
 
 void LogWindow::TgaWitsTick()
 {
     const IntakeStep step(*this);
-    if (tgaWits)
-        tgaWits->Tick();
+    if (acquisition.tgaWits)
+        acquisition.tgaWits->Tick();
 }

@@ -23,7 +23,7 @@ constexpr int32_t kGasMonCfgValueLimit = 4;
 
 std::string WindowDayFiles::WitsDayFilePath()
 {
-    return window_.WitsDayFilePath();
+    return window_.acquisition.WitsDayFilePath();
 }
 
 std::string WindowDayFiles::ChartDayFilePath()
@@ -39,7 +39,7 @@ std::vector<WITSSAMPLE> WindowDayFiles::ReadWitsDayFile(const std::string& path,
 int WindowDayFiles::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
                                     bool create)
 {
-    return window_.SaveWitsSamples(samples, path, create);
+    return window_.acquisition.SaveWitsSamples(samples, path, create);
 }
 
 std::string WindowDayFiles::ChartFolder() const
@@ -49,16 +49,16 @@ std::string WindowDayFiles::ChartFolder() const
 
 void WindowDayFiles::DeleteOldWitsTextFiles()
 {
-    (void)window_.DeleteOldWitsTextFiles();
+    (void)window_.acquisition.DeleteOldWitsTextFiles();
 }
 
 void WindowDayFiles::StopDayFileWriters()
 {
     if (window_.charts.gasChart)
         window_.CmGasChart();
-    if (window_.gasMonitor)
+    if (window_.acquisition.gasMonitor)
         window_.CmGasMonitor();
-    if (window_.witsLink)
+    if (window_.acquisition.witsLink)
         window_.CmWitsMonitor();
 }
 
@@ -73,7 +73,7 @@ bool WindowDayFiles::GasMonitorSettingsBackedUp()
     if (GasWithoutOwnCharts())
         return true;
     GASMONCFG settings;
-    if (!window_.ReadGasMonCfg(settings))
+    if (!window_.acquisition.ReadGasMonCfg(settings))
         return false;
     int32_t value = 0;
     std::memcpy(&value, reinterpret_cast<const char*>(&settings) + kGasMonCfgValueOffset,

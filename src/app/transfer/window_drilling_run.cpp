@@ -6,33 +6,33 @@
 
 std::optional<DrillingRun::PackagePace> WindowDrillingRun::UpdatePackagePace() const
 {
-    if (!window_.driller)
+    if (!window_.acquisition.driller)
         return std::nullopt;
-    return PackagePace{window_.driller->updatePackageIntervalFt,
-                       window_.driller->packageFeetToSend};
+    return PackagePace{window_.acquisition.driller->updatePackageIntervalFt,
+                       window_.acquisition.driller->packageFeetToSend};
 }
 
 void WindowDrillingRun::SetUpdatePackagePace(const PackagePace& pace)
 {
-    if (!window_.driller)
+    if (!window_.acquisition.driller)
         return;
-    window_.driller->updatePackageIntervalFt = pace.intervalFt;
-    window_.driller->packageFeetToSend = pace.feetToSend;
+    window_.acquisition.driller->updatePackageIntervalFt = pace.intervalFt;
+    window_.acquisition.driller->packageFeetToSend = pace.feetToSend;
 }
 
 std::optional<std::string> WindowDrillingRun::RigActivity() const
 {
-    if (!window_.driller)
+    if (!window_.acquisition.driller)
         return std::nullopt;
     return window_.RigActivityName();
 }
 
 int32_t WindowDrillingRun::LastBackupDepth() const
 {
-    return window_.lastBackupDepth;
+    return window_.acquisition.lastBackupDepth;
 }
 
 void WindowDrillingRun::SetLastBackupDepth(int32_t depth)
 {
-    window_.lastBackupDepth = depth;
+    window_.acquisition.lastBackupDepth = depth;
 }

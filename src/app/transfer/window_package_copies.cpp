@@ -14,33 +14,33 @@ constexpr int kPackageCopyKind = 0;
 void WindowPackageCopies::AimPackageCopies(const std::string& stagingFolder,
                                            const std::string& targetFolder)
 {
-    window_.packageStagingPath = stagingFolder;
-    window_.packageTargetPath = targetFolder;
-    if (window_.witsLink) {
-        window_.witsLink->remoteStagingPath = RemoteStagingPath(window_);
-        window_.witsLink->remoteTargetPath = RemoteTargetPath(window_);
+    window_.acquisition.packageStagingPath = stagingFolder;
+    window_.acquisition.packageTargetPath = targetFolder;
+    if (window_.acquisition.witsLink) {
+        window_.acquisition.witsLink->remoteStagingPath = RemoteStagingPath(window_);
+        window_.acquisition.witsLink->remoteTargetPath = RemoteTargetPath(window_);
     }
 }
 
 PackageCopies::Aim WindowPackageCopies::PackageCopyAim() const
 {
-    return {window_.packageStagingPath, window_.packageTargetPath};
+    return {window_.acquisition.packageStagingPath, window_.acquisition.packageTargetPath};
 }
 
 bool WindowPackageCopies::StartPackageCopy(const Aim& aim)
 {
-    window_.packageStagingPath = aim.stagingPath;
-    window_.packageTargetPath = aim.targetPath;
-    *window_.packageCopied = false;
-    return window_.StartFileCopyThread(kPackageCopyKind) == 1;
+    window_.acquisition.packageStagingPath = aim.stagingPath;
+    window_.acquisition.packageTargetPath = aim.targetPath;
+    *window_.acquisition.packageCopied = false;
+    return window_.acquisition.StartFileCopyThread(kPackageCopyKind) == 1;
 }
 
 void WindowPackageCopies::EndPackageCopy()
 {
-    window_.EndFileCopyThread(kPackageCopyKind);
+    window_.acquisition.EndFileCopyThread(kPackageCopyKind);
 }
 
 bool WindowPackageCopies::PackageArrived() const
 {
-    return window_.packageCopied->load();
+    return window_.acquisition.packageCopied->load();
 }

@@ -78,7 +78,7 @@ std::vector<extRecord>& WindowTransferLog::ExtRecordBuffer()
 
 int32_t& WindowTransferLog::ExtBufferGrownAtDepth()
 {
-    return window_.extBufferGrownAtDepth;
+    return window_.acquisition.extBufferGrownAtDepth;
 }
 
 void WindowTransferLog::ReloadMemos()

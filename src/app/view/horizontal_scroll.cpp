@@ -10,7 +10,7 @@
 
 void LogWindow::EvHScroll(uint32_t code, int position)
 {
-    if (driller || memoEditBoxOpen)
+    if (acquisition.driller || memoEditBoxOpen)
         return;
     HideTooltip();
     if (pageImage.IsNull())

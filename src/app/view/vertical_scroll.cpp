@@ -89,7 +89,7 @@ void LogWindow::ScrollThumbLabel(int32_t depth)
 
 int LogWindow::EvMouseWheel(uint32_t keyStateAndDelta, const gfx::Point& screenPoint)
 {
-    if (recordFileBusy || (driller && driller->completingFoot))
+    if (recordFileBusy || (acquisition.driller && acquisition.driller->completingFoot))
         return 0;
     const gfx::Point p{screenPoint.x - windowLeft, screenPoint.y - windowTop - logTopY / 2};
     if (!Inside(logRect, p))

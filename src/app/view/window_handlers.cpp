@@ -37,8 +37,8 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
         EndMouseDrag();
         return;
     }
-    if (pumpNoticeZone.left != 0 && RectContains(pumpNoticeZone, point))
-        ExplainPumpNotice(point.x, point.y);
+    if (acquisition.pumpNoticeZone.left != 0 && RectContains(acquisition.pumpNoticeZone, point))
+        acquisition.ExplainPumpNotice(point.x, point.y);
 
     const int32_t depth = DepthFromY(point.y);
     const Press press{.point = point,

@@ -45,8 +45,8 @@ void LogWindow::EvKeyDown(uint32_t key)
             multiLineNoteEditor->HandleKey(key, 0);
         return;
     }
-    if (drillingMode && driller && driller->rigClock && ControlKeyDown())
-        driller->rigClock->HandleKey(key);
+    if (drillingMode && acquisition.driller && acquisition.driller->rigClock && ControlKeyDown())
+        acquisition.driller->rigClock->HandleKey(key);
     for (const KeyScroll& entry : kScrollKeys) {
         if (entry.key == key) {
             // Posted, as the scroll bar's own codes arrive: the scroll runs after this key.
@@ -65,8 +65,8 @@ void LogWindow::EvChar(uint32_t character)
             multiLineNoteEditor->HandleKey(character, 1);
         return;
     }
-    if (drillingMode && driller && driller->rigClock)
-        driller->rigClock->HandleKey(character);
+    if (drillingMode && acquisition.driller && acquisition.driller->rigClock)
+        acquisition.driller->rigClock->HandleKey(character);
 }
 
 // Up and Down move the gas block a row at a time, even past the shift limit, so the block follows

@@ -183,17 +183,17 @@ std::optional<float> CurveEvaluation::RecordDerived(const Rule& rule, const RECO
     }
     case Derived::WetnessRatio: {
         std::array<float, 8> gases = MonitorGases(r);
-        return Reduced(rule, w_.GasWetnessRatio(gases));
+        return Reduced(rule, w_.acquisition.GasWetnessRatio(gases));
     }
     case Derived::BalanceRatio: {
         std::array<float, 8> gases = MonitorGases(r);
-        return Reduced(rule, w_.GasBalanceRatio(gases));
+        return Reduced(rule, w_.acquisition.GasBalanceRatio(gases));
     }
     case Derived::CharacterRatio: {
         if (!(r.c3 > 0))
             return std::nullopt;
         std::array<float, 8> gases = MonitorGases(r);
-        return Reduced(rule, w_.GasCharacterRatio(gases));
+        return Reduced(rule, w_.acquisition.GasCharacterRatio(gases));
     }
     case Derived::GasShare: {
         const float all = g.Sum(kGasC1, kGasNc5);
@@ -223,7 +223,7 @@ std::optional<float> CurveEvaluation::RecordDerived(const Rule& rule, const RECO
     case Derived::HaworthClass: {
         // The class test may clear a gas of its own record: it gets a copy.
         RECORD copy = r;
-        return Reduced(rule, static_cast<float>(w_.HaworthGasClass(copy, rule.param)));
+        return Reduced(rule, static_cast<float>(w_.acquisition.HaworthGasClass(copy, rule.param)));
     }
     default: return std::nullopt;
     }
@@ -256,7 +256,7 @@ void CurveEvaluation::PixlerPoints(const Rule& rule)
     const std::span<int32_t> classes = state_.pixlerClasses[static_cast<std::size_t>(selector - 1)];
     EachRecordPoint([&](const RECORD& r, int32_t i) -> std::optional<float> {
         RECORD copy = r;
-        const int32_t zone = w_.PixlerGasClass(copy, selector);
+        const int32_t zone = w_.acquisition.PixlerGasClass(copy, selector);
         if (static_cast<std::size_t>(i) < classes.size())
             classes[static_cast<std::size_t>(i)] = zone;
         if (const std::optional<float> v = PixlerRatioOf(r, selector))

@@ -32,13 +32,13 @@ int LogAlarm::SaveSettings()
 {
     (void)ReplaceRecordFile(sys::JoinPath(owner_.dataFolder, kSettingsFile),
                             std::span<const ALARMCFG>(&settings, 1));
-    if (!owner_.driller)
+    if (!owner_.acquisition.driller)
         return 1;
     // A settings record that could not be read is not written back as zeros.
     WELLSETTINGS well{};
     if (!owner_.LoadWellSettings(well))
         return 1;
-    well.lagAlarmIntervalFt = owner_.driller->lagAlarmIntervalFt;
+    well.lagAlarmIntervalFt = owner_.acquisition.driller->lagAlarmIntervalFt;
     (void)owner_.SaveWellSettings(well);
     return 1;
 }

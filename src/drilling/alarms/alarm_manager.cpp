@@ -166,8 +166,8 @@ void LogAlarm::ClearAlarm(int type)
         settings.alarmMinute = -1;
         break;
     case kLowGas:
-        if (owner_.driller && owner_.driller->rigClock)
-            owner_.driller->rigClock->lowGasSeconds = 0;
+        if (owner_.acquisition.driller && owner_.acquisition.driller->rigClock)
+            owner_.acquisition.driller->rigClock->lowGasSeconds = 0;
         break;
     case kLagDepth: settings.lagAlarmDepth = 0; break;
     case kWitsBitDepth: settings.witsBitDepthAlarm = 0; break;

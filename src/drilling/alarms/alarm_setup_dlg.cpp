@@ -166,7 +166,9 @@ void AlarmSetupDlg::SetupWindow()
                                         arrows_[1].top);
     arrows_[2].position = ArrowPosition(longFoot, 10.0f, arrows_[2].top);
     settings_.drillingBreakCount = 0;
-    SetText(kLagInterval, FormatText("%d", owner_.driller ? owner_.driller->lagAlarmIntervalFt : 0));
+    SetText(kLagInterval, FormatText("%d", owner_.acquisition.driller
+                                               ? owner_.acquisition.driller->lagAlarmIntervalFt
+                                               : 0));
     FillFields();
     SetFocus(kBreakRate);
 }
@@ -205,8 +207,8 @@ bool AlarmSetupDlg::CanClose()
     if (!FieldsHoldNumbers())
         return false;
     ReadFields();
-    if (owner_.witsLink)
-        owner_.witsLink->RefreshAlarmLink();
+    if (owner_.acquisition.witsLink)
+        owner_.acquisition.witsLink->RefreshAlarmLink();
     return true;
 }
 
@@ -264,8 +266,8 @@ void AlarmSetupDlg::ReadFields()
         percentMinutes = 1;
     settings_.witsPercentMinutes = percentMinutes;
     settings_.witsBitDepthAlarm = TypedFloat(GetText(kBitDepth));
-    if (owner_.driller)
-        owner_.driller->lagAlarmIntervalFt = TypedInteger(GetText(kLagInterval));
+    if (owner_.acquisition.driller)
+        owner_.acquisition.driller->lagAlarmIntervalFt = TypedInteger(GetText(kLagInterval));
 
     int32_t hour = TypedInteger(GetText(kHour));
     if (hour == 12 && !IsChecked(kPm))

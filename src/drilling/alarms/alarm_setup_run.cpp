@@ -6,9 +6,9 @@
 
 int LogAlarm::RunSetupDialog(LogWindow& owner)
 {
-    if (!owner.driller)
+    if (!owner.acquisition.driller)
         return 1;
-    std::unique_ptr<LogAlarm>& alarms = owner.driller->alarms;
+    std::unique_ptr<LogAlarm>& alarms = owner.acquisition.driller->alarms;
     if (!alarms)
         alarms = std::make_unique<LogAlarm>(owner);
     // The files hold what was last saved: limits tried in a cancelled setup are dropped here.

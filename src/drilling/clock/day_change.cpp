@@ -27,13 +27,13 @@ void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
 
     std::string tag;
     w.transfer.MakeDateTag(tag, false);
-    const std::string wits = w.WitsDayFilePath();
-    if (!sys::Exists(wits) && w.driller) {
-        const WITSSAMPLE sample = w.driller->witsRecord;
-        w.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
+    const std::string wits = w.acquisition.WitsDayFilePath();
+    if (!sys::Exists(wits) && w.acquisition.driller) {
+        const WITSSAMPLE sample = w.acquisition.driller->witsRecord;
+        w.acquisition.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
     }
     const std::string chart = WellChartDayFolder(w.wellFolder) + w.wellBaseName + tag + ".cht";
-    if (w.gasMonitor && !sys::Exists(chart))
+    if (w.acquisition.gasMonitor && !sys::Exists(chart))
         w.charts.WriteChartSamples(nullptr, chart, 0);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
                                LogWindow::JournalDateText().c_str()),

@@ -49,27 +49,27 @@ bool LogTime::HeldFor(int32_t& seconds, bool holds, bool count, int32_t minutes)
 void LogTime::WatchConnections(int32_t second)
 {
     LogWindow& w = owner_;
-    LogAlarm* alarms = w.driller->alarms.get();
+    LogAlarm* alarms = w.acquisition.driller->alarms.get();
     if (!alarms)
         return;
-    if (w.gasMonitor && ConnectionLost(rig_links::GasMonitorPollCount(w), gasPolls,
-                                       gasPollsUnchanged, kGasPollLimit))
+    if (w.acquisition.gasMonitor && ConnectionLost(rig_links::GasMonitorPollCount(w), gasPolls,
+                                                   gasPollsUnchanged, kGasPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, "Gas Connection Lost");
     if (w.siteProfile != kWatchesWitsProfile || !w.wellSettings.monitorWitsErrors)
         return;
-    if (w.witsLink && second % 2 == 0 &&
+    if (w.acquisition.witsLink && second % 2 == 0 &&
         ConnectionLost(rig_links::WitsPollCount(w), witsPolls, witsPollsUnchanged, kWitsPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, " Wits Connection Lost");
-    if (w.customWits && second % 5 == 0 &&
-        ConnectionLost(rig_links::CustomWitsPollCount(w), customWitsPolls,
-                       customWitsPollsUnchanged, kCustomWitsPollLimit))
+    if (w.acquisition.customWits && second % 5 == 0 &&
+        ConnectionLost(rig_links::CustomWitsPollCount(w), customWitsPolls, customWitsPollsUnchanged,
+                       kCustomWitsPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, "Cust Wits Connection Lost ");
 }
 
 void LogTime::RaiseOnBottomAlarms()
 {
     LogWindow& w = owner_;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     LogAlarm& a = *d.alarms;
     const int32_t depth = w.currentDepth;
     const auto raise = [&](int type, std::string text) {
@@ -100,7 +100,7 @@ void LogTime::RaiseOnBottomAlarms()
         raise(LogAlarm::kLowGas, FormatText("Alarm Low Gas at Depth= %d @ %02d : %02d ", depth,
                                             tickHour, tickMinute));
     }
-    if (!w.witsLink)
+    if (!w.acquisition.witsLink)
         return;
     const int32_t replyMinutes = a.settings.witsPercentMinutes;
     if (HeldFor(witsReplySeconds, a.Condition(LogAlarm::kOnOffBottom), true, replyMinutes) &&
@@ -117,7 +117,7 @@ void LogTime::RaiseOnBottomAlarms()
 void LogTime::RaiseOffBottomAlarms()
 {
     LogWindow& w = owner_;
-    LogAlarm& a = *w.driller->alarms;
+    LogAlarm& a = *w.acquisition.driller->alarms;
     const sys::SystemTime now = sys::LocalTime();
     const int32_t depth = w.currentDepth;
     const auto raise = [&](int type, std::string text) {
@@ -142,7 +142,7 @@ void LogTime::RaiseOffBottomAlarms()
 void LogTime::RaiseWitsAlarmsOffBottom(bool newSecond)
 {
     LogWindow& w = owner_;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     if (!d.alarms)
         return;
     LogAlarm& a = *d.alarms;

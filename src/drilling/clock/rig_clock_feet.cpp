@@ -37,8 +37,9 @@ void LogTime::SetOnBottom()
     if (circulating)
         StopCirculating();
     offBottom = false;
-    if (w.driller && w.driller->alarms && w.driller->alarms->OnOffBottomSounds())
-        w.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
+    if (w.acquisition.driller && w.acquisition.driller->alarms &&
+        w.acquisition.driller->alarms->OnOffBottomSounds())
+        w.acquisition.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
     DrawOnPanel(w, [&](gfx::Canvas& dc) { DrawDrillingBox(dc, w, boxCentre); });
 }
 

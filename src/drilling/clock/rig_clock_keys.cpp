@@ -10,7 +10,7 @@ int LogTime::HandleKey(uint32_t key)
 {
     // The character handler passes keys without Ctrl, so the clock asks for it itself.
     const bool control = ControlKeyDown();
-    Driller* d = owner_.driller.get();
+    Driller* d = owner_.acquisition.driller.get();
     if ((key == 0x43 || key == 0x63) && control) {
         if (!offBottom)
             SetOffBottom();

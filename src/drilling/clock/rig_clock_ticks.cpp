@@ -54,7 +54,8 @@ void LogTime::NoteDayAndHour(const sys::SystemTime& now)
 
 void LogTime::SetTimeAlarmFlag(const sys::SystemTime& now)
 {
-    LogAlarm* alarms = owner_.driller ? owner_.driller->alarms.get() : nullptr;
+    LogAlarm* alarms =
+        owner_.acquisition.driller ? owner_.acquisition.driller->alarms.get() : nullptr;
     if (!alarms)
         return;
     const int32_t alarmHour = alarms->settings.alarmHour;
@@ -65,7 +66,7 @@ void LogTime::SetTimeAlarmFlag(const sys::SystemTime& now)
 
 bool LogTime::AutoDrillDue()
 {
-    Driller& d = *owner_.driller;
+    Driller& d = *owner_.acquisition.driller;
     const float minutesPerFoot = d.autoDrillMinutesPerFoot;
     return (d.autoDrill || minutesPerFoot > 0) && Minutes(footSeconds) >= minutesPerFoot;
 }
@@ -73,16 +74,16 @@ bool LogTime::AutoDrillDue()
 bool LogTime::AutoOffBottomDue() const
 {
     const LogWindow& w = owner_;
-    if (!w.gasMonitor || w.useWitsDepth != 0)
+    if (!w.acquisition.gasMonitor || w.acquisition.useWitsDepth != 0)
         return false;
-    const float minutes = w.gasMonitor->auxValue;
+    const float minutes = w.acquisition.gasMonitor->auxValue;
     return minutes > 0 && Minutes(footSeconds) == minutes;
 }
 
 void LogTime::OnBottomTick()
 {
     LogWindow& w = owner_;
-    if (tickGuard || !w.driller)
+    if (tickGuard || !w.acquisition.driller)
         return;
     const GuardScope guard(tickGuard);
     boxCentre = w.halfLogWidth;
@@ -99,7 +100,7 @@ void LogTime::OnBottomTick()
         offBottomSeconds = 0;
     }
     if (AutoDrillDue()) {
-        w.driller->TakeDrilledFoot();
+        w.acquisition.driller->TakeDrilledFoot();
         return;
     }
     if (AutoOffBottomDue())
@@ -117,9 +118,9 @@ void LogTime::OnBottomTick()
 void LogTime::EverySecondOnBottom(int32_t second)
 {
     LogWindow& w = owner_;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f     ", rateMinutes, rateSeconds,
-                                  static_cast<double>(w.lastFootMinutes));
+                                  static_cast<double>(w.acquisition.lastFootMinutes));
     if (d.autoDrill)
         rate += "  AUTO DRILLING ON:";
     // Hung from the depth line's foot, so the running rate takes the row below it.
@@ -138,10 +139,10 @@ void LogTime::EverySecondOnBottom(int32_t second)
 void LogTime::MoveLagOnBottom(int32_t second)
 {
     LogWindow& w = owner_;
-    const Driller& d = *w.driller;
+    const Driller& d = *w.acquisition.driller;
     const bool everyTick = w.wellSettings.veryFastRop != 0;
     const bool evenSecond = second % 2 == 0 && second > 0 && twoSecondMark;
-    if (w.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || w.paintingGuard ||
+    if (w.acquisition.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || w.paintingGuard ||
         d.completingFoot || !(everyTick || evenSecond))
         return;
     if (strokes && lagTime > 0)
@@ -154,9 +155,9 @@ void LogTime::MoveLagOnBottom(int32_t second)
 void LogTime::SetOffBottom()
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     boxCentre = w.halfLogWidth;
     const sys::SystemTime now = sys::LocalTime();
     if (day == 0) {
@@ -180,7 +181,7 @@ void LogTime::SetOffBottom()
     const bool newSecond = now.second != offBottomLastSecond;
     if (newSecond)
         EverySecondOffBottom(now.second);
-    if (w.witsLink)
+    if (w.acquisition.witsLink)
         RaiseWitsAlarmsOffBottom(newSecond);
     if (now.second % 2 != 0)
         twoSecondMark = true;
@@ -201,7 +202,7 @@ void LogTime::SetOffBottom()
 void LogTime::EverySecondOffBottom(int32_t)
 {
     LogWindow& w = owner_;
-    const Driller& d = *w.driller;
+    const Driller& d = *w.acquisition.driller;
     const int32_t cw = w.charWidth;
     const std::string downTime = HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", offBottomSeconds);
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
@@ -221,7 +222,8 @@ void LogTime::EverySecondOffBottom(int32_t)
         MoveLagWhileCirculating();
     }
     // The valve may run on a connection of its own, with no gas monitor.
-    const bool bypassActive = w.bypassActive || (w.witsLink && rig_links::WitsRelaySwitched(w));
+    const bool bypassActive =
+        w.acquisition.bypassActive || (w.acquisition.witsLink && rig_links::WitsRelaySwitched(w));
     if (bypassActive) {
         DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
     } else if (!circulating) {
@@ -237,7 +239,7 @@ void LogTime::EverySecondOffBottom(int32_t)
 void LogTime::MoveLagWhileCirculating()
 {
     LogWindow& w = owner_;
-    const Driller& d = *w.driller;
+    const Driller& d = *w.acquisition.driller;
     const bool lagSet = lagTime > 0 || strokes;
     const bool evenSecond = circulatingSeconds % 60 > 0 && circulatingSeconds % 2 == 0;
     if (!lagSet || !evenSecond || !twoSecondMark || d.lagDepth >= w.currentDepth ||

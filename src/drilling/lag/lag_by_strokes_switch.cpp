@@ -25,31 +25,32 @@ int LogTime::SetStrokeCounter(bool on)
 void DrillingHost::ToggleLagByStrokes()
 {
     LogWindow& w = win();
-    if (w.EditorHoldsWindow(false) || !w.drillingMode || !w.driller || !w.driller->rigClock) {
+    if (w.EditorHoldsWindow(false) || !w.drillingMode || !acq().driller ||
+        !acq().driller->rigClock) {
         ui::Beep();
         return;
     }
-    Driller& d = *w.driller;
+    Driller& d = *acq().driller;
     LogTime& clock = *d.rigClock;
     if (clock.strokes) {
-        if (strokesFromWits != 0 && w.witsLink) {
+        if (strokesFromWits != 0 && acq().witsLink) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
                 const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
-                if (onHole && w.PumpStrokeThreadRuns(pump))
-                    (void)w.TogglePumpStrokeThread(pump);
+                if (onHole && acq().PumpStrokeThreadRuns(pump))
+                    (void)acq().TogglePumpStrokeThread(pump);
             }
         }
         clock.SetStrokeCounter(false);
         d.RebuildLagTables(1);
     } else {
         clock.SetStrokeCounter(true);
-        if (w.witsLink)
+        if (acq().witsLink)
             strokesFromWits = 1;
-        if (strokesFromWits != 0 && (w.witsLink || w.customWits)) {
+        if (strokesFromWits != 0 && (acq().witsLink || acq().customWits)) {
             for (int pump = 0; pump < STROKES::kPumps; ++pump) {
                 const bool onHole = PumpOnHole(d.lagData, static_cast<std::size_t>(pump));
-                if (onHole && !w.PumpStrokeThreadRuns(pump))
-                    (void)w.TogglePumpStrokeThread(pump);
+                if (onHole && !acq().PumpStrokeThreadRuns(pump))
+                    (void)acq().TogglePumpStrokeThread(pump);
             }
         }
         clock.strokes->ClearPanel();

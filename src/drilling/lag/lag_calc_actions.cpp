@@ -145,11 +145,11 @@ bool LagCalcDlg::Calculate(bool tell)
     if (noString || v.displacement <= 0 || v.annularVolume <= 0 || f.barrelsPerMinute <= 0) {
         if (CounterRuns()) {
             loaded_ = false;
-            (void)owner_.driller->rigClock->SetStrokeCounter(false);
+            (void)owner_.acquisition.driller->rigClock->SetStrokeCounter(false);
             DisableLagByStrokes();
         }
     } else {
-        if (owner_.witsLink || strokeCounterMode)
+        if (owner_.acquisition.witsLink || strokeCounterMode)
             Enable(kLagByStrokes, true);
         loaded_ = true;
     }
@@ -164,7 +164,7 @@ void LagCalcDlg::ShowLagNow()
     Show(kLagNow, true);
     Show(kLagNowLabel, true);
     float witsRate = 0;
-    if (const Driller* d = owner_.driller.get()) {
+    if (const Driller* d = owner_.acquisition.driller.get()) {
         for (std::size_t p = 0; p < 3; ++p) {
             if (PumpOnHole(d->lagData, p))
                 witsRate += WitsSpm(static_cast<int>(p));

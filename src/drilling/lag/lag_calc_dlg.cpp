@@ -253,13 +253,13 @@ std::string LagCalcDlg::LagTimeText(float minutes)
 
 float LagCalcDlg::LagTimeInUse() const
 {
-    const Driller* d = owner_.driller.get();
+    const Driller* d = owner_.acquisition.driller.get();
     return d && d->rigClock ? d->rigClock->lagTime : 0;
 }
 
 void LagCalcDlg::PutLagTimeInUse()
 {
-    if (Driller* d = owner_.driller.get())
+    if (Driller* d = owner_.acquisition.driller.get())
         d->PutLagTimeInUse(lagTime_);
 }
 
@@ -267,7 +267,7 @@ int32_t LagCalcDlg::DepthShown() const { return TypedInteger(GetText(kCurrentDep
 
 float LagCalcDlg::WitsSpm(int pump) const
 {
-    const Driller* d = owner_.driller.get();
+    const Driller* d = owner_.acquisition.driller.get();
     if (!d)
         return 0;
     const uint16_t spm = d->witsRecord.pumpSpm[pump];
@@ -276,15 +276,15 @@ float LagCalcDlg::WitsSpm(int pump) const
 
 bool LagCalcDlg::CounterRuns() const
 {
-    const Driller* d = owner_.driller.get();
+    const Driller* d = owner_.acquisition.driller.get();
     return d && d->rigClock && d->rigClock->strokes;
 }
 
 void LagCalcDlg::SetupWindow()
 {
-    strokeCounterMode = !owner_.witsLink && CounterModeProfile(owner_.siteProfile);
+    strokeCounterMode = !owner_.acquisition.witsLink && CounterModeProfile(owner_.siteProfile);
     ShowMaxGasAdjustment();
-    const Driller* d = owner_.driller.get();
+    const Driller* d = owner_.acquisition.driller.get();
     if (d && d->autoDrill) {
         for (int id : {kUseWitsStrokes, kLagByStrokes}) {
             Check(id, false);
@@ -294,8 +294,8 @@ void LagCalcDlg::SetupWindow()
     Show(kUseWitsStrokes, false);
 
     const LogTime* clock = d ? d->rigClock.get() : nullptr;
-    useWitsSpm = owner_.witsLink && clock && (!clock->offBottom || clock->circulating);
-    if (!owner_.witsLink && !strokeCounterMode) {
+    useWitsSpm = owner_.acquisition.witsLink && clock && (!clock->offBottom || clock->circulating);
+    if (!owner_.acquisition.witsLink && !strokeCounterMode) {
         Check(kLagByStrokes, false);
         Enable(kLagByStrokes, false);
     }
@@ -315,7 +315,7 @@ void LagCalcDlg::SetupWindow()
     if (hasString && lag_.bitDiameter > 0 && static_cast<float>(totalSpm_) * averageOutput > 0) {
         loaded_ = true;
         (void)Calculate(false);
-        if (CounterRuns() && owner_.witsLink)
+        if (CounterRuns() && owner_.acquisition.witsLink)
             Check(kLagByStrokes, true);
         (void)owner_.SaveLagTable(lag_);
         lag_.totalStrokesPerMinute = static_cast<float>(totalSpm_);
@@ -328,11 +328,11 @@ void LagCalcDlg::SetupWindow()
 void LagCalcDlg::ShowMaxGasAdjustment()
 {
     Enable(kMaxGasAdjustment, false);
-    const bool shown = owner_.maxGasLagAdjustment;
+    const bool shown = owner_.acquisition.maxGasLagAdjustment;
     Show(kMaxGasAdjustment, shown);
     Show(kMaxGasAdjustmentLabel, shown);
-    if (shown && owner_.driller)
-        SetText(kMaxGasAdjustment, FormatText("%d", owner_.driller->lagFootage));
+    if (shown && owner_.acquisition.driller)
+        SetText(kMaxGasAdjustment, FormatText("%d", owner_.acquisition.driller->lagFootage));
 }
 
 // The drilling state's copy holds what the WITS feed has brought since drilling started; without
@@ -340,7 +340,7 @@ void LagCalcDlg::ShowMaxGasAdjustment()
 // file and renames it over the old one.
 void LagCalcDlg::LoadLagData()
 {
-    const Driller* d = owner_.driller.get();
+    const Driller* d = owner_.acquisition.driller.get();
     if (d && !AllZero(d->lagData) && rig_links::WitsDataReceived(owner_)) {
         lag_ = d->lagData;
         loaded_ = true;
@@ -353,16 +353,16 @@ void LagCalcDlg::LoadLagData()
 void LagCalcDlg::ShowControlsOfCounter()
 {
     const bool counter = CounterRuns();
-    if (!owner_.witsLink || !counter)
+    if (!owner_.acquisition.witsLink || !counter)
         Check(kLagByStrokes, false);
-    if (!owner_.witsLink && strokeCounterMode) {
+    if (!owner_.acquisition.witsLink && strokeCounterMode) {
         SetText(kUseWitsStrokes, "Use Stroke Counter");
-        Check(kUseWitsStrokes, owner_.strokesFromWits != 0);
+        Check(kUseWitsStrokes, owner_.acquisition.strokesFromWits != 0);
         Show(kUseWitsStrokes, true);
     }
     Show(kCounter, counter);
     if (counter) {
-        const bool counting = owner_.driller->rigClock->strokes->bottomsUpCounting;
+        const bool counting = owner_.acquisition.driller->rigClock->strokes->bottomsUpCounting;
         SetText(kCounter, counting ? "Stop Counter" : "Start Counter");
     }
 }
@@ -390,7 +390,7 @@ bool LagCalcDlg::CanClose()
             SetLagTime(calculated);
         PutLagTimeInUse();
     }
-    Driller* d = owner_.driller.get();
+    Driller* d = owner_.acquisition.driller.get();
     if (lagTimeWasZero_ && LagTimeInUse() > 0 && d)
         d->RebuildLagTables(1);
     std::string time;

@@ -221,8 +221,8 @@ void LagCalcDlg::ReadControls()
         DisableLagByStrokes();
     }
 
-    if (owner_.driller)
-        owner_.driller->lagData.motorRevsPerGallon = lag_.motorRevsPerGallon;
+    if (owner_.acquisition.driller)
+        owner_.acquisition.driller->lagData.motorRevsPerGallon = lag_.motorRevsPerGallon;
     if (owner_.screenCustomData)
         owner_.screenCustomData->TakeLagData(lag_);
 }

@@ -43,7 +43,7 @@ void LagCalcDlg::SwitchLagByStrokes()
                            "CLOSE DIALOG, AND REOPEN WHEN PUMPS ARE RUNNING",
                            "");
             DisableLagByStrokes();
-            owner_.strokesFromWits = 0;
+            owner_.acquisition.strokesFromWits = 0;
             (void)CloseWindow(ui::IDOK);
             return;
         }
@@ -53,20 +53,20 @@ void LagCalcDlg::SwitchLagByStrokes()
                            "CLOSE DIALOG, AND REOPEN WHEN PUMPS ARE RUNNING",
                            "");
             Check(kLagByStrokes, false);
-            owner_.strokesFromWits = 0;
+            owner_.acquisition.strokesFromWits = 0;
             (void)owner_.SaveLagTable(lag_);
             (void)CloseWindow(ui::IDOK);
             return;
         }
-        if (owner_.witsLink)
-            owner_.strokesFromWits = 1;
+        if (owner_.acquisition.witsLink)
+            owner_.acquisition.strokesFromWits = 1;
     } else {
-        owner_.strokesFromWits = 0;
+        owner_.acquisition.strokesFromWits = 0;
     }
     // The box can disagree with the counter (it opens unchecked over a running game-port
     // counter): the lag by strokes follows the box, it is not flipped against it.
     if (on != CounterRuns())
-        owner_.ToggleLagByStrokes();
+        owner_.acquisition.ToggleLagByStrokes();
     ShowMaxGasAdjustment();
 }
 
@@ -104,7 +104,7 @@ bool LagCalcDlg::PumpsCheckOut()
         }
         if (zeroed) {
             (void)owner_.SaveLagTable(lag_);
-            if (Driller* d = owner_.driller.get()) {
+            if (Driller* d = owner_.acquisition.driller.get()) {
                 d->evenRecord.carriedDrillValue = LagTimeInUse();
                 d->companionRecord.carriedDrillValue = LagTimeInUse();
             }
@@ -119,7 +119,7 @@ void LagCalcDlg::UseStrokeCounterClicked()
     if (owner_.siteProfile != kLagProfile)
         return;
     if (IsChecked(kUseWitsStrokes))
-        owner_.strokesFromWits = 0;
+        owner_.acquisition.strokesFromWits = 0;
     Save();
 }
 
@@ -127,7 +127,7 @@ void LagCalcDlg::CounterClicked()
 {
     if (!CounterRuns())
         return;
-    STROKES& counter = *owner_.driller->rigClock->strokes;
+    STROKES& counter = *owner_.acquisition.driller->rigClock->strokes;
     SetText(kCounter, counter.bottomsUpCounting ? "Start Counter" : "Stop Counter");
     counter.ToggleBottomsUpCount();
 }

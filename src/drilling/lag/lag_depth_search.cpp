@@ -26,9 +26,9 @@ constexpr int32_t kCustomLaggedGasMode = 2;
 void LogTime::UpdateLagDepth(bool quiet)
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     const int32_t slot = lag_rings::NewestSlot(d, wrapped);
@@ -60,7 +60,7 @@ void LogTime::UpdateLagDepth(bool quiet)
 void LogTime::HandOffLaggedGas(int32_t lagDepth)
 {
     LogWindow& w = owner_;
-    if (w.customWits && w.customWits->massSpectrometer) {
+    if (w.acquisition.customWits && w.acquisition.customWits->massSpectrometer) {
         if (lagDepth != lastHandedOffLagDepth) {
             lastHandedOffLagDepth = lagDepth;
             rig_links::StoreCustomData(w);
@@ -68,15 +68,15 @@ void LogTime::HandOffLaggedGas(int32_t lagDepth)
         return;
     }
     const bool gasFromWits =
-        w.useWitsGas || w.gasSystem == kWitsSriGas || w.wellSettings.spanishHeader != 0;
+        w.acquisition.useWitsGas || w.gasSystem == kWitsSriGas || w.wellSettings.spanishHeader != 0;
     const bool evenAndDrilled = lagDepth % 2 == 0 && lagDepth > 0 && lagDepth <= w.currentDepth;
-    if (w.witsLink && gasFromWits) {
+    if (w.acquisition.witsLink && gasFromWits) {
         if (evenAndDrilled && !rig_links::WitsLaggedGasStored(w))
             rig_links::StoreWitsLaggedGas(w);
         else if (lagDepth % 2 != 0)
             rig_links::ClearWitsLaggedGasStored(w);
     }
-    if (w.customWits && w.customWits->mode == kCustomLaggedGasMode) {
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomLaggedGasMode) {
         if (evenAndDrilled && !rig_links::CustomLaggedGasStored(w))
             rig_links::StoreCustomLaggedGas(w);
         else if (lagDepth % 2 != 0)
@@ -88,12 +88,12 @@ void LogTime::HandOffLaggedGas(int32_t lagDepth)
 void LogTime::RestartRingsAtTheBit()
 {
     LogWindow& w = owner_;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     d.minutesRing.fill(0);
     d.cumulativeMinutesRing.fill(0);
     d.depthRing.fill(0);
     d.lagMinutesRing.fill(0);
-    if (w.witsLink)
+    if (w.acquisition.witsLink)
         rig_links::ClearWitsSurfaceLagBuffer(w);
     d.ringIndex = 0;
     StopCirculating();
@@ -102,7 +102,7 @@ void LogTime::RestartRingsAtTheBit()
 
 void LogTime::SoundLagAlarm(int32_t lagDepth)
 {
-    Driller& d = *owner_.driller;
+    Driller& d = *owner_.acquisition.driller;
     const int32_t interval = d.lagAlarmIntervalFt;
     if (interval <= 0) {
         d.lagAlarmSound = false;

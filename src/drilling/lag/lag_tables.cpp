@@ -192,7 +192,7 @@ void Driller::RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum)
     if (++ringIndex >= kRingFeet)
         ringIndex = 0;
     const float minutes = minutesRing[RingSlot(ringIndex == 0 ? kRingFeet - 1 : ringIndex - 1)];
-    w.lastFootMinutes = minutes;
+    w.acquisition.lastFootMinutes = minutes;
     FillRebuiltSlot(w.currentDepth, minutes, lagMinutesPerFoot, true, tenFootSum);
     if (counter) {
         counter->lastFootVolume = pumpedVolumeRing[RingSlot(ringIndex)];
@@ -222,15 +222,15 @@ void Driller::SettleRebuiltLagDepth(bool catchUp)
     if (counter && counter->annularVolume <= 0)
         return;
     if (lagDepth >= w.startDepth + kCatchUpAboveStart && lagDepth < w.maxGasDepth)
-        w.CatchUpLagDepth();
+        w.acquisition.CatchUpLagDepth();
 }
 
 void DrillingHost::CatchUpLagDepth()
 {
     LogWindow& w = win();
-    if (!w.driller || !w.driller->rigClock)
+    if (!acq().driller || !acq().driller->rigClock)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *acq().driller;
     LogTime& clock = *d.rigClock;
     if (d.lagDepth == 0) {
         d.ZeroLagRings();

@@ -33,10 +33,10 @@ int32_t StoreMotorRevsPerGallon(LogWindow& w, LAGTABLE& lag, float revsPerGallon
         if (depth > static_cast<float>(to) || depth < static_cast<float>(w.startDepth))
             break;
     }
-    if (w.driller) {
-        for (extRecord& pending : w.driller->extPair)
+    if (w.acquisition.driller) {
+        for (extRecord& pending : w.acquisition.driller->extPair)
             SetExtChannel(pending, ext_channel::kMotorRevsPerGallon, revsPerGallon);
-        SetLagValue(w.driller->lagData, lag_field::kMotorRevsPerGallon, revsPerGallon);
+        SetLagValue(w.acquisition.driller->lagData, lag_field::kMotorRevsPerGallon, revsPerGallon);
     }
     SetLagValue(lag, lag_field::kMotorRevsPerGallon, revsPerGallon);
     if (!records.empty())

@@ -20,13 +20,13 @@ constexpr NumberBox kLagTimeBox = {0, "Lag Time", 0, 500, false};
 void DrillingHost::CmSetLagTime()
 {
     LogWindow& w = win();
-    if (!w.driller || !w.driller->rigClock)
+    if (!acq().driller || !acq().driller->rigClock)
         return;
     if (w.DepthEditsRefused()) {
         ui::Beep();
         return;
     }
-    Driller& d = *w.driller;
+    Driller& d = *acq().driller;
     LogTime& clock = *d.rigClock;
     w.JournalCommand("Open Enter Set Lag Time Dialog  at %d  %s %s", LogWindow::JournalDateText());
     if (clock.strokes) {

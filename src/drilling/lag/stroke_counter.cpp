@@ -69,17 +69,17 @@ int STROKES::Start(bool on)
     ZeroCounts();
     panelX = 20 * w.charWidth;
     panelY = w.rowHeight * 9 / 2;
-    if (w.driller)
-        w.driller->RebuildLagTables(1);
+    if (w.acquisition.driller)
+        w.acquisition.driller->RebuildLagTables(1);
     DrawPanel();
     return 1;
 }
 
 void STROKES::LoadLagData(bool reset)
 {
-    if (!owner_.driller)
+    if (!owner_.acquisition.driller)
         return;
-    const LAGTABLE& lag = owner_.driller->lagData;
+    const LAGTABLE& lag = owner_.acquisition.driller->lagData;
     for (std::size_t p = 0; p < kPumps; ++p)
         pumpOutput[p] = LagValue(lag, kBarrelsPerStroke[p]);
 
@@ -111,17 +111,17 @@ void STROKES::LoadLagData(bool reset)
 void STROKES::CountPumpStrokes()
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *w.driller;
-    const bool fromWits = w.strokesFromWits != 0;
-    const bool linkRuns = w.witsLink || w.customWits;
+    Driller& d = *w.acquisition.driller;
+    const bool fromWits = w.acquisition.strokesFromWits != 0;
+    const bool linkRuns = w.acquisition.witsLink || w.acquisition.customWits;
     for (int p = 0; p < kPumps; ++p) {
         const auto i = static_cast<std::size_t>(p);
         bool witsFlagTaken = false;
         if (fromWits && linkRuns) {
             // One exchange: a stroke the pump thread raises during this tick waits for the next.
-            d.pumpStrokePulse[i] = w.witsStrokeFlags[i].exchange(0);
+            d.pumpStrokePulse[i] = w.acquisition.witsStrokeFlags[i].exchange(0);
             witsFlagTaken = true;
         }
         if (!fromWits) {
@@ -147,7 +147,7 @@ void STROKES::CountPumpStrokes()
         CountStroke(p, d.pumpStrokePulse[i] != 0);
         d.pumpStrokePulse[i] = 0;
         if (!witsFlagTaken)
-            w.witsStrokeFlags[i].store(0);
+            w.acquisition.witsStrokeFlags[i].store(0);
     }
     DrawPanel();
 }
@@ -157,7 +157,7 @@ void STROKES::CountStroke(int pump, bool pulse)
     if (!pulse)
         return;
     const auto i = static_cast<std::size_t>(pump);
-    if (PumpOnHole(owner_.driller->lagData, i)) {
+    if (PumpOnHole(owner_.acquisition.driller->lagData, i)) {
         cumulativeStrokes += 1;
         cumulativePumpedVolume += pumpOutput[i];
         pumpBarrels[i] += pumpOutput[i];

@@ -11,9 +11,9 @@
 void STROKES::UpdateLagDepth(bool quiet)
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     // The newest slot that qualifies is the deepest foot whose cuttings are at the surface.
@@ -41,7 +41,7 @@ void STROKES::UpdateLagDepth(bool quiet)
 void STROKES::SettleLagDepthBounds()
 {
     LogWindow& w = owner_;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     if (d.lagDepth > w.startDepth && d.lagDepth <= w.currentDepth)
         return;
     d.lagDepth = w.maxGasDepth > w.startDepth + kLoggedDepthAboveStart ? w.maxGasDepth
@@ -52,8 +52,8 @@ void STROKES::SettleLagDepthBounds()
 void STROKES::RestartRingsAtTheBit()
 {
     LogWindow& w = owner_;
-    w.driller->ZeroLagRings();
-    if (w.witsLink)
+    w.acquisition.driller->ZeroLagRings();
+    if (w.acquisition.witsLink)
         rig_links::ClearWitsSurfaceLagBuffer(w);
-    w.driller->ringIndex = 0;
+    w.acquisition.driller->ringIndex = 0;
 }

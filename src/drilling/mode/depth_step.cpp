@@ -27,7 +27,7 @@ constexpr const char* kZeroLagTime =
 
 bool Driller::LinkRuns() const
 {
-    return owner_->witsLink || owner_->customWits;
+    return owner_->acquisition.witsLink || owner_->acquisition.customWits;
 }
 
 void Driller::TakeDrilledFoot()
@@ -59,8 +59,8 @@ void Driller::CompleteDepthStep()
     // the depth switch bouncing.
     if (w.derivedWell || (clock.footSeconds < antiBounceSeconds && !clock.offBottom))
         return;
-    if (w.chromatographWatch)
-        ++w.sameRatioFootCount;
+    if (w.acquisition.chromatographWatch)
+        ++w.acquisition.sameRatioFootCount;
 
     AccumulateFoot();
     if (++ringIndex >= kRingFeet)
@@ -68,8 +68,8 @@ void Driller::CompleteDepthStep()
     WarnOfZeroLagTime();
     if (runningLagTime == 0 || !clock.strokes)
         runningLagTime = clock.lagTime;
-    if ((manualFoot || autoDrill) && w.witsLink)
-        w.witsLink->newData = false;
+    if ((manualFoot || autoDrill) && w.acquisition.witsLink)
+        w.acquisition.witsLink->newData = false;
     manualFoot = false;
     evenRecord.slideFlag = 0;
     companionRecord.slideFlag = 0;
@@ -96,11 +96,11 @@ void Driller::CompleteDepthStep()
 void Driller::WarnOfZeroLagTime()
 {
     LogWindow& w = win();
-    if ((w.warnLagAtNextFoot || w.currentDepth % kLagWarningEveryFt == 0) &&
-        rigClock->lagTime == 0 && !w.lagDialogOpen) {
+    if ((w.acquisition.warnLagAtNextFoot || w.currentDepth % kLagWarningEveryFt == 0) &&
+        rigClock->lagTime == 0 && !w.acquisition.lagDialogOpen) {
         ShowDrillingMessage(w, kZeroLagTime);
     }
-    w.warnLagAtNextFoot = false;
+    w.acquisition.warnLagAtNextFoot = false;
 }
 
 void Driller::DetectSlide()
@@ -114,14 +114,15 @@ void Driller::DetectSlide()
             companionRecord.slideFlag = 1;
         }
     };
-    if (w.customWits && w.customWits->tracksDepth && w.customWits->newData) {
+    if (w.acquisition.customWits && w.acquisition.customWits->tracksDepth &&
+        w.acquisition.customWits->newData) {
         markSlide();
-        w.customWits->newData = false;
-        if (w.witsLink)
-            w.witsLink->newData = false;
-    } else if (w.witsLink && w.witsLink->newData) {
+        w.acquisition.customWits->newData = false;
+        if (w.acquisition.witsLink)
+            w.acquisition.witsLink->newData = false;
+    } else if (w.acquisition.witsLink && w.acquisition.witsLink->newData) {
         markSlide();
-        w.witsLink->newData = false;
+        w.acquisition.witsLink->newData = false;
     }
 }
 
@@ -142,7 +143,7 @@ void Driller::CompleteEvenFoot(int32_t depth)
     if (lagDepth > w.startDepth + kLoggedDepthAboveStart)
         evenRecord.monitorDepth = lagDepth;
     for (RECORD* record : {&evenRecord, &companionRecord}) {
-        record->carriedCode = w.liveFootage;
+        record->carriedCode = w.acquisition.liveFootage;
         record->carriedDrillValue = runningLagTime;
     }
     workRecords[1] = evenRecord;

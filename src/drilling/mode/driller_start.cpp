@@ -65,13 +65,13 @@ int Driller::Init(const WELLSETTINGS& settings)
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;
-    w.useWitsDepth = settings.useWitsDepth;
-    w.useWitsGas = settings.useWitsGas != 0;
-    w.witsLinkOption = settings.sendTotalGasToEdr;
-    w.unmannedMode = settings.unmannedMode != 0;
+    w.acquisition.useWitsDepth = settings.useWitsDepth;
+    w.acquisition.useWitsGas = settings.useWitsGas != 0;
+    w.acquisition.witsLinkOption = settings.sendTotalGasToEdr;
+    w.acquisition.unmannedMode = settings.unmannedMode != 0;
     if (w.gasSystem == 10 || w.gasSystem == 11) {
-        w.useWitsDepth = 1;
-        w.useWitsGas = true;
+        w.acquisition.useWitsDepth = 1;
+        w.acquisition.useWitsGas = true;
     }
 
     onBottomSwitchMode = 2;
@@ -85,7 +85,7 @@ int Driller::Init(const WELLSETTINGS& settings)
 
     RebuildLagTables(1);
 
-    const bool depthOnlyFromWits = w.witsLink && w.useWitsDepth != 0 &&
+    const bool depthOnlyFromWits = w.acquisition.witsLink && w.acquisition.useWitsDepth != 0 &&
                                    settings.witsDepthFromDongle == 0 && w.siteProfile != 131;
     toolbar.reset();
     if (!depthOnlyFromWits) {
@@ -108,7 +108,7 @@ void Driller::LoadLastRecords()
         lastExt = ReadLastRecord<extRecord>(ext);
 
     workRecords[0] = last;
-    w.liveFootage = last.carriedCode;
+    w.acquisition.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
     // A lag time put in use after the last record was written is the later word.
     if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)

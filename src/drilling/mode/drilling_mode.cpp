@@ -2,6 +2,7 @@
 // well, and the objects, timers, links and menus of the mode.
 #include <initializer_list>
 
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "common/MainMenuIds.h"
 #include "drilling/mode/BackupButton.h"
@@ -176,9 +177,9 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
             (void)w.LoadCurveFile(w.curvePath);
         (void)w.ApplyScheme(w.currentScheme, false);
     }
-    if (!w.driller)
-        w.driller = std::make_unique<Driller>(w);
-    (void)w.driller->Init(settings);
+    if (!acq().driller)
+        acq().driller = std::make_unique<Driller>(w);
+    (void)acq().driller->Init(settings);
     w.drillingMode = true;
     fieldMode = true;
     w.transfer.RestoreUpdatePackageSettings();
@@ -188,7 +189,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
 
     if (!w.firstPaintPending) {
         w.LoadMenuResource(kDrillingMenuId);
-        (void)w.RebuildMenu(-1);
+        (void)acq().frame.RebuildMenu(-1);
     }
     w.timers->KillTimer(kHousekeepingTimer);
     w.timers->SetTimer(kDrillingTimer, kDrillingTickMs);
@@ -205,7 +206,7 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         gasMonitorOn = false;
         settings.gasMonitorOn = 0;
     }
-    chromatographWatch = w.gasMonitor && w.gasMonitor->ratioMode == 1 &&
+    chromatographWatch = acq().gasMonitor && acq().gasMonitor->ratioMode == 1 &&
                          OneOf(w.gasSystem, {8, 15}) && w.siteProfile != 136;
     // The mode writes its copy of the settings last: after each command it keeps what the
     // command saved, so a link that runs stays saved on and one that failed is saved off.
@@ -215,7 +216,7 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         settings.gasMonitorOn = 0;
         (void)w.SaveWellSettings(settings);
         services->StartGasMonitor(w);
-        settings.gasMonitorOn = w.gasMonitor ? 1 : 0;
+        settings.gasMonitorOn = acq().gasMonitor ? 1 : 0;
     }
 
     if (settings.witsLinkOn != 0) {
@@ -223,14 +224,14 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         toolbarOff = false;
         lagDataChanged = false;
         services->StartWitsLink(w);
-        if (w.witsLink && w.witsLink->relayPort >= 1)
-            (void)SetBypassRelay(w.witsLink->relayPort, 1);
-        w.relayInUse = false;
-        settings.witsLinkOn = w.witsLink ? 1 : 0;
+        if (acq().witsLink && acq().witsLink->relayPort >= 1)
+            (void)SetBypassRelay(acq().witsLink->relayPort, 1);
+        acq().relayInUse = false;
+        settings.witsLinkOn = acq().witsLink ? 1 : 0;
     }
     if (settings.customWitsOn != 0) {
         services->StartCustomWits(w);
-        settings.customWitsOn = w.customWits ? 1 : 0;
+        settings.customWitsOn = acq().customWits ? 1 : 0;
     }
 }
 
@@ -238,7 +239,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
 {
     LogWindow& w = win();
     // The flag may be on before the drilling state exists (a well's opening restores it).
-    Driller* drilling = w.driller.get();
+    Driller* drilling = acq().driller.get();
     toolbarOff = true;
     w.timers->KillTimer(kDrillingTimer);
     w.timers->KillTimer(kHandOffTimer);
@@ -250,7 +251,7 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     if (drilling)
         drilling->toolbar.reset();
     w.charts.CloseGasChart();
-    if (w.witsLink && drilling) {
+    if (acq().witsLink && drilling) {
         const WITSSAMPLE& wits = drilling->witsRecord;
         const float pumps =
             static_cast<float>(wits.pumpSpm[0]) + wits.pumpSpm[1] + wits.pumpSpm[2];
@@ -274,11 +275,11 @@ void DrillingHost::SwitchDrillingOff(WELLSETTINGS& settings)
     if (w.transfer.mailHelperRunning)
         w.transfer.CloseMailHelper();
 
-    w.driller.reset();
+    acq().driller.reset();
     w.drillingMode = false;
     fieldMode = false;
     w.LoadMenuResource(w.windowServices.IsOfficeInstallation() ? kOfficeMenuId : kStandardMenuId);
-    (void)w.RebuildMenu(-1);
+    (void)acq().frame.RebuildMenu(-1);
     w.timers->SetTimer(kHousekeepingTimer, kTenSecondsMs);
 }
 
@@ -286,23 +287,23 @@ void DrillingHost::StopDeviceLinks(const WELLSETTINGS& settings)
 {
     LogWindow& w = win();
     // The valve goes first: it may switch its coil through the monitor's connection.
-    w.CloseLagBypass();
-    if (w.gasMonitor) {
+    acq().CloseLagBypass();
+    if (acq().gasMonitor) {
         w.timers->KillTimer(kGasMonitorTimer);
-        w.gasMonitor->Close();
-        w.gasMonitor.reset();
+        acq().gasMonitor->Close();
+        acq().gasMonitor.reset();
     }
-    if (w.witsLink) {
-        w.witsLink->Close();
-        w.witsLink.reset();
+    if (acq().witsLink) {
+        acq().witsLink->Close();
+        acq().witsLink.reset();
         useWitsDepth = settings.useWitsDepth;
     }
-    if (w.customWits) {
-        w.customWits->Stop();
-        w.customWits.reset();
+    if (acq().customWits) {
+        acq().customWits->Stop();
+        acq().customWits.reset();
     }
-    if (w.tgaWits) {
-        w.tgaWits->Close();
-        w.tgaWits.reset();
+    if (acq().tgaWits) {
+        acq().tgaWits->Close();
+        acq().tgaWits.reset();
     }
 }

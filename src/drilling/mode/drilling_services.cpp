@@ -19,7 +19,7 @@ void DrillingServices::StartCustomWits(LogWindow& window)
 
 int DrillingServices::AutoBackup(LogWindow& window, std::string_view reason)
 {
-    return window.transfer.AutoBackupWellFiles(reason, window.backupDriveSetting != 0);
+    return window.transfer.AutoBackupWellFiles(reason, window.acquisition.backupDriveSetting != 0);
 }
 
 void DrillingServices::BuildUpdatePackage(LogWindow& window)

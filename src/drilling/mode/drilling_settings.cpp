@@ -30,12 +30,12 @@ int32_t AntiBounceWithin(int32_t seconds, int32_t limit)
 
 void RestoreDrillingSettings(LogWindow& w, const WELLSETTINGS& settings)
 {
-    Driller& drilling = *w.driller;
+    Driller& drilling = *w.acquisition.driller;
     w.hotWireTotal = HotwireIsChosen(w.siteProfile) ? settings.hotwireDisplay != 0 : true;
-    w.importedFootage = settings.importedFootage;
-    w.lastBackupDepth = ClampToWell(w, settings.lastBackupDepth);
-    w.fullBackupReminderDepth = w.currentDepth;
-    w.backupDriveSetting = settings.backupDriveSetting;
+    w.acquisition.importedFootage = settings.importedFootage;
+    w.acquisition.lastBackupDepth = ClampToWell(w, settings.lastBackupDepth);
+    w.acquisition.fullBackupReminderDepth = w.currentDepth;
+    w.acquisition.backupDriveSetting = settings.backupDriveSetting;
     // A monitor that ran when the mode was last left runs again; one the opening has just
     // started on the remote-monitor settings' word keeps running. Flag, timer and menu check
     // change together.
@@ -49,19 +49,19 @@ void RestoreDrillingSettings(LogWindow& w, const WELLSETTINGS& settings)
 
 void StoreDrillingSettings(LogWindow& w, WELLSETTINGS& settings)
 {
-    settings.importedFootage = w.importedFootage;
-    if (w.witsLink)
-        settings.useWitsDepth = w.useWitsDepth;
-    settings.useWitsGas = w.useWitsGas ? 1 : 0;
-    settings.sendTotalGasToEdr = w.witsLinkOption;
-    settings.witsLinkOn = w.witsLink ? 1 : 0;
-    settings.customWitsOn = w.customWits ? 1 : 0;
+    settings.importedFootage = w.acquisition.importedFootage;
+    if (w.acquisition.witsLink)
+        settings.useWitsDepth = w.acquisition.useWitsDepth;
+    settings.useWitsGas = w.acquisition.useWitsGas ? 1 : 0;
+    settings.sendTotalGasToEdr = w.acquisition.witsLinkOption;
+    settings.witsLinkOn = w.acquisition.witsLink ? 1 : 0;
+    settings.customWitsOn = w.acquisition.customWits ? 1 : 0;
     settings.remoteMonitorOn = w.transfer.remoteMonitorOn ? 1 : 0;
     settings.hotwireDisplay = HotwireIsChosen(w.siteProfile) ? (w.hotWireTotal ? 1 : 0) : 1;
     settings.onBottomSwitchMode = kOnBottomSwitchNotUsed;
-    settings.lastBackupDepth = w.lastBackupDepth;
-    settings.backupDriveSetting = w.backupDriveSetting;
-    if (const Driller* drilling = w.driller.get()) {
+    settings.lastBackupDepth = w.acquisition.lastBackupDepth;
+    settings.backupDriveSetting = w.acquisition.backupDriveSetting;
+    if (const Driller* drilling = w.acquisition.driller.get()) {
         settings.lagAlarmIntervalFt = drilling->lagAlarmIntervalFt;
         settings.markLagDepth = drilling->lagMarkSwitch;
         settings.lagDepth = drilling->lagDepth;

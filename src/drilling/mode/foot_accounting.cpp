@@ -20,13 +20,13 @@ void Driller::AccumulateFoot()
     LogWindow& w = win();
     LogTime& clock = *rigClock;
     if (!manualFoot && !autoDrill)
-        ++w.liveFootage;
+        ++w.acquisition.liveFootage;
     if (clock.offBottom)
         clock.SetOnBottom();
 
     const float minutes = static_cast<float>(clock.footSeconds) / 60.0f;
     minutesRing[ringIndex] = minutes;
-    w.lastFootMinutes = minutes;
+    w.acquisition.lastFootMinutes = minutes;
     runningCumulativeMinutes += minutes;
     if (STROKES* strokes = clock.strokes.get()) {
         pumpedVolumeRing[ringIndex] = strokes->cumulativePumpedVolume;
@@ -46,14 +46,15 @@ void Driller::AccumulateFoot()
 
     float twoFootMean = 0;
     if (depth % 2 == 0) {
-        twoFootMean = (minutes + w.lastOddFootMinutes) / 2;
+        twoFootMean = (minutes + w.acquisition.lastOddFootMinutes) / 2;
     } else {
-        w.lastOddFootMinutes = minutes;
+        w.acquisition.lastOddFootMinutes = minutes;
     }
     depthRing[ringIndex] = depth;
     evenRecord.depth = depth;
     evenRecord.drillRateDeepFoot = minutes;
-    evenRecord.drillRateShallowFoot = w.lastOddFootMinutes < 0.1f ? minutes : w.lastOddFootMinutes;
+    evenRecord.drillRateShallowFoot =
+        w.acquisition.lastOddFootMinutes < 0.1f ? minutes : w.acquisition.lastOddFootMinutes;
     evenRecord.drillRateTwoFoot = twoFootMean;
 
     tenFootMeanMinutes = SumRecentMinutes(minutesRing, kMeanFeet, ringIndex) * 0.1f;
@@ -61,8 +62,8 @@ void Driller::AccumulateFoot()
     if (tenFootMeanMinutes > 0)
         rateFeetPerHour = std::trunc(60.0f / tenFootMeanMinutes);
 
-    if (w.witsLink)
-        w.witsLink->footMaximumTorque = 0;
+    if (w.acquisition.witsLink)
+        w.acquisition.witsLink->footMaximumTorque = 0;
     if (!clock.strokes && depth > 0) {
         clock.lagTime += clock.lagTime / static_cast<float>(depth);
         runningLagTime = clock.lagTime;

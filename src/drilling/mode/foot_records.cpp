@@ -51,7 +51,8 @@ void StampTime(uint8_t* stamp)
 
 bool MassSpecLinkRuns(const LogWindow& w)
 {
-    return w.features.massSpectrometer && w.customWits && w.customWits->massSpectrometer;
+    return w.features.massSpectrometer && w.acquisition.customWits &&
+           w.acquisition.customWits->massSpectrometer;
 }
 
 } // namespace
@@ -188,7 +189,7 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
     const bool keepExtended = w.screenCustomData && !w.extRecordBuffer.empty();
     const bool keepFit = MassSpecLinkRuns(w) && !w.fitBuffer.empty();
     const int32_t index = depth - w.startDepth;
-    if ((!keepExtended && !keepFit) || w.footCachingStopped || index < 0)
+    if ((!keepExtended && !keepFit) || w.acquisition.footCachingStopped || index < 0)
         return;
     const auto foot = static_cast<std::size_t>(index);
     const bool extendedShort = keepExtended && foot >= w.extRecordBuffer.size();
@@ -210,13 +211,13 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
                 w.fitBuffer.resize(count * sizeof(FITRECORD));
         } catch (const std::bad_alloc&) {
             // The files still take every foot; only the in-memory copies stop here.
-            w.footCachingStopped = true;
+            w.acquisition.footCachingStopped = true;
             w.TellFromIntake("Not enough memory to keep the drilling data in memory.\nThe well "
                              "files are still written; reopen the well to see them.",
                              "Memory");
             return;
         }
-        w.extBufferGrownAtDepth = depth;
+        w.acquisition.extBufferGrownAtDepth = depth;
         journal("Realloc Success at %d %d %ld %02d-%02d-%02d ");
     }
     if (keepExtended)

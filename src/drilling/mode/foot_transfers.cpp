@@ -27,28 +27,29 @@ bool EveryFeet(int32_t depth, int32_t interval)
 void Driller::MirrorAndBackUp(int32_t depth)
 {
     LogWindow& w = win();
-    DrillingServices& services = *w.services;
+    DrillingServices& services = *w.acquisition.services;
     if (w.liveUpdateOn && EveryFeet(depth, w.liveUpdateIntervalFt)) {
         services.CopyToLiveUpdateFolder(w, ".dvw");
-        if (w.witsLink)
+        if (w.acquisition.witsLink)
             services.CopyToLiveUpdateFolder(w, ".dvx");
     }
     // The rig sends when its set-up says so; the remote monitor is the receiving side's.
     if (w.transfer.sendInDrillingMode && EveryFeet(depth, updatePackageIntervalFt))
         services.BuildUpdatePackage(w);
 
-    if (w.unmannedMode && depth % kUnmannedBackupFt == 0) {
+    if (w.acquisition.unmannedMode && depth % kUnmannedBackupFt == 0) {
         (void)services.AutoBackup(w, "AUTO");
     } else if (depth % kBackupFt == 0) {
         if (services.AutoBackup(w, "Auto")) {
-            w.lastBackupDepth = depth;
+            w.acquisition.lastBackupDepth = depth;
             return;
         }
         const std::string target(FixedText(w.wellSettings.backupDrive));
         ShowDrillingMessage(w, FormatText(kBackupFailed, target.c_str()));
         if (!w.IsMinimized())
-            w.ShowBackupButton(w.lastBackupDepth);
-    } else if (depth > w.fullBackupReminderDepth + kFullBackupDueFt && !w.IsMinimized()) {
-        w.ShowBackupButton(w.fullBackupReminderDepth);
+            w.acquisition.ShowBackupButton(w.acquisition.lastBackupDepth);
+    } else if (depth > w.acquisition.fullBackupReminderDepth + kFullBackupDueFt &&
+               !w.IsMinimized()) {
+        w.acquisition.ShowBackupButton(w.acquisition.fullBackupReminderDepth);
     }
 }

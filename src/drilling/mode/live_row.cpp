@@ -31,7 +31,8 @@ bool Driller::DrawLiveRow(int32_t depth)
         return false;
     }
 
-    const bool massSpecTracks = w.customWits && w.customWits->massSpectrometer;
+    const bool massSpecTracks =
+        w.acquisition.customWits && w.acquisition.customWits->massSpectrometer;
     const bool customTracksDrawn =
         !massSpecTracks && w.screenCustomData && LinkRuns() && recordIndex >= 2 &&
         static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();

@@ -24,9 +24,9 @@ constexpr int32_t kCorrectionCallSeconds = 30;
 // The feed's depth follows the log's while a link supplies depth, or the UDP feed runs alone.
 bool FeedDepthShown(const LogWindow& w)
 {
-    const bool witsDepth = w.witsLink && w.useWitsDepth != 0;
-    const bool customDepth = w.customWits && w.customWits->tracksDepth;
-    const bool udpDepth = w.gasSystem == kUdpGasInstrument && !w.witsLink;
+    const bool witsDepth = w.acquisition.witsLink && w.acquisition.useWitsDepth != 0;
+    const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
+    const bool udpDepth = w.gasSystem == kUdpGasInstrument && !w.acquisition.witsLink;
     return witsDepth || customDepth || udpDepth;
 }
 
@@ -34,7 +34,8 @@ std::string DepthLine(const LogWindow& w, int32_t depth, float feedDepth)
 {
     std::string line = FormatText("DEPTH: %5d ", depth);
     if (FeedDepthShown(w)) {
-        const bool udpText = w.gasSystem == kUdpGasInstrument && !(w.witsLink && w.useWitsDepth);
+        const bool udpText = w.gasSystem == kUdpGasInstrument &&
+                             !(w.acquisition.witsLink && w.acquisition.useWitsDepth);
         line += FormatText(udpText ? "  UDP: %5.2f " : "  WITS: %5.2f  ",
                            static_cast<double>(feedDepth));
     }
@@ -59,12 +60,12 @@ void Driller::DrawDepthStatus()
     const int32_t cw = w.charWidth;
     const int32_t R = w.rowHeight;
 
-    const bool customDepth = w.customWits && w.customWits->tracksDepth;
+    const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
     DrawStatusText(w, Trunc(1.4 * cw), 3 * R, DepthLine(w, w.currentDepth, feedDepth_));
     DrawStatusText(w, Trunc(1.5 * R), Trunc(7.6 * R),
                    FormatText("FT / HR: %4d ", StoredWholeOr(rateFeetPerHour, 0)));
 
-    if (!w.unmannedMode || !(w.witsLink || customDepth))
+    if (!w.acquisition.unmannedMode || !(w.acquisition.witsLink || customDepth))
         return;
     DrawStatusText(w, 21 * R, 5 * R, "Unmanned Mode");
     const float drift = std::fabs(static_cast<float>(w.currentDepth) - feedDepth_);

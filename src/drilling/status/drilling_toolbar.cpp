@@ -38,7 +38,7 @@ void TOOLBAR::Create(const gfx::Rect& place)
 
 void TOOLBAR::SetupWindow()
 {
-    Driller* d = owner_.driller.get();
+    Driller* d = owner_.acquisition.driller.get();
     if (d) {
         d->onBottomSwitchMode = kSwitchNotUsed;
         if (d->rigClock)
@@ -62,7 +62,7 @@ void TOOLBAR::ShowCaptions(bool offBottom, bool circulating)
 
 LogTime* TOOLBAR::RigClock() const
 {
-    return owner_.driller ? owner_.driller->rigClock.get() : nullptr;
+    return owner_.acquisition.driller ? owner_.acquisition.driller->rigClock.get() : nullptr;
 }
 
 void TOOLBAR::CmBottom()

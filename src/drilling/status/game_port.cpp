@@ -71,7 +71,7 @@ uint32_t DrillingHost::ReadGamePortButtons()
 void DrillingHost::ApplyGamePortState(uint32_t)
 {
     // No on-bottom switch is wired (switch mode 2): the buttons leave the clock as it is.
-    Driller* d = win().driller.get();
+    Driller* d = acq().driller.get();
     if (d)
         RefreshToolbar(*d);
 }
@@ -85,18 +85,18 @@ void DrillingHost::ReleaseGamePort()
 
 void DrillingHost::EvJoystickButton(std::uintptr_t buttons, std::intptr_t)
 {
-    LogWindow& w = win();
-    Driller* d = w.driller.get();
+    Driller* d = acq().driller.get();
     // A word posted just before the mode ended finds no drilling state.
     if (!d)
         return;
     const auto word = static_cast<uint32_t>(buttons);
     const bool samplerActive =
         (word & (input::ButtonDown(kSamplerButton) | input::ButtonChanged(kSamplerButton))) != 0;
-    if (w.gasMonitor && samplerActive && SamplerTriggered(w.gasMonitor->instrumentType, word))
-        TriggerSampler(*w.gasMonitor);
+    if (acq().gasMonitor && samplerActive &&
+        SamplerTriggered(acq().gasMonitor->instrumentType, word))
+        TriggerSampler(*acq().gasMonitor);
 
-    if (!w.witsLink)
+    if (!acq().witsLink)
         strokesFromWits = 0;
     const bool strokeCounter = d->rigClock && d->rigClock->strokes;
     if (strokesFromWits == 0 && strokeCounter) {
@@ -105,7 +105,7 @@ void DrillingHost::EvJoystickButton(std::uintptr_t buttons, std::intptr_t)
         if (input::Pressed(word, kPump2Button) && PumpOnHole(d->lagData, 1))
             d->pumpStrokePulse[1] = 1;
     }
-    if (w.witsLink && useWitsDepth != 0)
+    if (acq().witsLink && useWitsDepth != 0)
         return;
     RefreshToolbar(*d);
     // A bouncing switch closes several times within a tick: one foot per tick.

@@ -29,7 +29,8 @@ bool CompactPanel(const LogWindow& w)
 // The panel reaches the window's right edge; the stroke panel needs three characters more.
 int32_t PanelRight(const LogWindow& w, int32_t right)
 {
-    const bool strokes = w.driller->rigClock && w.driller->rigClock->strokes;
+    const bool strokes =
+        w.acquisition.driller->rigClock && w.acquisition.driller->rigClock->strokes;
     return strokes ? right + 3 * w.charWidth : right;
 }
 
@@ -46,15 +47,15 @@ int32_t WholeRate(const Driller& d)
 // Keeps the panel's canvas as the target of the status lines while the panel paints.
 class PanelCanvasScope {
 public:
-    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.panelCanvas)
+    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.acquisition.panelCanvas)
     {
-        w_.panelCanvas = &dc;
+        w_.acquisition.panelCanvas = &dc;
         dc.Save();
     }
     ~PanelCanvasScope()
     {
-        w_.panelCanvas->Restore();
-        w_.panelCanvas = before_;
+        w_.acquisition.panelCanvas->Restore();
+        w_.acquisition.panelCanvas = before_;
     }
     PanelCanvasScope(const PanelCanvasScope&) = delete;
     PanelCanvasScope& operator=(const PanelCanvasScope&) = delete;
@@ -70,9 +71,9 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
 {
     LogWindow& w = win();
     // No drilling state, nothing to tell.
-    if (!w.driller)
+    if (!acq().driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *acq().driller;
     const PanelCanvasScope scope(w, dc);
     if (w.SwitchOn(LogPainter::kSwitchGas) && !w.las.lasImportRunning &&
         w.windowTopDepth < w.startDepth + kLegendViewFt)
@@ -120,9 +121,9 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
 void DrillingHost::DrawCompactStatusPanel(gfx::Canvas& dc)
 {
     LogWindow& w = win();
-    if (!w.driller)
+    if (!acq().driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *acq().driller;
     const PanelCanvasScope scope(w, dc);
     const int32_t cw = w.charWidth;
     const double R = w.rowHeight;

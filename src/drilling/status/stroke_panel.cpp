@@ -51,11 +51,11 @@ void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
 void STROKES::DrawPanel()
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     const LAGTABLE& lag = d.lagData;
-    if (w.strokesFromWits != 0) {
+    if (w.acquisition.strokesFromWits != 0) {
         for (std::size_t p = 0; p < kPumps; ++p)
             spm[p] = d.witsRecord.pumpSpm[p];
     }
@@ -84,7 +84,7 @@ void STROKES::DrawPanel()
                                             "more info",
                                             static_cast<int>(p) + 1));
                 dc.SetTextColor(lagText);
-                w.pumpNoticeZone = {x, y - kNoticeAbove, x + kNoticeWidth, y + 1};
+                w.acquisition.pumpNoticeZone = {x, y - kNoticeAbove, x + kNoticeWidth, y + 1};
                 DrillingHost::noticePump = static_cast<int32_t>(p) + 1;
                 y += lineStep;
             }
@@ -110,9 +110,9 @@ void STROKES::DrawBottomsUpLine(int32_t y)
 {
     LogWindow& w = owner_;
     // Judged before a finished count is zeroed: the alarm sees the count that reached bottoms up.
-    if (w.driller->alarms)
-        w.driller->alarms->SetCondition(LogAlarm::kBottomsUp,
-                                        static_cast<int32_t>(lagStrokes) == bottomsUpStrokes);
+    if (w.acquisition.driller->alarms)
+        w.acquisition.driller->alarms->SetCondition(
+            LogAlarm::kBottomsUp, static_cast<int32_t>(lagStrokes) == bottomsUpStrokes);
     std::string line;
     if (static_cast<int32_t>(lagStrokes) > bottomsUpStrokes) {
         line = FormatText("COUNT %5d   %5d STBU  %5.2f BTBU   ", bottomsUpStrokes,
@@ -145,9 +145,9 @@ void STROKES::ToggleBottomsUpCount()
 void STROKES::DrawLagLine()
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return;
-    const int32_t lagDepth = w.driller->lagDepth;
+    const int32_t lagDepth = w.acquisition.driller->lagDepth;
     DrawPanelText(w, [&](gfx::Canvas& dc) {
         dc.TextOut(panelX - 5 * w.charWidth, w.rowHeight * 5 / 2,
                    "LAG:   DEPTH    STROKES    BARRELS");

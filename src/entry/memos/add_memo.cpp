@@ -36,7 +36,7 @@ int32_t EvenRoundedDown(int32_t depth) { return depth - depth % 2; }
 
 bool RigClockRuns(const LogWindow& w)
 {
-    return w.drillingMode && w.driller && w.driller->rigClock;
+    return w.drillingMode && w.acquisition.driller && w.acquisition.driller->rigClock;
 }
 
 void Journal(LogWindow& w, const std::string& line)
@@ -216,14 +216,14 @@ int DataEntry::AddMemo(std::string_view text, int32_t x, int32_t y, int32_t dept
     TakePrefixes(w, memo, description);
     const bool copied = memo.onHorizontal != 0;
     const int32_t memoDepth = memo.depth;
-    if (w.customWits)
+    if (w.acquisition.customWits)
         w.BuildWitsMemoRecords(memo);
 
     SaveMemos(MemosInUse());
     LoadMemos();
     w.drags.descriptionMemo = false;
     w.InvalidateWindow(true);
-    if (description && w.customWits)
+    if (description && w.acquisition.customWits)
         w.ResendLithologyForMemo(memoDepth);
     if (QGuiApplication::clipboard())
         QGuiApplication::clipboard()->clear();

@@ -39,7 +39,7 @@ void DataEntry::CmAddNote()
     }
     if (RefusedWhileDraggingGas(w))
         return;
-    if (ControlKeyDown() && w.driller) {
+    if (ControlKeyDown() && w.acquisition.driller) {
         OpenMultiLineNote();
         return;
     }

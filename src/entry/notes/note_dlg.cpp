@@ -103,7 +103,7 @@ void NoteDlg::SetupWindow()
 
 bool NoteDlg::FieldMode() const
 {
-    return owner_.drillingMode || owner_.fieldMode;
+    return owner_.drillingMode || owner_.acquisition.fieldMode;
 }
 
 void NoteDlg::ShowDepth(int32_t depth)

@@ -293,7 +293,8 @@ void DataEntrySession::RunDialog()
     if (outcome.result == ui::IDOK && outcome.lithologyDialog && w_.scaleMode < 3) {
         const std::size_t count = std::min(static_cast<std::size_t>(std::max(w_.lithologyEntryCount, 0)),
                                            window.size() - kFirstLithologyEntryRecord);
-        (void)w_.QueueWitsLithologyRecords(window.subspan(kFirstLithologyEntryRecord, count));
+        (void)w_.acquisition.QueueWitsLithologyRecords(
+            window.subspan(kFirstLithologyEntryRecord, count));
     }
 }
 
@@ -352,9 +353,9 @@ void DataEntrySession::CloseDown()
         w_.gasEditOpen = false;
         w_.presetStartDepth = false;
     }
-    if (command_.after == AfterDialog::LagTables && w_.driller && w_.rateChangesBelowLag > 0 &&
-        start_ > w_.driller->lagDepth)
-        w_.driller->RebuildLagTables(1);
+    if (command_.after == AfterDialog::LagTables && w_.acquisition.driller &&
+        w_.rateChangesBelowLag > 0 && start_ > w_.acquisition.driller->lagDepth)
+        w_.acquisition.driller->RebuildLagTables(1);
 
     if (!command_.closeJournal)
         return;

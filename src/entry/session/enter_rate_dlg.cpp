@@ -95,7 +95,7 @@ void EnterRateDlg::ShowPrompts()
 
 bool EnterRateDlg::BelowLag(int32_t depth) const
 {
-    return owner_.driller && depth > owner_.driller->lagDepth;
+    return owner_.acquisition.driller && depth > owner_.acquisition.driller->lagDepth;
 }
 
 void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)

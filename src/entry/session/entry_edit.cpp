@@ -75,8 +75,8 @@ bool EntryEdit::KeyPressed(const Key& key)
 
 void EntryEdit::ToClock(std::uint32_t key)
 {
-    if (window_.driller && window_.driller->rigClock)
-        window_.driller->rigClock->HandleKey(key);
+    if (window_.acquisition.driller && window_.acquisition.driller->rigClock)
+        window_.acquisition.driller->rigClock->HandleKey(key);
 }
 
 std::string EntryEdit::TypedLine() const

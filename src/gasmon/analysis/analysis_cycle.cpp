@@ -32,14 +32,14 @@ void AutoGas::BeginSample()
 {
     // Senders that must not show a half-run analysis send the total gas it began with.
     heldTotalGas = hotWire;
-    hotWire = owner.currentHotWire;
+    hotWire = acq.currentHotWire;
     if (!sriIntegrator && !baselineExport) {
         if (!firstCyclePending && !analysisDone)
             CompleteAnalysis();
         std::fill(components.begin() + 1, components.end(), 0.0f);
         largestCo2 = 0;
     }
-    StepHoldCount(owner);
+    StepHoldCount(acq);
     firstCyclePending = false;
     peakTimes.fill(0);
     cycleStartMs = GasMonitorClockMs();
@@ -50,8 +50,8 @@ void AutoGas::BeginSample()
 void AutoGas::CompleteAnalysis()
 {
     sample.errorCount = 0;
-    if (owner.witsLink)
-        std::fill(owner.witsLink->witsOut.begin(), owner.witsLink->witsOut.begin() + 8, 0.0f);
+    if (acq.witsLink)
+        std::fill(acq.witsLink->witsOut.begin(), acq.witsLink->witsOut.begin() + 8, 0.0f);
     if (instrumentType == kWitsType)
         return;
     if (varianTwoColumns)
@@ -72,8 +72,8 @@ void AutoGas::CompleteAnalysis()
     const float c1 = sample.components[0];
     if (c1 > 1) {
         if (Whole(c1) != lastWholeC1) {
-            owner.sameRatioFootCount = 0;
-            owner.sameRatioFootLimit = 100;
+            acq.sameRatioFootCount = 0;
+            acq.sameRatioFootLimit = 100;
         }
         lastWholeC1 = Whole(c1);
     }
@@ -91,7 +91,7 @@ void AutoGas::TakeComponents()
     if (ratiosOn && !(components[1] > sample.components[0]) && !varianTwoColumns)
         return;
     const bool normalise =
-        owner.testGasNormalisation && !sriIntegrator && !baselineExport && !varianTwoColumns;
+        acq.testGasNormalisation && !sriIntegrator && !baselineExport && !varianTwoColumns;
     for (int k = 1; k <= stepCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         float value = components[i];
@@ -135,7 +135,7 @@ void AutoGas::ComputeFractions()
 {
     const bool rawModes = sriIntegrator || baselineExport || varianTwoColumns;
     const float c1Minimum = rawModes ? 0.0f : 1.0f;
-    const int32_t holdCount = owner.driller ? owner.driller->holdCount : 0;
+    const int32_t holdCount = acq.driller ? acq.driller->holdCount : 0;
     const float c1 = sample.components[0];
     if (learningActive || !(c1 > c1Minimum) || holdCount >= 1)
         return;
@@ -157,7 +157,7 @@ void AutoGas::ComputeFractions()
             sample.fractions[k] = 0;
     };
     if (rawModes) {
-        if (Wits* link = owner.witsLink.get()) {
+        if (Wits* link = acq.witsLink.get()) {
             for (int k = 1; k <= 7; ++k) {
                 const auto i = static_cast<std::size_t>(k);
                 link->witsOut[i] = ratioMode != 1
@@ -192,30 +192,30 @@ void AutoGas::SendWitsOutValues()
     values[0] = hotWire;
     for (int k = 1; k <= stepCount - 1; ++k)
         values[static_cast<std::size_t>(k)] = hotWire * sample.fractions[k];
-    if (Wits* link = owner.witsLink.get()) {
+    if (Wits* link = acq.witsLink.get()) {
         for (int k = 0; k <= stepCount - 1; ++k)
             link->witsOut[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(k)];
         SetWitsOutCo2(owner, largestCo2);
     }
-    if (owner.customWits)
-        SetCustomWitsOutValues(owner, values, largestCo2);
+    if (acq.customWits)
+        SetCustomWitsOutValues(acq, values, largestCo2);
 }
 
 void AutoGas::CheckQcValue()
 {
     if (SiteProfile() != 23 || owner.gasSystem != gasinstrument::kKrvDirect)
         return;
-    const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : sample.lagDepth;
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : sample.lagDepth;
     const auto c = [this](int k) { return double{SampleComponent(sample, k)}; };
     LogChromLine(FormatText("Depth= %d\t LagDepth= %d\tSHW=%.1f\tMax HW= %d\tC1= %.1f\tC2= "
                             "%.1f\tC3= %.1f\tIC4= %.1f\tNC4= %.1f\tIC5= %.1f\t NC5= %.1f",
-                            owner.currentDepth, lagDepth, double{sampleHotWire}, Whole(hotWire),
-                            c(1), c(2), c(3), c(4), c(5), c(6), c(7)),
+                            acq.Store().currentDepth, lagDepth, double{sampleHotWire},
+                            Whole(hotWire), c(1), c(2), c(3), c(4), c(5), c(6), c(7)),
                  false);
     const float qc = qcValue;
     if (!qcAlarm || !(qc > 0 && qc < kQcLimit) || !(qc < kQcLow || qc > kQcHigh))
         return;
-    if (owner.driller && owner.driller->alarms)
-        owner.driller->alarms->Raise(LogAlarm::kGasQc, 0,
-                                     FormatText("QC value %.2f out of range", double{qc}));
+    if (acq.driller && acq.driller->alarms)
+        acq.driller->alarms->Raise(LogAlarm::kGasQc, 0,
+                                   FormatText("QC value %.2f out of range", double{qc}));
 }

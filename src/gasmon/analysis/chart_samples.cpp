@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"
@@ -33,8 +34,8 @@ void AutoGas::AddChartSample()
     const int16_t previousPeak = previous.peakTime;
 
     CHARTSAMPLE s{};
-    s.depth = Short(owner.currentDepth);
-    s.lagDepth = Short(owner.driller ? owner.driller->lagDepth : sample.lagDepth);
+    s.depth = Short(acq.Store().currentDepth);
+    s.lagDepth = Short(acq.driller ? acq.driller->lagDepth : sample.lagDepth);
     s.month = Short(now.month);
     s.day = Short(now.day);
     s.hour = Short(now.hour);

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <type_traits>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
@@ -126,7 +127,7 @@ void AutoGas::FinishLearning()
     chromZeroTime = std::max(static_cast<int32_t>(elutionTimes[1] * zeroShare), 0);
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         for (std::size_t k = 0; k < 6; ++k)
             record.elutionTime[k] = elutionTimes[k + 1];
         record.elutionTimeNc5 = elutionTimes[7];
@@ -134,7 +135,7 @@ void AutoGas::FinishLearning()
         const sys::SystemTime today = sys::LocalTime();
         SetFixedText(record.calibrationDate,
                      FormatText("%d/%d/%d", today.month, today.day, today.year));
-        owner.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
 
     const auto p = [this](int k) { return Whole(learningPeaks[static_cast<std::size_t>(k)]); };
@@ -171,7 +172,7 @@ void AutoGas::FinishLearning()
 
 void AutoGas::OfferTestGasPeaks()
 {
-    std::optional<RECORD> last = owner.ReadLastDepthRecord(owner.dvwPath);
+    std::optional<RECORD> last = acq.Store().ReadLastDepthRecord(acq.Store().dvwPath);
     if (!last)
         return;
     // A component that showed no peak keeps its response: a response of 0 would make every
@@ -186,13 +187,14 @@ void AutoGas::OfferTestGasPeaks()
             r.nc5TestFactor = learningPeaks[7];
     };
     takePeaks(*last);
-    if (Driller* driller = owner.driller.get()) {
+    if (Driller* driller = acq.driller.get()) {
         takePeaks(driller->evenRecord);
         takePeaks(driller->companionRecord);
     }
     if (!(learningPeaks[1] > kWrittenC1Peak))
         return;
-    const int32_t depthStep = owner.depthStep > 0 ? owner.depthStep : 2;
-    const int32_t index = (last->depth - owner.startDepth) / depthStep;
-    (void)owner.WriteDepthRecords(std::span<const RECORD>(&*last, 1), owner.dvwPath, index, 1);
+    const int32_t depthStep = acq.Store().depthStep > 0 ? acq.Store().depthStep : 2;
+    const int32_t index = (last->depth - acq.Store().startDepth) / depthStep;
+    (void)acq.Store().WriteDepthRecords(std::span<const RECORD>(&*last, 1), acq.Store().dvwPath,
+                                        index, 1);
 }

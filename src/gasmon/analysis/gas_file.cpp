@@ -2,14 +2,15 @@
 // by the gas monitor and the WITS links, read back by the setup dialog's listings.
 #include "gasmon/AutoGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFileReads.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 
 bool AutoGas::AppendGasRecord(GASSAMPLE& record)
 {
-    record.bitDepth = owner.currentDepth;
+    record.bitDepth = acq.Store().currentDepth;
     if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
         ui::MessageBox("Gas File Create Failed", "ERROR");
         return false;

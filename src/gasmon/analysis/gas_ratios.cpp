@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The hold count's step at each new analysis.
 #include "gasmon/analysis/HoldCountStep.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 
-void StepHoldCount(LogWindow& w)
+void StepHoldCount(Acquisition& acq)
 {
-    Driller* driller = w.driller.get();
+    Driller* driller = acq.driller.get();
     if (!driller || !driller->rigClock ||
         !(driller->rigClock->offBottom || driller->rigClock->circulating))
         return;

@@ -65,35 +65,36 @@ void ClearSampleGas(GASSAMPLE& s)
 void AutoGas::SaveLaggedFoot()
 {
     const int32_t lagDepth = sample.lagDepth;
-    const int32_t start = owner.startDepth;
-    if (owner.currentDepth < owner.maxGasDepth)
-        owner.ScanGasAndDescribedDepths();
+    const int32_t start = acq.Store().startDepth;
+    if (acq.Store().currentDepth < acq.Store().maxGasDepth)
+        acq.Store().ScanGasAndDescribedDepths();
     WatchSameRatios();
     if (LagDepthLooksWrong(lagDepth)) {
         footSaved = true;
         return;
     }
-    const int32_t deepestGas = owner.maxGasDepth;
-    const LogTime* clock = owner.driller ? owner.driller->rigClock.get() : nullptr;
+    const int32_t deepestGas = acq.Store().maxGasDepth;
+    const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
     const bool storable = !owner.EditorHoldsWindow(false) &&
                           lagDepth >= start + kLoggedDepthAboveStart &&
-                          (lagDepth >= deepestGas || owner.currentDepth < deepestGas) &&
+                          (lagDepth >= deepestGas || acq.Store().currentDepth < deepestGas) &&
                           clock && clock->lagTime != 0;
     if (!storable) {
         if (lagDepth > start + kLoggedDepthAboveStart)
-            owner.AppendJournal(FormatText("Save Gas Failed %d  %d", lagDepth, deepestGas), 0);
+            acq.Store().AppendJournal(FormatText("Save Gas Failed %d  %d", lagDepth, deepestGas),
+                                      0);
         footSaved = true;
         return;
     }
-    const int32_t step = owner.depthStep > 0 ? owner.depthStep : 2;
+    const int32_t step = acq.Store().depthStep > 0 ? acq.Store().depthStep : 2;
     const int32_t index = (lagDepth - start) / step;
     if (index < kFirstStoredIndex) {
         footSaved = true;
         return;
     }
     std::vector<RECORD> records(kRecordsAround + 1);
-    const int read = owner.ReadDepthRecords(records, owner.dvwPath, index - kLagRecord,
-                                            kRecordsAround);
+    const int read = acq.Store().ReadDepthRecords(records, acq.Store().dvwPath, index - kLagRecord,
+                                                  kRecordsAround);
     if (read <= kLagRecord) {
         footSaved = true;
         return;
@@ -111,8 +112,8 @@ void AutoGas::SaveLaggedFoot()
         if (depth == lagDepth)
             held = record;
     }
-    (void)owner.WriteDepthRecords(records, owner.dvwPath, index - kLagRecord, read);
-    owner.maxGasDepth = std::max(owner.maxGasDepth, static_cast<int32_t>(record.depth));
+    (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
+    acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
     RedrawLaggedRow(records[kLagRecord - 1], record);
     if (owner.liveUpdateOn)
         (void)owner.transfer.CopyWellFileToFolder(".dvw", "");
@@ -121,11 +122,11 @@ void AutoGas::SaveLaggedFoot()
 
 void AutoGas::WatchSameRatios()
 {
-    if (!owner.chromatographWatch || owner.sameRatioFootCount <= owner.sameRatioFootLimit)
+    if (!acq.chromatographWatch || acq.sameRatioFootCount <= acq.sameRatioFootLimit)
         return;
-    const int32_t feet = owner.sameRatioFootCount;
+    const int32_t feet = acq.sameRatioFootCount;
     const int32_t lagDepth = sample.lagDepth;
-    owner.AppendJournal(
+    acq.Store().AppendJournal(
         FormatText("Chromat ratios have been the same for %d ft at %d lag depth\n", feet, lagDepth),
         0);
     ShowDrillingMessage(
@@ -135,24 +136,24 @@ void AutoGas::WatchSameRatios()
                           feet, lagDepth));
     for (int k = 1; k <= 7; ++k)
         sample.fractions[k] = 0;
-    owner.sameRatioFootLimit = 50;
-    owner.sameRatioFootCount = 0;
+    acq.sameRatioFootLimit = 50;
+    acq.sameRatioFootCount = 0;
 }
 
 bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
 {
-    const int32_t deepestGas = owner.maxGasDepth;
-    const int32_t start = owner.startDepth;
+    const int32_t deepestGas = acq.Store().maxGasDepth;
+    const int32_t start = acq.Store().startDepth;
     if (!(lagDepth < deepestGas - 20 && deepestGas > start + 100))
         return false;
-    if (Driller* driller = owner.driller.get()) {
+    if (Driller* driller = acq.driller.get()) {
         LogTime* clock = driller->rigClock.get();
         if (clock && clock->strokes)
             clock->SetStrokeCounter(false);
         else
             driller->RebuildLagTables(0);
     }
-    owner.AppendJournal(FormatText("Save Gas Failed %d  %d ", lagDepth, deepestGas), 0);
+    acq.Store().AppendJournal(FormatText("Save Gas Failed %d  %d ", lagDepth, deepestGas), 0);
     if (lagDepth < start)
         ui::MessageBox("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN "
                        "TEMPORARILY DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES "
@@ -180,8 +181,8 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     if (SiteProfile() == 37 && sriIntegrator && nc5Test > 0)
         nc5 = nc5 / nc5Test * c1Test;
     record.nc5 = nc5;
-    if (owner.lithologyFromMonitor)
-        SetFixedText(record.lithology, owner.currentLithology);
+    if (acq.lithologyFromMonitor)
+        SetFixedText(record.lithology, acq.currentLithology);
     SetImportedFloat(record, 0, qcValue);
     if ((varianTwoColumns || owner.SwitchOn(LogPainter::kSwitchCo2)) && largestCo2 >= 0 &&
         largestCo2 <= 100)
@@ -192,7 +193,7 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     } else if (profile == 17 || profile == 136) {
         record.customData1 = sample.witsExtras[0];
         record.customData2 = sample.witsExtras[1];
-        record.co2 = owner.witsCo2;
+        record.co2 = acq.witsCo2;
     }
     if (varianTwoColumns) {
         for (std::size_t k = 0; k < 6; ++k)
@@ -240,8 +241,8 @@ void AutoGas::ClearSavedFoot(bool appended)
     if (UdpFeedRunning())
         ProgramUdpFeed().ResetCounters();
     const bool integrator = sriIntegrator || baselineExport;
-    const int32_t holdCount = owner.driller ? owner.driller->holdCount : 0;
-    const int32_t holdReload = owner.driller ? owner.driller->holdCountReload : 2;
+    const int32_t holdCount = acq.driller ? acq.driller->holdCount : 0;
+    const int32_t holdReload = acq.driller ? acq.driller->holdCountReload : 2;
     if (appended) {
         if (!integrator && !varianTwoColumns && stepCount < 7)
             sample.sampleTotalOrNc5 = sampleHotWire;
@@ -252,13 +253,13 @@ void AutoGas::ClearSavedFoot(bool appended)
     if (appended)
         sample.totalGas = 0;
     const bool clearHotWire =
-        !integrator && !owner.bypassActive && (!appended || holdCount < holdReload);
+        !integrator && !acq.bypassActive && (!appended || holdCount < holdReload);
     if (clearHotWire)
         hotWire = 0;
     if (!integrator && !varianTwoColumns)
         components[7] = 0;
     if (appended) {
-        owner.witsCo2 = 0;
+        acq.witsCo2 = 0;
         largestCo2 = 0;
     }
     sample.largestTemperature = 0;

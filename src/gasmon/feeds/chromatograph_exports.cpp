@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "gasmon/CustomWitsServices.h"
 #include "gasmon/GASMONCFG.h"
@@ -53,7 +54,7 @@ std::string_view FirstLine(std::string_view text, std::string_view ends)
 
 int32_t MonitorLagDepth(const AutoGas& monitor)
 {
-    return monitor.owner.driller ? monitor.owner.driller->lagDepth : monitor.sample.lagDepth;
+    return monitor.acq.driller ? monitor.acq.driller->lagDepth : monitor.sample.lagDepth;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void AutoGas::ReadResultFile()
 {
     if (baselineExport) {
         GASMONCFG record;
-        const bool ppm = owner.ReadGasMonCfg(record) == 1 && record.witsGasPpm != 0;
+        const bool ppm = acq.ReadGasMonCfg(record) == 1 && record.witsGasPpm != 0;
         if (SiteProfile() == kBaselineChmProfile && !ppm)
             ReadBaselineChmExport();
         else
@@ -110,14 +111,14 @@ int AutoGas::ReadSriResults()
 
     std::array<float, 8> values = components;
     values[0] = hotWire;
-    if (Wits* link = owner.witsLink.get())
+    if (Wits* link = acq.witsLink.get())
         std::copy(values.begin(), values.end(), link->witsOut.begin());
-    if (owner.customWits)
-        SetCustomWitsOutValues(owner, values, largestCo2);
+    if (acq.customWits)
+        SetCustomWitsOutValues(acq, values, largestCo2);
 
     summary += FormatText("@ %d ", MonitorLagDepth(*this));
     LogChromLine(summary, true);
-    StepHoldCount(owner);
+    StepHoldCount(acq);
     cycleStartMs = GasMonitorClockMs();
     analysisDone = false;
     return 1;
@@ -128,7 +129,8 @@ int AutoGas::ReadBaselineExport()
     const std::optional<std::string> text = TakeSizedFile(integratorFile, kLargestExportFile);
     if (!text)
         return 0;
-    const std::string backup = DataSubfolder(owner.dataFolder, kBackupFolderName) + sys::NameOf(integratorFile);
+    const std::string backup =
+        DataSubfolder(acq.Store().dataFolder, kBackupFolderName) + sys::NameOf(integratorFile);
     if (!sys::MoveFile(integratorFile, backup, true))
         (void)sys::DeleteFile(integratorFile);
 
@@ -144,7 +146,7 @@ int AutoGas::ReadBaselineExport()
     CompleteAnalysis();
     LogBaselineLine(*text);
     ++resultFilesRead;
-    StepHoldCount(owner);
+    StepHoldCount(acq);
     cycleStartMs = GasMonitorClockMs();
     return 1;
 }
@@ -179,7 +181,7 @@ int AutoGas::ReadBaselineChmExport()
 
     CompleteAnalysis();
     LogBaselineLine(*text);
-    StepHoldCount(owner);
+    StepHoldCount(acq);
     return 1;
 }
 
@@ -188,16 +190,16 @@ void AutoGas::MakeExportFileName()
     const sys::SystemTime today = sys::LocalTime();
     const std::string date = FormatText("_%d%02d%02d", today.year, today.month, today.day);
     if (integratorFile.empty())
-        integratorFile = owner.dataFolder + kDefaultExportName + date + ".txt";
+        integratorFile = acq.Store().dataFolder + kDefaultExportName + date + ".txt";
     const std::string name = sys::NameOf(integratorFile);
     integratorFile = sys::FolderOf(integratorFile) + name.substr(0, name.find('_')) + date + ".txt";
     exportCheckDay = today.day;
 
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) != 1)
+    if (acq.ReadGasMonCfg(record) != 1)
         return;
     SetFixedText(record.integratorFile, integratorFile);
-    owner.WriteGasMonCfg(record);
+    acq.WriteGasMonCfg(record);
 }
 
 void AutoGas::LogChromLine(std::string_view text, bool sri)
@@ -207,7 +209,8 @@ void AutoGas::LogChromLine(std::string_view text, bool sri)
     line += FormatText(" @%d-%02d-%02d %02d:%02d:%02d", now.month, now.day, now.year - 2000,
                        now.hour, now.minute, now.second);
     line += "\n\r";
-    const std::string path = owner.dataFolder + owner.wellBaseName + (sri ? "-sri.txt" : "-chr.txt");
+    const std::string path =
+        acq.Store().dataFolder + acq.Store().wellBaseName + (sri ? "-sri.txt" : "-chr.txt");
     // A log line that cannot be written costs the log a line, never the analysis.
     (void)sys::AppendToFile(path, line);
 }
@@ -216,7 +219,7 @@ void AutoGas::LogBaselineLine(std::string_view text)
 {
     std::string line(text);
     line += FormatText("SHW=%d at %d %d ", Whole(sampleHotWire), MonitorLagDepth(*this),
-                       owner.currentDepth);
+                       acq.Store().currentDepth);
     line += "\n\r";
-    (void)sys::AppendToFile(owner.dataFolder + owner.wellBaseName + "-BL.txt", line);
+    (void)sys::AppendToFile(acq.Store().dataFolder + acq.Store().wellBaseName + "-BL.txt", line);
 }

@@ -2,7 +2,7 @@
 // it with the readout window's place kept.
 #include "gasmon/AutoGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/feeds/UdpGasFeed.h"
@@ -42,10 +42,10 @@ void AutoGas::StopUdpFeed()
     readoutX = place.left;
     readoutY = place.top;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         record.linkGasWindowX = place.left;
         record.linkGasWindowY = place.top;
-        owner.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
     if (readout->IsVisible())
         readout->ShowWindow(false);

@@ -52,13 +52,13 @@ int AutoGas::Connect()
     injectionStatus = 0;
     previousInjection = 10;
     GASMONCFG record;
-    const bool recordRead = owner.ReadGasMonCfg(record) == 1;
+    const bool recordRead = acq.ReadGasMonCfg(record) == 1;
     if (recordRead) {
         comPort = record.gasComPort;
         readoutX = record.monitorWindowX;
         readoutY = record.monitorWindowY;
         sample.field348 = 0;
-        owner.sameRatioFootCount = 0;
+        acq.sameRatioFootCount = 0;
         if (profile == 23)
             qcAlarm = record.qcAlarm != 0;
         SetWitsGasPpm(owner, profile == 88 && record.witsGasPpm != 0);
@@ -67,7 +67,7 @@ int AutoGas::Connect()
         GASMONCFG repaired;
         repaired.gasComPort = 1;
         repaired.witsComPort = 2;
-        owner.WriteGasMonCfg(repaired);
+        acq.WriteGasMonCfg(repaired);
         comPort = 1;
     }
 
@@ -86,8 +86,8 @@ int AutoGas::Connect()
             return 0;
     }
 
-    const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : 0;
-    if (lagDepth > owner.startDepth + 50)
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
+    if (lagDepth > acq.Store().startDepth + 50)
         sample.lagDepth = lagDepth;
     TakeTestGasValues();
     if (isotubeInterval > 0)
@@ -141,7 +141,7 @@ int AutoGas::ConnectSerial()
 void AutoGas::TakeTestGasValues()
 {
     const int32_t profile = SiteProfile();
-    const std::optional<RECORD> last = owner.ReadLastDepthRecord(owner.dvwPath);
+    const std::optional<RECORD> last = acq.Store().ReadLastDepthRecord(acq.Store().dvwPath);
     if (!last) {
         testGas.fill(100.0f);
     } else {
@@ -165,7 +165,7 @@ int AutoGas::Close()
     }
     networkStarted = false;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         for (int k = 1; k <= 7; ++k)
             record.ratio[k] = sample.fractions[k];
         if (readout) {
@@ -173,7 +173,7 @@ int AutoGas::Close()
             record.monitorWindowX = place.left;
             record.monitorWindowY = place.top;
         }
-        owner.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
     if (!connection)
         return 1;
@@ -197,9 +197,9 @@ void AutoGas::LinkLost()
     connection = 0;
     pollInProgress = false;
     relink.Lost(GasMonitorClockMs());
-    owner.AppendJournal(FormatText("Gas Connection Lost %d.%d.%d.%d", ipOctets[0], ipOctets[1],
-                                   ipOctets[2], ipOctets[3]),
-                        0);
+    acq.Store().AppendJournal(FormatText("Gas Connection Lost %d.%d.%d.%d", ipOctets[0],
+                                         ipOctets[1], ipOctets[2], ipOctets[3]),
+                              0);
     ShowLinkDown();
 }
 
@@ -212,9 +212,9 @@ void AutoGas::TakeBackConnection()
     }
     connection = handle;
     pollInProgress = false;
-    owner.AppendJournal(FormatText("Gas Connection Restored %d.%d.%d.%d", ipOctets[0],
-                                   ipOctets[1], ipOctets[2], ipOctets[3]),
-                        0);
+    acq.Store().AppendJournal(FormatText("Gas Connection Restored %d.%d.%d.%d", ipOctets[0],
+                                         ipOctets[1], ipOctets[2], ipOctets[3]),
+                              0);
 }
 
 void AutoGas::ShowLinkDown()

@@ -2,7 +2,8 @@
 #include "gasmon/AutoGas.h"
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
@@ -38,9 +39,9 @@ void AutoGas::Poll()
     if (cycleSeconds > kLongestCycleSeconds) {
         cycleStartMs = now;
         cycleSeconds = 0;
-        if (SiteProfile() == 12 && instrumentType != gasinstrument::kSlave50 && owner.driller &&
-            owner.driller->alarms)
-            owner.driller->alarms->Raise(LogAlarm::kDrillingBreak, 0, "Cycle Time out of range");
+        if (SiteProfile() == 12 && instrumentType != gasinstrument::kSlave50 && acq.driller &&
+            acq.driller->alarms)
+            acq.driller->alarms->Raise(LogAlarm::kDrillingBreak, 0, "Cycle Time out of range");
     }
     const bool timedCycle = instrumentType == gasinstrument::kDvControl ||
                             instrumentType == gasinstrument::kKrvDirect ||
@@ -51,12 +52,12 @@ void AutoGas::Poll()
         SwitchSecondOutput();
 
     if (!learningActive) {
-        const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : sample.lagDepth;
+        const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : sample.lagDepth;
         if (lagDepth != sample.lagDepth) {
             sample.lagDepth = lagDepth;
             if (lagDepth % 2 != 0)
                 footSaved = false;
-            else if (lagDepth > 0 && lagDepth <= owner.currentDepth && !footSaved)
+            else if (lagDepth > 0 && lagDepth <= acq.Store().currentDepth && !footSaved)
                 SaveLaggedFoot();
         }
     }

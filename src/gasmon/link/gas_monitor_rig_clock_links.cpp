@@ -8,7 +8,7 @@ namespace rig_links {
 int32_t GasMonitorPollCount(const LogWindow& w)
 {
     // Replies, not polls: the count stands still when the instrument falls silent.
-    return w.gasMonitor ? w.gasMonitor->goodReplies : 0;
+    return w.acquisition.gasMonitor ? w.acquisition.gasMonitor->goodReplies : 0;
 }
 
 } // namespace rig_links

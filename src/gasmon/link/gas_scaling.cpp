@@ -20,7 +20,8 @@ constexpr float kTcReplacesTotalGas = 350;
 
 bool StrokeCounterRuns(const LogWindow& w)
 {
-    return w.driller && w.driller->rigClock && w.driller->rigClock->strokes;
+    return w.acquisition.driller && w.acquisition.driller->rigClock &&
+           w.acquisition.driller->rigClock->strokes;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void AutoGas::ScaleChannels()
 
     // The pumps count as running for the first replies, so the delay line does not record then.
     pumpStrokeSum = goodReplies < kStartUpReplies ? kStartUpStrokes : 0;
-    if (!autoBypass && owner.witsLink && WitsPumpRatesReceived(owner) && StrokeCounterRuns(owner))
+    if (!autoBypass && acq.witsLink && WitsPumpRatesReceived(owner) && StrokeCounterRuns(owner))
         pumpStrokeSum += WitsPumpStrokesPerMinute(owner);
 
     chartChromatograph = std::max(chartChromatograph, channels[1]);
@@ -47,9 +48,9 @@ void AutoGas::ScaleChannels()
         if (co2Track)
             co2 = channels[2];
     }
-    if (co2Track && !owner.witsCo2Switch) {
+    if (co2Track && !acq.witsCo2Switch) {
         largestCo2 = std::max(largestCo2, co2);
-        if (owner.witsLink)
+        if (acq.witsLink)
             SetWitsOutCo2(owner, co2);
     }
 }
@@ -58,7 +59,7 @@ void AutoGas::TakeHotWire()
 {
     if (cycleSeconds >= hotWireStartSecond) {
         hotWire = std::max(channels[0] - hwZero, 0.0f);
-        owner.currentHotWire = hotWire;
+        acq.currentHotWire = hotWire;
         chartHotWire = std::max(chartHotWire, hotWire);
     }
     if (testGas[0] < kLowestTestGas)
@@ -69,17 +70,17 @@ void AutoGas::TakeHotWire()
 
     if (autoTc) {
         thermalConductivity = channels[3];
-        if (!owner.tcMergeSwitch) {
+        if (!acq.tcMergeSwitch) {
             if (thermalConductivity > kTcReplacesTotalGas)
                 hotWire = thermalConductivity;
         } else {
             hotWire = std::max(hotWire, thermalConductivity);
         }
     }
-    if (owner.witsLink && surfaceLag.LengthSeconds() >= 1)
+    if (acq.witsLink && surfaceLag.LengthSeconds() >= 1)
         hotWire = surfaceLag.Pass(hotWire, pumpStrokeSum, goodReplies % 8 == 0);
 
-    owner.currentHotWire = hotWire;
+    acq.currentHotWire = hotWire;
     sample.totalGas = std::max(float{sample.totalGas}, hotWire);
     if (sampleDelay == 0)
         sampleDelay = 2;
@@ -110,9 +111,9 @@ void AutoGas::CorrectTotalGas()
 
 void AutoGas::CheckGasAlarms()
 {
-    if (!owner.driller || !owner.driller->alarms)
+    if (!acq.driller || !acq.driller->alarms)
         return;
-    LogAlarm& alarms = *owner.driller->alarms;
+    LogAlarm& alarms = *acq.driller->alarms;
     const int32_t high = alarms.settings.highGasUnits;
     if (high > 0 && hotWire > static_cast<float>(high) && ++gasAlarmCount > alarmCountLimit) {
         alarms.SetCondition(LogAlarm::kHighGas, true);

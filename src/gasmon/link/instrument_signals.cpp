@@ -27,8 +27,8 @@ constexpr const char* kCalibrationFailed =
 
 void DrillFoot(LogWindow& w)
 {
-    if (w.driller)
-        w.driller->TakeDrilledFoot();
+    if (w.acquisition.driller)
+        w.acquisition.driller->TakeDrilledFoot();
 }
 
 } // namespace
@@ -149,8 +149,8 @@ void AutoGas::CalibrateHotWireSpan(float raw)
     sample.hwSpan = span;
     factors[0] = attenuator * span;
     GASMONCFG record;
-    if (owner.ReadGasMonCfg(record) == 1) {
+    if (acq.ReadGasMonCfg(record) == 1) {
         record.hwSpan = span;
-        owner.WriteGasMonCfg(record);
+        acq.WriteGasMonCfg(record);
     }
 }

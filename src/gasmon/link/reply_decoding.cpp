@@ -2,7 +2,8 @@
 #include "gasmon/AutoGas.h"
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/ChannelMaps.h"
 #include "gasmon/link/RangeRegister.h"
@@ -86,7 +87,7 @@ int AutoGas::TakeFetchedReply()
             if (code < kInputRanges.size())
                 inputRange = kInputRanges[code];
             pollInProgress = false;
-            owner.AddImportMenuItems();
+            acq.frame.AddImportMenuItems();
             return 0;
         }
     } else {

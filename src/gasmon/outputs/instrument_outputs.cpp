@@ -3,7 +3,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {
@@ -107,7 +107,7 @@ void AutoGas::CloseBypassOutput()
 {
     SwitchOutput(Output::kBypass, false);
     FlushCoilWrites();
-    owner.bypassActive = false;
+    acq.bypassActive = false;
 }
 
 void AutoGas::SendQueuedWrite()
@@ -144,7 +144,7 @@ void AutoGas::TakeConfirmedCoils()
     isotubeOn = on[CoilIndex(Output::kIsotube)] != 0;
     const bool bypass = on[CoilIndex(Output::kBypass)] != 0;
     if (bypass != bypassOn)
-        owner.bypassActive = bypass;
+        acq.bypassActive = bypass;
     bypassOn = bypass;
     blockClosed = blockCloseCoils.confirmed[kBlockCloseCoil] != 0;
 }

@@ -21,13 +21,13 @@ int GasMonitorHost::ToggleLagBypass()
         CloseLagBypass();
         return 1;
     }
-    if (w.lagBypass)
+    if (acq().lagBypass)
         return 1;
     ui::MessageBox("INIT Bypass", "");
     auto valve = std::make_unique<LAGBYPASS>(w);
     if (valve->Connect() != 1)
         return 0;
-    w.lagBypass = std::move(valve);
+    acq().lagBypass = std::move(valve);
     w.timers->SetTimer(kLagBypassTimer, kLagBypassPeriodMs);
     lagBypassSwitch = true;
     bypassActive = false;
@@ -39,9 +39,9 @@ void GasMonitorHost::CloseLagBypass()
     LogWindow& w = win();
     lagBypassSwitch = false;
     w.timers->KillTimer(kLagBypassTimer);
-    if (!w.lagBypass)
+    if (!acq().lagBypass)
         return;
-    w.lagBypass->Close();
-    w.lagBypass.reset();
+    acq().lagBypass->Close();
+    acq().lagBypass.reset();
     bypassActive = false;
 }

@@ -40,7 +40,7 @@ LAGBYPASS::~LAGBYPASS()
 
 AutoGas* LAGBYPASS::MonitorOnPort() const
 {
-    AutoGas* monitor = owner.gasMonitor.get();
+    AutoGas* monitor = owner.acquisition.gasMonitor.get();
     if (!monitor || !monitor->connection || gasinstrument::UsesModbusTcp(monitor->instrumentType) ||
         monitor->comPort != comPort)
         return nullptr;
@@ -50,7 +50,7 @@ AutoGas* LAGBYPASS::MonitorOnPort() const
 int LAGBYPASS::Connect()
 {
     GASMONCFG record;
-    comPort = owner.ReadGasMonCfg(record) == 1 ? record.gasComPort : 1;
+    comPort = owner.acquisition.ReadGasMonCfg(record) == 1 ? record.gasComPort : 1;
     if (comPort < 1)
         comPort = 1;
     serial = SERIALCONFIG{};
@@ -129,7 +129,7 @@ void LAGBYPASS::Update()
 {
     // The pump rates are those of the drilling state's WITS sample; without it there is
     // nothing to judge the pumps by.
-    const Driller* drilling = owner.driller.get();
+    const Driller* drilling = owner.acquisition.driller.get();
     if (!drilling)
         return;
     int32_t sum = 0;
@@ -159,7 +159,7 @@ void LAGBYPASS::TakeNotice()
         return;
     if (writer.Finish(status)) {
         valveOn = coils.confirmed[kValveCoil] != 0;
-        owner.bypassActive = valveOn;
+        owner.acquisition.bypassActive = valveOn;
     }
     SendNext();
 }

@@ -2,7 +2,8 @@
 // by the WITS pump strokes and the isotube sampler.
 #include "gasmon/AutoGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GasInstruments.h"
@@ -27,9 +28,9 @@ bool BlockCloseProfile(int32_t profile)
 }
 
 // The strokes per minute of the pumps the lag data marks as present, from the WITS sample.
-float PresentPumpStrokes(const LogWindow& w)
+float PresentPumpStrokes(const Acquisition& acq)
 {
-    const Driller* drilling = w.driller.get();
+    const Driller* drilling = acq.driller.get();
     if (!drilling)
         return 0;
     float sum = 0;
@@ -93,7 +94,7 @@ void AutoGas::SwitchSecondOutput()
 
 void AutoGas::SwitchBypassByPumpStrokes()
 {
-    if (!owner.witsLink)
+    if (!acq.witsLink)
         return;
     const bool on = OutputAsked(Output::kBypass);
     if (!autoBypass) {
@@ -103,7 +104,7 @@ void AutoGas::SwitchBypassByPumpStrokes()
     }
     if (!WitsPumpRatesReceived(owner))
         return;
-    const float strokes = PresentPumpStrokes(owner);
+    const float strokes = PresentPumpStrokes(acq);
     if (strokes < 1 && !on)
         ToggleBypassOutput();
     else if (strokes > 0 && on)
@@ -114,7 +115,7 @@ void AutoGas::RunIsotubeSampler()
 {
     if (isotubeInterval <= 0)
         return;
-    const int32_t lagDepth = owner.driller ? owner.driller->lagDepth : sample.lagDepth;
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : sample.lagDepth;
     const int64_t now = GasMonitorClockMs();
     const auto filled = [&] {
         return OutputAsked(Output::kIsotube) && isotubeOnMs != 0 &&
@@ -122,8 +123,8 @@ void AutoGas::RunIsotubeSampler()
     };
     const auto line = [&](const char* format) {
         const sys::SystemTime t = sys::LocalTime();
-        return FormatText(format, owner.currentDepth, lagDepth, Whole(hotWire), t.hour, t.minute,
-                          t.second, t.day, t.month, t.year);
+        return FormatText(format, acq.Store().currentDepth, lagDepth, Whole(hotWire), t.hour,
+                          t.minute, t.second, t.day, t.month, t.year);
     };
     // A lag depth of 0 is no depth yet: no tube is taken there.
     if (!isotubeRequested && lagDepth > 0) {
@@ -160,5 +161,5 @@ void AutoGas::RunIsotubeSampler()
 void AutoGas::AppendIsoLine(std::string_view line)
 {
     // A tube whose line cannot be written is still taken; the file is only its record.
-    (void)sys::AppendToFile(owner.dataFolder + owner.wellBaseName + "-iso.txt", line);
+    (void)sys::AppendToFile(acq.Store().dataFolder + acq.Store().wellBaseName + "-iso.txt", line);
 }

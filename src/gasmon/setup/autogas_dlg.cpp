@@ -105,16 +105,17 @@ GasSetupFacts AutoGasDlg::Facts() const
     GasSetupFacts facts;
     facts.type = owner_.gasSystem;
     facts.siteProfile = owner_.siteProfile;
-    facts.monitorRunning = owner_.gasMonitor != nullptr;
-    facts.witsRunning = owner_.witsLink != nullptr;
-    facts.customWitsMode2 = owner_.customWits && owner_.customWits->mode == 2;
+    facts.monitorRunning = owner_.acquisition.gasMonitor != nullptr;
+    facts.witsRunning = owner_.acquisition.witsLink != nullptr;
+    facts.customWitsMode2 =
+        owner_.acquisition.customWits && owner_.acquisition.customWits->mode == 2;
     facts.co2OnCh3 = owner_.SwitchOn(LogPainter::kSwitchCo2);
     facts.wellWitsComPort = wellSettings_.witsComPort;
     facts.extendedWitsFields = extendedWitsFields_;
     facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
     facts.wellWitsMode = wellSettings_.witsPollingMode;
     facts.sendTgPercent = wellSettings_.sendTotalGasAsPercent != 0;
-    if (const AutoGas* monitor = owner_.gasMonitor.get())
+    if (const AutoGas* monitor = owner_.acquisition.gasMonitor.get())
         facts.monitorInputRange = monitor->inputRange;
     return facts;
 }
@@ -199,15 +200,15 @@ bool AutoGasDlg::Save()
     owner_.SaveWellSettings(wellSettings_);
     ReleaseListings();
     owner_.JournalCommand("Save Gas Monitor Setup  at %d  %s");
-    if (AutoGas* monitor = owner_.gasMonitor.get())
+    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
         monitor->ApplySettings(record_);
-    owner_.WriteGasMonCfg(record_);
+    owner_.acquisition.WriteGasMonCfg(record_);
     return true;
 }
 
 void AutoGasDlg::HandToRunningMonitor()
 {
-    AutoGas* monitor = owner_.gasMonitor.get();
+    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor)
         return;
     monitor->ch4AttenuatorCopy = record_.ch4Attenuator;
@@ -228,12 +229,12 @@ void AutoGasDlg::HandToRunningMonitor()
 void AutoGasDlg::HandToRunningLinks()
 {
     const int32_t type = owner_.gasSystem;
-    if (owner_.witsLink || owner_.customWits)
-        owner_.gasIsPpm = record_.witsGasPpm != 0;
+    if (owner_.acquisition.witsLink || owner_.acquisition.customWits)
+        owner_.acquisition.gasIsPpm = record_.witsGasPpm != 0;
     // The custom link reads its gas items through its own copy of the switch.
-    if (CUSTWITS* custom = owner_.customWits.get())
+    if (CUSTWITS* custom = owner_.acquisition.customWits.get())
         custom->gasIsPpm = record_.witsGasPpm != 0;
-    Wits* link = owner_.witsLink.get();
+    Wits* link = owner_.acquisition.witsLink.get();
     if (!link)
         return;
     for (int k = 1; k <= 7; ++k)
@@ -252,14 +253,14 @@ void AutoGasDlg::HandToRunningLinks()
 
 void AutoGasDlg::CbnInstrumentType()
 {
-    if (owner_.gasMonitor) {
+    if (owner_.acquisition.gasMonitor) {
         Message(kTypeChangeRefused);
         EndDialog(ui::IDCANCEL);
         return;
     }
     const int type = GetSelIndex(InstrumentType);
     owner_.gasSystem = type;
-    if (owner_.witsLink && type == 10)
+    if (owner_.acquisition.witsLink && type == 10)
         Message(kRestartNotice);
     record_.ratioMode = 1;
     if (type == 7)
@@ -273,9 +274,9 @@ void AutoGasDlg::CbnInstrumentType()
 
 void AutoGasDlg::CmRatioMode()
 {
-    if (owner_.gasMonitor)
+    if (owner_.acquisition.gasMonitor)
         Message(kMonitorRatioNotice);
-    else if (owner_.witsLink)
+    else if (owner_.acquisition.witsLink)
         Message(kWitsRatioNotice);
     const bool calculated = IsChecked(CalculatedRatios);
     Enable(TotalChromRatios, calculated);
@@ -283,13 +284,13 @@ void AutoGasDlg::CmRatioMode()
     record_.ratioMode = calculated ? 1 : 0;
     if (!Save())
         return;
-    if (AutoGas* monitor = owner_.gasMonitor.get()) {
+    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get()) {
         monitor->ratioMode = 0;
         owner_.CmGasMonitor();
         EndDialog(ui::IDCANCEL);
         return;
     }
-    if (owner_.witsLink) {
+    if (owner_.acquisition.witsLink) {
         owner_.CmWitsMonitor();
         EndDialog(ui::IDCANCEL);
     }
@@ -358,7 +359,7 @@ void AutoGasDlg::CmSriIntegrator()
 void AutoGasDlg::CmBaselineMode()
 {
     const uint16_t profile = owner_.siteProfile;
-    AutoGas* monitor = owner_.gasMonitor.get();
+    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor || (profile != 17 && profile != 88 && profile != 23 && profile != 136))
         return;
     if (IsChecked(SriIntegrator)) {

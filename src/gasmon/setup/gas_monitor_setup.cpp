@@ -16,14 +16,14 @@ void GasMonitorHost::CmGasMonitorSetup()
     const int read = ReadGasMonCfg(record);
     if (read == 0)
         FillSetupDefaults(record, w.gasSystem);
-    else if (const AutoGas* monitor = w.gasMonitor.get())
+    else if (const AutoGas* monitor = acq().gasMonitor.get())
         for (int k = 1; k <= 7; ++k)
             record.ratio[k] = monitor->sample.fractions[k];
     {
         AutoGasDlg dialog(nullptr, w, record, kAutoGasDlgResourceId);
         dialog.Execute();
         w.JournalCommand("Close Gas Monitor Setup  at %d  %s");
-        if (AutoGas* monitor = w.gasMonitor.get(); monitor && !monitor->readout)
+        if (AutoGas* monitor = acq().gasMonitor.get(); monitor && !monitor->readout)
             monitor->OpenDisplay();
     }
 }

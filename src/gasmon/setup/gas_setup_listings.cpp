@@ -29,19 +29,20 @@ class BorrowedMonitor {
 public:
     explicit BorrowedMonitor(LogWindow& window) : window_(window)
     {
-        if (window_.gasMonitor)
+        if (window_.acquisition.gasMonitor)
             return;
-        window_.gasMonitor = std::make_unique<AutoGas>(window_, window_.gasSystem);
+        window_.acquisition.gasMonitor =
+            std::make_unique<AutoGas>(window_.acquisition, window_.gasSystem);
         temporary_ = true;
     }
     ~BorrowedMonitor()
     {
         if (temporary_)
-            window_.gasMonitor.reset();
+            window_.acquisition.gasMonitor.reset();
     }
     BorrowedMonitor(const BorrowedMonitor&) = delete;
     BorrowedMonitor& operator=(const BorrowedMonitor&) = delete;
-    AutoGas& operator*() const { return *window_.gasMonitor; }
+    AutoGas& operator*() const { return *window_.acquisition.gasMonitor; }
 
 private:
     LogWindow& window_;

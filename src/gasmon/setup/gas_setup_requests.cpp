@@ -50,7 +50,7 @@ constexpr const char* kSpanInfoFormat =
 
 void AutoGasDlg::CmCalibrate()
 {
-    AutoGas* monitor = owner_.gasMonitor.get();
+    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor || monitor->sriIntegrator || monitor->correctionByTable)
         return;
     const uint16_t profile = owner_.siteProfile;
@@ -59,7 +59,7 @@ void AutoGasDlg::CmCalibrate()
     const int answer = ui::MessageBox(CalibrationPrompt(owner_.gasSystem, profile),
                                       "GC Elution Time Setup and Calibration", ui::MB_OKCANCEL);
     // The monitor may have stopped while the prompt was open.
-    monitor = owner_.gasMonitor.get();
+    monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor)
         return;
     const bool learn = answer == ui::IDOK;
@@ -71,17 +71,17 @@ void AutoGasDlg::CmCalibrate()
 
 void AutoGasDlg::CmSetChromSpan()
 {
-    if (!owner_.gasMonitor)
+    if (!owner_.acquisition.gasMonitor)
         return;
     if (owner_.siteProfile == 37) {
         if (ui::MessageBox(kHwCalibrationPrompt, "HW CALIBRATION", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        if (!owner_.gasMonitor)
+        if (!owner_.acquisition.gasMonitor)
             return;
-        owner_.gasMonitor->calibrationRequested = true;
+        owner_.acquisition.gasMonitor->calibrationRequested = true;
         EndDialog(ui::IDOK);
     }
-    AutoGas& monitor = *owner_.gasMonitor;
+    AutoGas& monitor = *owner_.acquisition.gasMonitor;
     const std::string info = FormatText(kSpanInfoFormat, record_.elutionTime[0] + 3);
     if (monitor.spanCheckOn) {
         monitor.spanCheckOn = false;
@@ -97,7 +97,7 @@ void AutoGasDlg::CmSetChromSpan()
 
 void AutoGasDlg::CmSampleNow()
 {
-    AutoGas* monitor = owner_.gasMonitor.get();
+    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor)
         return;
     if (owner_.siteProfile == 81)
@@ -108,18 +108,18 @@ void AutoGasDlg::CmSampleNow()
 
 void AutoGasDlg::CmCloseBlock()
 {
-    if (AutoGas* monitor = owner_.gasMonitor.get())
+    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
         monitor->blockCloseRequested = true;
 }
 
 void AutoGasDlg::CmIsoSampleNow()
 {
-    if (AutoGas* monitor = owner_.gasMonitor.get())
+    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
         monitor->isotubeRequested = true;
 }
 
 void AutoGasDlg::CmOpenClear()
 {
-    if (const AutoGas* monitor = owner_.gasMonitor.get())
+    if (const AutoGas* monitor = owner_.acquisition.gasMonitor.get())
         SetText(OpenClear, monitor->injectOn ? "Flow Off" : "Flow On");
 }

@@ -25,9 +25,9 @@ int32_t KeyUnit(int32_t unit)
 // Total gas and one entry per chromatograph component the WITS link reports.
 int GasKeyEntries(const LogWindow& w)
 {
-    if (w.siteProfile != kComponentCountProfile || !w.witsLink)
+    if (w.siteProfile != kComponentCountProfile || !w.acquisition.witsLink)
         return LogPainter::kGasCurveCount;
-    const int32_t components = w.witsLink->chromatographComponents;
+    const int32_t components = w.acquisition.witsLink->chromatographComponents;
     if (components >= 6)
         return LogPainter::kGasCurveCount;
     if (components == 5)

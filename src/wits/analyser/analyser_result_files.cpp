@@ -70,7 +70,7 @@ void Wits::ReadResultFiles()
 {
     ReadTotalGasResult();
     ReadAnalyserResults();
-    if (receivedTexts % 10 == 0 && owner_.extraChannels) {
+    if (receivedTexts % 10 == 0 && owner_.acquisition.extraChannels) {
         ReadChannel3Result();
         ReadChannel4Result();
         ReadChannel5Result();
@@ -97,7 +97,7 @@ void Wits::ReadTotalGasResult()
     float total = surfaceLagTime > 0 ? DelayedTotalGas(value, true) : value;
     total = std::max(total, 0.0f);
     gasValues[0] = total;
-    w.currentFootGas[0] = std::max(w.currentFootGas[0], total);
+    w.acquisition.currentFootGas[0] = std::max(w.acquisition.currentFootGas[0], total);
     CurrentSample().totalGas = total;
     if (secondsSinceAnalysis >= hotWireDelay - kHotWireWindowSeconds &&
         secondsSinceAnalysis <= hotWireDelay + kHotWireWindowSeconds) {
@@ -144,10 +144,10 @@ void Wits::ReadChannelResult(int channel)
     const float value = std::max(GetNthNumber(lines[0], kValueField, kLargestResultValue, 0), 0.0f);
     const auto entry = static_cast<std::size_t>(channel + 7);
     gasValues[entry] = value;
-    float& peak = w.channelPeaks[static_cast<std::size_t>(channel - 3)];
+    float& peak = w.acquisition.channelPeaks[static_cast<std::size_t>(channel - 3)];
     peak = std::max(peak, value);
     witsOut[entry] = value;
-    SetCustomWitsChromatValues(w, entry, std::span<const float>(&gasValues[entry], 1));
+    SetCustomWitsChromatValues(w.acquisition, entry, std::span<const float>(&gasValues[entry], 1));
 }
 
 void Wits::ReadAnalyserResults()
@@ -187,7 +187,7 @@ void Wits::ReadAnalyserResults()
         const auto k = static_cast<std::size_t>(component);
         if (k >= 1) {
             gasValues[k] = value;
-            w.currentFootGas[k] = value;
+            w.acquisition.currentFootGas[k] = value;
             sum += value;
             gasValues[k] = std::max(gasValues[k], 0.0f);
             gasSeen = gasSeen || value > 0;
@@ -204,13 +204,13 @@ void Wits::ReadAnalyserResults()
     totalToComponentsRatio = analyserValue > 0 && sum > 0 ? static_cast<float>(analyserValue) / sum : 0.0f;
     if (!(gasValues[1] > 0) && !(gasValues[2] > 0))
         gasSeen = false;
-    StepHoldCount(w);
+    StepHoldCount(w.acquisition);
     analysisStartMs = GasMonitorClockMs();
     if (sriProfile && w.gasSystem == kDriftInstrument)
         for (std::size_t k = 1; k <= 7; ++k)
             if (driftFactors[k] > 0)
                 gasValues[k] = std::max(gasValues[k] - driftFactors[k], 0.0f);
-    const int32_t holdCount = w.driller ? w.driller->holdCount : 0;
+    const int32_t holdCount = w.acquisition.driller ? w.acquisition.driller->holdCount : 0;
     if (gasSeen && holdCount < 1)
         CompleteWitsAnalysis();
     else
@@ -228,7 +228,8 @@ void Wits::SendAnalysisOut(int last)
 {
     const auto count = static_cast<std::size_t>(last) + 1;
     std::copy_n(gasValues.begin(), count, witsOut.begin());
-    SetCustomWitsChromatValues(owner_, 0, std::span<const float>(gasValues.data(), count));
+    SetCustomWitsChromatValues(owner_.acquisition, 0,
+                               std::span<const float>(gasValues.data(), count));
 }
 
 void Wits::ReadCh6AnalyserResults(const std::string& upperText)
@@ -258,7 +259,7 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         gasValues[k] = std::max(value, 0.0f);
         if (k >= 1 && component != kCh6Index) {
             const std::size_t footEntry = component < kCh6Index ? k : k - 1;
-            w.currentFootGas[footEntry] = value;
+            w.acquisition.currentFootGas[footEntry] = value;
             gasSeen = gasSeen || value > 0;
         }
         analysisText += FormatText("%s =%-10.0f ", k == 0 ? "HW" : kCh6ReportNames[k],
@@ -271,10 +272,10 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         std::fill(gasValues.begin() + 2, gasValues.begin() + 8, 0.0f);
         gasSeen = false;
     }
-    StepHoldCount(w);
+    StepHoldCount(w.acquisition);
     analysisStartMs = GasMonitorClockMs();
     LogAnalyserLine(analysisText);
-    const int32_t holdCount = w.driller ? w.driller->holdCount : 0;
+    const int32_t holdCount = w.acquisition.driller ? w.acquisition.driller->holdCount : 0;
     if (gasSeen && holdCount < 1)
         CompleteWitsAnalysis();
     else
@@ -324,7 +325,7 @@ void Wits::ShowGasReadout()
     if (ratioMode != 1)
         line2 = "RATIOS OFF";
     std::optional<std::string> line3;
-    if (w.extraChannels)
+    if (w.acquisition.extraChannels)
         line3 = FormatText("CH3 %.1f CH4 %.1f CH5 %.1f ", double{gasValues[10]},
                            double{gasValues[11]}, double{gasValues[12]});
     gasLines[0] = line1;
@@ -334,7 +335,7 @@ void Wits::ShowGasReadout()
         return;
     // Without ratios no two feet share a ratio: the same-ratio watch starts again.
     if (ratioMode != 1)
-        w.sameRatioFootCount = 0;
+        w.acquisition.sameRatioFootCount = 0;
     gasWindow->SetTexts(line1, line2 ? std::optional<std::string_view>(*line2) : std::nullopt,
                         line3 ? std::optional<std::string_view>(*line3) : std::nullopt, std::nullopt);
 }

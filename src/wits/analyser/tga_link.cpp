@@ -47,32 +47,31 @@ TGAWITS::~TGAWITS()
 void WitsLinks::ToggleTgaWits()
 {
     LogWindow& w = win();
-    if (w.tgaWits) {
-        w.tgaWits->Close();
-        w.tgaWits.reset();
+    if (acq().tgaWits) {
+        acq().tgaWits->Close();
+        acq().tgaWits.reset();
         return;
     }
-    w.tgaWits = std::make_unique<TGAWITS>(w);
-    if (w.tgaWits->Open() == 1)
+    acq().tgaWits = std::make_unique<TGAWITS>(w);
+    if (acq().tgaWits->Open() == 1)
         return;
     ui::MessageBox("TGA on Wits open failed", "");
     // A link whose notices could not be hooked is dropped; any other stays until toggled away.
-    if (w.tgaWits->hookFailed)
-        w.tgaWits.reset();
+    if (acq().tgaWits->hookFailed)
+        acq().tgaWits.reset();
 }
 
 void WitsLinks::EvTgaWitsData(std::uintptr_t, std::intptr_t lParam)
 {
-    LogWindow& w = win();
-    if (w.tgaWits)
-        w.tgaWits->Receive(lParam);
+    if (acq().tgaWits)
+        acq().tgaWits->Receive(lParam);
 }
 
 int TGAWITS::Open()
 {
     LogWindow& w = owner_;
     CUSTWITSCFG settings;
-    (void)w.ReadCustWitsCfg(settings);
+    (void)w.acquisition.ReadCustWitsCfg(settings);
     tcp = settings.tgaOnTcp != 0;
     tcpServer = settings.isServer != 0;
     comPort = settings.tgaComPort;
@@ -90,9 +89,9 @@ int TGAWITS::Open()
         for (std::size_t i = 0; i < tcpAddress.size(); ++i)
             tcpAddress[i] = static_cast<uint8_t>(settings.witsIp[i]);
         if (tcpServer) {
-            if (w.StartTgaServer() != 1) {
+            if (w.acquisition.StartTgaServer() != 1) {
                 ui::MessageBox("Wits server failed", "");
-                w.useWitsDepth = 1;
+                w.acquisition.useWitsDepth = 1;
                 return 0;
             }
             ui::MessageBox("Tgaom Wits On TCP As Server", "");
@@ -101,7 +100,7 @@ int TGAWITS::Open()
                                     tcpAddress[2], tcpAddress[3], static_cast<int>(tcpPort));
         }
     } else if (OpenSerial() != 1) {
-        w.useWitsDepth = 1;
+        w.acquisition.useWitsDepth = 1;
         return 0;
     }
     w.timers->SetTimer(kTgaWitsTimer, timerPeriodMs);
@@ -145,8 +144,8 @@ int TGAWITS::Close(bool keep)
     }
     w.timers->KillTimer(kTgaWitsTimer);
     CloseTcpClient();
-    if (w.tgaServer)
-        (void)w.StopTgaServer();
+    if (w.acquisition.tgaServer)
+        (void)w.acquisition.StopTgaServer();
     clientConnected = false;
     return 1;
 }
@@ -171,7 +170,7 @@ void TGAWITS::SendSerialQuery()
     LogWindow& w = owner_;
     queryText.clear();
     (void)BuildQuery(queryText);
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         (void)LogTraffic(queryText, true);
     (void)WriteTransparentString(connection, static_cast<uint16_t>(queryText.size()),
                                  reinterpret_cast<const uint8_t*>(queryText.data()));
@@ -181,7 +180,7 @@ void TGAWITS::SendSerialQuery()
 int TGAWITS::BuildQuery(std::string& text) const
 {
     const LogWindow& w = owner_;
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
     text = FormatText("&&\r\n0139%.2f\r\n", static_cast<double>(lagDepth));
     return 0;
 }
@@ -232,9 +231,9 @@ void TGAWITS::TakeTotalGas(std::string& text)
             continue;
         // A decimal integer conversion: what follows a decimal point is dropped.
         const float totalGas = static_cast<float>(std::strtoll(value.c_str(), nullptr, 10));
-        if (w.customWits)
-            w.customWits->totalGas = totalGas;
-        w.currentFootGas[0] = totalGas;
+        if (w.acquisition.customWits)
+            w.acquisition.customWits->totalGas = totalGas;
+        w.acquisition.currentFootGas[0] = totalGas;
         return;
     }
 }

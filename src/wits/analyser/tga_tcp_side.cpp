@@ -67,10 +67,10 @@ void TGAWITS::TcpClientTick()
     clientConnected = true;
     queryText.clear();
     (void)BuildQuery(queryText);
-    LogAlarm* alarms = w.driller ? w.driller->alarms.get() : nullptr;
+    LogAlarm* alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
     if (alarms && alarms->settings.witsPercent > 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,
-                             w.driller->witsRecord.goodReplyPercent <
+                             w.acquisition.driller->witsRecord.goodReplyPercent <
                                  static_cast<float>(alarms->settings.witsPercent));
     if (queryText.size() <= kShortestQuery)
         return;
@@ -85,15 +85,15 @@ void TGAWITS::TcpClientTick()
 void TGAWITS::ServeTcpServer()
 {
     LogWindow& w = owner_;
-    TextServer* server = w.tgaServer.get();
+    TextServer* server = w.acquisition.tgaServer.get();
     if (!server)
         return;
-    server->PublishReply(w.driller ? w.driller->lagDepth : 0, 0);
+    server->PublishReply(w.acquisition.driller ? w.acquisition.driller->lagDepth : 0, 0);
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
     for (const std::string& note : taken.notes)
         (void)LogTraffic(note, false);
-    if (w.witsTrafficLog) {
+    if (w.acquisition.witsTrafficLog) {
         if (taken.texts.empty())
             (void)LogTraffic("", false);
         for (const std::string& text : taken.texts)
@@ -106,11 +106,10 @@ void TGAWITS::ServeTcpServer()
 
 int WitsLinks::StartTgaServer()
 {
-    LogWindow& w = win();
-    if (!w.tgaWits)
+    if (!acq().tgaWits)
         return 0;
     TextServer::Options options;
-    options.port = w.tgaWits->tcpPort;
+    options.port = acq().tgaWits->tcpPort;
     options.clientSlots = 1;
     options.backlog = 1;
     options.reply = BuildTgaServerReply;

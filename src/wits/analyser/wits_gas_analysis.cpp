@@ -35,14 +35,14 @@ void SetGasRecordValue(GASSAMPLE& record, int k, float value)
 void Wits::CompleteWitsAnalysis()
 {
     LogWindow& w = owner_;
-    if (w.gasMonitor && gasMonitorTakesWitsGas) {
-        w.gasMonitor->CompleteAnalysis();
-        w.sameRatioFootCount = 0;
+    if (w.acquisition.gasMonitor && gasMonitorTakesWitsGas) {
+        w.acquisition.gasMonitor->CompleteAnalysis();
+        w.acquisition.sameRatioFootCount = 0;
         return;
     }
     if (ratioMode != 1) {
-        w.sameRatioFootCount = 0;
-        w.currentFootGas[1] = gasValues[1];
+        w.acquisition.sameRatioFootCount = 0;
+        w.acquisition.currentFootGas[1] = gasValues[1];
         ++analysisCount;
         return;
     }
@@ -50,12 +50,12 @@ void Wits::CompleteWitsAnalysis()
     float total = 0;
     for (int k = 1; k <= components; ++k)
         total += gasValues[static_cast<std::size_t>(k)];
-    if (w.extraGas) {
+    if (w.acquisition.extraGas) {
         for (std::size_t k = 8; k <= 12; ++k)
             total += gasValues[k];
         components = kExtraGasComponents;
     }
-    w.sameRatioFootCount = 0;
+    w.acquisition.sameRatioFootCount = 0;
     if (analyserValue <= 0)
         analyserValue = 1;
     analysisTotal = total > 0 ? total : 1.0f;
@@ -65,7 +65,7 @@ void Wits::CompleteWitsAnalysis()
     const float threshold = resultFiles || w.siteProfile == kNoThresholdProfile ? 0.0f : 1.0f;
     if (gasValues[1] > threshold) {
         ++analysisCount;
-        w.currentFootGas[1] = gasValues[1];
+        w.acquisition.currentFootGas[1] = gasValues[1];
         analysisFractions.fill(0);
         const float base = fractionsOfTotal ? analysisTotal : static_cast<float>(analyserValue);
         for (int k = 1; k <= components; ++k) {
@@ -89,10 +89,10 @@ void Wits::CompleteWitsAnalysis()
                 clearFrom(6);
         }
     }
-    if (w.extraGas)
+    if (w.acquisition.extraGas)
         for (std::size_t k = 8; k <= 12; ++k)
             analysisFractions[k] = gasValues[k] / analysisTotal;
-    if (!resultFiles && w.customWits)
-        SetCustomWitsChromatValues(w, 0, std::span<const float>(gasValues.data(), 8));
+    if (!resultFiles && w.acquisition.customWits)
+        SetCustomWitsChromatValues(w.acquisition, 0, std::span<const float>(gasValues.data(), 8));
     analysisFractions[0] = 1.0f;
 }

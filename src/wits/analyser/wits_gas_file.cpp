@@ -12,7 +12,7 @@ bool Wits::AppendGasRecord(GASSAMPLE& record)
 
 bool AppendGasFileRecord(LogWindow& w, const std::string& gasFilePath, GASSAMPLE& record)
 {
-    record.lagDepth = w.driller ? w.driller->lagDepth : 0;
+    record.lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
     record.bitDepth = w.currentDepth;
     record.errorCount = 0;
     if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {

@@ -31,9 +31,9 @@ int CUSTWITS::StoreCustomData()
     LogWindow& w = owner_;
     if (w.fitBuffer.empty())
         w.LoadFitBuffer();
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
+    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
     if (lagDepth < w.maxGasDepth || lagDepth < w.startDepth + kShallowestMassSpecDepth) {
-        auto& live = w.currentFootGas;
+        auto& live = w.acquisition.currentFootGas;
         std::fill(live.begin(), live.begin() + std::min(live.size(), kLiveGasCleared), 0.0f);
         return 0;
     }

@@ -40,7 +40,7 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
         const auto f = static_cast<float>(value);
         gasValues[kItem0133Gas] = f;
         CurrentSample().item0133 = f;
-        w.item0133Peak = std::max(w.item0133Peak, f);
+        w.acquisition.item0133Peak = std::max(w.acquisition.item0133Peak, f);
         return true;
     }
     case 1983:
@@ -54,13 +54,13 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
         return false;
     WITSSAMPLE& s = CurrentSample();
     WITSSAMPLE scratch{};
-    WITSSAMPLE& record = w.driller ? w.driller->witsRecord : scratch;
+    WITSSAMPLE& record = w.acquisition.driller ? w.acquisition.driller->witsRecord : scratch;
     const StoredItem stored = StoreDrillingItem(*item, WitsLinkKind::Custom, value, s, &record);
     if (item->slot >= 0)
         SetReadout(item->slot, DrillingReadout(*item, stored));
     switch (code) {
     case 108:
-        w.witsBitDepthSeen = true;
+        w.acquisition.witsBitDepthSeen = true;
         break;
     case 118:
     case 119:

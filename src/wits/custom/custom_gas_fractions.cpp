@@ -22,7 +22,7 @@ void CUSTWITS::UpdateGasFractions()
     auto& g = gasValues;
     auto& f = componentFractions;
     if (ratioMode != 1) {
-        w.currentFootGas[1] = g[1];
+        w.acquisition.currentFootGas[1] = g[1];
         ++analysisCount;
         return;
     }
@@ -33,14 +33,14 @@ void CUSTWITS::UpdateGasFractions()
         std::fill(f.begin() + 1, f.begin() + 1 + kCustomComponents, 0.0f);
         return;
     }
-    w.sameRatioFootCount = 0;
-    if (w.extraGas)
+    w.acquisition.sameRatioFootCount = 0;
+    if (w.acquisition.extraGas)
         for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
             sum += g[i];
     sum = std::max(sum, 1.0f);
     if (g[1] > 1) {
         ++analysisCount;
-        w.currentFootGas[1] = g[1];
+        w.acquisition.currentFootGas[1] = g[1];
         f.fill(0);
         for (int i = 1; i <= kCustomComponents; ++i) {
             const auto at = static_cast<std::size_t>(i);
@@ -59,7 +59,7 @@ void CUSTWITS::UpdateGasFractions()
         else if (!(f[4] > 0) && !(f[5] > 0))
             f[6] = f[7] = 0;
         // A further gas with no reading keeps a whole fraction.
-        if (w.extraGas)
+        if (w.acquisition.extraGas)
             for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
                 f[i] = g[i] / sum == 0 ? 1.0f : g[i] / sum;
     }

@@ -34,12 +34,13 @@ constexpr uint16_t kHeavyGasSumProfile = 21;
 int CUSTWITS::StoreLaggedGas()
 {
     LogWindow& w = owner_;
-    if (massSpectrometer || !w.driller)
+    if (massSpectrometer || !w.acquisition.driller)
         return 0;
-    const int32_t lagDepth = w.driller->lagDepth;
+    const int32_t lagDepth = w.acquisition.driller->lagDepth;
     if (laggedGasStored || firstText || lagDepth < w.startDepth + kLoggedDepthAboveStart) {
         if (ratioMode == 1)
-            std::fill(w.currentFootGas.begin(), w.currentFootGas.begin() + 8, 0.0f);
+            std::fill(w.acquisition.currentFootGas.begin(),
+                      w.acquisition.currentFootGas.begin() + 8, 0.0f);
         laggedGasStored = true;
         firstText = false;
         return 0;
@@ -54,11 +55,12 @@ int CUSTWITS::StoreLaggedGas()
     RECORD& record = records[static_cast<std::size_t>(at)];
     const float storedTotal = record.totalGas;
     if (std::fabs(storedTotal) > kCustomRecordHoldsGas) {
-        gasRecord.totalGas = w.currentFootGas[0];
-        w.lastLaggedGas[0] = w.currentFootGas[0];
+        gasRecord.totalGas = w.acquisition.currentFootGas[0];
+        w.acquisition.lastLaggedGas[0] = w.acquisition.currentFootGas[0];
         if (ratioMode == 1) {
-            std::fill(w.currentFootGas.begin(), w.currentFootGas.begin() + 8, 0.0f);
-            w.lastLaggedGas.fill(0);
+            std::fill(w.acquisition.currentFootGas.begin(),
+                      w.acquisition.currentFootGas.begin() + 8, 0.0f);
+            w.acquisition.lastLaggedGas.fill(0);
         }
         laggedGasStored = true;
         return 0;
@@ -72,18 +74,19 @@ int CUSTWITS::StoreLaggedGas()
         CopyLaggedGasIntoEntryWindow(w, record);
     }
     w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    WriteLaggedGasRecords(w, w.driller.get(),
+    WriteLaggedGasRecords(w, w.acquisition.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, static_cast<std::size_t>(at));
-    const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.witsLink;
-    if (!w.gasMonitor && !witsDrawsGas &&
-        !OneOf(w.gasSystem, {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
+    const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.acquisition.witsLink;
+    if (!w.acquisition.gasMonitor && !witsDrawsGas &&
+        !OneOf(w.gasSystem,
+               {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
         RedrawLaggedGasRow(w, at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);
-    if (!w.gasMonitor) {
-        gasRecord.totalGas = w.currentFootGas[0];
+    if (!w.acquisition.gasMonitor) {
+        gasRecord.totalGas = w.acquisition.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);
     }
-    w.currentFootGas[0] = 0;
+    w.acquisition.currentFootGas[0] = 0;
     laggedGasStored = true;
     return 1;
 }
@@ -92,13 +95,13 @@ void CUSTWITS::FillLaggedRecord(RECORD& record)
 {
     LogWindow& w = owner_;
     record.totalGas = gasValues[0];
-    record.co2 = w.item1222Peak;
-    SetRecordFloatAt(record, kItem0133PeakOffset, w.item0133Peak);
+    record.co2 = w.acquisition.item1222Peak;
+    SetRecordFloatAt(record, kItem0133PeakOffset, w.acquisition.item0133Peak);
     if (w.siteProfile == kItem0160Profile)
         SetRecordFloatAt(record, kItem0160Offset, gasValues[kItem0160Index]);
     item1222Value = 0;
-    w.item1222Peak = 0;
-    w.item0133Peak = 0;
+    w.acquisition.item1222Peak = 0;
+    w.acquisition.item0133Peak = 0;
     const float total = record.totalGas;
     const bool ratios = ratioMode == 1;
     for (int i = 1; i <= 8; ++i) {
@@ -108,12 +111,12 @@ void CUSTWITS::FillLaggedRecord(RECORD& record)
             SetRecordFloatAt(record, kComponent8Offset, value);
         else
             SetRecordGasComponent(record, i, value);
-        w.lastLaggedGas[k] = value;
+        w.acquisition.lastLaggedGas[k] = value;
     }
     // The WITS link sending the chromatograph gas takes the foot's total gas with it.
-    if (w.witsLink && w.wellSettings.sendChromatographToEdr != 0)
-        w.lastLaggedGas[0] = total;
-    if (!w.extraGas)
+    if (w.acquisition.witsLink && w.wellSettings.sendChromatographToEdr != 0)
+        w.acquisition.lastLaggedGas[0] = total;
+    if (!w.acquisition.extraGas)
         return;
     std::array<float, 5> further{};
     for (std::size_t k = 8; k <= 12; ++k)

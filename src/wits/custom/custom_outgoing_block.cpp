@@ -25,10 +25,11 @@ float CUSTWITS::TotalGasChoice(float third, bool percentOfFirstTwo) const
 {
     const LogWindow& w = owner_;
     const float scale = percentOfFirstTwo && sendTgAsPercent ? kPercentOfUnits : 1.0f;
-    if (w.gasMonitor)
-        return ReadGasMonitorTotalGas(*w.gasMonitor).totalGas * scale;
-    if (w.witsLink && (w.useWitsGas || w.gasSystem == gasinstrument::kWitsGas))
-        return w.witsLink->gasValues[0] * scale;
+    if (w.acquisition.gasMonitor)
+        return ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas * scale;
+    if (w.acquisition.witsLink &&
+        (w.acquisition.useWitsGas || w.gasSystem == gasinstrument::kWitsGas))
+        return w.acquisition.witsLink->gasValues[0] * scale;
     return third;
 }
 
@@ -77,8 +78,8 @@ void CUSTWITS::AppendQueuedBlock(std::string& text, bool keepDeepest)
     if (sendQueue.count != 0)
         return;
     GASMONCFG record;
-    if (owner_.ReadGasMonCfg(record) != 1)
+    if (owner_.acquisition.ReadGasMonCfg(record) != 1)
         return;
     record.custWitsLastDepth = lastDepthSent;
-    (void)owner_.WriteGasMonCfg(record);
+    (void)owner_.acquisition.WriteGasMonCfg(record);
 }

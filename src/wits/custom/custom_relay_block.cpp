@@ -45,9 +45,9 @@ void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 2
         RelayRatio(o[1], o[6] + o[7]),
         RelayRatio(o[2], o[3]),
         RelayRatio(o[4] + o[5], o[1] + o[2]),
-        w.GasCharacterRatio(character),
-        w.GasBalanceRatio(balance),
-        w.GasWetnessRatio(wetness),
+        w.acquisition.GasCharacterRatio(character),
+        w.acquisition.GasBalanceRatio(balance),
+        w.acquisition.GasWetnessRatio(wetness),
         o[10],
         o[11],
         o[12],
@@ -62,22 +62,22 @@ void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 2
 int CUSTWITS::BuildRelayBlock(std::string& text)
 {
     LogWindow& w = owner_;
-    if ((mode == kCustomRelayMode && !w.witsLink) || firstText) {
+    if ((mode == kCustomRelayMode && !w.acquisition.witsLink) || firstText) {
         text = kNoRelayData;
         firstText = false;
         return 1;
     }
     if (massSpectrometer || depthAndSpmOnly) {
         text = "&&\r\n";
-        AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(w.witsBitDepth)));
-        const float holeDepth = w.driller ? w.driller->FeedDepth() : 0;
+        AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(w.acquisition.witsBitDepth)));
+        const float holeDepth = w.acquisition.driller ? w.acquisition.driller->FeedDepth() : 0;
         AddRelayLine(text, "0110", FormatText("%.2f", static_cast<double>(holeDepth)));
         if (massSpectrometer) {
             AddRelayLine(text, "0139", FormatText("%d", outgoing_items::LagDepth(w)));
         } else {
             for (std::size_t pump = 0; pump < 3; ++pump)
                 AddRelayLine(text, FormatText("%04d", 123 + static_cast<int>(pump)),
-                             FormatText("%d", w.witsPumpSpm[pump]));
+                             FormatText("%d", w.acquisition.witsPumpSpm[pump]));
         }
         text += "!!\r\n";
         sendTotalGas = false;
@@ -101,7 +101,7 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
             const float scaled = outgoingGas[static_cast<std::size_t>(i)] * kRelayComponentScale;
             AddRelayLine(text, FormatText("%d", 1211 + i), FormatText("%d", Whole(scaled)));
         }
-        if (w.siteProfile == kRatioProfile && !w.xrfQueue.filled) {
+        if (w.siteProfile == kRatioProfile && !w.acquisition.xrfQueue.filled) {
             AddProfileRatios(w, text, outgoingGas);
         } else if (w.siteProfile == kWellIdProfile) {
             const sys::SystemTime now = sys::LocalTime();
@@ -112,18 +112,18 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
     }
     if (sendTotalGas || (sendChromat && !firstText))
         text += "!!\r\n";
-    if (sendXrfOut && w.xrfQueue.HasUnsent())
+    if (sendXrfOut && w.acquisition.xrfQueue.HasUnsent())
         text = Wits::SendNextXrfBlock(w);
-    if (w.witsLink && w.witsLink->gasRecordReady) {
-        text += w.witsLink->gasRecordBlock;
-        w.witsLink->gasRecordReady = false;
-        w.witsLink->gasRecordBlock.clear();
+    if (w.acquisition.witsLink && w.acquisition.witsLink->gasRecordReady) {
+        text += w.acquisition.witsLink->gasRecordBlock;
+        w.acquisition.witsLink->gasRecordReady = false;
+        w.acquisition.witsLink->gasRecordBlock.clear();
     }
     if (!w.descriptionEditorOpen)
         AppendQueuedBlock(text, false);
     AppendMemoBlocks(text);
     firstText = false;
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         LogTraffic(text, true);
     return 0;
 }

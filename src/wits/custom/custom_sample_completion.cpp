@@ -21,7 +21,7 @@ void CUSTWITS::CompleteWitsSample()
 {
     LogWindow& w = owner_;
     WITSSAMPLE& s = CurrentSample();
-    Driller* drilling = w.driller.get();
+    Driller* drilling = w.acquisition.driller.get();
     LogTime* clock = drilling ? drilling->rigClock.get() : nullptr;
     const float bit = s.bitDepth;
     const float hole = s.holeDepth;
@@ -45,7 +45,7 @@ void CUSTWITS::CompleteWitsSample()
                 clock->SetOnBottom();
         }
     }
-    if (!w.witsLink) {
+    if (!w.acquisition.witsLink) {
         const sys::SystemTime now = sys::LocalTime();
         if (polls > 0)
             s.goodReplyPercent = goodReplies / polls * 100;
@@ -54,16 +54,16 @@ void CUSTWITS::CompleteWitsSample()
             s.lagDepth = static_cast<uint16_t>(drilling->lagDepth);
         }
         wits_day::StampSample(s, now);
-        if (w.gasMonitor)
-            TakeGasMonitorValues(s, *w.gasMonitor);
+        if (w.acquisition.gasMonitor)
+            TakeGasMonitorValues(s, *w.acquisition.gasMonitor);
     }
     const auto last = static_cast<float>(depthFollower.lastDepth);
-    if (!w.unmannedMode && bit > 0 && s.holeDepth < bit && last <= bit)
+    if (!w.acquisition.unmannedMode && bit > 0 && s.holeDepth < bit && last <= bit)
         s.holeDepth = bit;
     if (++sampleIndex < kSamplesPerWrite)
         return;
-    if (!w.witsLink)
-        (void)w.SaveWitsSamples(samples, "", false);
+    if (!w.acquisition.witsLink)
+        (void)w.acquisition.SaveWitsSamples(samples, "", false);
     sampleIndex = 0;
     samples.fill(WITSSAMPLE{});
 }

@@ -1,5 +1,6 @@
 // "Custom Wits" (command 51939), which starts and stops the custom WITS link, and the link's
 // posted serial reply.
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
 #include "common/CommandIds.h"
 #include "drilling/Driller.h"
@@ -26,8 +27,8 @@ void SaveCustomWitsOn(LogWindow& w, WELLSETTINGS& settings, bool on)
 void WitsLinks::CmCustomWits()
 {
     LogWindow& w = win();
-    if (w.tgaWits)
-        w.ToggleTgaWits();
+    if (acq().tgaWits)
+        acq().ToggleTgaWits();
     if (w.derivedWell) {
         ui::MessageBox("Can Not enable wits in a TVD file", "");
         return;
@@ -35,41 +36,40 @@ void WitsLinks::CmCustomWits()
     WELLSETTINGS settings;
     const bool settingsRead = w.LoadWellSettings(settings) == 1;
 
-    if (w.customWits) {
-        w.customWits->massSpectrometer = false;
-        w.CheckMenuItem(kCmCustomWits, false);
-        (void)w.customWits->Stop();
-        w.customWits.reset();
+    if (acq().customWits) {
+        acq().customWits->massSpectrometer = false;
+        acq().frame.CheckMenuItem(kCmCustomWits, false);
+        (void)acq().customWits->Stop();
+        acq().customWits.reset();
         if (settingsRead)
             SaveCustomWitsOn(w, settings, false);
         // Strokes the link fed stop with it; lag by strokes that runs on them goes off.
-        const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
-        if (clock && clock->strokes && w.strokesFromWits != 0 && !w.witsLink)
-            w.ToggleLagByStrokes();
-        if (w.driller && !w.driller->toolbar && !w.witsLink)
+        const LogTime* clock = acq().driller ? acq().driller->rigClock.get() : nullptr;
+        if (clock && clock->strokes && acq().strokesFromWits != 0 && !acq().witsLink)
+            acq().ToggleLagByStrokes();
+        if (acq().driller && !acq().driller->toolbar && !acq().witsLink)
             CreateLinkToolbar(w);
         return;
     }
 
-    w.customWits = std::make_unique<CUSTWITS>(w);
-    if (w.customWits->Start() == 1) {
+    acq().customWits = std::make_unique<CUSTWITS>(w);
+    if (acq().customWits->Start() == 1) {
         if (settingsRead)
             SaveCustomWitsOn(w, settings, true);
-        w.CheckMenuItem(kCmCustomWits, true);
+        acq().frame.CheckMenuItem(kCmCustomWits, true);
         // The link's feed decides on and off bottom while it runs.
-        if (w.driller)
-            w.driller->toolbar.reset();
+        if (acq().driller)
+            acq().driller->toolbar.reset();
         return;
     }
     ui::MessageBox("cust wits dlg opening fail", "");
     if (settingsRead)
         SaveCustomWitsOn(w, settings, false);
-    w.customWits.reset();
+    acq().customWits.reset();
 }
 
 void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t lParam)
 {
-    LogWindow& w = win();
-    if (w.customWits)
-        (void)w.customWits->ReceiveSerialReply(lParam);
+    if (acq().customWits)
+        (void)acq().customWits->ReceiveSerialReply(lParam);
 }

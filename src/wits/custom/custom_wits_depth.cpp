@@ -25,21 +25,21 @@ void CUSTWITS::TakeCustomDepth(float value)
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
-    Driller* drilling = w.driller.get();
+    Driller* drilling = w.acquisition.driller.get();
     if (drilling)
         drilling->TakeFeedDepth(s.holeDepth);
-    if (w.unmannedMode && drilling && drilling->offBottomBySensor)
+    if (w.acquisition.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (firstText)
         depthFollower.lastDepth = depth;
-    if (!w.unmannedMode)
+    if (!w.acquisition.unmannedMode)
         depthFollower.TakeShallower(depth);
 
     const int32_t logDepth = w.currentDepth;
     const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
-    const FeedDepthFollower::Step step =
-        w.unmannedMode && bitOnBottom ? depthFollower.Correct(depth, logDepth, w.startDepth)
-                                      : depthFollower.Follow(depth, w.startDepth, firstText);
+    const FeedDepthFollower::Step step = w.acquisition.unmannedMode && bitOnBottom
+                                             ? depthFollower.Correct(depth, logDepth, w.startDepth)
+                                             : depthFollower.Follow(depth, w.startDepth, firstText);
     if (TakeDepthStep(w, step)) {
         w.AppendJournal(FormatText("Custom Wits Depth Correction from %d to %d", logDepth, depth), 0);
         if (step.logged) {

@@ -34,7 +34,7 @@ void CUSTWITS::ParseWitsText(std::string& text)
 {
     goodReplyMark = false;
     if (tracksDepth)
-        owner_.witsBitDepthSeen = false;
+        owner_.acquisition.witsBitDepthSeen = false;
     CustomItemSink sink(*this);
     ParseCustomWitsItems(text, sink);
 }
@@ -63,7 +63,7 @@ bool CUSTWITS::TakesGasItems() const
 void CUSTWITS::FinishWitsText()
 {
     if (!massSpectrometer) {
-        float& liveC1 = owner_.currentFootGas[1];
+        float& liveC1 = owner_.acquisition.currentFootGas[1];
         if (liveC1 != gasValues[1]) {
             liveC1 = gasValues[1];
             UpdateGasFractions();
@@ -77,10 +77,10 @@ void CUSTWITS::CloseItem()
 {
     LogWindow& w = owner_;
     if (massSpectrometer) {
-        if (w.gasMonitor)
-            gasValues[0] = ReadGasMonitorTotalGas(*w.gasMonitor).totalGas;
-        else if (w.witsLink && w.useWitsGas)
-            gasValues[0] = w.witsLink->gasValues[0];
+        if (w.acquisition.gasMonitor)
+            gasValues[0] = ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas;
+        else if (w.acquisition.witsLink && w.acquisition.useWitsGas)
+            gasValues[0] = w.acquisition.witsLink->gasValues[0];
         else
             gasValues[0] = 0;
     }

@@ -8,28 +8,28 @@ namespace rig_links {
 int32_t CustomWitsPollCount(const LogWindow& w)
 {
     // Replies, not ticks: the count stands still when the device falls silent.
-    return w.customWits ? w.customWits->replyCounter : 0;
+    return w.acquisition.customWits ? w.acquisition.customWits->replyCounter : 0;
 }
 
 bool CustomLaggedGasStored(const LogWindow& w)
 {
-    return w.customWits && w.customWits->laggedGasStored;
+    return w.acquisition.customWits && w.acquisition.customWits->laggedGasStored;
 }
 
 void ClearCustomLaggedGasStored(LogWindow& w)
 {
-    if (w.customWits)
-        w.customWits->laggedGasStored = false;
+    if (w.acquisition.customWits)
+        w.acquisition.customWits->laggedGasStored = false;
 }
 
 int StoreCustomLaggedGas(LogWindow& w)
 {
-    return w.customWits ? w.customWits->StoreLaggedGas() : 0;
+    return w.acquisition.customWits ? w.acquisition.customWits->StoreLaggedGas() : 0;
 }
 
 int StoreCustomData(LogWindow& w)
 {
-    return w.customWits ? w.customWits->StoreCustomData() : 0;
+    return w.acquisition.customWits ? w.acquisition.customWits->StoreCustomData() : 0;
 }
 
 } // namespace rig_links

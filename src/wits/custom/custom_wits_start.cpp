@@ -55,7 +55,7 @@ CUSTWITS::CUSTWITS(LogWindow& owner) : owner_(owner)
     componentFractions[0] = 1;
     receiveText.reserve(kReceiveSize);
     // The link's item 1222 peak starts afresh with it.
-    owner.item1222Peak = 0;
+    owner.acquisition.item1222Peak = 0;
 }
 
 CUSTWITS::~CUSTWITS()
@@ -73,15 +73,15 @@ void CUSTWITS::LoadGasResponses()
 int CUSTWITS::Start()
 {
     LogWindow& w = owner_;
-    w.witsTrafficLog = true;
-    w.gasIsPpm = false;
+    w.acquisition.witsTrafficLog = true;
+    w.acquisition.gasIsPpm = false;
     depthFollower.lastDepth = w.currentDepth;
     gasWindowPlace = {0, 0};
 
     WELLSETTINGS settings;
     (void)w.LoadWellSettings(settings);
-    w.strokesFromWits = settings.strokesFromWits;
-    alarms = w.driller ? w.driller->alarms.get() : nullptr;
+    w.acquisition.strokesFromWits = settings.strokesFromWits;
+    alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
 
     TakeGasMonitorSettings();
     PlaceWindowsOnScreen();
@@ -100,15 +100,15 @@ int CUSTWITS::Start()
         OpenFeedWindow();
     if (mode == kModeGas)
         OpenGasWindow();
-    if (tracksDepth && !w.witsLink)
-        w.useWitsDepth = 0;
+    if (tracksDepth && !w.acquisition.witsLink)
+        w.acquisition.useWitsDepth = 0;
     if (sendLithOut && feedWindow) {
         SetReadout(kBytesInSlot, FormatText("%d", lastDepthSent));
         ShowFeed();
     }
     w.timers->SetTimer(kCustomWitsTimer, tickPeriodMs);
-    if (w.tgaOnWits && !w.tgaWits)
-        w.ToggleTgaWits();
+    if (w.acquisition.tgaOnWits && !w.acquisition.tgaWits)
+        w.acquisition.ToggleTgaWits();
 
     gasFilePath = DataSubfolder(w.dataFolder, kGasFolderName) + w.wellBaseName + ".gas";
     Tick();
@@ -119,7 +119,7 @@ void CUSTWITS::TakeGasMonitorSettings()
 {
     LogWindow& w = owner_;
     GASMONCFG record;
-    if (w.ReadGasMonCfg(record) != 1) {
+    if (w.acquisition.ReadGasMonCfg(record) != 1) {
         feedWindowPlace = {0, 0};
         gasWindowPlace = {0, 0};
         return;
@@ -131,7 +131,7 @@ void CUSTWITS::TakeGasMonitorSettings()
     feedWindowPlace = {record.custWitsWindowX, record.custWitsWindowY};
     gasWindowPlace = {record.linkGasWindowX, record.linkGasWindowY};
     if (gasWindowPlace[0] == 0)
-        gasWindowPlace[0] = w.defaultReadoutX;
+        gasWindowPlace[0] = w.acquisition.defaultReadoutX;
     if (gasWindowPlace[1] == 0)
         gasWindowPlace[1] = w.windowTop + w.windowHeight - kGasWindowAboveBottom;
 }
@@ -149,15 +149,15 @@ void CUSTWITS::PlaceWindowsOnScreen()
     if (offScreen(gasWindowPlace[1], w.screenHeight))
         gasWindowPlace[1] = w.screenHeight - 200;
     if (offScreen(gasWindowPlace[0], widest))
-        gasWindowPlace[0] = w.defaultReadoutX + 20;
+        gasWindowPlace[0] = w.acquisition.defaultReadoutX + 20;
 }
 
 void CUSTWITS::TakeConnectionSettings()
 {
     LogWindow& w = owner_;
     CUSTWITSCFG settings;
-    (void)w.ReadCustWitsCfg(settings);
-    const bool tcpAllowed = w.witsSwitches.tcp;
+    (void)w.acquisition.ReadCustWitsCfg(settings);
+    const bool tcpAllowed = w.acquisition.witsSwitches.tcp;
     tcp = tcpAllowed && settings.custOnTcp != 0;
     tcpServer = tcpAllowed && settings.isServer != 0;
     sendLithOut = settings.sendLithOut != 0;
@@ -176,7 +176,7 @@ void CUSTWITS::TakeConnectionSettings()
     const auto timeOut = static_cast<uint16_t>(settings.replyTimeOut & 0xFFFF);
     replyTimeOutMs = timeOut == 0 ? kDefaultReplyTimeOutMs : timeOut;
     tickPeriodMs = TickOfInterval(settings.sendInterval);
-    w.tgaOnWits = settings.tgaOnWits != 0;
+    w.acquisition.tgaOnWits = settings.tgaOnWits != 0;
 
     serial = SERIALCONFIG{};
     const int32_t baudIndex = settings.baudIndex;
@@ -204,9 +204,9 @@ int CUSTWITS::StartTcp()
                                 tcpAddress[2], tcpAddress[3], static_cast<int>(tcpPort));
         return 1;
     }
-    if (w.StartCustWitsServer() != 1) {
+    if (w.acquisition.StartCustWitsServer() != 1) {
         ui::MessageBox("Wits server failed", "");
-        w.useWitsDepth = 1;
+        w.acquisition.useWitsDepth = 1;
         return 0;
     }
     ui::MessageBox("Custom Wits On TCP As Server", "");
@@ -225,7 +225,7 @@ int CUSTWITS::ConnectSerial()
                                   comPort),
                        "Wits Connect failed ");
         connection = 0;
-        w.useWitsDepth = 1;
+        w.acquisition.useWitsDepth = 1;
         return 0;
     }
     connection = handle;
@@ -236,7 +236,7 @@ int CUSTWITS::ConnectSerial()
     ui::MessageBox(FormatText("Error %d CUSTWITS hook failed", hooked), "Wits Connect Failed");
     (void)CloseConnection(connection);
     connection = 0;
-    w.useWitsDepth = 1;
+    w.acquisition.useWitsDepth = 1;
     return 0;
 }
 

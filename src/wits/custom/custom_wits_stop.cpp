@@ -19,10 +19,10 @@ int CUSTWITS::Stop(bool keep)
             return 1;
     }
     w.timers->KillTimer(kCustomWitsTimer);
-    w.lithologyResendPending = false;
+    w.acquisition.lithologyResendPending = false;
     (void)CloseTcpClient();
-    if (w.custWitsServer)
-        (void)w.StopCustWitsServer();
+    if (w.acquisition.custWitsServer)
+        (void)w.acquisition.StopCustWitsServer();
 
     StoreWindowPlaces();
 
@@ -30,9 +30,9 @@ int CUSTWITS::Stop(bool keep)
     massSpecValues.fill(0);
     outgoingGas.fill(0);
     componentFractions.fill(0);
-    if (!w.witsLink) {
-        w.currentFootGas.fill(0);
-        w.currentFootGas[0] = -1;
+    if (!w.acquisition.witsLink) {
+        w.acquisition.currentFootGas.fill(0);
+        w.acquisition.currentFootGas[0] = -1;
     }
     clientConnected = false;
     return 1;
@@ -43,7 +43,7 @@ void CUSTWITS::StoreWindowPlaces()
     LogWindow& w = owner_;
     GASMONCFG record;
     // A settings file that could not be read is not replaced by one made of window places.
-    const bool valid = w.ReadGasMonCfg(record) == 1;
+    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
     if (valid)
         record.custWitsLastDepth = lastDepthSent;
     if (feedWindow) {
@@ -64,5 +64,5 @@ void CUSTWITS::StoreWindowPlaces()
     record.custWitsWindowY = feedWindowPlace[1];
     record.linkGasWindowX = gasWindowPlace[0];
     record.linkGasWindowY = gasWindowPlace[1];
-    (void)w.WriteGasMonCfg(record);
+    (void)w.acquisition.WriteGasMonCfg(record);
 }

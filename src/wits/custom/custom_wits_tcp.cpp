@@ -77,7 +77,7 @@ void CUSTWITS::TcpClientTick()
     const int sendable = BuildOutgoingBlock(exchangeText);
     if (mode != kCustomRelayMode && polls > 0) {
         UpdateReceptionQuality(true);
-        if (!w.lithologyResendPending && !massSpectrometer && !sendLithOut)
+        if (!w.acquisition.lithologyResendPending && !massSpectrometer && !sendLithOut)
             ShowFeed();
     }
     CountPoll();
@@ -100,11 +100,10 @@ void CUSTWITS::TakeClientReply(const std::string& reply)
 
 int WitsLinks::StartCustWitsServer()
 {
-    LogWindow& w = win();
-    if (!w.customWits)
+    if (!acq().customWits)
         return 0;
     TextServer::Options options;
-    options.port = w.customWits->tcpPort;
+    options.port = acq().customWits->tcpPort;
     options.clientSlots = 1;
     options.backlog = 1;
     // The custom link answers as the WITS link does: the lag depth and the total gas.

@@ -65,8 +65,8 @@ void CUSTWITS::UpdateReceptionQuality(bool toDrillingState)
     LogWindow& w = owner_;
     const float percent = goodReplies / polls * 100;
     if (toDrillingState) {
-        if (w.driller)
-            w.driller->witsRecord.goodReplyPercent = percent;
+        if (w.acquisition.driller)
+            w.acquisition.driller->witsRecord.goodReplyPercent = percent;
         if (alarms && alarms->settings.witsPercent > 0)
             alarms->SetCondition(LogAlarm::kOnOffBottom,
                                  static_cast<float>(alarms->settings.witsPercent) > percent);
@@ -88,10 +88,11 @@ void CUSTWITS::ShowFeed()
 void CUSTWITS::ServeTcpServer()
 {
     LogWindow& w = owner_;
-    TextServer* server = w.custWitsServer.get();
+    TextServer* server = w.acquisition.custWitsServer.get();
     if (!server)
         return;
-    server->PublishReply(w.driller ? w.driller->lagDepth : 0, Whole(gasValues[0]));
+    server->PublishReply(w.acquisition.driller ? w.acquisition.driller->lagDepth : 0,
+                         Whole(gasValues[0]));
 
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
@@ -104,7 +105,7 @@ void CUSTWITS::ServeTcpServer()
     for (const std::string& text : taken.texts)
         received += text.size();
     AddBytes(bytesIn, received, kBytesInSlot, !sendLithOut);
-    if (w.witsTrafficLog) {
+    if (w.acquisition.witsTrafficLog) {
         for (const std::string& text : taken.texts)
             LogTraffic(text, false);
         LogTraffic(reply, true);
@@ -118,7 +119,7 @@ void CUSTWITS::ServeTcpServer()
     if (polls > 0)
         UpdateReceptionQuality(true);
     CountPoll();
-    if (!w.lithologyResendPending && !massSpectrometer)
+    if (!w.acquisition.lithologyResendPending && !massSpectrometer)
         ShowFeed();
 }
 
@@ -143,7 +144,7 @@ void CUSTWITS::SendSerialBlock()
     (void)WriteTransparentString(
         connection, static_cast<uint16_t>(std::min<std::size_t>(exchangeText.size(), UINT16_MAX)),
         reinterpret_cast<const uint8_t*>(exchangeText.data()));
-    if (w.witsTrafficLog && mode != kCustomRelayMode)
+    if (w.acquisition.witsTrafficLog && mode != kCustomRelayMode)
         LogTraffic(exchangeText, true);
     statusText.clear();
 }
@@ -179,7 +180,7 @@ void CUSTWITS::TakeSerialReply(std::string_view received)
     // Only values that are "NAN" become 0; item codes and texts stay as the device sent them.
     const std::size_t taken = ZeroNanValues(reply.data(), length);
     receiveText.assign(reply.data(), taken);
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         LogTraffic(receiveText, false);
     gasTakenThisText.fill(false);
 

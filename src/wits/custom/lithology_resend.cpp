@@ -101,8 +101,8 @@ std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool a
 int WitsLinks::BuildLithologyResendTable(std::span<const RECORD> records)
 {
     LogWindow& w = win();
-    CUSTWITS* link = w.customWits.get();
-    const int32_t lagLimit = w.driller ? w.driller->lagDepth + kBelowLagDepthFeet : 0;
+    CUSTWITS* link = acq().customWits.get();
+    const int32_t lagLimit = acq().driller ? acq().driller->lagDepth + kBelowLagDepthFeet : 0;
     int counted = 0;
     for (std::size_t i = 0; i < records.size() && counted < kMostResendRecords; ++i) {
         const int32_t depth = records[i].depth;
@@ -147,7 +147,7 @@ int WitsLinks::QueueLithologyResend(int32_t fromDepth, int ask)
     const int32_t count = records->taken == 0 || stoppedAtEmpty ? records->read : records->taken;
     (void)QueueWitsLithologyRecords(
         std::span<const RECORD>(records->buffer).first(static_cast<std::size_t>(count)));
-    if (w.customWits)
-        w.customWits->sendQueue.ready = true;
+    if (acq().customWits)
+        acq().customWits->sendQueue.ready = true;
     return 1;
 }

@@ -13,13 +13,13 @@ constexpr int32_t kMemoAboveLagFeet = 70;
 
 void LogWindow::ResendLithologyForMemo(int32_t depth)
 {
-    const CUSTWITS* link = customWits.get();
-    if (!link || !link->extendedWitsOut || lithologyResendPending)
+    const CUSTWITS* link = acquisition.customWits.get();
+    if (!link || !link->extendedWitsOut || acquisition.lithologyResendPending)
         return;
-    const int32_t lagDepth = driller ? driller->lagDepth : 0;
+    const int32_t lagDepth = acquisition.driller ? acquisition.driller->lagDepth : 0;
     if (depth <= lagDepth - kMemoAboveLagFeet || depth <= link->lastDepthSent)
         return;
     const int32_t from =
         link->lastDepthSent >= startDepth + kUnsentLeadFeet ? link->lastDepthSent : depth;
-    (void)PrepareLithologyResend(from, 0);
+    (void)acquisition.PrepareLithologyResend(from, 0);
 }

@@ -19,9 +19,9 @@ constexpr int32_t kMemoLineDepthStep = 2;
 
 void LogWindow::BuildWitsMemoRecords(const DVMEMO& memo)
 {
-    if (!customWits)
+    if (!acquisition.customWits)
         return;
-    CUSTWITS& link = *customWits;
+    CUSTWITS& link = *acquisition.customWits;
     link.memoBlocks.clear();
     int32_t depth = memo.depth;
     const std::string_view text(memo.text, strnlen(memo.text, sizeof memo.text));

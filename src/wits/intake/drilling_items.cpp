@@ -173,7 +173,8 @@ void KeepLargestCasingPressure(WITSSAMPLE& record, float pressure, LogAlarm* ala
 
 void FollowPumpStrokes(LogWindow& w, std::size_t pump, uint16_t spm)
 {
-    const bool counting = w.driller && w.driller->rigClock && w.driller->rigClock->strokes;
-    if (counting && w.strokesFromWits != 0)
-        w.witsStrokePeriodMs[pump] = spm == 0 ? -1 : 60000 / spm;
+    const bool counting = w.acquisition.driller && w.acquisition.driller->rigClock &&
+                          w.acquisition.driller->rigClock->strokes;
+    if (counting && w.acquisition.strokesFromWits != 0)
+        w.acquisition.witsStrokePeriodMs[pump] = spm == 0 ? -1 : 60000 / spm;
 }

@@ -58,7 +58,7 @@ void FeedDepthFollower::TakeShallower(int32_t depth)
 bool TakeDepthStep(LogWindow& w, const FeedDepthFollower::Step& step)
 {
     const bool corrected = step.correctTo && w.CorrectFileDepth(*step.correctTo, true) == 1;
-    if (step.nextFoot && w.driller)
-        w.driller->TakeDrilledFoot();
+    if (step.nextFoot && w.acquisition.driller)
+        w.acquisition.driller->TakeDrilledFoot();
     return corrected;
 }

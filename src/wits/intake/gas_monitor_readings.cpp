@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"
@@ -74,7 +75,7 @@ int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value)
         monitor.largestCo2 = std::max(monitor.largestCo2, value);
         return 1;
     }
-    const int slot = ExtraSlotOf(item, monitor.owner.siteProfile);
+    const int slot = ExtraSlotOf(item, monitor.acq.installation.InstalledSiteProfile());
     if (slot < 0)
         return 0;
     sample.witsExtras[slot] = value;

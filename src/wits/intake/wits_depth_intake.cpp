@@ -25,7 +25,7 @@ void Wits::TakeWitsDepth(float value)
     const int32_t last = depthFollower.lastDepth;
     if (static_cast<float>(last) > value && w.startDepth < last)
         s.holeDepth = s.bitDepth;
-    Driller* drilling = w.driller.get();
+    Driller* drilling = w.acquisition.driller.get();
     if (drilling) {
         drilling->witsRecord.holeDepth = s.holeDepth;
         drilling->TakeFeedDepth(s.holeDepth);
@@ -38,24 +38,24 @@ void Wits::TakeWitsDepth(float value)
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
 
-    if (w.unmannedMode && drilling && drilling->offBottomBySensor)
+    if (w.acquisition.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (drilling && drilling->autoDrill && !firstText && depth > depthFollower.lastDepth) {
         drilling->autoDrill = false;
         drilling->autoDrillMinutesPerFoot = 0;
-        if (!w.customWits)
-            w.useWitsDepth = 1;
+        if (!w.acquisition.customWits)
+            w.acquisition.useWitsDepth = 1;
     }
-    if (!w.unmannedMode)
+    if (!w.acquisition.unmannedMode)
         depthFollower.TakeShallower(depth);
-    if (w.useWitsDepth == 0)
+    if (w.acquisition.useWitsDepth == 0)
         return;
 
     const int32_t logDepth = w.currentDepth;
     const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
-    const FeedDepthFollower::Step step =
-        w.unmannedMode && bitOnBottom ? depthFollower.Correct(depth, logDepth, w.startDepth)
-                                      : depthFollower.Follow(depth, w.startDepth, firstText);
+    const FeedDepthFollower::Step step = w.acquisition.unmannedMode && bitOnBottom
+                                             ? depthFollower.Correct(depth, logDepth, w.startDepth)
+                                             : depthFollower.Follow(depth, w.startDepth, firstText);
     if (TakeDepthStep(w, step) && step.logged) {
         const sys::SystemTime now = sys::LocalTime();
         (void)LogUnmanned(FormatText("Unmanned Depth Correction from %d to %d at %02d:%02d %d ft",
@@ -73,8 +73,8 @@ void Wits::CountGoodReply()
     if (polls < 1)
         polls = 1;
     const float percent = goodReplies / polls * 100;
-    if (w.driller)
-        w.driller->witsRecord.goodReplyPercent = percent;
+    if (w.acquisition.driller)
+        w.acquisition.driller->witsRecord.goodReplyPercent = percent;
     SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
     if (alarms && alarms->settings.witsPercent != 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,

@@ -42,11 +42,11 @@ void Wits::TakeGamma(float value)
     gammaValue = value < 0 || value > kLargestGamma ? 0 : value;
     if (gammaValue > 0)
         gammaSeen = true;
-    if (w.gammaReadout)
+    if (w.acquisition.gammaReadout)
         SetReadout(kGammaSlot, FormatText("%-5d", StoredWholeOr(gammaValue, 0)));
-    if (w.gammaSensorOffsetFt > 0 && gammaSeen) {
-        gammaDepth = static_cast<float>(w.currentDepth) - w.gammaSensorOffsetFt;
-        if (w.gammaReadout)
+    if (w.acquisition.gammaSensorOffsetFt > 0 && gammaSeen) {
+        gammaDepth = static_cast<float>(w.currentDepth) - w.acquisition.gammaSensorOffsetFt;
+        if (w.acquisition.gammaReadout)
             SetReadout(kGammaDepthSlot, FormatText("%-.1f", static_cast<double>(gammaDepth)));
     }
     FollowGammaDepth();
@@ -65,7 +65,7 @@ void Wits::FollowGammaDepth()
         oddFootGamma = gammaValue;
     } else {
         evenFootGamma = gammaValue;
-        (void)owner_.StoreWitsGammaPair(depth, oddFootGamma, evenFootGamma);
+        (void)owner_.acquisition.StoreWitsGammaPair(depth, oddFootGamma, evenFootGamma);
     }
     lastGammaDepth = depth;
 }
@@ -75,7 +75,7 @@ int WitsLinks::StoreWitsGammaPair(int32_t depth, float oddFootGamma, float evenF
     LogWindow& w = win();
     if (depth < w.startDepth + kShallowestGammaFeet)
         return 0;
-    if (static_cast<float>(w.currentDepth) - w.gammaSensorOffsetFt < static_cast<float>(depth))
+    if (static_cast<float>(w.currentDepth) - acq().gammaSensorOffsetFt < static_cast<float>(depth))
         return 0;
     const float odd = StorableGamma(oddFootGamma);
     const float even = StorableGamma(evenFootGamma);
@@ -111,7 +111,7 @@ void Wits::TakeResistivity(bool readingB, float value)
     const LogWindow& w = owner_;
     if (value > 0)
         (readingB ? resistivityBSeen : resistivityASeen) = true;
-    const float offset = w.resistivitySensorOffsetFt;
+    const float offset = w.acquisition.resistivitySensorOffsetFt;
     if (!resistivityDepthReceived || offset > 0)
         resistivityDepth = StoredWholeOr(static_cast<float>(w.currentDepth) - offset, 0);
     if (resistivityDepth % 2 != 0) {

@@ -33,7 +33,7 @@ constexpr float kPumpsRunningFullySpm = 10;
 
 bool Wits::MonitorTakesGas() const
 {
-    return owner_.gasMonitor && gasMonitorTakesWitsGas;
+    return owner_.acquisition.gasMonitor && gasMonitorTakesWitsGas;
 }
 
 bool Wits::WitsGasMode() const
@@ -43,8 +43,9 @@ bool Wits::WitsGasMode() const
 
 float Wits::Ppm(float value, int component) const
 {
-    return owner_.gasIsPpm ? value * kPpmPerPercent * testGas[static_cast<std::size_t>(component)]
-                           : value;
+    return owner_.acquisition.gasIsPpm
+               ? value * kPpmPerPercent * testGas[static_cast<std::size_t>(component)]
+               : value;
 }
 
 void Wits::TakeMonitorGasItem(int32_t code, float value)
@@ -59,7 +60,7 @@ void Wits::TakeMonitorGasItem(int32_t code, float value)
     } else if (!(code == 144 || (code >= 1223 && code <= 1228) || code == 1232)) {
         return;
     }
-    (void)TakeWitsItemIntoMonitor(*w.gasMonitor, code, value);
+    (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, value);
 }
 
 void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
@@ -67,7 +68,8 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     LogWindow& w = owner_;
     const float v = static_cast<float>(value);
     const bool profile110 = w.siteProfile == 110;
-    const bool suppliedByCustom = w.customWits && w.customWits->SuppliesGasItems();
+    const bool suppliedByCustom =
+        w.acquisition.customWits && w.acquisition.customWits->SuppliesGasItems();
     switch (code) {
     case 101:
         item0101Value = StoredWholeOr(value, 0);
@@ -139,7 +141,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
             return;
         const int component = code == 1233 ? 2 : code == 1234 ? 3 : code == 1236 ? 4 : 5;
         gasValues[static_cast<std::size_t>(component)] = NotNegative(v);
-        w.currentFootGas[static_cast<std::size_t>(component)] = NotNegative(v);
+        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = NotNegative(v);
         return;
     }
     case 1238:
@@ -150,7 +152,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
         const auto component = static_cast<std::size_t>(code == 1238 ? kIc5Slot : kNc5Slot);
         const float taken = gasValueCount > 5 ? v : 0.0f;
         gasValues[component] = taken;
-        w.currentFootGas[component] = taken;
+        w.acquisition.currentFootGas[component] = taken;
         return;
     }
     default:
@@ -171,12 +173,12 @@ void Wits::TakeTotalGas(int32_t code, float value, bool marker)
     }
     gasValues[kTotalGasSlot] = NotNegative(gasValues[kTotalGasSlot]);
     if (code == 170 && !marker)
-        w.item0170Peak = std::max(w.item0170Peak, gasValues[kTotalGasSlot]);
+        w.acquisition.item0170Peak = std::max(w.acquisition.item0170Peak, gasValues[kTotalGasSlot]);
     const float total = gasValues[kTotalGasSlot];
-    if (w.useWitsGas)
+    if (w.acquisition.useWitsGas)
         CurrentSample().totalGas = total;
-    float& footPeak = w.currentFootGas[kTotalGasSlot];
-    const bool alwaysLatest = OneOf(w.siteProfile, {2, 110}) && !w.gasMonitor;
+    float& footPeak = w.acquisition.currentFootGas[kTotalGasSlot];
+    const bool alwaysLatest = OneOf(w.siteProfile, {2, 110}) && !w.acquisition.gasMonitor;
     if (total > footPeak || alwaysLatest)
         footPeak = total;
     footPeak = NotNegative(footPeak);
@@ -195,7 +197,7 @@ void Wits::TakeComponent(int component, float value, bool toCurrentFoot)
     const float v = Ppm(NotNegative(value), component);
     gasValues[static_cast<std::size_t>(component)] = v;
     if (toCurrentFoot)
-        w.currentFootGas[static_cast<std::size_t>(component)] = v;
+        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = v;
     if (component == kC1Slot)
         CountGoodReply();
 }
@@ -205,7 +207,7 @@ void Wits::HoldHeavyComponents()
     LogWindow& w = owner_;
     for (const int component : {kIc5Slot, kNc5Slot}) {
         gasValues[static_cast<std::size_t>(component)] = 0;
-        w.currentFootGas[static_cast<std::size_t>(component)] = 0;
+        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = 0;
     }
 }
 
@@ -214,8 +216,8 @@ void Wits::TakeFurtherGas(int index, float value)
     LogWindow& w = owner_;
     const auto at = static_cast<std::size_t>(index);
     gasValues[at] = NotNegative(value);
-    w.currentFootGas[at] = gasValues[at];
-    if (w.gasIsPpm)
+    w.acquisition.currentFootGas[at] = gasValues[at];
+    if (w.acquisition.gasIsPpm)
         gasValues[at] *= kFurtherGasPpmScale;
 }
 

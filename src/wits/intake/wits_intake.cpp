@@ -43,7 +43,7 @@ void Wits::ParseWitsText(char* text)
 
 void Wits::StartTextIntake()
 {
-    owner_.witsBitDepthSeen = false;
+    owner_.acquisition.witsBitDepthSeen = false;
     pressureSeen = false;
     torqueSeen = false;
     goodReplyMark = false;
@@ -74,25 +74,25 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         TakeWitsDepth(F32(value));
         return true;
     case 133:
-        if (w.customWits && w.customWits->SuppliesGasItems())
+        if (w.acquisition.customWits && w.acquisition.customWits->SuppliesGasItems())
             return true;
         CurrentSample().item0133 = F32(value);
-        if (w.driller)
-            w.driller->witsRecord.item0133 = F32(value);
-        w.item0133Peak = std::max(w.item0133Peak, F32(value));
+        if (w.acquisition.driller)
+            w.acquisition.driller->witsRecord.item0133 = F32(value);
+        w.acquisition.item0133Peak = std::max(w.acquisition.item0133Peak, F32(value));
         return true;
     case 142:
         if (OneOf(w.siteProfile, {110, 120})) {
             item0142Value = F32(NotNegative(value));
-            w.item1222Peak = std::max(w.item1222Peak, item0142Value);
-            if (w.gasMonitor)
-                (void)TakeWitsItemIntoMonitor(*w.gasMonitor, code, item0142Value);
+            w.acquisition.item1222Peak = std::max(w.acquisition.item1222Peak, item0142Value);
+            if (w.acquisition.gasMonitor)
+                (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, item0142Value);
         } else if (w.siteProfile == 23) {
             CurrentSample().item0142Profile23 = F32(value);
-            if (w.driller)
-                w.driller->witsRecord.item0142Profile23 = F32(value);
-        } else if (w.driller) {
-            w.driller->witsRecord.item0142 = F32(value);
+            if (w.acquisition.driller)
+                w.acquisition.driller->witsRecord.item0142Profile23 = F32(value);
+        } else if (w.acquisition.driller) {
+            w.acquisition.driller->witsRecord.item0142 = F32(value);
         }
         return true;
     case 145:
@@ -104,12 +104,13 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         return true;
     case 170:
         // The gas items take the same value as total gas after this.
-        w.latestItem0170 = F32(NotNegative(value));
+        w.acquisition.latestItem0170 = F32(NotNegative(value));
         if (!marker)
-            w.item0170Peak = std::max(w.item0170Peak, w.latestItem0170);
+            w.acquisition.item0170Peak =
+                std::max(w.acquisition.item0170Peak, w.acquisition.latestItem0170);
         return false;
     case 813:
-        if (!(w.resistivitySensorOffsetFt > 0))
+        if (!(w.acquisition.resistivitySensorOffsetFt > 0))
             TakeResistivityDepth(StoredWholeOr(value, 0));
         return true;
     case 816:
@@ -117,7 +118,7 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         TakeResistivity(code == 820, F32(NotNegative(value)));
         return true;
     case 821:
-        if (w.gammaSensorOffsetFt > 0)
+        if (w.acquisition.gammaSensorOffsetFt > 0)
             return true;
         gammaDepth = value < w.startDepth ? 0 : F32(value);
         FollowGammaDepth();
@@ -130,12 +131,12 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
     case 1135:
         if (!OneOf(w.siteProfile, {136, 17}))
             return false;
-        if (w.gasMonitor)
-            (void)TakeWitsItemIntoMonitor(*w.gasMonitor, code, F32(NotNegative(value)));
+        if (w.acquisition.gasMonitor)
+            (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, F32(NotNegative(value)));
         else if (code == 1133)
-            w.latestItem1133 = F32(value);
+            w.acquisition.latestItem1133 = F32(value);
         else
-            w.latestItem1135 = F32(value);
+            w.acquisition.latestItem1135 = F32(value);
         return true;
     case 1224:
         if (!OneOf(w.siteProfile, {136, 17}))
@@ -143,7 +144,7 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         [[fallthrough]];
     case 1222:
         item0142Value = F32(NotNegative(value));
-        w.item1222Peak = std::max(w.item1222Peak, item0142Value);
+        w.acquisition.item1222Peak = std::max(w.acquisition.item1222Peak, item0142Value);
         return true;
     case 1983:
     case 1984:
@@ -165,7 +166,7 @@ bool Wits::TakeRangedItem(int32_t code, double value)
     if (!item)
         return false;
     WITSSAMPLE& s = CurrentSample();
-    WITSSAMPLE* record = w.driller ? &w.driller->witsRecord : nullptr;
+    WITSSAMPLE* record = w.acquisition.driller ? &w.acquisition.driller->witsRecord : nullptr;
     const StoredItem stored = StoreDrillingItem(*item, WitsLinkKind::Wits, value, s, record);
     if (item->slot >= 0)
         SetReadout(item->slot, DrillingReadout(*item, stored));
@@ -182,8 +183,8 @@ void Wits::TakeDrillingEffects(int32_t code, double value, WITSSAMPLE* record)
     case 108:
     case 808:
     case 1208:
-        w.witsBitDepth = s.bitDepth;
-        w.witsBitDepthSeen = true;
+        w.acquisition.witsBitDepth = s.bitDepth;
+        w.acquisition.witsBitDepthSeen = true;
         if (alarms && alarms->settings.witsBitDepthAlarm != 0)
             alarms->SetCondition(LogAlarm::kWitsBitDepth,
                                  value >= alarms->settings.witsBitDepthAlarm);
@@ -245,7 +246,7 @@ void Wits::TakePumpRate(int pump)
     LogWindow& w = owner_;
     const auto index = static_cast<std::size_t>(pump);
     const uint16_t spm = CurrentSample().pumpSpm[index];
-    w.witsPumpSpm[index] = spm;
+    w.acquisition.witsPumpSpm[index] = spm;
     spmReceived = true;
     EvaluateWitsAlarm(kSpmAlarms[index], spm);
     FollowPumpStrokes(w, index, spm);

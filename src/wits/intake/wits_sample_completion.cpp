@@ -39,7 +39,7 @@ void Wits::CompleteWitsSample()
     const sys::SystemTime now = sys::LocalTime();
     if (polls > 0)
         s.goodReplyPercent = goodReplies / polls * 100;
-    if (const Driller* drilling = w.driller.get()) {
+    if (const Driller* drilling = w.acquisition.driller.get()) {
         const float rate = drilling->rateFeetPerHour;
         s.ropFeetPerHour = rate > 0 && rate < kFastestPlausibleRate ? rate : 0;
         s.lagDepth = static_cast<uint32_t>(drilling->lagDepth);
@@ -48,11 +48,11 @@ void Wits::CompleteWitsSample()
             s.lagTimeMinutes = drilling->lagData.lagStrokes / counter->totalStrokesPerMinute;
     }
     wits_day::StampSample(s, now);
-    if (w.gasMonitor)
-        TakeGasMonitorValues(s, *w.gasMonitor);
-    if (w.customWits && w.customWits->mode == 2)
-        s.totalGas = w.customWits->totalGas;
-    if (!w.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
+    if (w.acquisition.gasMonitor)
+        TakeGasMonitorValues(s, *w.acquisition.gasMonitor);
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == 2)
+        s.totalGas = w.acquisition.customWits->totalGas;
+    if (!w.acquisition.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
         static_cast<float>(depthFollower.lastDepth) <= s.bitDepth)
         s.holeDepth = s.bitDepth;
 
@@ -65,11 +65,11 @@ void Wits::WriteCompletedSamples()
     LogWindow& w = owner_;
     const auto batch = std::span<const WITSSAMPLE>(samples).first(
         static_cast<std::size_t>(samplesPerWrite));
-    (void)w.SaveWitsSamples(batch, "", false);
+    (void)w.acquisition.SaveWitsSamples(batch, "", false);
     sampleIndex = 0;
     if (w.wellSettings.witsUpdate != 0) {
         if (feedWindow)
-            feedWindow->ShowUpdateStatus(w.remoteCopyDone->load());
+            feedWindow->ShowUpdateStatus(w.acquisition.remoteCopyDone->load());
         const WITSSAMPLE& last = batch.back();
         if (last.holeDepth > 0 || last.bitDepth > 0) {
             (void)StageRemoteSamples(batch);
@@ -83,12 +83,12 @@ void Wits::WriteCompletedSamples()
 void Wits::DecideOnBottom(const WITSSAMPLE& s)
 {
     LogWindow& w = owner_;
-    Driller* drilling = w.driller.get();
+    Driller* drilling = w.acquisition.driller.get();
     LogTime* clock = drilling ? drilling->rigClock.get() : nullptr;
     const float bit = s.bitDepth;
     const float hole = s.holeDepth;
     const bool depthFromSensor = w.wellSettings.witsDepthFromDongle != 0;
-    if (!clock || w.useWitsDepth == 0 || !(bit > 0) || !(hole > 0) || depthFromSensor)
+    if (!clock || w.acquisition.useWitsDepth == 0 || !(bit > 0) || !(hole > 0) || depthFromSensor)
         return;
     float pumpsOff = kPumpsOffPressure;
     if (w.wellSettings.airDrilling != 0)
@@ -116,7 +116,7 @@ void Wits::DecideOnBottom(const WITSSAMPLE& s)
 void Wits::DecideCirculating(float pumpsOff, const WITSSAMPLE& s)
 {
     LogWindow& w = owner_;
-    LogTime& clock = *w.driller->rigClock;
+    LogTime& clock = *w.acquisition.driller->rigClock;
     const float pressure = s.standpipePressure;
     const auto stopCirculating = [&clock] {
         if (clock.circulating)

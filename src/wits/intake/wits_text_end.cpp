@@ -25,7 +25,7 @@ constexpr float kRelayOpenStrokes = 11;
 
 bool OnBottomOrCirculating(const LogWindow& w)
 {
-    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
+    const LogTime* clock = w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
     return clock && (!clock->offBottom || clock->circulating);
 }
 
@@ -44,7 +44,7 @@ void Wits::FinishWitsText()
         lastFlushedResistivityDepth = resistivityDepth;
     }
     CompleteWitsSample();
-    w.witsDataReceived = true;
+    w.acquisition.witsDataReceived = true;
     newData = true;
     if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra}))
         (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(w), "WITS", w.windowServices);
@@ -71,11 +71,11 @@ void Wits::UpdateC1Fraction()
 void Wits::RunAnalysisOnNewC1()
 {
     LogWindow& w = owner_;
-    Driller* drilling = w.driller.get();
+    Driller* drilling = w.acquisition.driller.get();
     int32_t spare = 0;
     int32_t& holdCount = drilling ? drilling->holdCount : spare;
     if (MonitorTakesGas()) {
-        const float monitorC1 = w.gasMonitor->components[1];
+        const float monitorC1 = w.acquisition.gasMonitor->components[1];
         if (monitorC1 == previousMonitorC1)
             return;
         if (OnBottomOrCirculating(w)) {
@@ -88,7 +88,7 @@ void Wits::RunAnalysisOnNewC1()
         previousMonitorC1 = monitorC1;
         return;
     }
-    if (!WitsGasMode() || resultFiles || w.currentFootGas[1] == gasValues[1])
+    if (!WitsGasMode() || resultFiles || w.acquisition.currentFootGas[1] == gasValues[1])
         return;
     if (holdCount == 0)
         CompleteWitsAnalysis();
@@ -99,7 +99,7 @@ void Wits::RunAnalysisOnNewC1()
 void Wits::ShowGasLines()
 {
     LogWindow& w = owner_;
-    if (MonitorTakesGas() || !gasWindow || !w.useWitsGas || w.gasSystem == kWitsSri)
+    if (MonitorTakesGas() || !gasWindow || !w.acquisition.useWitsGas || w.gasSystem == kWitsSri)
         return;
     const auto g = [this](int k) { return Whole(gasValues[static_cast<std::size_t>(k)]); };
     const auto f = [this](int k) {
@@ -122,7 +122,7 @@ void Wits::ShowGasLines()
         line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                            gasValueCount);
     } else {
-        const bool office = OneOf(w.siteProfile, {2, 110}) && !w.gasMonitor;
+        const bool office = OneOf(w.siteProfile, {2, 110}) && !w.acquisition.gasMonitor;
         if (office) {
             line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d  %-4d %-2.2f ", g(0), g(1), g(2),
                                g(3), g(4), g(5), g(6), g(7), item0142);
@@ -160,12 +160,12 @@ void Wits::FollowStrokesFromWits()
 {
     LogWindow& w = owner_;
     if (w.wellSettings.airDrilling != 0) {
-        w.strokesFromWits = 0;
+        w.acquisition.strokesFromWits = 0;
         strokesFromWits = false;
     }
-    const LogTime* clock = w.driller ? w.driller->rigClock.get() : nullptr;
-    if (w.strokesFromWits != 0 && firstText && clock && !clock->strokes)
-        w.ToggleLagByStrokes();
+    const LogTime* clock = w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
+    if (w.acquisition.strokesFromWits != 0 && firstText && clock && !clock->strokes)
+        w.acquisition.ToggleLagByStrokes();
 }
 
 bool Wits::SwitchBypassRelay()
@@ -173,15 +173,15 @@ bool Wits::SwitchBypassRelay()
     LogWindow& w = owner_;
     if (relayPort <= 0)
         return true;
-    if (pumpStrokeSum < 1 && !w.relayInUse) {
-        (void)w.SetBypassRelay(relayPort, 0);
-        w.relayInUse = true;
+    if (pumpStrokeSum < 1 && !w.acquisition.relayInUse) {
+        (void)w.acquisition.SetBypassRelay(relayPort, 0);
+        w.acquisition.relayInUse = true;
         firstText = false;
         return false;
     }
-    if (pumpStrokeSum >= kRelayOpenStrokes && w.relayInUse) {
-        (void)w.SetBypassRelay(relayPort, 1);
-        w.relayInUse = false;
+    if (pumpStrokeSum >= kRelayOpenStrokes && w.acquisition.relayInUse) {
+        (void)w.acquisition.SetBypassRelay(relayPort, 1);
+        w.acquisition.relayInUse = false;
     }
     return true;
 }

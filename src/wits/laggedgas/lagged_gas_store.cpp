@@ -50,14 +50,14 @@ std::string_view DefaultLithologyText(const LogWindow& w)
 int Wits::StoreLaggedGas()
 {
     LogWindow& w = owner_;
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return 0;
-    const Driller& d = *w.driller;
+    const Driller& d = *w.acquisition.driller;
     const int32_t lagDepth = d.lagDepth;
     const int32_t start = w.startDepth;
     if (w.maxGasDepth > w.currentDepth)
         w.ScanGasAndDescribedDepths();
-    w.sameRatioFootCount = 0;
+    w.acquisition.sameRatioFootCount = 0;
     if (LagFellBehindStoredGas(lagDepth)) {
         laggedGasStored = true;
         return 0;
@@ -70,7 +70,8 @@ int Wits::StoreLaggedGas()
     const int32_t deepestGas = w.maxGasDepth;
     if (lagDepth <= start + kLoggedDepthAboveStart || lagDepth < deepestGas) {
         w.AppendJournal(FormatText("Wits Save Gas Failed LD=%d MGD=%d   WG[0]=%.1f", lagDepth,
-                                   deepestGas, static_cast<double>(w.currentFootGas[0])),
+                                   deepestGas,
+                                   static_cast<double>(w.acquisition.currentFootGas[0])),
                         0);
         DiscardFootGas(gasValueCount);
         return 0;
@@ -94,22 +95,22 @@ int Wits::StoreLaggedGas()
     const float storedC1 = record.c1;
     if (std::fabs(storedTotal) > kRecordHoldsGas || std::fabs(storedC1) > kRecordHoldsGas) {
         DiscardFootGas(gasValueCount);
-        w.lastLaggedGas.fill(0);
+        w.acquisition.lastLaggedGas.fill(0);
         return 0;
     }
 
     FillLaggedRecord(record);
-    if (w.customWits && w.customWits->mode == kCustomRelayMode &&
-        w.customWits->TakesLaggedGasRecord())
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode &&
+        w.acquisition.customWits->TakesLaggedGasRecord())
         BuildGasRecordBlock();
     CopyLaggedGasIntoEntryWindow(w, record);
     // Only the records read go back: a short read never writes records the file did not hold.
-    WriteLaggedGasRecords(w, w.driller.get(),
+    WriteLaggedGasRecords(w, w.acquisition.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, kLagDepthRecord);
     RedrawLaggedGasRow(w, records[kLagDepthRecord - 1], record);
-    if (!w.gasMonitor) {
-        gasRecord.totalGas = w.currentFootGas[0];
+    if (!w.acquisition.gasMonitor) {
+        gasRecord.totalGas = w.acquisition.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);
     }
     DiscardFootGas(gasValueCount - 1);
@@ -123,9 +124,9 @@ bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
     const int32_t start = w.startDepth;
     if (!(lagDepth < deepestGas - kLagErrorSlackFt && deepestGas > start + kLagErrorWellDepthFt))
         return false;
-    Driller& d = *w.driller;
+    Driller& d = *w.acquisition.driller;
     if (d.rigClock && d.rigClock->strokes)
-        w.ToggleLagByStrokes();
+        w.acquisition.ToggleLagByStrokes();
     else
         d.RebuildLagTables(1);
     if (lagDepth >= start)
@@ -142,7 +143,7 @@ bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
 
 void Wits::DiscardFootGas(int last)
 {
-    auto& foot = owner_.currentFootGas;
+    auto& foot = owner_.acquisition.currentFootGas;
     const auto end = static_cast<std::size_t>(std::clamp(last + 1, 0, static_cast<int>(foot.size())));
     std::fill(foot.begin(), foot.begin() + static_cast<std::ptrdiff_t>(end), 0.0f);
     laggedGasStored = true;
@@ -151,7 +152,7 @@ void Wits::DiscardFootGas(int last)
 void Wits::FillLaggedRecord(RECORD& record)
 {
     LogWindow& w = owner_;
-    auto& foot = w.currentFootGas;
+    auto& foot = w.acquisition.currentFootGas;
     auto& g = gasValues;
     const uint16_t profile = w.siteProfile;
     if (resultFiles && profile == 55)
@@ -165,23 +166,23 @@ void Wits::FillLaggedRecord(RECORD& record)
             foot[k] = 0;
         }
     }
-    if (!w.gasMonitor)
+    if (!w.acquisition.gasMonitor)
         record.totalGas = foot[0];
     if (w.wellSettings.spanishHeader != 0) {
         record.totalGas = kSpanishHeaderTotalGas;
         std::fill(analysisFractions.begin() + 1, analysisFractions.begin() + 8, 0.0f);
     }
-    SetRecordFloatAt(record, kRecordRecorderGasOffset, w.item0170Peak);
-    w.item0170Peak = 0;
-    w.latestItem0170 = 0;
-    if (w.witsSwitches.armOutput && w.customWits && w.customWits->ArmEnabled() &&
-        record.totalGas < kArmLowestTotalGas)
+    SetRecordFloatAt(record, kRecordRecorderGasOffset, w.acquisition.item0170Peak);
+    w.acquisition.item0170Peak = 0;
+    w.acquisition.latestItem0170 = 0;
+    if (w.acquisition.witsSwitches.armOutput && w.acquisition.customWits &&
+        w.acquisition.customWits->ArmEnabled() && record.totalGas < kArmLowestTotalGas)
         record.totalGas = kArmTotalGas;
     SetRecordFloatAt(record, kRecordGasRatioOffset, totalToComponentsRatio);
-    record.co2 = w.item1222Peak;
+    record.co2 = w.acquisition.item1222Peak;
     record.temperature = foot[9];
     item0142Value = 0;
-    w.item1222Peak = 0;
+    w.acquisition.item1222Peak = 0;
 
     const float total = record.totalGas;
     const bool ratios = ratioMode == 1;
@@ -190,17 +191,17 @@ void Wits::FillLaggedRecord(RECORD& record)
         const auto i = static_cast<std::size_t>(k);
         const float value = ratios ? total * analysisFractions[i] : g[i];
         SetRecordGasComponent(record, k, value);
-        w.lastLaggedGas[i] = value;
+        w.acquisition.lastLaggedGas[i] = value;
     }
     const int32_t depth = record.depth;
     w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    if (w.extraGas)
+    if (w.acquisition.extraGas)
         FillFurtherGases(record, total, ratios);
     if (w.features.lithologyDefault)
         SetFixedText(record.lithology, DefaultLithologyText(w));
     if (profile == 136 || profile == 17) {
-        record.customData2 = w.latestItem1133;
-        record.customData1 = w.latestItem1135;
+        record.customData2 = w.acquisition.latestItem1133;
+        record.customData1 = w.acquisition.latestItem1135;
     }
 }
 

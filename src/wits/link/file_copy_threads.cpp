@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wits/Wits.h"
@@ -50,22 +50,21 @@ std::size_t CopyThreadSlot(int kind)
 
 int WitsLinks::StartFileCopyThread(int kind)
 {
-    LogWindow& w = win();
     const bool package = kind == kPackageCopyKind;
     FileCopyJob job;
     if (package) {
         job = {packageStagingPath, packageTargetPath, packageCopied, true};
     } else {
-        if (!w.witsLink)
+        if (!acq().witsLink)
             return -1;
-        job = {w.witsLink->remoteStagingPath, w.witsLink->remoteTargetPath, remoteCopyDone};
+        job = {acq().witsLink->remoteStagingPath, acq().witsLink->remoteTargetPath, remoteCopyDone};
     }
     EndFileCopyThread(kind);
     const std::size_t at = CopyThreadSlot(kind);
     auto ended = std::make_shared<std::promise<void>>();
     try {
-        w.fileCopyEnds[at] = ended->get_future().share();
-        w.fileCopyThreads[at] = std::jthread([job, ended] {
+        acq().fileCopyEnds[at] = ended->get_future().share();
+        acq().fileCopyThreads[at] = std::jthread([job, ended] {
             CopyStagedFile(job);
             ended->set_value();
         });
@@ -81,21 +80,20 @@ int WitsLinks::StartFileCopyThread(int kind)
 
 void WitsLinks::EndFileCopyThread(int kind)
 {
-    LogWindow& w = win();
     const std::size_t at = CopyThreadSlot(kind);
-    std::jthread& thread = w.fileCopyThreads[at];
+    std::jthread& thread = acq().fileCopyThreads[at];
     if (!thread.joinable())
         return;
     // A copy is waited for, never called off, even one whose thread has not begun: the package or
     // batch it carries is sent once. The thread holds only its own copy of the job and the shared
     // flag, so one that outlasts the wait runs on alone. A thread that reports no end of its own
     // is asked to stop.
-    const std::shared_future<void>& ended = w.fileCopyEnds[at];
+    const std::shared_future<void>& ended = acq().fileCopyEnds[at];
     if (ended.valid() && ended.wait_for(kLongestCopyWait) != std::future_status::ready) {
         thread.detach();
     } else {
         thread.request_stop();
         thread.join();
     }
-    w.fileCopyEnds[at] = {};
+    acq().fileCopyEnds[at] = {};
 }

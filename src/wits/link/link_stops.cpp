@@ -18,29 +18,29 @@ namespace {
 int Wits::Close(bool keep)
 {
     LogWindow& w = owner_;
-    if (relayPort > 0 && w.relayInUse)
-        (void)w.SetBypassRelay(relayPort, 1);
-    w.relayInUse = false;
+    if (relayPort > 0 && w.acquisition.relayInUse)
+        (void)w.acquisition.SetBypassRelay(relayPort, 1);
+    w.acquisition.relayInUse = false;
 
     if (!keep) {
         w.timers->KillTimer(kWitsTimer);
         EndRemoteCopy();
         (void)sys::DeleteFile(RemoteStagingPath(w));
-        if (w.gasMonitor)
-            w.gasMonitor->CloseBypassOutput();
+        if (w.acquisition.gasMonitor)
+            w.acquisition.gasMonitor->CloseBypassOutput();
         CloseTcpClient();
         if (tcpServer)
-            (void)w.StopWitsServer();
-        w.useWitsGas = false;
-        w.useWitsDepth = 0;
+            (void)w.acquisition.StopWitsServer();
+        w.acquisition.useWitsGas = false;
+        w.acquisition.useWitsDepth = 0;
         StoreWindowPlaces();
         gasWindow.reset();
         gasValues.fill(0);
-        w.currentFootGas.fill(0);
-        w.item1222Peak = 0;
-        w.item0133Peak = 0;
-        w.item0170Peak = 0;
-        w.witsDataReceived = false;
+        w.acquisition.currentFootGas.fill(0);
+        w.acquisition.item1222Peak = 0;
+        w.acquisition.item0133Peak = 0;
+        w.acquisition.item0170Peak = 0;
+        w.acquisition.witsDataReceived = false;
         ClearSurfaceLag();
         resistivityPeaks.fill(0);
         depthFollower = {};
@@ -56,7 +56,7 @@ int Wits::Close(bool keep)
     if (feedWindow)
         feedWindow->ShowWindow(false);
     feedWindow.reset();
-    w.useWitsDepth = 0;
+    w.acquisition.useWitsDepth = 0;
     return 1;
 }
 
@@ -65,7 +65,7 @@ void Wits::StoreWindowPlaces()
     LogWindow& w = owner_;
     GASMONCFG record;
     // A settings file that could not be read is not replaced by one made of window places.
-    if (w.ReadGasMonCfg(record) != 1)
+    if (w.acquisition.ReadGasMonCfg(record) != 1)
         return;
     if (feedWindow) {
         const gfx::Rect place = feedWindow->WindowRect();
@@ -77,5 +77,5 @@ void Wits::StoreWindowPlaces()
         record.linkGasWindowX = place.left;
         record.linkGasWindowY = place.top;
     }
-    (void)w.WriteGasMonCfg(record);
+    (void)w.acquisition.WriteGasMonCfg(record);
 }

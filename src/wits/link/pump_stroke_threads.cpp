@@ -2,7 +2,7 @@
 // pulses for the lag by pump strokes.
 #include <system_error>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"
@@ -36,12 +36,11 @@ int WitsLinks::CreatePumpStrokeThread(int pump)
 {
     if (pump < 1 || pump > kStrokePumps)
         return 0;
-    LogWindow& w = win();
     const auto i = static_cast<std::size_t>(pump - 1);
-    std::jthread& slot = w.pumpStrokeThreads[i];
+    std::jthread& slot = acq().pumpStrokeThreads[i];
     StopAndJoin(slot);
     try {
-        slot = std::jthread([&period = witsStrokePeriodMs[i], &pulse = w.witsStrokeFlags[i],
+        slot = std::jthread([&period = witsStrokePeriodMs[i], &pulse = acq().witsStrokeFlags[i],
                              clock = strokeClock](std::stop_token stop) {
             PumpStrokeThread(stop, period, pulse, *clock);
         });
@@ -57,13 +56,12 @@ bool WitsLinks::TogglePumpStrokeThread(int pumpIndex)
 {
     if (pumpIndex < 0 || pumpIndex >= kStrokePumps)
         return true;
-    LogWindow& w = win();
-    std::jthread& slot = w.pumpStrokeThreads[static_cast<std::size_t>(pumpIndex)];
+    std::jthread& slot = acq().pumpStrokeThreads[static_cast<std::size_t>(pumpIndex)];
     if (slot.joinable()) {
         StopAndJoin(slot);
         return true;
     }
-    const Driller* d = w.driller.get();
+    const Driller* d = acq().driller.get();
     const bool strokesRun = d && d->rigClock && d->rigClock->strokes;
     if (!strokesRun || !PumpOnHole(d->lagData, static_cast<std::size_t>(pumpIndex)))
         return true;
@@ -77,5 +75,5 @@ bool WitsLinks::PumpStrokeThreadRuns(int pumpIndex) const
 {
     if (pumpIndex < 0 || pumpIndex >= kStrokePumps)
         return false;
-    return win().pumpStrokeThreads[static_cast<std::size_t>(pumpIndex)].joinable();
+    return acq().pumpStrokeThreads[static_cast<std::size_t>(pumpIndex)].joinable();
 }

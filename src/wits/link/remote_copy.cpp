@@ -21,11 +21,11 @@ std::string RemoteTargetPath(const LogWindow& w)
 
 void Wits::EndRemoteCopy()
 {
-    owner_.EndFileCopyThread(kRemoteCopyKind);
+    owner_.acquisition.EndFileCopyThread(kRemoteCopyKind);
 }
 
 void Wits::StartRemoteCopy()
 {
-    *owner_.remoteCopyDone = false;
-    (void)owner_.StartFileCopyThread(kRemoteCopyKind);
+    *owner_.acquisition.remoteCopyDone = false;
+    (void)owner_.acquisition.StartFileCopyThread(kRemoteCopyKind);
 }

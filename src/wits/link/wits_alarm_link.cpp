@@ -7,5 +7,5 @@
 void Wits::RefreshAlarmLink()
 {
     const LogWindow& w = owner_;
-    alarms = w.driller ? w.driller->alarms.get() : nullptr;
+    alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
 }

@@ -58,7 +58,7 @@ std::array<int32_t, 2> OnScreen(const LogWindow& w, std::array<int32_t, 2> place
     const int32_t widest =
         w.monitorCount > 1 && w.screenWidth < 2000 ? 2 * w.screenWidth : w.screenWidth;
     if (place[0] < 10 || place[0] > widest)
-        place[0] = w.defaultReadoutX;
+        place[0] = w.acquisition.defaultReadoutX;
     if (place[1] < 10 || place[1] > w.screenHeight)
         place[1] = w.screenHeight - 200;
     return place;
@@ -81,17 +81,17 @@ int Wits::Open()
     TakeGasMonitorSettings();
     TakeInstrumentType();
 
-    const bool customDepth = w.customWits && w.customWits->tracksDepth;
-    w.useWitsDepth = customDepth ? 0 : 1;
-    w.extraGas = w.siteProfile == kVarianEdrProfile && w.gasSystem == kVarian;
-    const bool monitorGasFromWits = w.gasMonitor && OneOf(w.siteProfile, {110, 2});
+    const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
+    w.acquisition.useWitsDepth = customDepth ? 0 : 1;
+    w.acquisition.extraGas = w.siteProfile == kVarianEdrProfile && w.gasSystem == kVarian;
+    const bool monitorGasFromWits = w.acquisition.gasMonitor && OneOf(w.siteProfile, {110, 2});
     gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(w);
     if (monitorGasFromWits)
         timerPeriodMs = kDefaultPeriodMs;
     LoadGasResponses();
 
     CUSTWITSCFG tcpSettings;
-    (void)w.ReadCustWitsCfg(tcpSettings);
+    (void)w.acquisition.ReadCustWitsCfg(tcpSettings);
     tcp = tcpSettings.witsOnTcp != 0;
     tcpServer = tcpSettings.isServer != 0 || w.siteProfile == 23;
     if (tcp) {
@@ -109,7 +109,7 @@ int Wits::Open()
             }
         }
         if (tcpServer) {
-            if (w.StartWitsServer() != 1) {
+            if (w.acquisition.StartWitsServer() != 1) {
                 ui::MessageBox("Wits server failed", "");
                 return 0;
             }
@@ -121,15 +121,15 @@ int Wits::Open()
 
     remoteStagingPath = RemoteStagingPath(w);
     remoteTargetPath = RemoteTargetPath(w);
-    *w.remoteCopyDone = true;
+    *w.acquisition.remoteCopyDone = true;
     laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
     w.timers->SetTimer(kWitsTimer, timerPeriodMs);
-    if (w.useWitsGas || w.gasSystem == kWitsSri)
+    if (w.acquisition.useWitsGas || w.gasSystem == kWitsSri)
         OpenGasWindow();
-    if (!w.FileExists(w.WitsDayFilePath()))
-        (void)w.SaveWitsSamples({}, "", true);
+    if (!w.FileExists(w.acquisition.WitsDayFilePath()))
+        (void)w.acquisition.SaveWitsSamples({}, "", true);
     Tick();
     return 1;
 }
@@ -139,17 +139,17 @@ void Wits::TakeWellSettings()
     LogWindow& w = owner_;
     WELLSETTINGS settings;
     (void)w.LoadWellSettings(settings);
-    w.useWitsGas = false;
+    w.acquisition.useWitsGas = false;
     if (settings.airDrilling != 0) {
-        w.strokesFromWits = 0;
+        w.acquisition.strokesFromWits = 0;
         settings.strokesFromWits = 0;
         (void)w.SaveWellSettings(settings);
     }
-    strokesFromWits = w.strokesFromWits != 0;
-    w.useWitsDepth = 1;
+    strokesFromWits = w.acquisition.strokesFromWits != 0;
+    w.acquisition.useWitsDepth = 1;
     RefreshAlarmLink();
-    w.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
-    w.resistivitySensorOffsetFt = settings.resistivityLagFt;
+    w.acquisition.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
+    w.acquisition.resistivitySensorOffsetFt = settings.resistivityLagFt;
     downtimeOnZeroPumpPressure = settings.downtimeOnZeroPumpPressure != 0;
     sendLithology = settings.sendLithologyToEdr != 0;
     pasonMode = settings.witsPollingMode;
@@ -161,17 +161,18 @@ void Wits::TakeGasMonitorSettings()
     LogWindow& w = owner_;
     const int32_t profile = w.siteProfile;
     GASMONCFG record;
-    const bool valid = w.ReadGasMonCfg(record) == 1;
+    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
     int32_t readings = 6;
     if (valid) {
         ratioMode = record.ratioMode;
         for (int k = 1; k <= 7; ++k)
             driftFactors[k] = record.drift[k];
         // A longer time than the buffer holds is taken as the longest it holds.
-        surfaceLagTime = w.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
+        surfaceLagTime =
+            w.acquisition.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
         relayPort = surfaceLagTime <= kLongestRelayLagSeconds ? record.relayComPort : 0;
         gasPpm = record.witsGasPpm != 0;
-        w.gasIsPpm = gasPpm;
+        w.acquisition.gasIsPpm = gasPpm;
         readings = record.maxReadings;
         if (readings < 5 && !OneOf(profile, {21, 23}))
             readings = 5;
@@ -203,7 +204,7 @@ void Wits::TakeGasMonitorSettings()
     if (comPort < 1 || comPort > kHighestWitsComPort) {
         comPort = kFallbackComPort;
         record.witsComPort = kFallbackComPort;
-        (void)w.WriteGasMonCfg(record);
+        (void)w.acquisition.WriteGasMonCfg(record);
     }
 }
 
@@ -216,23 +217,23 @@ void Wits::TakeInstrumentType()
     timerPeriodMs = kDefaultPeriodMs;
     switch (w.gasSystem) {
     case kWitsGas:
-        w.useWitsGas = true;
+        w.acquisition.useWitsGas = true;
         break;
     case kTierra:
-        w.useWitsGas = true;
+        w.acquisition.useWitsGas = true;
         timerPeriodMs = kSlowPeriodMs;
         pasonMode = 0;
         break;
     case kIball:
-        w.useWitsGas = true;
+        w.acquisition.useWitsGas = true;
         gasPpm = false;
-        w.gasIsPpm = false;
+        w.acquisition.gasIsPpm = false;
         pasonMode = 0;
         serial.dwBaudRate = 115200;
         break;
     case kWitsSri:
-        if (w.driller)
-            w.driller->holdCountReload = w.siteProfile == 55 ? 5 : 3;
+        if (w.acquisition.driller)
+            w.acquisition.driller->holdCountReload = w.siteProfile == 55 ? 5 : 3;
         break;
     default:
         break;
@@ -313,7 +314,8 @@ void Wits::OpenGasWindow()
     gasWindow->Place({x, y, x + size.Width(), y + size.Height() - shorter});
     gasWindow->ShowWindow(true);
     GASMONCFG record;
-    const bool valid = w.ReadGasMonCfg(record) == 1;
-    if (OneOf(w.siteProfile, {110, 2}) && w.gasMonitor && valid && record.autoBypass != 0)
-        (void)w.ToggleLagBypass();
+    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
+    if (OneOf(w.siteProfile, {110, 2}) && w.acquisition.gasMonitor && valid &&
+        record.autoBypass != 0)
+        (void)w.acquisition.ToggleLagBypass();
 }

@@ -79,7 +79,7 @@ void Wits::SendSerialBlock()
     (void)WriteTransparentString(connection, static_cast<uint16_t>(std::min<std::size_t>(
                                                  text.size(), UINT16_MAX)),
                                  reinterpret_cast<const uint8_t*>(text.data()));
-    if (w.witsTrafficLog || sendQueue.ready)
+    if (w.acquisition.witsTrafficLog || sendQueue.ready)
         (void)LogTraffic(text, true);
 }
 
@@ -87,15 +87,15 @@ void Wits::UpdateGoodReplyPercent()
 {
     LogWindow& w = owner_;
     const float percent = goodReplies / polls * 100;
-    if (w.driller)
-        w.driller->witsRecord.goodReplyPercent = percent;
+    if (w.acquisition.driller)
+        w.acquisition.driller->witsRecord.goodReplyPercent = percent;
     if (alarms && alarms->settings.witsPercent > 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,
                              percent < static_cast<float>(alarms->settings.witsPercent));
     if (percent == 0) {
         ClearReadoutsButCounters();
-        if (w.driller)
-            w.driller->witsRecord = WITSSAMPLE{};
+        if (w.acquisition.driller)
+            w.acquisition.driller->witsRecord = WITSSAMPLE{};
     }
     SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
 }
@@ -145,8 +145,8 @@ void Wits::TakeSerialReply(std::string_view received)
     bytesIn += static_cast<int32_t>(length);
     SetReadout(kBytesInSlot, FormatText("%ld", static_cast<long>(bytesIn)));
     pumpStrokeSum = PumpStrokeSum();
-    if (w.customWits && w.customWits->mode == kCustomRelayMode)
-        w.customWits->TakeRelayedText(
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
+        w.acquisition.customWits->TakeRelayedText(
             std::string_view(reply_.data(), std::min<std::size_t>(length, kLongestRelayedText)));
     StartTextIntake();
 
@@ -156,7 +156,7 @@ void Wits::TakeSerialReply(std::string_view received)
     if (reply_[0] != '\0')
         ParseWitsText(reply_.data());
     ShowFeed();
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         (void)LogTraffic(text, false);
     firstText = false;
     busy = false;
@@ -165,7 +165,7 @@ void Wits::TakeSerialReply(std::string_view received)
 float Wits::PumpStrokeSum() const
 {
     const LogWindow& w = owner_;
-    const Driller* drilling = w.driller.get();
+    const Driller* drilling = w.acquisition.driller.get();
     const bool counting = drilling && drilling->rigClock && drilling->rigClock->strokes;
     if (!counting || !spmReceived)
         return kUnknownPumpRate;

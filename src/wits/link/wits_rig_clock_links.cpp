@@ -9,12 +9,12 @@ namespace rig_links {
 int32_t WitsPollCount(const LogWindow& w)
 {
     // Replies, not ticks: the count stands still when the far end falls silent.
-    return w.witsLink ? w.witsLink->receivedTexts : 0;
+    return w.acquisition.witsLink ? w.acquisition.witsLink->receivedTexts : 0;
 }
 
 float WitsGoodReplyPercent(const LogWindow& w)
 {
-    const Wits* link = w.witsLink.get();
+    const Wits* link = w.acquisition.witsLink.get();
     if (!link || link->polls <= 0)
         return 0;
     return link->goodReplies / link->polls * 100;
@@ -22,34 +22,34 @@ float WitsGoodReplyPercent(const LogWindow& w)
 
 bool WitsRelaySwitched(const LogWindow& w)
 {
-    return w.relayInUse;
+    return w.acquisition.relayInUse;
 }
 
 bool WitsLaggedGasStored(const LogWindow& w)
 {
-    return w.witsLink && w.witsLink->laggedGasStored;
+    return w.acquisition.witsLink && w.acquisition.witsLink->laggedGasStored;
 }
 
 void ClearWitsLaggedGasStored(LogWindow& w)
 {
-    if (w.witsLink)
-        w.witsLink->laggedGasStored = false;
+    if (w.acquisition.witsLink)
+        w.acquisition.witsLink->laggedGasStored = false;
 }
 
 int StoreWitsLaggedGas(LogWindow& w)
 {
-    return w.witsLink ? w.witsLink->StoreLaggedGas() : 0;
+    return w.acquisition.witsLink ? w.acquisition.witsLink->StoreLaggedGas() : 0;
 }
 
 void ClearWitsSurfaceLagBuffer(LogWindow& w)
 {
-    if (w.witsLink)
-        w.witsLink->ClearSurfaceLag();
+    if (w.acquisition.witsLink)
+        w.acquisition.witsLink->ClearSurfaceLag();
 }
 
 bool WitsDataReceived(const LogWindow& w)
 {
-    return w.witsDataReceived;
+    return w.acquisition.witsDataReceived;
 }
 
 } // namespace rig_links

@@ -103,7 +103,7 @@ void Wits::TcpClientTick()
     request.closeAfter = w.developerSwitch;
     request.longestReply = kLongestClientReply;
     (void)tcpClient->Ask(std::move(request));
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         (void)LogTraffic(block, true);
 }
 
@@ -115,13 +115,13 @@ void Wits::TakeClientReply(const std::string& reply)
     const std::size_t length = std::min(reply.size(), reply_.size() - 1);
     std::memcpy(reply_.data(), reply.data(), length);
     reply_[length] = '\0';
-    if (w.customWits && w.customWits->mode == kCustomRelayMode)
-        w.customWits->TakeRelayedText(
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
+        w.acquisition.customWits->TakeRelayedText(
             std::string_view(reply).substr(0, std::min(reply.size(), kLongestRelayText)));
     StartTextIntake();
     const std::string text(reply_.data(), length);
     ParseWitsText(reply_.data());
-    if (w.witsTrafficLog)
+    if (w.acquisition.witsTrafficLog)
         (void)LogTraffic(text, false);
     reply_[0] = '\0';
 }
@@ -129,12 +129,13 @@ void Wits::TakeClientReply(const std::string& reply)
 void Wits::ServeTcpServer()
 {
     LogWindow& w = owner_;
-    TextServer* server = w.witsServer.get();
+    TextServer* server = w.acquisition.witsServer.get();
     if (!server)
         return;
-    const int32_t lagDepth = w.driller ? w.driller->lagDepth : 0;
-    const int32_t totalGas =
-        w.gasMonitor ? Whole(ReadGasMonitorTotalGas(*w.gasMonitor).totalGas) : 1;
+    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
+    const int32_t totalGas = w.acquisition.gasMonitor
+                                 ? Whole(ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas)
+                                 : 1;
     server->PublishReply(lagDepth, totalGas);
     pumpStrokeSum = PumpStrokeSum();
 
@@ -171,8 +172,8 @@ void Wits::TakeServerText(std::string& text)
 {
     LogWindow& w = owner_;
     StartTextIntake();
-    if (w.customWits && w.customWits->mode == kCustomRelayMode)
-        w.customWits->TakeRelayedText(
+    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
+        w.acquisition.customWits->TakeRelayedText(
             std::string_view(text).substr(0, std::min(text.size(), kLongestRelayText)));
     ParseWitsText(text.data());
 }
@@ -194,11 +195,10 @@ std::shared_ptr<TextServer> StartedServer(TextServer::Options options)
 
 int WitsLinks::StartWitsServer()
 {
-    LogWindow& w = win();
-    if (!w.witsLink)
+    if (!acq().witsLink)
         return 0;
     TextServer::Options options;
-    options.port = w.witsLink->tcpPort;
+    options.port = acq().witsLink->tcpPort;
     options.clientSlots = kWitsServerClients;
     options.backlog = kWitsServerClients;
     options.reply = BuildServerReply;
@@ -206,18 +206,17 @@ int WitsLinks::StartWitsServer()
     witsServer = StartedServer(options);
     if (!witsServer)
         return 0;
-    (void)w.witsLink->LogTraffic("Server Open", false);
+    (void)acq().witsLink->LogTraffic("Server Open", false);
     return 1;
 }
 
 int WitsLinks::StopWitsServer()
 {
-    LogWindow& w = win();
     if (witsServer) {
         witsServer->Stop();
         witsServer.reset();
     }
-    if (w.witsLink)
-        (void)w.witsLink->LogTraffic("Server Closed", false);
+    if (acq().witsLink)
+        (void)acq().witsLink->LogTraffic("Server Closed", false);
     return 1;
 }

@@ -19,7 +19,8 @@ void Wits::BuildGasRecordBlock()
     block.Item("1308", FormatText("%d", LagDepth(w)));
     for (int k = 1; k <= 7; ++k)
         block.Item(FormatText("%d", 1307 + 3 * k),
-                   FormatText("%d", Whole(w.lastLaggedGas[static_cast<std::size_t>(k)] * 100.0f)));
+                   FormatText("%d", Whole(w.acquisition.lastLaggedGas[static_cast<std::size_t>(k)] *
+                                          100.0f)));
     gasRecordBlock = std::move(block).Close();
     gasRecordReady = true;
 }

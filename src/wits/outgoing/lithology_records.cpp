@@ -95,10 +95,10 @@ int WitsLinks::QueueWitsLithologyRecords(std::span<const RECORD> records)
 {
     LogWindow& w = win();
     WitsSendQueue* queue = nullptr;
-    if (w.customWits && w.customWits->sendLithOut)
-        queue = &w.customWits->sendQueue;
-    else if (w.witsLink && w.witsLink->sendLithology)
-        queue = &w.witsLink->sendQueue;
+    if (acq().customWits && acq().customWits->sendLithOut)
+        queue = &acq().customWits->sendQueue;
+    else if (acq().witsLink && acq().witsLink->sendLithology)
+        queue = &acq().witsLink->sendQueue;
     const LithologyPercentSwitches switches{false, w.wellSettings.combineShalesInLas != 0};
     if (!queue)
         return 0;

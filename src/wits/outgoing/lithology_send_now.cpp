@@ -9,10 +9,10 @@ namespace {
 void KeepLastDepth(LogWindow& w, int32_t depth)
 {
     GASMONCFG settings;
-    if (w.ReadGasMonCfg(settings) != 1)
+    if (w.acquisition.ReadGasMonCfg(settings) != 1)
         return;
     settings.custWitsLastDepth = depth;
-    w.WriteGasMonCfg(settings);
+    w.acquisition.WriteGasMonCfg(settings);
 }
 
 } // namespace
@@ -20,7 +20,7 @@ void KeepLastDepth(LogWindow& w, int32_t depth)
 void WitsLinks::SendOrCancelLithologyOut()
 {
     LogWindow& w = win();
-    CUSTWITS* link = w.customWits.get();
+    CUSTWITS* link = acq().customWits.get();
     if (!link)
         return;
     if (link->extendedWitsOut) {

@@ -21,14 +21,14 @@ constexpr int kTotalGasInstrument = 2;
 // Item 0145: the depth of cut of the odd foot drilled last, at the rate of its record pair.
 float DepthOfCut(LogWindow& w, bool shortBlock)
 {
-    if (!w.driller)
+    if (!w.acquisition.driller)
         return 0;
-    const RECORD& pair = w.driller->evenRecord;
+    const RECORD& pair = w.acquisition.driller->evenRecord;
     const float firstFoot = pair.drillRateShallowFoot;
     const float secondFoot = pair.drillRateDeepFoot;
     const float rate = shortBlock && w.currentDepth % 2 != 0 ? secondFoot : firstFoot;
-    const extRecord oddFoot = w.driller->extPair[0];
-    return w.ComputeDepthOfCut(oddFoot, rate);
+    const extRecord oddFoot = w.acquisition.driller->extPair[0];
+    return w.acquisition.ComputeDepthOfCut(oddFoot, rate);
 }
 
 void AddDepthOfCutItems(WITSBLOCK& block, LogWindow& w, const std::array<float, 13>& out,
@@ -75,7 +75,7 @@ void Wits::BuildOutgoingBlock(std::string& text)
         text = std::move(block).Close();
     }
 
-    if (sendXrf && w.xrfQueue.HasUnsent())
+    if (sendXrf && w.acquisition.xrfQueue.HasUnsent())
         text = SendNextXrfBlock(w);
     if (!w.inPlaceEditorOpen && sendLithology)
         sendQueue.AppendNext(text);

@@ -17,12 +17,12 @@ void AddComponents(WITSBLOCK& block, int firstCode, const std::array<float, 13>&
 
 std::array<float, 13> WitsOutValues(const LogWindow& w)
 {
-    return w.witsLink ? w.witsLink->witsOut : std::array<float, 13>{};
+    return w.acquisition.witsLink ? w.acquisition.witsLink->witsOut : std::array<float, 13>{};
 }
 
 int32_t LagDepth(const LogWindow& w)
 {
-    return w.driller ? w.driller->lagDepth : 0;
+    return w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
 }
 
 } // namespace outgoing_items

@@ -35,19 +35,19 @@ double GasMonitorValue(const GasMonitorTotalGas& g, bool hold, bool asPercent)
 TotalGasSources TotalGasSourcesOf(const LogWindow& w, bool holdDuringAnalysis)
 {
     TotalGasSources s;
-    if (w.customWits) {
-        s.customLinkMode2 = w.customWits->mode == 2;
-        s.customTotalGas = w.customWits->totalGas;
+    if (w.acquisition.customWits) {
+        s.customLinkMode2 = w.acquisition.customWits->mode == 2;
+        s.customTotalGas = w.acquisition.customWits->totalGas;
     }
-    if (w.gasMonitor) {
+    if (w.acquisition.gasMonitor) {
         s.gasMonitorRuns = true;
-        s.gasMonitor = ReadGasMonitorTotalGas(*w.gasMonitor);
+        s.gasMonitor = ReadGasMonitorTotalGas(*w.acquisition.gasMonitor);
     }
     s.holdDuringAnalysis = holdDuringAnalysis && w.siteProfile == kHoldingProfile;
     s.witsFedInstrument = OneOf(w.gasSystem, {10, 6, 14});
     // The total gas the feed gave last: its WITS item or the analyser's total-gas file.
-    if (w.witsLink)
-        s.witsTotalGas = w.witsLink->gasValues[0];
+    if (w.acquisition.witsLink)
+        s.witsTotalGas = w.acquisition.witsLink->gasValues[0];
     s.asPercent = w.wellSettings.sendTotalGasAsPercent != 0;
     return s;
 }

@@ -27,7 +27,7 @@ void WitsLinks::QueueXrfSamples(std::vector<XRFSAMPLE> samples,
 
 const std::string& Wits::BuildXrfBlock(LogWindow& w)
 {
-    XrfQueue& queue = w.xrfQueue;
+    XrfQueue& queue = w.acquisition.xrfQueue;
     queue.blockText.clear();
     if (!queue.HasUnsent())
         return queue.blockText;
@@ -40,7 +40,7 @@ const std::string& Wits::BuildXrfBlock(LogWindow& w)
         AddComponents(block, 1212, WitsOutValues(w));
     const int32_t depth = sample.depth;
     if (depth > 0)
-        w.deepestXrfDepthSent = depth;
+        w.acquisition.deepestXrfDepthSent = depth;
     block.Item("6352", FormatText("%d", depth));
     for (std::size_t flag = 0; flag < XrfQueue::kElementItems; ++flag) {
         if (!queue.present[flag])
@@ -58,12 +58,12 @@ const std::string& Wits::BuildXrfBlock(LogWindow& w)
 std::string Wits::SendNextXrfBlock(LogWindow& w)
 {
     std::string text = BuildXrfBlock(w);
-    XrfQueue& queue = w.xrfQueue;
+    XrfQueue& queue = w.acquisition.xrfQueue;
     ++queue.next;
     if (static_cast<std::size_t>(queue.next) < queue.samples.size())
         return text;
     queue.Clear();
-    const int32_t deepest = w.deepestXrfDepthSent;
+    const int32_t deepest = w.acquisition.deepestXrfDepthSent;
     WELLSETTINGS settings;
     if (w.LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
         return text;

@@ -102,14 +102,14 @@ void WitsDisplayDlg::SetupWindow()
     Show(kPercentBox, false);
     if (kind_ == kCustomLink) {
         SetCaption("Drevano Custom Wits ");
-        const CUSTWITS* link = owner_.customWits.get();
+        const CUSTWITS* link = owner_.acquisition.customWits.get();
         if (link && (link->extendedWitsOut || link->sendLithOut)) {
             SetText(kBytesInLabel, "Depth Out");
             SetText(kBytesOutLabel, "Bytes Out");
         }
     } else if (kind_ == kWitsOnTcp) {
         CUSTWITSCFG settings;
-        (void)owner_.ReadCustWitsCfg(settings);
+        (void)owner_.acquisition.ReadCustWitsCfg(settings);
         SetCaption(settings.witsOnTcp != 0 ? "Drevano Wits  On TCP" : "Drevano Wits Feed");
     }
 }
@@ -133,7 +133,7 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
 {
     for (const auto& value : kValues)
         SetText(value.id, ReadoutSlot(texts, value.slot));
-    const bool gamma = owner_.gammaReadout;
+    const bool gamma = owner_.acquisition.gammaReadout;
     if (gamma) {
         SetText(kRtgValue, ReadoutSlot(texts, kRtgValueSlot));
         SetText(kRtgDepth, ReadoutSlot(texts, kRtgDepthSlot));

@@ -11,7 +11,7 @@ namespace {
 // True when the user saved the record.
 bool EditCustWitsCfg(LogWindow& w, CustWitsForm form, CUSTWITSCFG& record)
 {
-    w.ReadCustWitsCfg(record);
+    w.acquisition.ReadCustWitsCfg(record);
     CustWitsCfgDlg dialog(DialogParent(w.surface), w, CustWitsCfgDlg::kResourceId, form, record);
     return dialog.Execute() == ui::IDOK;
 }
@@ -25,7 +25,7 @@ void WitsLinks::CmCustomWitsSetup()
     if (!EditCustWitsCfg(w, CustWitsForm::Custom, record))
         return;
     WriteCustWitsCfg(record);
-    if (!w.customWits)
+    if (!acq().customWits)
         return;
     ui::MessageBox("You must restart the custom wits feed for changes to take affect", "");
     CmCustomWits();
@@ -42,6 +42,6 @@ void WitsLinks::CmWitsConnection()
     if (!EditCustWitsCfg(w, CustWitsForm::Tcp, record))
         return;
     WriteCustWitsCfg(record);
-    if (w.witsLink)
+    if (acq().witsLink)
         RestartWitsLink();
 }

@@ -57,13 +57,13 @@ CustWitsFacts CustWitsCfgDlg::Facts() const
 {
     CustWitsFacts facts;
     facts.form = form_;
-    facts.switches = owner_.witsSwitches;
+    facts.switches = owner_.acquisition.witsSwitches;
     facts.massSpectrometer = owner_.features.massSpectrometer;
     facts.siteProfile = owner_.siteProfile;
-    facts.lithologyResendPending = owner_.lithologyResendPending;
+    facts.lithologyResendPending = owner_.acquisition.lithologyResendPending;
     facts.fitDataReady = !owner_.fitPath.empty() && owner_.FileExists(owner_.fitPath) &&
                          !owner_.fitBuffer.empty();
-    if (const CUSTWITS* link = owner_.customWits.get()) {
+    if (const CUSTWITS* link = owner_.acquisition.customWits.get()) {
         facts.link.running = true;
         facts.link.extendedWitsOut = link->extendedWitsOut;
         facts.link.sendLithOut = link->sendLithOut;
@@ -151,8 +151,8 @@ void CustWitsCfgDlg::CloseEmptyRows()
 
 void CustWitsCfgDlg::TakeTgaSwitch()
 {
-    if (owner_.witsSwitches.tgaOnWits)
-        owner_.tgaOnWits = record_.tgaOnWits != 0;
+    if (owner_.acquisition.witsSwitches.tgaOnWits)
+        owner_.acquisition.tgaOnWits = record_.tgaOnWits != 0;
 }
 
 void CustWitsCfgDlg::CbnConnectionMode()
@@ -195,9 +195,9 @@ void CustWitsCfgDlg::CmExtendedWitsOut()
 
 void CustWitsCfgDlg::CmSendNow()
 {
-    if (!owner_.customWits)
+    if (!owner_.acquisition.customWits)
         return;
-    owner_.SendOrCancelLithologyOut();
+    owner_.acquisition.SendOrCancelLithologyOut();
     EndDialog(ui::IDCANCEL);
 }
 

@@ -83,7 +83,7 @@ TEST_F(GasChartCommand, ADayThatCannotBeMadeIsReportedOnceByItsPathAndNoWindowSt
 TEST_F(GasChartCommand, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheRowsInView)
 {
     window.siteProfile = 2;
-    window.gasMonitor = std::make_unique<AutoGas>(window, 8);
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, 8);
     std::vector<CHARTSAMPLE> day = ReadDay(kToday);
     CHARTSAMPLE& top = day[kNowSlot];
     top.lagDepth = 4990;
@@ -101,8 +101,8 @@ TEST_F(GasChartCommand, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheR
     EXPECT_FALSE(chart->IsVisible(ChartDlg::kGoTo));
     chart->Press(ChartDlg::kSampleNow);
     chart->Press(ChartDlg::kCloseBlock);
-    EXPECT_TRUE(window.gasMonitor->sampleNowRequested);
-    EXPECT_TRUE(window.gasMonitor->blockCloseRequested);
+    EXPECT_TRUE(window.acquisition.gasMonitor->sampleNowRequested);
+    EXPECT_TRUE(window.acquisition.gasMonitor->blockCloseRequested);
 
     chart->ShowRetentionTimes({0, 31, 45, 62, 80, 95, 120, 150});
     EXPECT_EQ(chart->GetText(ChartDlg::kRetentionTimes),
@@ -117,7 +117,7 @@ TEST_F(GasChartCommand, TheControllersButtonsRaiseItsRequestsAndTheListShowsTheR
     EXPECT_FALSE(chart->IsVisible(ChartDlg::kDataList));
     EXPECT_EQ(chart->GetText(ChartDlg::kViewData), "View Data");
     chart->CloseChart();
-    window.gasMonitor.reset();
+    window.acquisition.gasMonitor.reset();
 }
 
 TEST_F(WitsChartCommand, TheToggleCommandPlacesTheWindowOverTheMainWindowAndClosesItAgain)

@@ -172,10 +172,10 @@ TEST_P(LinkWarmUp, RefusesTheClickUntilTheRigClockHasUpdatedSixTimes)
     const LinkWarmUpCase& c = GetParam();
     auto& w = Window(2000);
     w.drillingMode = true;
-    w.witsLink = std::make_unique<Wits>(w);
-    w.driller = std::make_unique<Driller>();
-    w.driller->rigClock = std::make_unique<LogTime>(w, 0.0f);
-    w.driller->rigClock->updatesSinceStart = c.clockUpdates;
+    w.acquisition.witsLink = std::make_unique<Wits>(w);
+    w.acquisition.driller = std::make_unique<Driller>();
+    w.acquisition.driller->rigClock = std::make_unique<LogTime>(w, 0.0f);
+    w.acquisition.driller->rigClock->updatesSinceStart = c.clockUpdates;
 
     RightClick(w.lithologyTrackX, EvenYForDepth(2040));
 

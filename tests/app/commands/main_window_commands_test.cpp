@@ -270,7 +270,7 @@ TEST_P(TopsLiveUpdate, AConfirmedEditSendsTheTopsFileThatHoldsTheEdit)
 {
     const TopsCopyCase c = GetParam();
     std::vector<std::string> copies;
-    window->services = std::make_unique<RecordingServices>(copies);
+    window->acquisition.services = std::make_unique<RecordingServices>(copies);
     window->drillingMode = c.drilling;
     window->liveUpdateOn = c.liveUpdate;
     ui::ScriptedDialogHost dialogs;

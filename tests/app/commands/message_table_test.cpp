@@ -140,12 +140,12 @@ TEST_F(Commands, OtherMessagesPassWhileAnEditorIsOpen)
 TEST_F(Commands, PostedMessagesReachTheTableWhenDrained)
 {
     window_->firstPaintPending = false;
-    window_->driller = std::make_unique<Driller>();
+    window_->acquisition.driller = std::make_unique<Driller>();
     window_->messages->Post(WM_TIMER, 2);
     window_->messages->Post(WM_TIMER, 2);
-    EXPECT_EQ(window_->driller->tickCounter, 0) << "nothing arrives before the drain";
+    EXPECT_EQ(window_->acquisition.driller->tickCounter, 0) << "nothing arrives before the drain";
     EXPECT_EQ(window_->messages->Drain(), 2);
-    EXPECT_EQ(window_->driller->tickCounter, 2);
+    EXPECT_EQ(window_->acquisition.driller->tickCounter, 2);
 }
 
 } // namespace

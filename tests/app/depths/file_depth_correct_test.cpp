@@ -191,10 +191,10 @@ TEST_F(CorrectFileDepthTest, DrillingCorrectionsResetTheTenFootRateAndReloadTheP
     records.back().drillRateTwoFoot = 2.5f;
     WriteWell(records);
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
+    window.acquisition.driller = std::make_unique<Driller>();
     window.reloadWellData = false;
     EXPECT_EQ(window.CorrectFileDepth(5004, true), 1);
-    EXPECT_EQ(window.driller->tenFootMeanMinutes, 2.5f) << "the appended records' rate";
+    EXPECT_EQ(window.acquisition.driller->tenFootMeanMinutes, 2.5f) << "the appended records' rate";
     EXPECT_TRUE(window.reloadWellData);
 
     const struct {
@@ -202,9 +202,9 @@ TEST_F(CorrectFileDepthTest, DrillingCorrectionsResetTheTenFootRateAndReloadTheP
         float expected;
     } cuts[] = {{3.5f, 3.5f}, {0.0f, 1.0f}};
     for (const auto& c : cuts) {
-        window.lastFootMinutes = c.lastFootMinutes;
+        window.acquisition.lastFootMinutes = c.lastFootMinutes;
         EXPECT_EQ(window.CorrectFileDepth(window.currentDepth - 3, true), 1);
-        EXPECT_EQ(window.driller->tenFootMeanMinutes, c.expected) << c.lastFootMinutes;
+        EXPECT_EQ(window.acquisition.driller->tenFootMeanMinutes, c.expected) << c.lastFootMinutes;
     }
 }
 

@@ -66,7 +66,7 @@ protected:
         ChartDlg* chart = W().charts.gasChart.get();
         EXPECT_NE(chart, nullptr);
         EXPECT_TRUE(chart->Window()->isVisible());
-        AutoGas& gas = *W().gasMonitor;
+        AutoGas& gas = *W().acquisition.gasMonitor;
         for (int sample = 0; sample < 30; ++sample) {
             gas.chartHotWire = 40.0f + static_cast<float>(sample);
             gas.chartChromatograph = 20.0f;
@@ -124,7 +124,7 @@ TEST_F(QuickViewBarAfterGasChart, TheBarTakesClicksAfterEveryWayTheChartCloses)
     LogWindow& w = StartDrilling();
     ASSERT_TRUE(w.drillingMode);
     ASSERT_TRUE(w.quickViewBar);
-    w.gasMonitor = std::make_unique<AutoGas>(w, gasinstrument::kWitsGas);
+    w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, gasinstrument::kWitsGas);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.close(OpenChartAndFeedIt());
@@ -141,7 +141,7 @@ TEST_F(QuickViewBarAfterGasChart, KeysTypedAfterTheChartNeverReachTheBar)
 {
     LogWindow& w = StartDrilling();
     ASSERT_TRUE(w.quickViewBar);
-    w.gasMonitor = std::make_unique<AutoGas>(w, gasinstrument::kWitsGas);
+    w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, gasinstrument::kWitsGas);
     Click(QBTNDLG::kOneInch);
     ASSERT_EQ(w.scaleMode, 3);
     const bool zoomShown = w.zoomViewShown;

@@ -258,8 +258,8 @@ TEST_F(QuickViewBarTest, EditorsAndAPendingFootIgnoreTheButtons)
 
     w.entryDialogOpen = false;
     w.drillingMode = true;
-    w.driller = std::make_unique<Driller>();
-    w.driller->completingFoot = true;
+    w.acquisition.driller = std::make_unique<Driller>();
+    w.acquisition.driller->completingFoot = true;
     bar.Press(QBTNDLG::kOneInch);
     bar.Press(QBTNDLG::kCustomTracks);
     EXPECT_EQ(w.scaleMode, 1);

@@ -295,15 +295,15 @@ TEST_F(SlideDrops, MarkingSlidesWhileDrillingStartsTheFootBeingDrilledRotary)
 {
     auto& w = Window(2000);
     w.drillingMode = true;
-    w.driller = std::make_unique<Driller>();
-    w.driller->evenRecord.slideFlag = 1;
-    w.driller->companionRecord.slideFlag = 1;
+    w.acquisition.driller = std::make_unique<Driller>();
+    w.acquisition.driller->evenRecord.slideFlag = 1;
+    w.acquisition.driller->companionRecord.slideFlag = 1;
     w.drags.slideStartDepth = 2014;
     w.drags.slideEndDepth = 2030;
     w.ToggleSlideFlags();
     EXPECT_EQ(SlidDepths(), Span(2014, 2030));
-    EXPECT_EQ(Value(w.driller->evenRecord.slideFlag), 0);
-    EXPECT_EQ(Value(w.driller->companionRecord.slideFlag), 0);
+    EXPECT_EQ(Value(w.acquisition.driller->evenRecord.slideFlag), 0);
+    EXPECT_EQ(Value(w.acquisition.driller->companionRecord.slideFlag), 0);
 }
 
 // ---- Formation tops.

@@ -190,10 +190,10 @@ TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState
     Open();
     window->firstPaintPending = false;
     window->drillingMode = true;
-    window->driller = std::make_unique<Driller>();
-    window->driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    window->acquisition.driller = std::make_unique<Driller>();
+    window->acquisition.driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
     const std::string date = LogWindow::JournalDateText();
-    const std::string rigState = window->driller->RigStateText();
+    const std::string rigState = window->acquisition.driller->RigStateText();
     ChooseLas();
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
     window->las.CmImportElogData();

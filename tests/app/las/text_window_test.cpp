@@ -102,8 +102,8 @@ TEST_F(TextWindowTest, FeetPerHourAndJoinedPentanesAreShownAsTheLogShowsThem)
 
 TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
 {
-    window.gasMonitor = std::make_unique<AutoGas>(window, 10);
-    window.gasMonitor->baselineExport = true;
+    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, 10);
+    window.acquisition.gasMonitor->baselineExport = true;
     OpenDataWindow(1050);
     std::vector<std::string> lines = DataLines();
     EXPECT_EQ(lines[0], kStandardTextHeader) << "the header follows the profile alone";
@@ -114,7 +114,7 @@ TEST_F(TextWindowTest, AnIntegratorOrAPercentProfileTakesTheSecondRowForm)
     EXPECT_EQ(lines[1], integratorLine);
 
     window.las.dataTextWindow.reset();
-    window.gasMonitor.reset();
+    window.acquisition.gasMonitor.reset();
     window.siteProfile = 17;
     OpenDataWindow(1050);
     lines = DataLines();

@@ -58,37 +58,37 @@ TEST_F(XrfImportTest, RowsAlreadySentAreWrittenButNotQueued)
     EXPECT_EQ(XrfAt(4990).quartz, 1);
     EXPECT_EQ(XrfAt(5000).quartz, 2);
     EXPECT_EQ(XrfAt(5010).quartz, 3);
-    ASSERT_EQ(window.xrfQueue.samples.size(), 1u);
-    EXPECT_EQ(window.xrfQueue.samples[0].depth, 5010);
-    EXPECT_TRUE(window.xrfQueue.filled);
+    ASSERT_EQ(window.acquisition.xrfQueue.samples.size(), 1u);
+    EXPECT_EQ(window.acquisition.xrfQueue.samples[0].depth, 5010);
+    EXPECT_TRUE(window.acquisition.xrfQueue.filled);
 }
 
 TEST_F(XrfImportTest, TheSenderCarriesTheImportedElementsOnly)
 {
     const std::vector<LasRow> rows = {{1000, {41.5, 80}}, {1002, {42.5, 90}}};
     ASSERT_EQ(ImportXrf(rows, {"QUARTZ", "GR"}, {kQuartzSlot, kXrfGammaSlot}), 1);
-    ASSERT_EQ(window.xrfQueue.samples.size(), 2u);
+    ASSERT_EQ(window.acquisition.xrfQueue.samples.size(), 2u);
     const std::string block = Wits::BuildXrfBlock(window);
     EXPECT_NE(block.find("63521000\r\n"), std::string::npos) << block;
     EXPECT_NE(block.find("909541.50\r\n"), std::string::npos) << block;
     EXPECT_NE(block.find("909080.00\r\n"), std::string::npos) << block;
     for (const char* item : {"9091", "9092", "9093", "9094", "9096", "9100", "9107"})
         EXPECT_EQ(block.find(item), std::string::npos) << item;
-    window.xrfQueue.next = 1;
+    window.acquisition.xrfQueue.next = 1;
     EXPECT_NE(Wits::BuildXrfBlock(window).find("63521002\r\n"), std::string::npos);
 }
 
 TEST_F(XrfImportTest, DepthsOutOfSequenceWriteNothingAndKeepTheQueue)
 {
-    window.xrfQueue.samples.resize(3);
-    window.xrfQueue.filled = true;
-    window.xrfQueue.next = 1;
+    window.acquisition.xrfQueue.samples.resize(3);
+    window.acquisition.xrfQueue.filled = true;
+    window.acquisition.xrfQueue.next = 1;
     const std::vector<LasRow> rows = {{1000, {1}}, {1010, {2}}, {1005, {3}}};
     EXPECT_EQ(ImportXrf(rows, {"QUARTZ"}, {kQuartzSlot}), 0);
     EXPECT_EQ(BoxTexts().back(), "Depth out of sequence at 1010 / Import Error");
     EXPECT_EQ(XrfAt(1000).quartz, 0);
-    EXPECT_EQ(window.xrfQueue.samples.size(), 3u);
-    EXPECT_EQ(window.xrfQueue.next, 1);
+    EXPECT_EQ(window.acquisition.xrfQueue.samples.size(), 3u);
+    EXPECT_EQ(window.acquisition.xrfQueue.next, 1);
 }
 
 TEST_F(XrfImportTest, TheQueueAndTheDepthListKeepTheirBounds)
@@ -98,7 +98,7 @@ TEST_F(XrfImportTest, TheQueueAndTheDepthListKeepTheirBounds)
     });
     ASSERT_EQ(ImportXrf(rows, {"QUARTZ"}, {kQuartzSlot}, 1000, 1500), 1);
     EXPECT_EQ(XrfAt(1500).quartz, 5); // the 501st row is stored
-    EXPECT_EQ(window.xrfQueue.samples.size(), XrfQueue::kMaxSamples);
+    EXPECT_EQ(window.acquisition.xrfQueue.samples.size(), XrfQueue::kMaxSamples);
     EXPECT_EQ(messages.Boxes().back().caption, "XRF Import");
 
     messages.Clear();

@@ -174,9 +174,9 @@ TEST_F(WellOpeningTest, TheAnalysersChannelFilesAreReadOnlyInWellsOpenedUnderPro
         const std::string path = MakeWell("site", 1000, 3000);
         WriteSettings("site", WELLSETTINGS{});
         auto window = OpenWindow();
-        window->extraChannels = profile != 23;
+        window->acquisition.extraChannels = profile != 23;
         window->OpenWell(path);
-        EXPECT_EQ(window->extraChannels, profile == 23);
+        EXPECT_EQ(window->acquisition.extraChannels, profile == 23);
     }
 }
 

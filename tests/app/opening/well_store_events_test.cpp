@@ -157,9 +157,9 @@ TEST_F(StoreEventsTest, DrillingLinesAreUpperCasedWithTheDrillingStatus)
     window.wellFileOpen = true;
     window.scaleMode = 1;
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
-    window.driller->rateFeetPerHour = 90.7f;
-    window.driller->minutesCounter = 150;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->rateFeetPerHour = 90.7f;
+    window.acquisition.driller->minutesCounter = 150;
     window.averagePumpRate = 110;
     window.gasSystem = 10;
     window.maxGasDepth = 4500;

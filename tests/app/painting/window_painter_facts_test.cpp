@@ -15,12 +15,12 @@ TEST_F(PaintTest, LagMarksShowWhileDrillingWithTheDrillersSwitchOn)
 {
     OpenWell(6000);
     EXPECT_FALSE(window.View().LagMarksShown()) << "no driller";
-    window.driller = std::make_unique<Driller>();
-    window.driller->lagMarkSwitch = 1;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->lagMarkSwitch = 1;
     EXPECT_FALSE(window.View().LagMarksShown()) << "not drilling";
     window.drillingMode = true;
     EXPECT_TRUE(window.View().LagMarksShown());
-    window.driller->lagMarkSwitch = 0;
+    window.acquisition.driller->lagMarkSwitch = 0;
     EXPECT_FALSE(window.View().LagMarksShown()) << "switch off";
 }
 

@@ -531,9 +531,9 @@ TEST_F(PlugBack, TheCutIsConfirmedBeforeAnythingIsMade)
     for (const int cancelledAt : {0, 1}) {
         SCOPED_TRACE(cancelledAt);
         OpenWell();
-        window_->driller = std::make_unique<Driller>(*window_);
+        window_->acquisition.driller = std::make_unique<Driller>(*window_);
         window_->drillingMode = true;
-        window_->driller->depthRing[0] = 1190;
+        window_->acquisition.driller->depthRing[0] = 1190;
         boxes_.Clear();
         dialogs_.Script(Create("side.dvw", "1140"));
         if (cancelledAt == 1)
@@ -549,8 +549,8 @@ TEST_F(PlugBack, TheCutIsConfirmedBeforeAnythingIsMade)
         EXPECT_FALSE(sys::Exists(DataFile("side.dvw")));
         EXPECT_EQ(window_->dvwPath, well_);
         EXPECT_TRUE(window_->drillingMode);
-        ASSERT_TRUE(window_->driller);
-        EXPECT_EQ(window_->driller->depthRing[0], 1190) << "the lag history stays";
+        ASSERT_TRUE(window_->acquisition.driller);
+        EXPECT_EQ(window_->acquisition.driller->depthRing[0], 1190) << "the lag history stays";
     }
 }
 

@@ -250,8 +250,8 @@ TEST_F(ProgramStart, AfterADrillingStartTheDrillingStatusWindowStandsInFrontOfTh
     LogWindow& window = Start();
 
     ASSERT_TRUE(window.drillingMode);
-    ASSERT_NE(window.driller->toolbar, nullptr);
-    QWidget* status = window.driller->toolbar->Window();
+    ASSERT_NE(window.acquisition.driller->toolbar, nullptr);
+    QWidget* status = window.acquisition.driller->toolbar->Window();
     QElapsedTimer waited;
     waited.start();
     while (!status->isVisible() && waited.elapsed() < 5000)

@@ -155,10 +155,11 @@ protected:
         const auto end = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < end) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-            if (window.gasMonitor && window.gasMonitor->goodReplies >= replies)
+            if (window.acquisition.gasMonitor &&
+                window.acquisition.gasMonitor->goodReplies >= replies)
                 break;
         }
-        return window.gasMonitor ? window.gasMonitor->goodReplies : 0;
+        return window.acquisition.gasMonitor ? window.acquisition.gasMonitor->goodReplies : 0;
     }
 
     WELLSETTINGS SavedSettings() const
@@ -191,7 +192,7 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     Choose(kCmDrilling);
     ASSERT_TRUE(opened.drillingMode);
     Choose(kCmGasMonitor);
-    ASSERT_NE(opened.gasMonitor, nullptr);
+    ASSERT_NE(opened.acquisition.gasMonitor, nullptr);
     ASSERT_GE(RepliesWithin(1, std::chrono::seconds(30)), 1);
     Choose(kCmExit);
     ASSERT_FALSE(program_.frame->isVisible()) << "File > Exit ends the program";
@@ -206,7 +207,7 @@ TEST_F(MakeRunWhileDrilling, TheNextStartComesBackDrillingWithItsMonitorPolling)
     EXPECT_TRUE(window.drillingMode);
     EXPECT_TRUE(window.menu->Contains(kCmEnterLithology)) << "the drilling menu is shown";
     EXPECT_TRUE(window.menu->IsChecked(kCmDrilling));
-    ASSERT_NE(window.gasMonitor, nullptr) << "drilling starts the monitor saved on";
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr) << "drilling starts the monitor saved on";
     EXPECT_TRUE(window.timers->IsRunning(kGasMonitorTimer));
     EXPECT_GE(RepliesWithin(3, std::chrono::seconds(30)), 3) << "the instrument answers its polls";
     EXPECT_FALSE(sys::FindFiles(WellFile("chart/DEMO@*.cht")).empty()) << "the monitor writes the chart day file";
@@ -231,7 +232,7 @@ TEST_F(MakeRunWhileDrilling, AWellCopiedIntoAnEmptyDataFolderStartsDrillingWithI
     for (const auto& box : boxes_.Boxes())
         EXPECT_NE(box.text, "Chart File Open Failed");
     ASSERT_TRUE(window.drillingMode);
-    ASSERT_NE(window.gasMonitor, nullptr);
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
     for (const char* folder : {"chart", "gas", "WITS", "backup", "sendfile"})
         EXPECT_TRUE(sys::IsFolder(WellFile(folder))) << folder;
     EXPECT_EQ(sys::FindFiles(WellFile("chart/DEMO@*.cht")).size(), 1u)
@@ -284,7 +285,9 @@ private:
     int Replies() const
     {
         const LogWindow* window = program_.window.get();
-        return window && window->gasMonitor ? window->gasMonitor->goodReplies : 0;
+        return window && window->acquisition.gasMonitor
+                   ? window->acquisition.gasMonitor->goodReplies
+                   : 0;
     }
 
     const RunningProgram& program_;
@@ -314,7 +317,7 @@ TEST_F(MakeRunWhileDrilling, AStartUpMessageStandsOverTheWindowWhileTheMonitorPo
         << "the box names the day file and the reason";
     EXPECT_TRUE(boxes.seen[0].overTheShownWindow);
     EXPECT_GE(boxes.seen[0].repliesWhileShown, 2) << "the timers ran while the box stood";
-    ASSERT_NE(window.gasMonitor, nullptr);
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
 
     ASSERT_TRUE(sys::DeleteFile(WellFile("chart")));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -433,7 +433,7 @@ TEST_F(WellOpenElsewhere, PartialUpdatesOfAWellAnotherCopyHoldsWaitBesideIt)
         window->transfer.remoteMonitorOn = true;
         EXPECT_EQ(window->transfer.ApplyReceivedPackages(), 0);
         EXPECT_TRUE(boxes_.Boxes().empty()) << "no one is there to answer a box";
-        expectWaiting(window->messageText, true);
+        expectWaiting(window->acquisition.messageText, true);
         EXPECT_EQ(temp_.ReadRecords<RECORD>("program/FREE.dvw").back().depth, 1200);
         EXPECT_FALSE(temp_.Exists("program/FREE.501"));
     }

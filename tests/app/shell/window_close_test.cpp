@@ -133,12 +133,12 @@ TEST_F(WindowClose, DeletesOnlyTheArchivesThisRunUnpacked)
 
 TEST_F(WindowClose, StopsAndJoinsTheWorkerThreads)
 {
-    window_->fileCopyThreads[1] = std::jthread([](std::stop_token stop) {
+    window_->acquisition.fileCopyThreads[1] = std::jthread([](std::stop_token stop) {
         while (!stop.stop_requested())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     ASSERT_TRUE(window_->CanClose());
-    EXPECT_FALSE(window_->fileCopyThreads[1].joinable());
+    EXPECT_FALSE(window_->acquisition.fileCopyThreads[1].joinable());
 }
 
 class RefusedClose : public WindowClose {

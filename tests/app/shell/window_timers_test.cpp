@@ -15,12 +15,12 @@ class Timers : public ShellFixture {
 protected:
     Timers() : window_(SetUpWindow())
     {
-        window_->driller = std::make_unique<Driller>();
+        window_->acquisition.driller = std::make_unique<Driller>();
         window_->drillingMode = true;
         window_->firstPaintPending = false;
     }
 
-    int32_t Ticks() const { return window_->driller->tickCounter; }
+    int32_t Ticks() const { return window_->acquisition.driller->tickCounter; }
 
     std::unique_ptr<LogWindow> window_;
 };

@@ -30,7 +30,7 @@ protected:
     }
     ~WindowPackageFixture() override
     {
-        window.EndFileCopyThread(0);
+        window.acquisition.EndFileCopyThread(0);
         for (auto folder : {sys::Folder::UserConfig, sys::Folder::UserData, sys::Folder::Root})
             sys::OverrideFolder(folder, "");
     }

@@ -43,8 +43,9 @@ TEST_F(ReceivedPackagesTest, AReceivedWellReplacesTheLocalOneOnlyWhenAtLeastAsDe
     EXPECT_EQ(temp.ReadBytes("data/W.dvw"), local);
     EXPECT_FALSE(temp.Exists("data/W.hdr"));
     EXPECT_NE(Journal().find("Open DV_ File Failed, current file"), std::string::npos) << Journal();
-    EXPECT_NE(window.messageText.find("IS DEEPER AT (3000 FT) THAN THE DV_ FILE"), std::string::npos)
-        << window.messageText;
+    EXPECT_NE(window.acquisition.messageText.find("IS DEEPER AT (3000 FT) THAN THE DV_ FILE"),
+              std::string::npos)
+        << window.acquisition.messageText;
     EXPECT_TRUE(window.messageWindow);
 
     for (int32_t end : {3000, 3100}) {

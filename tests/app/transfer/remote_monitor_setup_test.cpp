@@ -67,7 +67,7 @@ TEST_F(RemoteMonitorSetup, AnOpeningStartsTheMonitorTheSettingsAskFor)
     EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), 30000);
     EXPECT_EQ(window->transfer.receiveFolder, "/mnt/office/inbox/");
     EXPECT_EQ(window->transfer.destinationFolder, "/mnt/rig/");
-    EXPECT_EQ(window->packageTargetPath, "/mnt/rig/");
+    EXPECT_EQ(window->acquisition.packageTargetPath, "/mnt/rig/");
     EXPECT_TRUE(boxes_.Boxes().empty());
 
     // A file with no interval gives the set-up's 60 s, not a timer that fires without pause.
@@ -116,7 +116,8 @@ TEST_F(RemoteMonitorSetup, TheMonitorsTimerTakesPackagesOnEitherKindOfStation)
         EXPECT_FALSE(sys::Exists(inbox + "BAD.dv_"));
         EXPECT_TRUE(sys::Exists(DataFile("quarantine/BAD.dv_")));
         ASSERT_NE(window->messageWindow, nullptr) << "the refusal is told";
-        EXPECT_NE(window->messageText.find("BAD.DV_"), std::string::npos) << window->messageText;
+        EXPECT_NE(window->acquisition.messageText.find("BAD.DV_"), std::string::npos)
+            << window->acquisition.messageText;
         EXPECT_TRUE(boxes_.Boxes().empty()) << "no box waits for an answer meanwhile";
 
         window->CmRemoteMonitor();
@@ -169,7 +170,7 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
         auto window = OpenWindow();
         window->drillingMode = c.drilling;
         if (c.drilling)
-            window->driller = std::make_unique<Driller>();
+            window->acquisition.driller = std::make_unique<Driller>();
         window->transfer.remoteMonitorOn = !c.drilling;
         dialogs_.Script([&](ui::Dialog& d) {
             EXPECT_EQ(d.IsVisible(dLoadDlg::kReceiveFolder), !c.drilling);
@@ -186,8 +187,8 @@ TEST_F(RemoteMonitorSetup, OkStoresTheIntervalAndFeetByTheirRules)
         EXPECT_EQ(Value(stored.updateInterval), c.storedInterval);
         EXPECT_EQ(Value(stored.feetToSend), c.storedFeet);
         if (c.drilling) {
-            EXPECT_EQ(window->driller->updatePackageIntervalFt, c.storedInterval);
-            EXPECT_EQ(window->driller->packageFeetToSend, c.storedFeet);
+            EXPECT_EQ(window->acquisition.driller->updatePackageIntervalFt, c.storedInterval);
+            EXPECT_EQ(window->acquisition.driller->packageFeetToSend, c.storedFeet);
         } else {
             EXPECT_EQ(window->timers->Period(kRemoteMonitorTimer), c.storedInterval * 1000) << "the running monitor";
         }
@@ -209,7 +210,7 @@ TEST_F(RemoteMonitorSetup, TheWebUpdateRefusesAnIntervalOrFeetThatAreNoNumbersAn
         boxes_.Clear();
         auto window = OpenWindow();
         window->drillingMode = true;
-        window->driller = std::make_unique<Driller>();
+        window->acquisition.driller = std::make_unique<Driller>();
         bool ended = true;
         dialogs_.Script([&](ui::Dialog& d) {
             d.SetText(c.box, c.typed);
@@ -290,7 +291,7 @@ TEST_F(RemoteMonitorSetup, OkRefusesAFolderThatIsNotThere)
         auto window = OpenWindow();
         window->drillingMode = c.drilling;
         if (c.drilling)
-            window->driller = std::make_unique<Driller>();
+            window->acquisition.driller = std::make_unique<Driller>();
         bool ended = true;
         int focused = -1;
         dialogs_.Script([&](ui::Dialog& d) {
@@ -348,7 +349,7 @@ TEST_F(RemoteMonitorSetup, PackagesForAMissingDestinationAreNotBuiltAndThatIsSai
 
     (void)sys::CreateFolders(office);
     EXPECT_EQ(window->transfer.BuildUpdatePackage(1), 1);
-    window->EndFileCopyThread(0);
+    window->acquisition.EndFileCopyThread(0);
     EXPECT_TRUE(sys::Exists(office + "w.DV_")) << "the folder back: the package arrives";
 }
 

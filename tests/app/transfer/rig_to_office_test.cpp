@@ -25,7 +25,7 @@ protected:
         SetFixedText(sending.destinationFolder, temp_.File("inbox/"));
         temp_.WriteRecords<REMOTEMONCFG>("rig/dvdlcfg.cfg", std::span<const REMOTEMONCFG>(&sending, 1));
     }
-    ~RigToOffice() override { rig_.EndFileCopyThread(0); }
+    ~RigToOffice() override { rig_.acquisition.EndFileCopyThread(0); }
 
     // The rig drilled on to `depth` and sent its update package; true once it arrived.
     bool RigSends(const WellBuilder& drilled)
@@ -41,7 +41,7 @@ protected:
             return false;
         }
         // The copy thread carries the package on its own time.
-        for (int wait = 0; wait < 500 && !rig_.packageCopied->load(); ++wait)
+        for (int wait = 0; wait < 500 && !rig_.acquisition.packageCopied->load(); ++wait)
             sys::Sleep(10);
         return sys::Exists(temp_.File("inbox/DEMO.DV_"));
     }
@@ -89,7 +89,7 @@ TEST_F(RigToOffice, TheOfficeAppendsThePartialUpdatesOfTheRigsPackage)
                             well.size() - kept));
     EXPECT_EQ(office->currentDepth, 3100);
     EXPECT_FALSE(sys::Exists(DataFile("DEMO.501")));
-    EXPECT_EQ(office->messageWindow, nullptr) << office->messageText;
+    EXPECT_EQ(office->messageWindow, nullptr) << office->acquisition.messageText;
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
@@ -103,8 +103,8 @@ TEST_F(RigToOffice, AWholeWellPackageShallowerThanTheOfficesIsRefused)
     office->EvTimer(kRemoteMonitorTimer);
 
     EXPECT_EQ(temp_.ReadBytes("program/DEMO.dvw"), held);
-    EXPECT_NE(office->messageText.find("IS DEEPER AT (2000 FT)"), std::string::npos)
-        << office->messageText;
+    EXPECT_NE(office->acquisition.messageText.find("IS DEEPER AT (2000 FT)"), std::string::npos)
+        << office->acquisition.messageText;
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(TransferTick, TheExtendedBufferGrowsAtWholeThousandsOfFeet)
 {
     LogWindow& w = Open("DROPBOX/w", 1000, 3998);
     EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
-    ASSERT_EQ(w.extBufferGrownAtDepth, 3998) << "the first look sizes the buffer";
+    ASSERT_EQ(w.acquisition.extBufferGrownAtDepth, 3998) << "the first look sizes the buffer";
     const std::size_t sized = w.extRecordBuffer.size();
 
     Rewrite("DROPBOX/w", 1000, 4000);

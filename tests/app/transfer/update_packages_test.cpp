@@ -51,7 +51,7 @@ TEST_F(UpdatePackages, TheLastFeetOrTheWholeShortWellGoVerifiedToTheOffice)
         EXPECT_EQ(partial.size(), static_cast<std::size_t>((c.current - c.from) / 2 + 1) * 416);
         EXPECT_TRUE(partial == RecordBytes(c.from, c.current));
 
-        window.EndFileCopyThread(0);
+        window.acquisition.EndFileCopyThread(0);
         ASSERT_TRUE(temp.Exists(c.arrived));
         EXPECT_TRUE(PassesUnzipTest(temp.File(c.arrived)));
         EXPECT_EQ(ZipEntries(temp.File(c.arrived)), std::vector<std::string>{c.partial});
@@ -67,13 +67,13 @@ TEST_F(UpdatePackages, APackageTheDestinationRefusesStaysStagedAndIsLoggedAtTheN
     (void)sys::CreateFolders(temp.File("office/W.DV_")); // a folder where the package goes
     SetDestination(temp.File("office") + "/");
     ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
-    window.EndFileCopyThread(0);
+    window.acquisition.EndFileCopyThread(0);
     ASSERT_TRUE(sys::FileSize(Package()));
     EXPECT_TRUE(PassesUnzipTest(Package()));
 
     window.currentDepth = 3502;
     ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
-    window.EndFileCopyThread(0);
+    window.acquisition.EndFileCopyThread(0);
     EXPECT_NE(temp.ReadBytes("data/download.txt").find("W.DV_ copy failed to"), std::string::npos);
     EXPECT_TRUE(sys::FileSize(Package())) << "the newer package waits in its place";
 }
@@ -82,9 +82,9 @@ TEST_F(UpdatePackages, EachPackageCarriesAtLeastTheFeetBetweenPackages)
 {
     MakeWell(1000, 3500);
     SetDestination(temp.File("office") + "/");
-    window.driller = std::make_unique<Driller>();
-    window.driller->packageFeetToSend = 50;
-    window.driller->updatePackageIntervalFt = 80;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->packageFeetToSend = 50;
+    window.acquisition.driller->updatePackageIntervalFt = 80;
     ASSERT_EQ(window.transfer.BuildUpdatePackage(1), 1);
     EXPECT_TRUE(temp.ReadBytes("data/sendfile/W.501") == RecordBytes(3420, 3500));
 }
@@ -111,7 +111,7 @@ TEST_F(UpdatePackages, APartialFileThatCannotBeWrittenSendsNothing)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Update file failed");
     EXPECT_NE(boxes.Boxes()[0].text.find("W.501"), std::string::npos);
-    window.EndFileCopyThread(0);
+    window.acquisition.EndFileCopyThread(0);
     EXPECT_FALSE(sys::FileSize(Package()));
     EXPECT_FALSE(temp.Exists("office/W.DV_"));
     const std::string log = temp.ReadBytes("data/download.txt");
@@ -129,7 +129,7 @@ TEST_F(UpdatePackages, TheIntervalsMakeTheSendFolderAndTellAFailureOnceWithItsRe
     SetDestination(temp.File("office") + "/");
     const auto drillTo = [&](int32_t depth) {
         window.currentDepth = depth;
-        window.services->BuildUpdatePackage(window);
+        window.acquisition.services->BuildUpdatePackage(window);
     };
     const auto failures = [&] {
         return std::count_if(boxes.Boxes().begin(), boxes.Boxes().end(),

@@ -102,11 +102,11 @@ TEST_F(MotorSpeed, TheDepthOfCutAddsTheMotorToASlowRotary)
     SetExtChannel(record, ext_channel::kPumpSpm, 100);
     SetExtChannel(record, ext_channel::kBarrelsPerStroke, 0.1f);
     // 60 RPM at the table and 138.6 from the motor; 60 ft/h.
-    EXPECT_NEAR(window.ComputeDepthOfCut(record, 1), 60 / (5 * 198.6), 1e-6);
+    EXPECT_NEAR(window.acquisition.ComputeDepthOfCut(record, 1), 60 / (5 * 198.6), 1e-6);
 
     // From 100 RPM on the table turns the bit alone.
     SetExtChannel(record, ext_channel::kRotarySpeed, 100);
-    EXPECT_NEAR(window.ComputeDepthOfCut(record, 1), 60 / (5 * 100.0), 1e-6);
+    EXPECT_NEAR(window.acquisition.ComputeDepthOfCut(record, 1), 60 / (5 * 100.0), 1e-6);
 }
 
 } // namespace

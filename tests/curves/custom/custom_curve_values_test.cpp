@@ -315,7 +315,7 @@ const ValueCase kValueCases[] = {
              r.c2 = 10;
              r.ic5 = 10;
          });
-         b.window.excludeIc5 = true;
+         b.window.acquisition.excludeIc5 = true;
      },
      {100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, 100.0f / 9, kKept, kKept}},
     {"balance ratio", 26,

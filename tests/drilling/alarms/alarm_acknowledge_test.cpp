@@ -57,10 +57,10 @@ TEST_F(AlarmAcknowledge, OneShotSettingsSwitchOffInTheFile)
 
 TEST_F(AlarmAcknowledge, LowGasRestartsTheClocksCountBelowTheLimit)
 {
-    window_->driller->rigClock->lowGasSeconds = 90;
+    window_->acquisition.driller->rigClock->lowGasSeconds = 90;
     Alarms().SetCondition(LogAlarm::kLowGas, true);
     Alarms().ClearAlarm(LogAlarm::kLowGas);
-    EXPECT_EQ(window_->driller->rigClock->lowGasSeconds, 0);
+    EXPECT_EQ(window_->acquisition.driller->rigClock->lowGasSeconds, 0);
     EXPECT_FALSE(Alarms().Condition(LogAlarm::kLowGas));
 }
 

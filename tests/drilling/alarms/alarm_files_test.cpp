@@ -39,7 +39,7 @@ TEST_F(AlarmFiles, SettingsRoundTripAtTheirOffsetsAndSavingStoresTheLagAlarmInte
     s.emailAlarms = 1;
     s.lagAlarmDepth = 5150;
     s.witsBitDepthAlarm = 5300.5f;
-    window_->driller->lagAlarmIntervalFt = 30;
+    window_->acquisition.driller->lagAlarmIntervalFt = 30;
 
     EXPECT_EQ(alarms.SaveSettings(), 1);
 

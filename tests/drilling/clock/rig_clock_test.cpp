@@ -51,7 +51,7 @@ TEST_F(RigClock, AStopOffBottomIsLeftOutOfTheFootTime)
     Drilling().TakeDrilledFoot();
 
     EXPECT_EQ(window_->currentDepth, 5001);
-    EXPECT_NEAR(window_->lastFootMinutes, 3.0f, 0.01f);
+    EXPECT_NEAR(window_->acquisition.lastFootMinutes, 3.0f, 0.01f);
 }
 
 TEST_F(RigClock, ControlKeysSwitchTheBottomAndTheCirculation)
@@ -71,10 +71,10 @@ TEST_F(RigClock, ControlKeysSwitchTheBottomAndTheCirculation)
 
     boxes_.Clear();
     const int32_t depth = window_->currentDepth;
-    const int32_t footage = window_->liveFootage;
+    const int32_t footage = window_->acquisition.liveFootage;
     window_->EvKeyDown(0x46);
     EXPECT_EQ(window_->currentDepth, depth + 1);
-    EXPECT_EQ(window_->liveFootage, footage) << "a foot of the key is no footage drilled";
+    EXPECT_EQ(window_->acquisition.liveFootage, footage) << "a foot of the key is no footage drilled";
     EXPECT_EQ(boxes_.Beeps(), 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(RigClock, AnOpenValveShowsLagBypassWithoutAGasMonitor)
     window_->surface = &surface;
     window_->halfLogWidth = 400;
     Clock().SetOffBottom();
-    ASSERT_EQ(window_->gasMonitor, nullptr);
+    ASSERT_EQ(window_->acquisition.gasMonitor, nullptr);
     const int32_t cw = window_->charWidth;
     const gfx::Rect line{400 - 8 * cw, 6 * cw, 400 + 20 * cw, 8 * cw};
     const auto blackPixels = [&] {
@@ -206,10 +206,10 @@ TEST_F(RigClock, AnOpenValveShowsLagBypassWithoutAGasMonitor)
         return n;
     };
 
-    window_->bypassActive = true;
+    window_->acquisition.bypassActive = true;
     RunSeconds(2);
     EXPECT_GT(blackPixels(), 0);
-    window_->bypassActive = false;
+    window_->acquisition.bypassActive = false;
     RunSeconds(2);
     EXPECT_EQ(blackPixels(), 0);
     window_->surface = nullptr;

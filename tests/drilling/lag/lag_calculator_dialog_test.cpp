@@ -137,10 +137,11 @@ TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
         EXPECT_EQ(d.GetText(D::kMeasuredLagStrokes), "2500");
         EXPECT_EQ(d.GetText(D::kTotalSpm), "100 spm");
         EXPECT_EQ(d.GetText(D::kLagNow), "PUMPS NOT RUNNING");
-        EXPECT_TRUE(window_->lagDialogOpen) << "the lag stands still while the dialog is open";
+        EXPECT_TRUE(window_->acquisition.lagDialogOpen)
+            << "the lag stands still while the dialog is open";
         d.Press(ui::IDOK);
     }});
-    EXPECT_FALSE(window_->lagDialogOpen);
+    EXPECT_FALSE(window_->acquisition.lagDialogOpen);
     EXPECT_TRUE(boxes_.Boxes().empty()) << ::testing::PrintToString(BoxTexts());
     const LAGTABLE saved = SavedLag();
     EXPECT_NEAR(saved.annularVolume, 240.68f, 0.01f);
@@ -504,7 +505,7 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
     for (const int answer : {ui::IDCANCEL, ui::IDOK}) {
         SCOPED_TRACE(answer);
         Drill(CalculatorExampleWell());
-        window_->witsLink = std::make_unique<Wits>(*window_);
+        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
         Drilling().witsRecord.pumpSpm[0] = 100;
         Drilling().witsRecord.pumpSpm[1] = 45;
         boxes_.Clear();
@@ -524,8 +525,8 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
         const bool on = answer == ui::IDOK;
         EXPECT_EQ(checked, on);
         EXPECT_EQ(Clock().strokes != nullptr, on);
-        EXPECT_EQ(window_->strokesFromWits, on ? 1 : 0);
-        window_->witsLink.reset();
+        EXPECT_EQ(window_->acquisition.strokesFromWits, on ? 1 : 0);
+        window_->acquisition.witsLink.reset();
         window_->CmDrilling();
     }
 }

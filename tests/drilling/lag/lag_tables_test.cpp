@@ -105,7 +105,7 @@ TEST_F(LagTables, AnOddCurrentDepthPutsOneMoreFootIntoSlot0WithTheMinutesOfSlot1
 
     EXPECT_EQ(d.depthRing[0], 3001);
     EXPECT_FLOAT_EQ(d.minutesRing[0], kEvenFootMinutes);
-    EXPECT_FLOAT_EQ(window_->lastFootMinutes, kEvenFootMinutes);
+    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, kEvenFootMinutes);
     EXPECT_EQ(d.depthRing[1], 1002) << "the rest of the ring as before";
     EXPECT_EQ(d.ringIndex, 1);
 }

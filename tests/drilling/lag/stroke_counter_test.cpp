@@ -77,26 +77,26 @@ TEST_F(StrokeCounter, APumpNotOnTheHoleCountsOnlyItsOwnStrokes)
 
 TEST_F(StrokeCounter, WitsStrokeFlagsAreTakenOncePerTick)
 {
-    window_->witsLink = std::make_unique<Wits>(*window_);
-    window_->strokesFromWits = 1;
-    window_->witsStrokeFlags[0] = 1;
-    window_->witsStrokeFlags[2] = 1;
+    window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+    window_->acquisition.strokesFromWits = 1;
+    window_->acquisition.witsStrokeFlags[0] = 1;
+    window_->acquisition.witsStrokeFlags[2] = 1;
     Counter().CountPumpStrokes();
     Counter().CountPumpStrokes();
     EXPECT_EQ(Counter().pumpStrokes[0], 1);
     EXPECT_EQ(Counter().pumpStrokes[1], 0);
     EXPECT_EQ(Counter().pumpStrokes[2], 1);
-    EXPECT_EQ(window_->witsStrokeFlags[0].load(), 0);
+    EXPECT_EQ(window_->acquisition.witsStrokeFlags[0].load(), 0);
 }
 
 TEST_F(StrokeCounter, ARunningPumpNotOnTheHoleGetsTheRedNoticeAndItsClickZone)
 {
-    window_->strokesFromWits = 1;
+    window_->acquisition.strokesFromWits = 1;
     Drilling().witsRecord.pumpSpm[0] = 60;
     Drilling().witsRecord.pumpSpm[1] = 45;
     Counter().DrawPanel();
 
-    const gfx::Rect zone = window_->pumpNoticeZone;
+    const gfx::Rect zone = window_->acquisition.pumpNoticeZone;
     ASSERT_NE(zone.left, 0);
     EXPECT_EQ(zone.right - zone.left, 350);
     EXPECT_EQ(zone.bottom - zone.top, 21);
@@ -202,19 +202,19 @@ TEST_F(StrokeCounter, TheBottomsUpCountEndsWhenTheLagStrokesArePumped)
 TEST_F(StrokeCounter, TheSwitchMakesAndDeletesTheCounterThroughTheClock)
 {
     Clock().strokes.reset();
-    window_->ToggleLagByStrokes();
+    window_->acquisition.ToggleLagByStrokes();
     ASSERT_TRUE(Clock().strokes);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Error") << "no lag strokes in the lag data yet";
     EXPECT_GT(surface_.invalidations, 0);
 
-    window_->ToggleLagByStrokes();
+    window_->acquisition.ToggleLagByStrokes();
     EXPECT_FALSE(Clock().strokes);
 
     window_->CmDrilling();
     ASSERT_FALSE(window_->drillingMode);
     const int beeps = boxes_.Beeps();
-    window_->ToggleLagByStrokes();
+    window_->acquisition.ToggleLagByStrokes();
     EXPECT_EQ(boxes_.Beeps(), beeps + 1);
 }
 

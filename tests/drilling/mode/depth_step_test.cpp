@@ -17,7 +17,7 @@ public:
         const int answer = RecordingServices::AutoBackup(w, reason);
         if (!footTaken_) {
             footTaken_ = true;
-            w.driller->TakeDrilledFoot();
+            w.acquisition.driller->TakeDrilledFoot();
             calls.push_back(FormatText("backup ended %d", w.currentDepth));
         }
         return answer;
@@ -147,9 +147,9 @@ TEST_F(DepthStep, TheSlowFirstLoggedFootCountsOneMinute)
 {
     StartDrilling(kStart + 50);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 1.0f);
+    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 1.0f);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->lastFootMinutes, 700.0f / 60);
+    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 700.0f / 60);
 }
 
 TEST_F(DepthStep, TheTenFootMeanTakesTheLastTenFeetWithThoseRebuiltFromTheFile)
@@ -178,7 +178,7 @@ TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 {
     auto services = std::make_unique<FootDuringBackup>();
     services_ = services.get();
-    window_->services = std::move(services);
+    window_->acquisition.services = std::move(services);
     StartDrilling(5098);
     DrillFoot();
     DrillFoot();

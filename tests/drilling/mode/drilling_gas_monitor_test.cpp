@@ -38,7 +38,7 @@ protected:
         slave_->SetInputRegister(kRangeIndex, 3);
         SetPollDelay(0);
         // The window's own commands start the links.
-        window_->services = std::make_unique<DrillingServices>();
+        window_->acquisition.services = std::make_unique<DrillingServices>();
     }
 
     ~DrillingGasMonitor() override
@@ -61,13 +61,13 @@ protected:
         Open(MakeWell("well", settings));
         GASMONCFG record = RepairedGasMonCfg();
         record.cycleTime = 300;
-        window_->WriteGasMonCfg(record);
+        window_->acquisition.WriteGasMonCfg(record);
     }
 
     // Delivers the driver's notices until the monitor has no exchange under way.
     void Settle()
     {
-        while (AutoGas* monitor = window_->gasMonitor.get()) {
+        while (AutoGas* monitor = window_->acquisition.gasMonitor.get()) {
             monitor->SendQueuedWrite();
             if (!monitor->pollInProgress)
                 return;
@@ -101,29 +101,31 @@ TEST_F(DrillingGasMonitor, AMonitorSavedOnPollsWhileDrillingAndStaysSavedOnAfter
 
     window_->CmDrilling();
 
-    ASSERT_NE(window_->gasMonitor, nullptr) << "drilling starts the monitor it left running";
+    ASSERT_NE(window_->acquisition.gasMonitor, nullptr)
+        << "drilling starts the monitor it left running";
     EXPECT_EQ(window_->timers->Period(1), 500);
     EXPECT_EQ(Value(ReadSettings().gasMonitorOn), 1);
     Settle();
     for (int i = 0; i < 3; ++i)
         RunSecond();
-    EXPECT_GE(window_->gasMonitor->goodReplies, 3) << "the instrument answers its polls";
+    EXPECT_GE(window_->acquisition.gasMonitor->goodReplies, 3)
+        << "the instrument answers its polls";
 
     window_->CmDrilling();
 
-    EXPECT_EQ(window_->gasMonitor, nullptr);
+    EXPECT_EQ(window_->acquisition.gasMonitor, nullptr);
     EXPECT_FALSE(window_->timers->IsRunning(1));
     EXPECT_EQ(Value(ReadSettings().gasMonitorOn), 1) << "the next start runs it again";
 
     window_->CmDrilling();
-    EXPECT_NE(window_->gasMonitor, nullptr);
+    EXPECT_NE(window_->acquisition.gasMonitor, nullptr);
 }
 
 TEST_F(DrillingGasMonitor, GasConnectionLostIsRaisedOnlyWhenTheInstrumentFallsSilent)
 {
     OpenWellWithMonitorOn();
     window_->CmDrilling();
-    ASSERT_NE(window_->gasMonitor, nullptr);
+    ASSERT_NE(window_->acquisition.gasMonitor, nullptr);
     LogAlarm& alarms = *Drilling().alarms;
     Settle();
 
@@ -136,7 +138,7 @@ TEST_F(DrillingGasMonitor, GasConnectionLostIsRaisedOnlyWhenTheInstrumentFallsSi
         RunSecond();
     ASSERT_NE(alarms.Display(), nullptr);
     EXPECT_EQ(alarms.Display()->GetText(AlarmDisplay::kText), "Gas Connection Lost");
-    EXPECT_NE(window_->gasMonitor, nullptr) << "the monitor goes on asking";
+    EXPECT_NE(window_->acquisition.gasMonitor, nullptr) << "the monitor goes on asking";
 }
 
 } // namespace

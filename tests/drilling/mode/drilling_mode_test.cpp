@@ -33,26 +33,27 @@ TEST_F(DrillingMode, SwitchingOnRunsTheTimersTheDrillingMenuAndTheSavedLinks)
     window_->CmDrilling();
 
     EXPECT_TRUE(window_->drillingMode);
-    EXPECT_TRUE(window_->fieldMode);
-    ASSERT_NE(window_->driller, nullptr);
+    EXPECT_TRUE(window_->acquisition.fieldMode);
+    ASSERT_NE(window_->acquisition.driller, nullptr);
     EXPECT_EQ(Timers().Period(2), 200);
     EXPECT_EQ(Timers().Period(9), 10000);
     EXPECT_FALSE(Timers().IsRunning(5));
     EXPECT_EQ(window_->menuResource, 3);
     EXPECT_EQ(services_->calls, (std::vector<std::string>{"gas monitor", "wits", "custom"}));
-    EXPECT_FALSE(window_->gamePortCaptured) << "no game port here: the mode starts without it";
-    EXPECT_TRUE(window_->gamePortAbsent);
+    EXPECT_FALSE(window_->acquisition.gamePortCaptured)
+        << "no game port here: the mode starts without it";
+    EXPECT_TRUE(window_->acquisition.gamePortAbsent);
 
-    window_->tgaWits = std::make_unique<TGAWITS>(*window_);
+    window_->acquisition.tgaWits = std::make_unique<TGAWITS>(*window_);
     window_->CmDrilling();
 
     EXPECT_FALSE(window_->drillingMode);
-    EXPECT_FALSE(window_->fieldMode);
-    EXPECT_EQ(window_->driller, nullptr);
-    EXPECT_EQ(window_->gasMonitor, nullptr);
-    EXPECT_EQ(window_->witsLink, nullptr);
-    EXPECT_EQ(window_->customWits, nullptr);
-    EXPECT_EQ(window_->tgaWits, nullptr);
+    EXPECT_FALSE(window_->acquisition.fieldMode);
+    EXPECT_EQ(window_->acquisition.driller, nullptr);
+    EXPECT_EQ(window_->acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(window_->acquisition.witsLink, nullptr);
+    EXPECT_EQ(window_->acquisition.customWits, nullptr);
+    EXPECT_EQ(window_->acquisition.tgaWits, nullptr);
     EXPECT_FALSE(Timers().IsRunning(2));
     EXPECT_FALSE(Timers().IsRunning(9));
     EXPECT_EQ(Timers().Period(5), 10000);
@@ -102,8 +103,8 @@ TEST_F(DrillingMode, UnderWitsAndIballInstrumentsTheGasMonitorStaysOffAndIsStore
 
         EXPECT_EQ(services_->calls, (std::vector<std::string>{"wits", "custom"}));
         EXPECT_EQ(Value(ReadSettings().gasMonitorOn), 0);
-        EXPECT_EQ(window_->useWitsDepth, 1) << "depth and gas come from WITS";
-        EXPECT_TRUE(window_->useWitsGas);
+        EXPECT_EQ(window_->acquisition.useWitsDepth, 1) << "depth and gas come from WITS";
+        EXPECT_TRUE(window_->acquisition.useWitsGas);
         window_->CmDrilling();
     }
 }
@@ -125,13 +126,13 @@ TEST_F(DrillingMode, SwitchingOffStoresTheDrillingValuesInTheSettingsRecord)
     drilling.lagAlarmIntervalFt = 30;
     drilling.lagMarkSwitch = 1;
     drilling.antiBounceSeconds = 100;
-    window_->importedFootage = 77;
-    window_->useWitsDepth = 1;
-    window_->useWitsGas = true;
-    window_->witsLinkOption = 1;
+    window_->acquisition.importedFootage = 77;
+    window_->acquisition.useWitsDepth = 1;
+    window_->acquisition.useWitsGas = true;
+    window_->acquisition.witsLinkOption = 1;
     window_->transfer.remoteMonitorOn = true;
-    window_->lastBackupDepth = 4200;
-    window_->backupDriveSetting = 3;
+    window_->acquisition.lastBackupDepth = 4200;
+    window_->acquisition.backupDriveSetting = 3;
     window_->CmDrilling();
 
     const WELLSETTINGS s = ReadSettings();
@@ -188,14 +189,14 @@ TEST_F(DrillingMode, AntiBounceOver100AndStoppedWitsPumpsAreStoredAsZero)
         Drilling().antiBounceSeconds = c.antiBounce;
         Drilling().witsRecord.pumpSpm[0] = c.pump1;
         Drilling().witsRecord.pumpSpm[1] = c.pump2;
-        window_->strokesFromWits = 1;
+        window_->acquisition.strokesFromWits = 1;
 
         window_->CmDrilling();
 
         const WELLSETTINGS s = ReadSettings();
         EXPECT_EQ(Value(s.depthSwitchDelay), c.storedAntiBounce);
         EXPECT_EQ(Value(s.strokesFromWits), c.storedStrokesFromWits);
-        EXPECT_EQ(window_->strokesFromWits, c.storedStrokesFromWits);
+        EXPECT_EQ(window_->acquisition.strokesFromWits, c.storedStrokesFromWits);
     }
 }
 
@@ -276,7 +277,7 @@ TEST_F(DrillingMode, ATvdWellAndASecondRunningCopyChangeNothing)
         ASSERT_EQ(boxes_.Boxes().size(), 1u);
         EXPECT_EQ(boxes_.Boxes()[0].text, c.text);
         EXPECT_FALSE(window_->drillingMode);
-        EXPECT_EQ(window_->driller, nullptr);
+        EXPECT_EQ(window_->acquisition.driller, nullptr);
         EXPECT_FALSE(window_->timers->IsRunning(2));
         EXPECT_TRUE(services_->calls.empty());
         EXPECT_EQ(*sys::ReadWholeFile(settingsFile), settingsBefore);

@@ -39,8 +39,8 @@ TEST_F(FootTransfers, EveryHundredFeetABackupThatSucceedsBecomesTheLastBackup)
     StartDrilling(5090);
     DrillTo(5102);
     EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup Auto 5100"});
-    EXPECT_EQ(window_->lastBackupDepth, 5100);
-    EXPECT_EQ(window_->backupButton, nullptr);
+    EXPECT_EQ(window_->acquisition.lastBackupDepth, 5100);
+    EXPECT_EQ(window_->acquisition.backupButton, nullptr);
 }
 
 TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
@@ -48,10 +48,10 @@ TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
     WELLSETTINGS settings{};
     settings.unmannedMode = 1;
     StartDrilling(5190, settings);
-    const int32_t before = window_->lastBackupDepth;
+    const int32_t before = window_->acquisition.lastBackupDepth;
     DrillTo(5200);
     EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup AUTO 5200"});
-    EXPECT_EQ(window_->lastBackupDepth, before);
+    EXPECT_EQ(window_->acquisition.lastBackupDepth, before);
 }
 
 TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
@@ -82,7 +82,7 @@ TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
     ASSERT_EQ(window_->SaveTransferSettings(link), 1);
     WELLSETTINGS settings{};
     settings.drillingModeOn = 1;
-    window_->services = std::make_unique<DrillingServices>();
+    window_->acquisition.services = std::make_unique<DrillingServices>();
 
     Open(MakeWell("well", settings));
 
@@ -101,19 +101,19 @@ TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
 TEST_F(FootTransfers, AZeroLagTimeIsToldEveryTenFeet)
 {
     StartDrilling(kEnd);
-    window_->warnLagAtNextFoot = false;
+    window_->acquisition.warnLagAtNextFoot = false;
     Drilling().rigClock->lagTime = 0;
     DrillTo(5009);
     EXPECT_EQ(window_->messageWindow, nullptr);
 
     DrillFoot();
     ASSERT_NE(window_->messageWindow, nullptr);
-    EXPECT_EQ(window_->messageText,
+    EXPECT_EQ(window_->acquisition.messageText,
               "LAGTIME IS ZERO. SO GAS WILL NOT BE LAGGED.\nGO TO LAG CALCULATOR AND ENTER A VALID "
               "LAGTIME,\nOR FILL OUT LAG INFORMATION AND CLICK CALCULATE");
 
     window_->messageWindow.reset();
-    window_->lagDialogOpen = true;
+    window_->acquisition.lagDialogOpen = true;
     DrillTo(5020);
     EXPECT_EQ(window_->messageWindow, nullptr) << "not while the lag calculator is open";
 }
@@ -122,18 +122,19 @@ TEST_F(FootTransfers, AFailedBackupShowsTheButtonAndAClickRemovesIt)
 {
     StartDrilling(5090);
     services_->backupSucceeds = false;
-    const int32_t lastBackup = window_->lastBackupDepth;
+    const int32_t lastBackup = window_->acquisition.lastBackupDepth;
     DrillTo(5100);
 
-    ASSERT_NE(window_->backupButton, nullptr);
-    EXPECT_TRUE(window_->backupButton->Visible());
-    EXPECT_EQ(window_->backupButton->Caption(), FormatText("Last Full Back Up = %d", lastBackup));
+    ASSERT_NE(window_->acquisition.backupButton, nullptr);
+    EXPECT_TRUE(window_->acquisition.backupButton->Visible());
+    EXPECT_EQ(window_->acquisition.backupButton->Caption(),
+              FormatText("Last Full Back Up = %d", lastBackup));
     ASSERT_NE(window_->messageWindow, nullptr);
-    EXPECT_EQ(window_->messageText.rfind("BACKUP TO ", 0), 0u);
-    EXPECT_EQ(window_->lastBackupDepth, lastBackup);
+    EXPECT_EQ(window_->acquisition.messageText.rfind("BACKUP TO ", 0), 0u);
+    EXPECT_EQ(window_->acquisition.lastBackupDepth, lastBackup);
 
     window_->EvCommand(BackupButton::kCommandId);
-    EXPECT_EQ(window_->backupButton, nullptr);
+    EXPECT_EQ(window_->acquisition.backupButton, nullptr);
 }
 
 } // namespace

@@ -97,9 +97,9 @@ protected:
         Open(path);
         window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
-        ASSERT_NE(window_->customWits, nullptr);
+        ASSERT_NE(window_->acquisition.customWits, nullptr);
         window_->features.massSpectrometer = true;
-        window_->customWits->massSpectrometer = true;
+        window_->acquisition.customWits->massSpectrometer = true;
         const std::string stored = sys::ReadWholeFile(DataFile("well.fit")).value_or("");
         window_->fitBuffer.assign(stored.begin(), stored.end());
         fit_ = DataFile("well.fit");

@@ -16,7 +16,7 @@ protected:
     {
         auto port = std::make_unique<input::ScriptedGamePort>();
         port_ = port.get();
-        window_->gamePort = std::move(port);
+        window_->acquisition.gamePort = std::move(port);
         StartDrilling();
     }
 
@@ -42,10 +42,11 @@ class SamplerTrigger : public GamePortButtons,
 TEST_P(SamplerTrigger, StartsAnAnalysisCycleAsTheInstrumentTakesTheSwitch)
 {
     const SamplerCase& c = GetParam();
-    window_->gasMonitor = std::make_unique<AutoGas>(*window_, c.instrumentType);
-    window_->gasMonitor->step = 4;
+    window_->acquisition.gasMonitor =
+        std::make_unique<AutoGas>(window_->acquisition, c.instrumentType);
+    window_->acquisition.gasMonitor->step = 4;
     Message(c.word);
-    EXPECT_EQ(window_->gasMonitor->step, c.triggers ? 1 : 4);
+    EXPECT_EQ(window_->acquisition.gasMonitor->step, c.triggers ? 1 : 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePortButtons, TheTriggerStartsTheLearningThatTheGasSetupAskedFor)
 {
-    window_->gasMonitor = std::make_unique<AutoGas>(*window_, 5);
-    AutoGas& monitor = *window_->gasMonitor;
+    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
+    AutoGas& monitor = *window_->acquisition.gasMonitor;
     monitor.learningRequested = true;
     Message(kSamplerDown | kSamplerChanged);
     EXPECT_TRUE(monitor.learningActive);
@@ -91,8 +92,8 @@ TEST_P(PumpPulses, CountOnlyForAPumpOnTheHoleWithTheCounterAndNoWitsStrokes)
     Drilling().lagData.pumpOnHole[0] = c.pump1OnHole ? 1 : 0;
     Drilling().lagData.pumpOnHole[1] = c.pump2OnHole ? 1 : 0;
     if (c.witsStrokes) {
-        window_->witsLink = std::make_unique<Wits>(*window_);
-        window_->strokesFromWits = 1;
+        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+        window_->acquisition.strokesFromWits = 1;
     }
     Message(c.word);
     EXPECT_EQ(Drilling().pumpStrokePulse, c.pulses);
@@ -111,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePortButtons, WithoutAWitsLinkStrokesNoLongerComeFromWits)
 {
-    window_->strokesFromWits = 1;
+    window_->acquisition.strokesFromWits = 1;
     Message(0x101);
-    EXPECT_EQ(window_->strokesFromWits, 0);
+    EXPECT_EQ(window_->acquisition.strokesFromWits, 0);
 }
 
 TEST_F(GamePortButtons, ThePortsButtonsAreReadWhenTheModeStarts)
@@ -123,17 +124,17 @@ TEST_F(GamePortButtons, ThePortsButtonsAreReadWhenTheModeStarts)
     port_->Set(4, true);
     window_->CmDrilling();
     ASSERT_TRUE(window_->drillingMode);
-    EXPECT_EQ(window_->gamePortButtons, 0xAu);
-    EXPECT_EQ(window_->ReadGamePortButtons(), 0xAu);
+    EXPECT_EQ(window_->acquisition.gamePortButtons, 0xAu);
+    EXPECT_EQ(window_->acquisition.ReadGamePortButtons(), 0xAu);
 }
 
 TEST_F(GamePortButtons, AFailedReadCapturesThePortAgainAndKeepsTheLastWord)
 {
     port_->Set(3, true);
-    ASSERT_EQ(window_->ReadGamePortButtons(), 0x4u);
+    ASSERT_EQ(window_->acquisition.ReadGamePortButtons(), 0x4u);
     const int captures = port_->captures;
     port_->Fail();
-    EXPECT_EQ(window_->ReadGamePortButtons(), 0x4u);
+    EXPECT_EQ(window_->acquisition.ReadGamePortButtons(), 0x4u);
     EXPECT_EQ(port_->captures, captures + 1);
     EXPECT_TRUE(port_->ReadButtons().has_value()) << "the capture opened it again";
 }
@@ -144,7 +145,7 @@ TEST_F(GamePortButtons, AnAbsentPortIsNotCapturedByTheStartRead)
     port_->present = false;
     const int captures = port_->captures;
     window_->CmDrilling();
-    EXPECT_TRUE(window_->gamePortAbsent);
+    EXPECT_TRUE(window_->acquisition.gamePortAbsent);
     EXPECT_EQ(port_->captures, captures + 1) << "only the mode's own capture";
 }
 
@@ -152,7 +153,7 @@ TEST_F(GamePortButtons, AMessageAfterTheModeEndedIsIgnored)
 {
     window_->CmDrilling();
     Message(0x101);
-    EXPECT_EQ(window_->driller, nullptr);
+    EXPECT_EQ(window_->acquisition.driller, nullptr);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         StartDrilling();
-        ASSERT_TRUE(window_->gamePortCaptured);
+        ASSERT_TRUE(window_->acquisition.gamePortCaptured);
         ASSERT_TRUE(device_.Open());
     }
 };
@@ -56,11 +56,11 @@ TEST_F(GamePortDevice, ARealPulseEndsAutoDrilling)
 
 TEST_F(GamePortDevice, WithDepthFromWitsOnlyTheSamplerAndThePumpsCount)
 {
-    window_->witsLink = std::make_unique<Wits>(*window_);
-    window_->useWitsDepth = 1;
-    window_->strokesFromWits = 0;
-    window_->gasMonitor = std::make_unique<AutoGas>(*window_, 5);
-    window_->gasMonitor->step = 3;
+    window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+    window_->acquisition.useWitsDepth = 1;
+    window_->acquisition.strokesFromWits = 0;
+    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
+    window_->acquisition.gasMonitor->step = 3;
     Clock().strokes = std::make_unique<STROKES>(*window_);
     Drilling().lagData.pumpOnHole[0] = 1;
     // The clock went off bottom behind the toolbar's back: a refresh would show it.
@@ -71,7 +71,7 @@ TEST_F(GamePortDevice, WithDepthFromWitsOnlyTheSamplerAndThePumpsCount)
     EXPECT_EQ(Drilling().toolbar->GetText(TOOLBAR::kBottomButton), "On Bottom");
 
     ASSERT_TRUE(Switch(2, true));
-    EXPECT_EQ(window_->gasMonitor->step, 1) << "a new analysis cycle";
+    EXPECT_EQ(window_->acquisition.gasMonitor->step, 1) << "a new analysis cycle";
     ASSERT_TRUE(Switch(3, true));
     EXPECT_EQ(Drilling().pumpStrokePulse[0], 1);
 }
@@ -88,7 +88,8 @@ TEST_F(GamePortDevice, ADeviceThatFailedIsReadAgainAfterTheNextCapture)
     ASSERT_TRUE(Switch(1, true));
     RunTicks(1);
     device_.Close();
-    ASSERT_TRUE(JoystickFifo::WaitUntil([&] { return !window_->gamePort->ReadButtons(); }));
+    ASSERT_TRUE(
+        JoystickFifo::WaitUntil([&] { return !window_->acquisition.gamePort->ReadButtons(); }));
 
     const int32_t renewal = 10 - Drilling().tickCounter % 10;
     RunTicks(renewal);
@@ -102,7 +103,7 @@ TEST_F(GamePortDevice, TheModeLetsTheDeviceGo)
 {
     window_->CmDrilling();
     ASSERT_FALSE(window_->drillingMode);
-    EXPECT_FALSE(window_->gamePortCaptured);
+    EXPECT_FALSE(window_->acquisition.gamePortCaptured);
     device_.Close();
     EXPECT_FALSE(device_.Open()) << "nothing reads the device any more";
 }
@@ -113,8 +114,8 @@ TEST_F(AbsentGamePort, DrillingRunsWithoutItAndNoCaptureIsTriedUntilTheModeStops
 {
     NameDevice(temp_.File("js1"));
     StartDrilling();
-    EXPECT_FALSE(window_->gamePortCaptured);
-    EXPECT_TRUE(window_->gamePortAbsent);
+    EXPECT_FALSE(window_->acquisition.gamePortCaptured);
+    EXPECT_TRUE(window_->acquisition.gamePortAbsent);
 
     // The device appears while the mode runs: nothing opens it.
     JoystickFifo late(temp_.File("js1"));
@@ -124,7 +125,7 @@ TEST_F(AbsentGamePort, DrillingRunsWithoutItAndNoCaptureIsTriedUntilTheModeStops
     window_->CmDrilling();
     window_->CmDrilling();
     ASSERT_TRUE(window_->drillingMode);
-    EXPECT_TRUE(window_->gamePortCaptured);
+    EXPECT_TRUE(window_->acquisition.gamePortCaptured);
     EXPECT_TRUE(late.Open());
 }
 

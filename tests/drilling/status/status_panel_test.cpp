@@ -32,11 +32,11 @@ TEST_P(FeedDepth, FollowsTheLogDepthFromTheLinkThatSuppliesIt)
 {
     const FeedCase& c = GetParam();
     if (c.witsLink)
-        window_->witsLink = std::make_unique<Wits>(*window_);
-    window_->useWitsDepth = c.useWitsDepth;
+        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+    window_->acquisition.useWitsDepth = c.useWitsDepth;
     if (c.customTracksDepth) {
-        window_->customWits = std::make_unique<CUSTWITS>(*window_);
-        window_->customWits->tracksDepth = true;
+        window_->acquisition.customWits = std::make_unique<CUSTWITS>(*window_);
+        window_->acquisition.customWits->tracksDepth = true;
     }
     window_->gasSystem = c.gasSystem;
     Drilling().TakeFeedDepth(5012.5f);
@@ -193,9 +193,9 @@ class UnmannedWarning : public StatusPanelFixture,
 TEST_P(UnmannedWarning, AsksForAManualCorrectionOncePer30SecondsOfFootTime)
 {
     const UnmannedCase& c = GetParam();
-    window_->unmannedMode = true;
-    window_->witsLink = std::make_unique<Wits>(*window_);
-    window_->useWitsDepth = 1;
+    window_->acquisition.unmannedMode = true;
+    window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+    window_->acquisition.useWitsDepth = 1;
     Drilling().TakeFeedDepth(c.feedDepth);
     Clock().updatesSinceStart = c.warmUp;
     Clock().footSeconds = c.footSeconds;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, UnmannedWarning,
 
 TEST_F(StatusPanel, WithoutALinkUnmannedModeShowsNothing)
 {
-    window_->unmannedMode = true;
+    window_->acquisition.unmannedMode = true;
     Drilling().TakeFeedDepth(5100);
     Clock().updatesSinceStart = 16;
     Clock().footSeconds = 31;
@@ -273,8 +273,8 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
     for (const bool witsDepth : {false, true}) {
         SCOPED_TRACE(witsDepth);
         if (witsDepth)
-            window_->witsLink = std::make_unique<Wits>(*window_);
-        window_->useWitsDepth = witsDepth ? 1 : 0;
+            window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+        window_->acquisition.useWitsDepth = witsDepth ? 1 : 0;
         Drilling().TakeFeedDepth(5012.5f);
         PanelSurface surface;
         window_->surface = &surface;
@@ -295,9 +295,9 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
         EXPECT_TRUE(Shown(shown, font, kLeftBottom, Drilling().lagTextX, 30,
                           "LAGDEPTH:  4990    LAGTIME: 20.00"));
         EXPECT_GE(Drilling().lagTextX, 200);
-        const std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f", Clock().rateMinutes,
-                                            Clock().rateSeconds,
-                                            static_cast<double>(window_->lastFootMinutes));
+        const std::string rate =
+            FormatText("RATE: %2d:%02d    LF: %4.2f", Clock().rateMinutes, Clock().rateSeconds,
+                       static_cast<double>(window_->acquisition.lastFootMinutes));
         EXPECT_TRUE(Shown(shown, font, gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Top}, 14,
                           30, rate))
             << rate;

@@ -17,7 +17,7 @@ class StatusToolbar : public GamePortFixture {
 protected:
     void SetUp() override
     {
-        window_->gamePort = std::make_unique<input::ScriptedGamePort>();
+        window_->acquisition.gamePort = std::make_unique<input::ScriptedGamePort>();
         StartDrilling();
         ASSERT_NE(Drilling().toolbar, nullptr);
     }

@@ -64,8 +64,8 @@ TEST_F(SimulatedChromatograph, TheCycleFindsEachComponentsPeakInItsWindow)
     slave.SetInputRegister(2, 0);
     slave.SetInputRegister(3, 0);
     SwitchOn(gasinstrument::kSlave50);
-    ASSERT_NE(window.gasMonitor, nullptr);
-    AutoGas& monitor = *window.gasMonitor;
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    AutoGas& monitor = *window.acquisition.gasMonitor;
     monitor.factors = {1, 1, 1, 1};
     ASSERT_EQ(monitor.stepCount, 5);
     ASSERT_TRUE(monitor.totalChromRatios);
@@ -111,7 +111,7 @@ class WeakGas : public WindowFoldersFixture, public ::testing::WithParamInterfac
 TEST_P(WeakGas, LightGasInLowTotalGasClearsTheHeavierFractions)
 {
     const WeakGasCase& c = GetParam();
-    AutoGas monitor(window, gasinstrument::kOther);
+    AutoGas monitor(window.acquisition, gasinstrument::kOther);
     monitor.ratioMode = 1;
     monitor.totalChromRatios = true;
     monitor.stepCount = 7;
@@ -146,8 +146,8 @@ protected:
     {
         window.siteProfile = 23;
         window.gasSystem = gasinstrument::kKrvDirect;
-        window.driller = std::make_unique<Driller>(window);
-        window.driller->alarms = std::make_unique<LogAlarm>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller->alarms = std::make_unique<LogAlarm>(window);
     }
     sys::FakeClock clock{At(10, 0, 0)};
 };
@@ -155,13 +155,13 @@ protected:
 TEST_P(QcAlarmTest, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
 {
     const QcCase& c = GetParam();
-    AutoGas monitor(window, gasinstrument::kKrvDirect);
+    AutoGas monitor(window.acquisition, gasinstrument::kKrvDirect);
     monitor.qcAlarm = true;
     monitor.firstCyclePending = false;
     monitor.components[1] = c.c1;
     monitor.sampleHotWire = c.sampleHotWire;
     monitor.step = monitor.stepCount + 1;
-    LogAlarm& alarms = *window.driller->alarms;
+    LogAlarm& alarms = *window.acquisition.driller->alarms;
 
     monitor.Poll();
     ASSERT_TRUE(monitor.analysisDone);

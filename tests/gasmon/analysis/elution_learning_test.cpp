@@ -22,7 +22,7 @@ class ElutionLearning : public WindowFoldersFixture {
 protected:
     ElutionLearning()
     {
-        window.WriteGasMonCfg(RepairedGasMonCfg());
+        window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
         std::vector<RECORD> records((kLearningCurrent - kLearningStart) / 2 + 1);
         for (std::size_t i = 0; i < records.size(); ++i) {
             records[i].depth = kLearningStart + 2 * static_cast<int32_t>(i);
@@ -52,7 +52,7 @@ protected:
     GASMONCFG StoredSettings()
     {
         GASMONCFG record;
-        EXPECT_EQ(window.ReadGasMonCfg(record), 1);
+        EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 1);
         return record;
     }
 
@@ -70,7 +70,7 @@ class QuietLearning : public ElutionLearning, public ::testing::WithParamInterfa
 
 TEST_P(QuietLearning, NoPeakAboveTheTriggerEndsAfterSixHundredSecondsWithTheOldTimes)
 {
-    AutoGas monitor(window, GetParam().type);
+    AutoGas monitor(window.acquisition, GetParam().type);
     Learn(monitor, [](int32_t) { return 20.0f; });
 
     EXPECT_FALSE(monitor.learningActive);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Types, QuietLearning,
 TEST_F(ElutionLearning, PeaksEndTheirStepsAndOkStoresThemAsTestGasResponses)
 {
     // Counts of the full scale, read one to one.
-    AutoGas monitor(window, gasinstrument::kOther);
+    AutoGas monitor(window.acquisition, gasinstrument::kOther);
     monitor.factors[1] = monitor.fullScale;
     boxes.Answer(ui::IDOK);
     Learn(monitor, [](int32_t t) {
@@ -126,7 +126,7 @@ TEST_F(ElutionLearning, PeaksEndTheirStepsAndOkStoresThemAsTestGasResponses)
 
 TEST_F(ElutionLearning, CancelDiscardsThePeaks)
 {
-    AutoGas monitor(window, gasinstrument::kOther);
+    AutoGas monitor(window.acquisition, gasinstrument::kOther);
     monitor.factors[1] = monitor.fullScale;
     boxes.Answer(ui::IDCANCEL);
     Learn(monitor, [](int32_t t) { return t == 20 ? 110.0f : t == 21 ? 60.0f : 10.0f; });

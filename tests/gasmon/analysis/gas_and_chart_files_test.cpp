@@ -28,7 +28,7 @@ protected:
 
 TEST_F(GasAndChartFiles, AGasFileOfTwoRecordsIsCountedAndReadBack)
 {
-    AutoGas monitor(window, 3);
+    AutoGas monitor(window.acquisition, 3);
     std::vector<GASSAMPLE> stored(2);
     stored[0].lagDepth = 5000;
     stored[1].lagDepth = 5002;
@@ -47,7 +47,7 @@ TEST_F(GasAndChartFiles, AGasFileOfTwoRecordsIsCountedAndReadBack)
 
 TEST_F(GasAndChartFiles, AnEmptyGasFileReadsAsOneZeroedRecordAndAMissingOneIsShown)
 {
-    AutoGas monitor(window, 3);
+    AutoGas monitor(window.acquisition, 3);
     temp.WriteBytes("data/gas/test.gas", "");
     GASSAMPLE record;
     record.lagDepth = 9;
@@ -63,7 +63,7 @@ TEST_F(GasAndChartFiles, AnEmptyGasFileReadsAsOneZeroedRecordAndAMissingOneIsSho
 
 TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
 {
-    AutoGas monitor(window, 3);
+    AutoGas monitor(window.acquisition, 3);
     window.currentDepth = 8000;
     for (int i = 0; i < 10; ++i) {
         monitor.chartHotWire = static_cast<float>(10 * (i + 1));
@@ -145,7 +145,7 @@ TEST_F(GasAndChartFiles, EverySampleOfABatchLandsInItsOwnDaysFileAtItsOwnSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AutoGas monitor(window, 3);
+        AutoGas monitor(window.acquisition, 3);
         clock.Set(c.start);
         for (int i = 0; i < 10; ++i) {
             monitor.chartHotWire = static_cast<float>(i + 1);

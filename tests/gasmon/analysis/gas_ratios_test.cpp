@@ -50,18 +50,18 @@ TEST_P(GasClasses, RatiosAndClassesFollowTheCharts)
 {
     const ClassCase& c = GetParam();
     std::array<float, 8> gas = ArrayOf(c.gases);
-    EXPECT_FLOAT_EQ(window.GasWetnessRatio(gas), c.wetness) << c.name;
-    EXPECT_FLOAT_EQ(window.GasBalanceRatio(gas), c.balance) << c.name;
-    EXPECT_FLOAT_EQ(window.GasCharacterRatio(gas), c.character) << c.name;
+    EXPECT_FLOAT_EQ(window.acquisition.GasWetnessRatio(gas), c.wetness) << c.name;
+    EXPECT_FLOAT_EQ(window.acquisition.GasBalanceRatio(gas), c.balance) << c.name;
+    EXPECT_FLOAT_EQ(window.acquisition.GasCharacterRatio(gas), c.character) << c.name;
     for (int selector = 1; selector <= 7; ++selector) {
         RECORD r = RecordOf(c.gases);
-        EXPECT_EQ(window.HaworthGasClass(r, selector), c.haworth[selector]) << c.name << " "
-                                                                             << selector;
+        EXPECT_EQ(window.acquisition.HaworthGasClass(r, selector), c.haworth[selector])
+            << c.name << " " << selector;
     }
     for (int selector = 1; selector <= 4; ++selector) {
         RECORD r = RecordOf(c.gases);
-        EXPECT_EQ(window.PixlerGasClass(r, selector), c.pixler[selector]) << c.name << " "
-                                                                          << selector;
+        EXPECT_EQ(window.acquisition.PixlerGasClass(r, selector), c.pixler[selector])
+            << c.name << " " << selector;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(GasClasses, ARecordWithoutPropaneLosesItsHeavierGases)
 {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
     RECORD r = RecordOf({60, 1, 0, 4, 5, 6, 7});
-    EXPECT_EQ(window.PixlerGasClass(r, 1), 1);
+    EXPECT_EQ(window.acquisition.PixlerGasClass(r, 1), 1);
     EXPECT_EQ(r.ic4, 0.0f);
     EXPECT_EQ(r.nc4, 0.0f);
     EXPECT_EQ(r.ic5, 0.0f);
@@ -97,18 +97,18 @@ TEST(GasClasses, ARecordWithoutPropaneLosesItsHeavierGases)
 TEST(GasClasses, TheIc5ExclusionZeroesTheCallersIc5)
 {
     LogWindow window{ui::MessageQueue::Delivery::Manual};
-    window.excludeIc5 = true;
+    window.acquisition.excludeIc5 = true;
     std::array<float, 8> gas = ArrayOf({80, 10, 5, 0, 0, 5});
-    EXPECT_FLOAT_EQ(window.GasWetnessRatio(gas), 15.789474f);
+    EXPECT_FLOAT_EQ(window.acquisition.GasWetnessRatio(gas), 15.789474f);
     EXPECT_EQ(gas[6], 0.0f);
     gas[6] = 5;
-    (void)window.GasBalanceRatio(gas);
+    (void)window.acquisition.GasBalanceRatio(gas);
     EXPECT_EQ(gas[6], 0.0f);
     gas[6] = 5;
-    (void)window.GasCharacterRatio(gas);
+    (void)window.acquisition.GasCharacterRatio(gas);
     EXPECT_EQ(gas[6], 0.0f);
     RECORD r = RecordOf({80, 10, 5, 0, 0, 5});
-    (void)window.HaworthGasClass(r, 3);
+    (void)window.acquisition.HaworthGasClass(r, 3);
     EXPECT_EQ(r.ic5, 0.0f);
 }
 

@@ -46,8 +46,8 @@ protected:
         window.currentDepth = kCurrent;
         window.depthStep = 2;
         window.maxGasDepth = kDeepestGas;
-        window.driller = std::make_unique<Driller>(window);
-        window.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
+        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
 
         AutoGas& m = monitor;
         m.ratioMode = 1;
@@ -67,7 +67,7 @@ protected:
     std::string GasFile() const { return temp.ReadBytes("data/gas/test.gas"); }
     std::string Journal() const { return temp.ReadBytes("data/dvdata.txt"); }
 
-    AutoGas monitor{window, 3};
+    AutoGas monitor{window.acquisition, 3};
 };
 
 TEST_F(LaggedFoot, AnEmptyLagDepthRecordTakesTheFootsGasAndTheGasFileGrowsByOneRecord)
@@ -138,7 +138,7 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
 
     monitor.SaveLaggedFoot();
 
-    const auto& ring = window.driller->depthRing;
+    const auto& ring = window.acquisition.driller->depthRing;
     const bool rebuilt = std::any_of(ring.begin(), ring.end(), [](int32_t d) { return d != 0; });
     EXPECT_EQ(rebuilt, c.rebuilt) << c.name;
     if (c.rebuilt) {
@@ -166,20 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LaggedFoot, RatiosUnchangedPastTheLimitAreReportedAndTheirFractionsCleared)
 {
-    window.chromatographWatch = true;
-    window.sameRatioFootCount = 101;
+    window.acquisition.chromatographWatch = true;
+    window.acquisition.sameRatioFootCount = 101;
     monitor.SaveLaggedFoot();
 
     EXPECT_NE(Journal().find("Chromat ratios have been the same for 101 ft at 5910 lag depth\n"),
               std::string::npos);
     EXPECT_NE(window.messageWindow, nullptr);
     // The message window shows its text in capitals.
-    EXPECT_EQ(window.messageText.rfind("CHROMAT RATIOS HAVE BEEN THE SAME FOR 101 FT AT 5910 "
-                                       "LAG DEPTH.\nTHIS SUGGEST THE MAY BE AN ISSUE",
-                                       0),
-              0u);
-    EXPECT_EQ(window.sameRatioFootLimit, 50);
-    EXPECT_EQ(window.sameRatioFootCount, 0);
+    EXPECT_EQ(
+        window.acquisition.messageText.rfind("CHROMAT RATIOS HAVE BEEN THE SAME FOR 101 FT AT 5910 "
+                                             "LAG DEPTH.\nTHIS SUGGEST THE MAY BE AN ISSUE",
+                                             0),
+        0u);
+    EXPECT_EQ(window.acquisition.sameRatioFootLimit, 50);
+    EXPECT_EQ(window.acquisition.sameRatioFootCount, 0);
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(Value(monitor.sample.fractions[k]), 0.0f) << k;
     const RECORD stored = RecordAt(kLagDepth);
@@ -189,11 +190,11 @@ TEST_F(LaggedFoot, RatiosUnchangedPastTheLimitAreReportedAndTheirFractionsCleare
 
 TEST_F(LaggedFoot, AtTheLimitTheWatchStaysQuiet)
 {
-    window.chromatographWatch = true;
-    window.sameRatioFootCount = 100;
+    window.acquisition.chromatographWatch = true;
+    window.acquisition.sameRatioFootCount = 100;
     monitor.SaveLaggedFoot();
     EXPECT_EQ(window.messageWindow, nullptr);
-    EXPECT_EQ(window.sameRatioFootCount, 100);
+    EXPECT_EQ(window.acquisition.sameRatioFootCount, 100);
 }
 
 TEST_F(LaggedFoot, TheCustomTracksOfTheStoredRowDrawFromItAndTheRowAbove)

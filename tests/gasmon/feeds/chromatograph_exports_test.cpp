@@ -29,7 +29,7 @@ protected:
     }
 
     sys::FakeClock clock{At(10, 0, 0)};
-    AutoGas monitor{window, gasinstrument::kDvControl};
+    AutoGas monitor{window.acquisition, gasinstrument::kDvControl};
 };
 
 } // namespace

@@ -190,7 +190,7 @@ class UdpGasMonitorTest : public WindowFoldersFixture {};
 
 TEST_F(UdpGasMonitorTest, TheMonitorRefusesTheFeedWithoutAnAddressAndSaysWhy)
 {
-    AutoGas monitor(window, gasinstrument::kUdpFeed);
+    AutoGas monitor(window.acquisition, gasinstrument::kUdpFeed);
     monitor.ipOctets = {0, 0, 0, 0};
     std::string errorText;
     EXPECT_EQ(monitor.StartUdpFeed(errorText), 0);

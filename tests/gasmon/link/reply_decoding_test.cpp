@@ -158,28 +158,28 @@ TEST_F(ReplySignals, ASurfaceLagBeyondTheLineIsTakenAsSixHundredSeconds)
     ModbusSlave slave(line->endA(), 247);
     window.gasSystem = gasinstrument::kAnalog;
     window.CmGasMonitor();
-    ASSERT_NE(window.gasMonitor, nullptr);
-    EXPECT_EQ(window.gasMonitor->surfaceLag.LengthSeconds(), 600);
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(window.acquisition.gasMonitor->surfaceLag.LengthSeconds(), 600);
 }
 
 TEST_F(ReplySignals, TheInstrumentsCo2IsKeptByTheRunningWitsLink)
 {
     window.trackSwitches[LogPainter::kSwitchCo2] = 1;
-    window.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
     ModbusSlave slave(line->endA(), 247);
     slave.SetInputRegister(1, 3);    // the module's range code
     slave.SetInputRegister(4, 4000); // channel 3, the CO2
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.gasMonitor, nullptr);
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
     Settle();
     Exchange(); // the range
     Exchange(); // the data
 
-    EXPECT_GT(window.gasMonitor->co2, 0);
-    EXPECT_FLOAT_EQ(window.witsLink->witsOutCo2, window.gasMonitor->co2);
-    window.gasMonitor->Close();
-    window.gasMonitor.reset();
-    window.witsLink.reset();
+    EXPECT_GT(window.acquisition.gasMonitor->co2, 0);
+    EXPECT_FLOAT_EQ(window.acquisition.witsLink->witsOutCo2, window.acquisition.gasMonitor->co2);
+    window.acquisition.gasMonitor->Close();
+    window.acquisition.gasMonitor.reset();
+    window.acquisition.witsLink.reset();
 }
 
 TEST_F(ReplySignals, AnInjectionStatusRisingPastTenStartsOneAnalysis)
@@ -187,8 +187,8 @@ TEST_F(ReplySignals, AnInjectionStatusRisingPastTenStartsOneAnalysis)
     ModbusSlave slave(line->endA(), 50);
     window.gasSystem = gasinstrument::kSlave50;
     window.CmGasMonitor();
-    ASSERT_NE(window.gasMonitor, nullptr);
-    AutoGas& monitor = *window.gasMonitor;
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    AutoGas& monitor = *window.acquisition.gasMonitor;
     // A requested learning run starts with the next injection: it shows when one is seen.
     monitor.learningRequested = true;
 

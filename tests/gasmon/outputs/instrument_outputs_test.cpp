@@ -28,16 +28,16 @@ protected:
     // The monitor's close writes its outputs off: the module must still be there.
     ~InstrumentOutputs() override
     {
-        if (window.gasMonitor)
-            window.gasMonitor->Close();
-        window.gasMonitor.reset();
+        if (window.acquisition.gasMonitor)
+            window.acquisition.gasMonitor->Close();
+        window.acquisition.gasMonitor.reset();
     }
 
     void Start(int32_t type, const GASMONCFG& record)
     {
         WriteSettings(record);
         SwitchOn(type);
-        ASSERT_NE(window.gasMonitor, nullptr);
+        ASSERT_NE(window.acquisition.gasMonitor, nullptr);
         Settle();
     }
     // Timer 1 at ms after the first tick's moment, with every exchange it starts run out.
@@ -48,7 +48,7 @@ protected:
         Tick();
         Settle();
     }
-    AutoGas& Monitor() { return *window.gasMonitor; }
+    AutoGas& Monitor() { return *window.acquisition.gasMonitor; }
     CoilStates Coils()
     {
         return {slave->Coil(0), slave->Coil(1), slave->Coil(2), slave->Coil(3)};
@@ -139,12 +139,12 @@ TEST_F(InstrumentOutputs, TheIsotubeIsTakenOnceAtEachMultipleOfTheInterval)
 
 TEST_F(InstrumentOutputs, StoppedPumpsOpenTheBypassAndAnyPresentPumpClosesIt)
 {
-    window.driller = std::make_unique<Driller>();
-    window.driller->lagData.pumpOnHole[0] = 1;
-    window.driller->lagData.pumpOnHole[1] = 1;
-    window.driller->witsRecord.pumpSpm[2] = 60; // pump 3 is not on the hole
-    window.witsLink = std::make_unique<Wits>(window);
-    window.witsLink->spmReceived = true;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->lagData.pumpOnHole[0] = 1;
+    window.acquisition.driller->lagData.pumpOnHole[1] = 1;
+    window.acquisition.driller->witsRecord.pumpSpm[2] = 60; // pump 3 is not on the hole
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink->spmReceived = true;
     GASMONCFG record = CycleSettings();
     record.autoBypass = 1;
     Start(gasinstrument::kAnalog, record);
@@ -152,16 +152,16 @@ TEST_F(InstrumentOutputs, StoppedPumpsOpenTheBypassAndAnyPresentPumpClosesIt)
     TickAt(0);
     EXPECT_EQ(Coils()[2], 1);
     EXPECT_TRUE(Monitor().bypassOn);
-    EXPECT_TRUE(window.bypassActive);
+    EXPECT_TRUE(window.acquisition.bypassActive);
 
-    window.driller->witsRecord.pumpSpm[1] = 30;
+    window.acquisition.driller->witsRecord.pumpSpm[1] = 30;
     TickAt(500);
     EXPECT_EQ(Coils()[2], 0);
     EXPECT_FALSE(Monitor().bypassOn);
-    EXPECT_FALSE(window.bypassActive);
+    EXPECT_FALSE(window.acquisition.bypassActive);
     Monitor().Close();
-    window.gasMonitor.reset();
-    window.witsLink.reset();
+    window.acquisition.gasMonitor.reset();
+    window.acquisition.witsLink.reset();
 }
 
 TEST_F(InstrumentOutputs, ABlockCloseInTheCyclesFirstTwentySecondsIsRefusedAndWritesNothing)
@@ -233,13 +233,13 @@ TEST_P(FailedCoilWrites, AreSentAgainAndTheFlagFollowsOnlyTheConfirmedWrite)
     ASSERT_TRUE(DeliverNotice());
     EXPECT_TRUE(Monitor().coilWriter.Writing()); // the second attempt is under way
     EXPECT_FALSE(Monitor().bypassOn);
-    EXPECT_FALSE(window.bypassActive);
+    EXPECT_FALSE(window.acquisition.bypassActive);
 
     SetFault(false);
     Settle();
     EXPECT_EQ(Coils()[2], 1);
     EXPECT_TRUE(Monitor().bypassOn);
-    EXPECT_TRUE(window.bypassActive);
+    EXPECT_TRUE(window.acquisition.bypassActive);
 }
 
 TEST_P(FailedCoilWrites, AfterTheLastAttemptTheAskedStateFallsBackToTheConfirmedOne)

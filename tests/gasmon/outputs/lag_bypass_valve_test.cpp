@@ -24,36 +24,36 @@ class LagBypassValve : public GasMonitorFixture {
 protected:
     LagBypassValve() : slave(std::make_unique<ModbusSlave>(line->endA(), 247))
     {
-        window.driller = std::make_unique<Driller>();
+        window.acquisition.driller = std::make_unique<Driller>();
     }
     ~LagBypassValve() override
     {
-        if (window.lagBypass)
-            window.lagBypass->Close();
-        window.lagBypass.reset();
-        if (window.gasMonitor)
-            window.gasMonitor->Close();
-        window.gasMonitor.reset();
+        if (window.acquisition.lagBypass)
+            window.acquisition.lagBypass->Close();
+        window.acquisition.lagBypass.reset();
+        if (window.acquisition.gasMonitor)
+            window.acquisition.gasMonitor->Close();
+        window.acquisition.gasMonitor.reset();
     }
 
     void SetPumps(uint16_t one, uint16_t two, uint16_t three)
     {
-        window.driller->witsRecord.pumpSpm[0] = one;
-        window.driller->witsRecord.pumpSpm[1] = two;
-        window.driller->witsRecord.pumpSpm[2] = three;
+        window.acquisition.driller->witsRecord.pumpSpm[0] = one;
+        window.acquisition.driller->witsRecord.pumpSpm[1] = two;
+        window.acquisition.driller->witsRecord.pumpSpm[2] = three;
     }
     // One tick of timer 11, with the valve's write and its reply run out.
     void ValveTick()
     {
         window.EvTimer(11);
-        while (window.lagBypass && window.lagBypass->writer.Writing())
+        while (window.acquisition.lagBypass && window.acquisition.lagBypass->writer.Writing())
             ASSERT_TRUE(DeliverNotice());
-        if (window.gasMonitor)
+        if (window.acquisition.gasMonitor)
             Settle();
     }
     int ValveSent(const std::vector<uint8_t>& frame) const
     {
-        return TimesSentOn(window.lagBypass->connection, frame);
+        return TimesSentOn(window.acquisition.lagBypass->connection, frame);
     }
 
     std::unique_ptr<ModbusSlave> slave;
@@ -61,12 +61,12 @@ protected:
 
 TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpClosesIt)
 {
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
-    ASSERT_NE(window.lagBypass, nullptr);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
+    ASSERT_NE(window.acquisition.lagBypass, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "INIT Bypass");
     EXPECT_EQ(window.timers->Period(11), 3000);
-    const LAGBYPASS& valve = *window.lagBypass;
+    const LAGBYPASS& valve = *window.acquisition.lagBypass;
     EXPECT_NE(valve.connection, 0);
     EXPECT_EQ(Value(valve.serial.dwBaudRate), 9600u);
     EXPECT_EQ(valve.serial.bStopBits, 2);
@@ -79,7 +79,7 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     EXPECT_EQ(ValveSent(kValveOnFrame), 1);
     EXPECT_EQ(slave->Coil(2), 1);
     EXPECT_TRUE(valve.ValveOn());
-    EXPECT_TRUE(window.bypassActive);
+    EXPECT_TRUE(window.acquisition.bypassActive);
     ValveTick(); // the tenth tick without a change says it again
     EXPECT_EQ(ValveSent(kValveOnFrame), 2);
 
@@ -88,35 +88,35 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     EXPECT_EQ(ValveSent(kValveOffFrame), 1);
     EXPECT_EQ(slave->Coil(2), 0);
     EXPECT_FALSE(valve.ValveOn());
-    EXPECT_FALSE(window.bypassActive);
+    EXPECT_FALSE(window.acquisition.bypassActive);
 }
 
 TEST_F(LagBypassValve, AWriteTheModuleMissedIsSentAgainAndTheStateFollowsItsAnswer)
 {
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
     slave->SetSilent(true);
     SetPumps(0, 0, 0);
     window.EvTimer(11);
     ASSERT_TRUE(DeliverNotice());
-    EXPECT_TRUE(window.lagBypass->writer.Writing());
-    EXPECT_FALSE(window.lagBypass->ValveOn());
+    EXPECT_TRUE(window.acquisition.lagBypass->writer.Writing());
+    EXPECT_FALSE(window.acquisition.lagBypass->ValveOn());
     slave->SetSilent(false);
-    while (window.lagBypass->writer.Writing())
+    while (window.acquisition.lagBypass->writer.Writing())
         ASSERT_TRUE(DeliverNotice());
     EXPECT_EQ(slave->Coil(2), 1);
-    EXPECT_TRUE(window.lagBypass->ValveOn());
+    EXPECT_TRUE(window.acquisition.lagBypass->ValveOn());
 }
 
 TEST_F(LagBypassValve, StoppingItSendsTheValveOffEvenWhenItIsOff)
 {
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
     SetPumps(40, 0, 0);
     ValveTick();
     EXPECT_EQ(ValveSent(kValveOffFrame), 0);
     ASSERT_EQ(slave->Coil(3), 1); // the module's own start value
 
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
-    EXPECT_EQ(window.lagBypass, nullptr);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
+    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
     EXPECT_FALSE(window.timers->IsRunning(11));
     EXPECT_EQ(boxes.Boxes().back().text, "close Bypass");
     EXPECT_EQ(slave->Coil(3), 0); // the one write of all four coils off reached the module
@@ -124,33 +124,33 @@ TEST_F(LagBypassValve, StoppingItSendsTheValveOffEvenWhenItIsOff)
 
 TEST_F(LagBypassValve, ClosingTheProgramInDrillingModeSwitchesAnOpenValveOffFirst)
 {
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
     SetPumps(0, 0, 0);
     ValveTick();
     ASSERT_EQ(slave->Coil(2), 1);
 
     window.drillingMode = true;
     window.CloseDrillingAtExit();
-    EXPECT_EQ(window.lagBypass, nullptr);
+    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
     EXPECT_EQ(slave->Coil(2), 0);
 }
 
 TEST_F(LagBypassValve, SwitchingDrillingOffClosesAnOpenValve)
 {
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
     SetPumps(0, 0, 0);
     ValveTick();
     ASSERT_EQ(slave->Coil(2), 1);
-    ASSERT_TRUE(window.bypassActive);
+    ASSERT_TRUE(window.acquisition.bypassActive);
 
     window.firstCopy = true;
     window.drillingMode = true;
     window.CmDrilling();
     ASSERT_FALSE(window.drillingMode);
-    EXPECT_EQ(window.lagBypass, nullptr);
+    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
     EXPECT_FALSE(window.timers->IsRunning(11));
-    EXPECT_FALSE(window.lagBypassSwitch);
-    EXPECT_FALSE(window.bypassActive);
+    EXPECT_FALSE(window.acquisition.lagBypassSwitch);
+    EXPECT_FALSE(window.acquisition.bypassActive);
     EXPECT_EQ(slave->Coil(2), 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
         record.gasComPort = 0;
         WriteSettings(record);
         if (!fileKept) {
-            ASSERT_TRUE(sys::DeleteFile(window.GasMonCfgPath()));
+            ASSERT_TRUE(sys::DeleteFile(window.acquisition.GasMonCfgPath()));
         }
         LAGBYPASS valve(window);
         ASSERT_EQ(valve.Connect(), 1) << fileKept;
@@ -176,8 +176,8 @@ TEST_F(LagBypassValve, APortThatCannotOpenIsReportedAndLeavesNothingRunning)
     GASMONCFG record = Settings();
     record.gasComPort = 7; // not in the port map: a serial device this machine lacks
     WriteSettings(record);
-    EXPECT_EQ(window.ToggleLagBypass(), 0);
-    EXPECT_EQ(window.lagBypass, nullptr);
+    EXPECT_EQ(window.acquisition.ToggleLagBypass(), 0);
+    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
     EXPECT_FALSE(window.timers->IsRunning(11));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text,
@@ -189,23 +189,23 @@ TEST_F(LagBypassValve, APortThatCannotOpenIsReportedAndLeavesNothingRunning)
 TEST_F(LagBypassValve, BehindTheGasMonitorItKeepsTheMonitorsOtherCoils)
 {
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.gasMonitor, nullptr);
+    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
     Settle();
-    window.gasMonitor->ToggleInjectOutput();
+    window.acquisition.gasMonitor->ToggleInjectOutput();
     Settle();
-    ASSERT_EQ(window.ToggleLagBypass(), 1);
-    EXPECT_TRUE(window.lagBypass->throughMonitor);
-    EXPECT_EQ(window.lagBypass->connection, 0);
+    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
+    EXPECT_TRUE(window.acquisition.lagBypass->throughMonitor);
+    EXPECT_EQ(window.acquisition.lagBypass->connection, 0);
 
     SetPumps(0, 0, 0);
     ValveTick();
     EXPECT_EQ(slave->Coil(0), 1);
     EXPECT_EQ(slave->Coil(2), 1);
-    EXPECT_TRUE(window.lagBypass->ValveOn());
-    EXPECT_TRUE(window.bypassActive);
+    EXPECT_TRUE(window.acquisition.lagBypass->ValveOn());
+    EXPECT_TRUE(window.acquisition.bypassActive);
 
     // Stopping the valve leaves the monitor's other coils as they were.
-    window.lagBypass->Close();
+    window.acquisition.lagBypass->Close();
     EXPECT_EQ(slave->Coil(2), 0);
     EXPECT_EQ(slave->Coil(0), 1);
 }

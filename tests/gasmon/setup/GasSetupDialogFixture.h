@@ -47,7 +47,7 @@ protected:
     // A monitor object that is switched on in the well settings, never started.
     void Run(int32_t type)
     {
-        window.gasMonitor = std::make_unique<AutoGas>(window, type);
+        window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, type);
         WELLSETTINGS settings;
         (void)window.LoadWellSettings(settings);
         settings.gasMonitorOn = 1;

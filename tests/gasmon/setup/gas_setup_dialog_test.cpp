@@ -328,7 +328,7 @@ TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog
 TEST_F(GasSetupDialog, Type10WithOnlyAWitsLinkGivesBothNoticesAndTakesEffectAtOnce)
 {
     window.gasSystem = 0;
-    window.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
     RunSetup([&](ui::Dialog& d) {
         // The list is locked while a link runs; the selection still reaches the handler.
         Choose(d, InstrumentType, 10);
@@ -336,7 +336,7 @@ TEST_F(GasSetupDialog, Type10WithOnlyAWitsLinkGivesBothNoticesAndTakesEffectAtOn
         EXPECT_EQ(window.gasSystem, 10);
         d.Press(Close);
     });
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].rfind("After saving and closing this dialog, you must close", 0), 0u);
     EXPECT_EQ(Messages()[1].rfind("IF USING AN IBALL BLOODHOUND", 0), 0u);
@@ -347,11 +347,11 @@ TEST_F(GasSetupDialog, Type10WithOnlyAWitsLinkGivesBothNoticesAndTakesEffectAtOn
 TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellSettings)
 {
     window.gasSystem = 6;
-    window.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
     GASMONCFG record{};
     record.gasComPort = 1;
     record.witsComPort = 4;
-    ASSERT_EQ(window.WriteGasMonCfg(record), 1);
+    ASSERT_EQ(window.acquisition.WriteGasMonCfg(record), 1);
     RunSetup([](ui::Dialog& d) {
         d.SetText(DriftEdits[0], "1.5");
         d.SetText(HwZero, "2.5");
@@ -361,24 +361,24 @@ TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellS
             d.Press(WitsGasPpm);
         SaveAndClose(d);
     });
-    const Wits& link = *window.witsLink;
+    const Wits& link = *window.acquisition.witsLink;
     EXPECT_EQ(link.driftFactors[1], 1.5f);
     EXPECT_EQ(link.hotwireZero, 2.5f);
     EXPECT_EQ(link.surfaceLagTime, 40);
     EXPECT_TRUE(link.gasPpm);
-    EXPECT_TRUE(window.gasIsPpm);
+    EXPECT_TRUE(window.acquisition.gasIsPpm);
     WELLSETTINGS settings;
     (void)window.LoadWellSettings(settings);
     EXPECT_EQ(Value(settings.witsComPort), 4);
     EXPECT_EQ(Value(settings.gasSystem), 6);
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
 }
 
 TEST_F(GasSetupDialog, SaveHandsWitsGasIsPpmToARunningCustomLink)
 {
     window.gasSystem = 0;
-    window.customWits = std::make_unique<CUSTWITS>(window);
-    window.customWits->mode = 2;
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits->mode = 2;
     for (const bool ppm : {true, false}) {
         RunSetup([ppm](ui::Dialog& d) {
             ASSERT_TRUE(d.IsVisible(WitsGasPpm));
@@ -386,16 +386,17 @@ TEST_F(GasSetupDialog, SaveHandsWitsGasIsPpmToARunningCustomLink)
                 d.Press(WitsGasPpm);
             SaveAndClose(d);
         });
-        EXPECT_EQ(window.customWits->gasIsPpm, ppm) << "the link's gas items follow at once";
+        EXPECT_EQ(window.acquisition.customWits->gasIsPpm, ppm)
+            << "the link's gas items follow at once";
     }
-    window.customWits.reset();
+    window.acquisition.customWits.reset();
 }
 
 TEST_F(GasSetupDialog, CalculatedRatiosWithARunningMonitorSavesStopsItAndCloses)
 {
     Run(0);
     RunSetup([](ui::Dialog& d) { d.Press(CalculatedRatios); });
-    EXPECT_EQ(window.gasMonitor, nullptr);
+    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
     EXPECT_EQ(Saved().ratioMode, 1);
 }
 
@@ -439,27 +440,27 @@ TEST_F(GasSetupCalibration, CancelLeavesTheRequestsClearAndOkSetsThemAndCloses)
         EXPECT_FALSE(d.Ended());
         d.Press(Close);
     });
-    EXPECT_FALSE(window.gasMonitor->learningRequested);
-    EXPECT_FALSE(window.gasMonitor->outputLearningRequested);
+    EXPECT_FALSE(window.acquisition.gasMonitor->learningRequested);
+    EXPECT_FALSE(window.acquisition.gasMonitor->outputLearningRequested);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "GC Elution Time Setup and Calibration");
 
     boxes.Answer(ui::IDOK);
     RunSetup([](ui::Dialog& d) { d.Press(Calibrate); });
-    EXPECT_TRUE(window.gasMonitor->learningRequested);
-    EXPECT_TRUE(window.gasMonitor->outputLearningRequested);
+    EXPECT_TRUE(window.acquisition.gasMonitor->learningRequested);
+    EXPECT_TRUE(window.acquisition.gasMonitor->outputLearningRequested);
 }
 
 TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
 {
     Run(3);
-    window.gasMonitor->sriIntegrator = true;
+    window.acquisition.gasMonitor->sriIntegrator = true;
     RunSetup([](ui::Dialog& d) {
         d.Press(Calibrate);
         d.Press(Close);
     });
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_FALSE(window.gasMonitor->learningRequested);
+    EXPECT_FALSE(window.acquisition.gasMonitor->learningRequested);
 }
 
 struct SetupRequestCase {
@@ -477,7 +478,7 @@ TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonit
     for (const SetupRequestCase& c : cases) {
         RunSetup([&](ui::Dialog& d) {
             d.Press(c.button);
-            EXPECT_EQ(window.gasMonitor, nullptr) << c.button;
+            EXPECT_EQ(window.acquisition.gasMonitor, nullptr) << c.button;
             d.Press(Close);
         });
         Run(8);
@@ -485,8 +486,8 @@ TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonit
             d.Press(c.button);
             d.Press(Close);
         });
-        EXPECT_TRUE((*window.gasMonitor).*c.request) << c.button;
-        window.gasMonitor.reset();
+        EXPECT_TRUE((*window.acquisition.gasMonitor).*c.request) << c.button;
+        window.acquisition.gasMonitor.reset();
     }
 }
 
@@ -496,12 +497,12 @@ TEST_F(GasSetupCalibration, SetChromSpanShowsAndThenHidesTheSpanInfo)
     Run(0);
     RunSetup([&](ui::Dialog& d) {
         d.Press(SetChromSpan);
-        EXPECT_TRUE(window.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(window.acquisition.gasMonitor->spanCheckOn);
         EXPECT_TRUE(d.IsVisible(SpanInfo));
         EXPECT_EQ(d.GetText(SpanInfo).rfind("Wait until the cycle time reaches 4 seconds.", 0), 0u);
         d.Press(SetChromSpan);
-        EXPECT_FALSE(window.gasMonitor->spanCheckOn);
-        EXPECT_TRUE(window.gasMonitor->spanCheckEnded);
+        EXPECT_FALSE(window.acquisition.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(window.acquisition.gasMonitor->spanCheckEnded);
         EXPECT_FALSE(d.IsVisible(SpanInfo));
         d.Press(Close);
     });
@@ -514,12 +515,12 @@ TEST_F(GasSetupCalibration, BaselineTgaUnderProfile23SwitchesTheTableCorrectionA
     Run(3);
     RunSetup([&](ui::Dialog& d) {
         d.Press(BaselineTga);
-        EXPECT_TRUE(window.gasMonitor->correctionByTable);
+        EXPECT_TRUE(window.acquisition.gasMonitor->correctionByTable);
         EXPECT_TRUE(d.IsChecked(NoRatios));
         EXPECT_FALSE(d.IsEnabled(CalculatedRatios));
         d.Press(BaselineTga);
-        EXPECT_FALSE(window.gasMonitor->correctionByTable);
-        EXPECT_FALSE(window.gasMonitor->sriIntegrator);
+        EXPECT_FALSE(window.acquisition.gasMonitor->correctionByTable);
+        EXPECT_FALSE(window.acquisition.gasMonitor->sriIntegrator);
         d.Press(Close);
     });
 }

@@ -101,18 +101,18 @@ TEST_F(HeaderPieces, TheGasKeyFollowsTheChromatographsComponentsUnderProfile21)
     w().siteProfile = 21;
     DrawGasKey(30, 22);
     EXPECT_EQ(GasColoursShown(), 8) << "without a WITS link";
-    w().witsLink = std::make_unique<Wits>(w());
+    w().acquisition.witsLink = std::make_unique<Wits>(w());
     struct Case {
         int32_t components;
         int entries;
     };
     for (const Case c : {Case{3, 4}, Case{5, 6}, Case{6, 8}, Case{7, 8}, Case{4, 4}}) {
-        w().witsLink->chromatographComponents = c.components;
+        w().acquisition.witsLink->chromatographComponents = c.components;
         DrawGasKey(30, 22);
         EXPECT_EQ(GasColoursShown(), c.entries) << c.components << " components";
     }
     w().siteProfile = 1;
-    w().witsLink->chromatographComponents = 3;
+    w().acquisition.witsLink->chromatographComponents = 3;
     DrawGasKey(30, 22);
     EXPECT_EQ(GasColoursShown(), 8);
 }

@@ -90,7 +90,7 @@ TEST_F(AnalyserResultFiles, AReportGivesComponentsAndTheirFractions)
     EXPECT_FLOAT_EQ(l.analysisFractions[2], 300.0f / 5300.0f);
     EXPECT_FLOAT_EQ(l.analysisFractions[0], 1.0f);
     EXPECT_FLOAT_EQ(l.witsOut[1], 5000);
-    EXPECT_FLOAT_EQ(window.currentFootGas[2], 300);
+    EXPECT_FLOAT_EQ(window.acquisition.currentFootGas[2], 300);
     EXPECT_FALSE(Exists(l.analyserResultPath));
     EXPECT_NE(AnalyserLog().find("TGA =0  @ 5000 500000     30000"), std::string::npos) << AnalyserLog();
 }
@@ -102,7 +102,7 @@ TEST_F(AnalyserResultFiles, ReportValuesThatNoFieldCanHoldGiveNoGas)
     EXPECT_FLOAT_EQ(link().gasValues[1], 500);
     for (std::size_t k = 2; k <= 4; ++k) {
         EXPECT_EQ(link().gasValues[k], 0) << k;
-        EXPECT_EQ(window.currentFootGas[k], 0) << k;
+        EXPECT_EQ(window.acquisition.currentFootGas[k], 0) << k;
     }
 }
 
@@ -117,15 +117,16 @@ TEST_F(AnalyserResultFiles, ThePpmSwitchTakesField5InHundredths)
 TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDepth)
 {
     for (const int32_t lagDepth : {4521, 4520}) {
-        window.driller->lagDepth = lagDepth;
-        window.messageText.clear();
+        window.acquisition.driller->lagDepth = lagDepth;
+        window.acquisition.messageText.clear();
         Write(link().analyserResultPath, "RUN\r\nC1 x 0\r\nC2 x 5\r\nC3 x 7\r\n");
         link().ReadAnalyserResults();
         for (std::size_t k = 2; k <= 7; ++k)
             EXPECT_FLOAT_EQ(link().gasValues[k], 0) << k;
         // The message window shows its text in capitals.
-        EXPECT_EQ(window.messageText.find("THERE IS 0 C1 BEING READ FROM THE SRI.THIS IS POSSIBLY AN "
-                                          "ERROR, AS THERE IS 5 U OF C2, 7 U OF C3, 0 U OF C4") == 0,
+        EXPECT_EQ(window.acquisition.messageText.find(
+                      "THERE IS 0 C1 BEING READ FROM THE SRI.THIS IS POSSIBLY AN "
+                      "ERROR, AS THERE IS 5 U OF C2, 7 U OF C3, 0 U OF C4") == 0,
                   lagDepth == 4520)
             << lagDepth;
     }
@@ -135,17 +136,19 @@ TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDept
 // beside a dead C1 is noise, one just short of it stays.
 TEST_F(AnalyserResultFiles, TheDeadC1RuleClearsFromATruncatedSumOfEleven)
 {
-    window.driller->lagDepth = 4520;
+    window.acquisition.driller->lagDepth = 4520;
     for (const auto& [report, cleared] :
          {std::pair{"RUN\r\nC1 x 0\r\nC2 x 10.99\r\n", false},
           std::pair{"RUN\r\nC1 x 0\r\nC2 x 5.5\r\nC3 x 5.5\r\n", true}}) {
         SCOPED_TRACE(report);
-        window.messageText.clear();
+        window.acquisition.messageText.clear();
         Write(link().analyserResultPath, report);
         link().ReadAnalyserResults();
         EXPECT_EQ(link().gasValues[2] == 0, cleared);
-        EXPECT_EQ(window.messageText.starts_with("THERE IS 0 C1 BEING READ FROM THE SRI."), cleared)
-            << window.messageText;
+        EXPECT_EQ(
+            window.acquisition.messageText.starts_with("THERE IS 0 C1 BEING READ FROM THE SRI."),
+            cleared)
+            << window.acquisition.messageText;
     }
 }
 
@@ -181,7 +184,7 @@ TEST_F(AnalyserResultFiles, AChannelFileOfTheWrongSizeIsReportedAndOnlyItIsDelet
     link().ReadChannel4Result();
     EXPECT_FLOAT_EQ(link().gasValues[11], 42);
     EXPECT_FLOAT_EQ(link().witsOut[11], 42);
-    EXPECT_FLOAT_EQ(window.channelPeaks[1], 42);
+    EXPECT_FLOAT_EQ(window.acquisition.channelPeaks[1], 42);
 }
 
 TEST_F(AnalyserResultFiles, TheCh6FormMovesTheHeavyGasesAndShowsRatiosOff)
@@ -209,12 +212,12 @@ TEST_F(AnalyserResultFiles, OutsideRatioModeTheReadoutSaysRatiosOffAndTheSameRat
     for (const int32_t ratioMode : {1, 0}) {
         SCOPED_TRACE(ratioMode);
         link().ratioMode = ratioMode;
-        window.sameRatioFootCount = 4;
+        window.acquisition.sameRatioFootCount = 4;
         link().ShowGasReadout();
         const std::string line2 = link().gasWindow->GetText(GasDisplayDlg::kLine2);
         EXPECT_EQ(line2 == "RATIOS OFF", ratioMode != 1) << line2;
         EXPECT_EQ(link().gasLines[1], line2);
-        EXPECT_EQ(window.sameRatioFootCount, ratioMode == 1 ? 4 : 0);
+        EXPECT_EQ(window.acquisition.sameRatioFootCount, ratioMode == 1 ? 4 : 0);
     }
     link().gasWindow.reset();
 }

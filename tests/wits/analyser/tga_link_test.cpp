@@ -62,10 +62,10 @@ protected:
         std::ofstream(configFolder + "/drevano/comports.conf")
             << "COM2=" << peer.path() << "\nCOM3=" << line.endA() << "\n";
         CUSTWITSCFG settings;
-        (void)window.ReadCustWitsCfg(settings);
+        (void)window.acquisition.ReadCustWitsCfg(settings);
         settings.tgaComPort = 3;
         settings.baudIndex = 2;
-        EXPECT_EQ(window.WriteCustWitsCfg(settings), 1);
+        EXPECT_EQ(window.acquisition.WriteCustWitsCfg(settings), 1);
         analyser = std::make_unique<AnalyserLine>(line.endB());
     }
 
@@ -83,13 +83,13 @@ protected:
 
 TEST_F(TgaSerialLink, EveryTickAsksWithTheLagDepthAndTakesTheFirstTotalGas)
 {
-    window.ToggleTgaWits();
-    ASSERT_NE(window.tgaWits, nullptr);
-    EXPECT_EQ(window.tgaWits->serial.dwBaudRate, 19200u);
+    window.acquisition.ToggleTgaWits();
+    ASSERT_NE(window.acquisition.tgaWits, nullptr);
+    EXPECT_EQ(window.acquisition.tgaWits->serial.dwBaudRate, 19200u);
     EXPECT_EQ(window.timers->Period(kTgaLinkTimer), 2000);
 
     Answer("&&\r\n014025.7\r\n!!\r\n");
-    EXPECT_EQ(window.currentFootGas[0], 25.0f);
+    EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
 
     struct Case {
         const char* answer;
@@ -103,19 +103,19 @@ TEST_F(TgaSerialLink, EveryTickAsksWithTheLagDepthAndTakesTheFirstTotalGas)
     for (const Case& c : cases) {
         window.EvTimer(kTgaLinkTimer);
         Answer(c.answer);
-        EXPECT_EQ(window.currentFootGas[0], c.totalGas) << c.answer;
+        EXPECT_EQ(window.acquisition.currentFootGas[0], c.totalGas) << c.answer;
     }
     // No item 0140: nothing is stored.
     window.EvTimer(kTgaLinkTimer);
     Answer("&&\r\n011012\r\n!!\r\n");
-    EXPECT_EQ(window.currentFootGas[0], 0.0f);
+    EXPECT_EQ(window.acquisition.currentFootGas[0], 0.0f);
 }
 
 TEST_F(TgaSerialLink, NanValuesBecomeZeroAndTheRestOfTheAnswerStaysAsSent)
 {
-    window.ToggleTgaWits();
+    window.acquisition.ToggleTgaWits();
     Answer("&&\r\n0140NAN\r\n0150Analyser\r\n!!\r\n");
-    EXPECT_EQ(window.currentFootGas[0], 0.0f);
+    EXPECT_EQ(window.acquisition.currentFootGas[0], 0.0f);
     const std::string incoming = TrafficLog("tgaWitsData-IN-");
     EXPECT_NE(incoming.find("01400\r\n0150Analyser"), std::string::npos) << incoming;
 }
@@ -123,10 +123,10 @@ TEST_F(TgaSerialLink, NanValuesBecomeZeroAndTheRestOfTheAnswerStaysAsSent)
 TEST_F(TgaSerialLink, ClosingStopsTimer12AndLeavesTimer8Running)
 {
     window.timers->SetTimer(kCustomLinkTimer, 2000);
-    window.ToggleTgaWits();
+    window.acquisition.ToggleTgaWits();
     ASSERT_TRUE(window.timers->IsRunning(kTgaLinkTimer));
-    window.ToggleTgaWits();
-    EXPECT_EQ(window.tgaWits, nullptr);
+    window.acquisition.ToggleTgaWits();
+    EXPECT_EQ(window.acquisition.tgaWits, nullptr);
     EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
     EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
 }
@@ -137,9 +137,9 @@ TEST_F(TgaTcpLink, TheClientConnectsAnewOnEveryTick)
 {
     ListeningPeer analyser;
     WriteTcpSettings(false, analyser.port(), true);
-    window.ToggleTgaWits();
-    ASSERT_NE(window.tgaWits, nullptr);
-    TGAWITS& link = *window.tgaWits;
+    window.acquisition.ToggleTgaWits();
+    ASSERT_NE(window.acquisition.tgaWits, nullptr);
+    TGAWITS& link = *window.acquisition.tgaWits;
     for (int tick = 0; tick < 2; ++tick) {
         const wits_tcp::Socket connection = analyser.Accept();
         ASSERT_TRUE(connection.Open()) << "tick " << tick;
@@ -149,8 +149,8 @@ TEST_F(TgaTcpLink, TheClientConnectsAnewOnEveryTick)
         EXPECT_TRUE(ClosedByFarEnd(connection));
         ASSERT_TRUE(WaitForExchange(*link.tcpClient));
         window.EvTimer(kTgaLinkTimer);
-        EXPECT_EQ(window.currentFootGas[0], 25.0f);
-        window.currentFootGas[0] = 0;
+        EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
+        window.acquisition.currentFootGas[0] = 0;
     }
 }
 
@@ -159,13 +159,13 @@ TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
     window.timers->SetTimer(kCustomLinkTimer, 2000);
     const uint16_t port = UnusedPort();
     WriteTcpSettings(false, port, true);
-    window.ToggleTgaWits();
-    ASSERT_NE(window.tgaWits, nullptr);
-    ASSERT_TRUE(WaitForExchange(*window.tgaWits->tcpClient));
+    window.acquisition.ToggleTgaWits();
+    ASSERT_NE(window.acquisition.tgaWits, nullptr);
+    ASSERT_TRUE(WaitForExchange(*window.acquisition.tgaWits->tcpClient));
     const std::size_t shown = boxes.Boxes().size();
     window.EvTimer(kTgaLinkTimer);
 
-    EXPECT_FALSE(window.tgaWits->tcp);
+    EXPECT_FALSE(window.acquisition.tgaWits->tcp);
     EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
     EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
     EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
@@ -182,22 +182,22 @@ TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
 TEST_F(TgaTcpLink, TheServerTakesOneClientAndAnswersWithTheLagDepth)
 {
     WriteTcpSettings(true, 0, true);
-    window.ToggleTgaWits();
-    ASSERT_NE(window.tgaServer, nullptr);
+    window.acquisition.ToggleTgaWits();
+    ASSERT_NE(window.acquisition.tgaServer, nullptr);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Tgaom Wits On TCP As Server");
 
-    const uint16_t port = window.tgaServer->Port();
+    const uint16_t port = window.acquisition.tgaServer->Port();
     const wits_tcp::Socket analyser = ConnectToLoopback(port);
     WriteText(analyser, "&&\r\n014025.7\r\n!!\r\n");
     EXPECT_EQ(ReadUntil(analyser, "!!\r\n"), "&&\r\n01391234\r\n!!\r\n");
     const wits_tcp::Socket second = ConnectToLoopback(port);
     EXPECT_TRUE(ClosedByFarEnd(second));
     window.EvTimer(kTgaLinkTimer);
-    EXPECT_EQ(window.currentFootGas[0], 25.0f);
+    EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
 
-    window.ToggleTgaWits();
-    EXPECT_EQ(window.tgaServer, nullptr);
+    window.acquisition.ToggleTgaWits();
+    EXPECT_EQ(window.acquisition.tgaServer, nullptr);
     EXPECT_TRUE(ClosedByFarEnd(analyser));
 }
 

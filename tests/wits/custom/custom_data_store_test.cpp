@@ -33,8 +33,8 @@ protected:
         temp.WriteBytes("well/test.fit",
                         std::string(reinterpret_cast<const char*>(records.data()),
                                     records.size() * sizeof(FITRECORD)));
-        if (!window.driller)
-            window.driller = std::make_unique<Driller>();
+        if (!window.acquisition.driller)
+            window.acquisition.driller = std::make_unique<Driller>();
         link.massSpectrometer = true;
     }
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(CustomDataStore, EachItemReachesItsFieldOfTheLagDepthRecord)
 {
-    window.driller->lagDepth = 1100;
+    window.acquisition.driller->lagDepth = 1100;
     Receive("01401234.5\r\n12121000000\r\n121377.25\r\n50291000000\r\n50109.5\r\n5043-2\r\n");
     EXPECT_EQ(link.StoreCustomData(), 1);
     struct Field {
@@ -80,22 +80,22 @@ TEST_F(CustomDataStore, ALagDepthAboveTheStoredGasOrNearTheTopStoresNothing)
 {
     for (const int32_t lag : {1040, 1100}) {
         window.maxGasDepth = lag == 1100 ? 1120 : 0;
-        window.driller->lagDepth = lag;
-        window.currentFootGas[0] = 5;
+        window.acquisition.driller->lagDepth = lag;
+        window.acquisition.currentFootGas[0] = 5;
         Receive("01401234.5\r\n");
         EXPECT_EQ(link.StoreCustomData(), 0) << lag;
         EXPECT_EQ(StoredAt(lag, 358), 0) << lag;
-        EXPECT_EQ(window.currentFootGas[0], 0) << lag;
+        EXPECT_EQ(window.acquisition.currentFootGas[0], 0) << lag;
     }
 }
 
 TEST_F(CustomDataStore, TheRigClockHandsTheLagDepthToTheRunningLink)
 {
-    window.driller->lagDepth = 1100;
+    window.acquisition.driller->lagDepth = 1100;
     link.massSpecValues[1] = 42;
     EXPECT_EQ(rig_links::StoreCustomData(window), 0);
-    window.customWits = std::make_unique<CUSTWITS>(window);
-    window.customWits->massSpecValues[1] = 42;
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits->massSpecValues[1] = 42;
     EXPECT_EQ(rig_links::StoreCustomData(window), 1);
     EXPECT_EQ(StoredAt(1100, 362), 42);
 }

@@ -19,8 +19,8 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = unmanned ? 1 : 0;
         StartDrilling(settings);
-        window_->witsLink.reset();
-        window_->customWits = std::make_unique<CUSTWITS>(*window_);
+        window_->acquisition.witsLink.reset();
+        window_->acquisition.customWits = std::make_unique<CUSTWITS>(*window_);
         Custom().tracksDepth = true;
         Custom().mode = 1;
         // The first text only tells the link where the feed stands.
@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(window_->currentDepth, kEnd);
     }
 
-    CUSTWITS& Custom() { return *window_->customWits; }
+    CUSTWITS& Custom() { return *window_->acquisition.customWits; }
 
     void Feed(const std::vector<std::string>& lines)
     {

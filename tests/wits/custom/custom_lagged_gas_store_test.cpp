@@ -20,7 +20,7 @@ protected:
     void Start()
     {
         StartDrillingWell(1000, 5000, 30.0f);
-        window_->customWits = std::make_unique<CUSTWITS>(*window_);
+        window_->acquisition.customWits = std::make_unique<CUSTWITS>(*window_);
         CUSTWITS& link = Link();
         link.mode = CUSTWITS::kModeGas;
         link.ratioMode = 1;
@@ -28,10 +28,10 @@ protected:
         (void)sys::CreateFolders(DataFile("gas"));
         link.gasFilePath = DataFile("gas/well.gas");
         window_->maxGasDepth = 1060;
-        window_->driller->lagDepth = 1200;
+        window_->acquisition.driller->lagDepth = 1200;
     }
 
-    CUSTWITS& Link() { return *window_->customWits; }
+    CUSTWITS& Link() { return *window_->acquisition.customWits; }
 
     void Receive(const std::string& lines)
     {
@@ -83,7 +83,7 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
         SCOPED_TRACE(testing::Message() << "profile " << c.profile << " ratios " << c.ratioMode);
         Start();
         window_->siteProfile = c.profile;
-        window_->extraGas = true;
+        window_->acquisition.extraGas = true;
         CUSTWITS& link = Link();
         link.ratioMode = c.ratioMode;
         link.gasValues = {};
@@ -111,8 +111,8 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
         else
             EXPECT_FLOAT_EQ(nc5, 0);
         const float c1 = r.c1;
-        EXPECT_FLOAT_EQ(window_->lastLaggedGas[1], c1);
-        EXPECT_FLOAT_EQ(window_->lastLaggedGas[6], ic5);
+        EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[1], c1);
+        EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[6], ic5);
         window_->CmDrilling();
     }
 }
@@ -128,17 +128,17 @@ TEST_F(CustomLaggedGas, GasAlreadyStoredAtTheLagDepthIsKept)
     const float total = RecordAt(1200).totalGas;
     EXPECT_EQ(total, 7.5f);
     EXPECT_TRUE(rig_links::CustomLaggedGasStored(*window_));
-    EXPECT_EQ(window_->currentFootGas[0], 0);
+    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
 }
 
 TEST_F(CustomLaggedGas, TotalGasIsIgnoredWhileTheAnalyserLinkRuns)
 {
     Start();
-    window_->tgaWits = std::make_unique<TGAWITS>(*window_);
+    window_->acquisition.tgaWits = std::make_unique<TGAWITS>(*window_);
     Receive("0140300\r\n");
     EXPECT_EQ(Link().gasValues[0], 0);
-    EXPECT_EQ(window_->currentFootGas[0], 0);
-    window_->tgaWits.reset();
+    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
+    window_->acquisition.tgaWits.reset();
 }
 
 } // namespace

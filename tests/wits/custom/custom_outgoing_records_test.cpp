@@ -62,7 +62,7 @@ TEST_F(CustomOutgoing, TotalGasTakesItsSourceAndPercent)
     custom.gasValues[0] = 250;
     EXPECT_EQ(Block(), "&&\r\n01395000.00\r\n0140250.00\r\n!!\r\n");
     custom.sendTgAsPercent = true;
-    window.useWitsGas = true;
+    window.acquisition.useWitsGas = true;
     link().gasValues[0] = 80;
     EXPECT_EQ(Block(), "&&\r\n01395000.00\r\n01400.80\r\n!!\r\n");
 }
@@ -81,14 +81,14 @@ TEST_F(CustomOutgoing, TheRelayRolesSendNoDataBeforeTheFirstText)
     std::string text;
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "-9999");
-    window.witsBitDepth = 4990.5f;
-    window.driller->TakeFeedDepth(5010);
+    window.acquisition.witsBitDepth = 4990.5f;
+    window.acquisition.driller->TakeFeedDepth(5010);
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "&&\r\n01084990.50\r\n01105010.00\r\n01395000\r\n!!\r\n");
 
     custom.massSpectrometer = false;
     custom.depthAndSpmOnly = true;
-    window.witsPumpSpm = {60, 0, 35};
+    window.acquisition.witsPumpSpm = {60, 0, 35};
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "&&\r\n01084990.50\r\n01105010.00\r\n012360\r\n01240\r\n012535\r\n!!\r\n");
 }
@@ -96,7 +96,7 @@ TEST_F(CustomOutgoing, TheRelayRolesSendNoDataBeforeTheFirstText)
 TEST_F(CustomOutgoing, ModeFourWithoutTheWitsLinkSendsNoData)
 {
     Relay("&&\r\n01105000\r\n");
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
     std::string text;
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "-9999");
@@ -141,7 +141,7 @@ TEST_F(CustomOutgoing, XrfSamplesGoOutOnePerTick)
 {
     Relay("&&\r\n01105000.00\r\n");
     custom.sendXrfOut = true;
-    XrfQueue& q = window.xrfQueue;
+    XrfQueue& q = window.acquisition.xrfQueue;
     for (const int32_t depth : {6000, 6020, 6010}) {
         XRFSAMPLE s;
         s.depth = depth;
@@ -164,7 +164,7 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
     temp.WriteBytes("well/test.cfg", BytesOf(stored));
     Relay("&&\r\n01105000.00\r\n");
     custom.sendXrfOut = true;
-    XrfQueue& q = window.xrfQueue;
+    XrfQueue& q = window.acquisition.xrfQueue;
     for (const int32_t depth : {6000, 6020}) {
         XRFSAMPLE s;
         s.depth = depth;
@@ -185,12 +185,12 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
 
 TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)
 {
-    window.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     DVMEMO memo;
     memo.depth = 5000;
     std::strcpy(memo.text, "Gas peak\r\n\r\nconnection\r\nshale top");
     window.BuildWitsMemoRecords(memo);
-    CUSTWITS& link = *window.customWits;
+    CUSTWITS& link = *window.acquisition.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;
     std::string text;
@@ -204,7 +204,7 @@ TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)
 
 TEST_F(CustomOutgoing, AMemoLongerThanTheBufferGoesOutWholeBlocksOverSeveralTicks)
 {
-    window.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     DVMEMO memo;
     memo.depth = 5000;
     // Forty short lines make blocks of several times the buffer.
@@ -214,7 +214,7 @@ TEST_F(CustomOutgoing, AMemoLongerThanTheBufferGoesOutWholeBlocksOverSeveralTick
         lines += "L" + std::to_string(i) + "\r\n";
     std::strcpy(memo.text, lines.c_str());
     window.BuildWitsMemoRecords(memo);
-    CUSTWITS& link = *window.customWits;
+    CUSTWITS& link = *window.acquisition.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;
     std::string sent;

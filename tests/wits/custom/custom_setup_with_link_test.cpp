@@ -15,10 +15,10 @@ class CustomSetupWithLink : public CustomWitsFixture {
 protected:
     CustomSetupWithLink()
     {
-        window.WriteGasMonCfg(RepairedGasMonCfg());
+        window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
         EditSettings([](CUSTWITSCFG& s) { s.extendedWitsOut = 1; });
         window.CmCustomWits();
-        EXPECT_NE(window.customWits, nullptr);
+        EXPECT_NE(window.acquisition.customWits, nullptr);
         EXPECT_TRUE(DeliverNotice());
     }
 
@@ -27,10 +27,10 @@ protected:
 
 TEST_F(CustomSetupWithLink, CancelSendEndsThePendingResendAndWritesNoSettings)
 {
-    CUSTWITS& link = *window.customWits;
+    CUSTWITS& link = *window.acquisition.customWits;
     link.lastDepthSent = 6100;
     link.sendQueue.Add("&&\r\n!!\r\n", 6100);
-    window.lithologyResendPending = true;
+    window.acquisition.lithologyResendPending = true;
     host.Script([](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(CustWitsId::SendNow), "Cancel Send");
         d.SetText(CustWitsId::SendInterval, "9.0");
@@ -40,15 +40,15 @@ TEST_F(CustomSetupWithLink, CancelSendEndsThePendingResendAndWritesNoSettings)
     window.CmCustomWitsSetup();
 
     EXPECT_EQ(host.StepsLeft(), 0u);
-    EXPECT_FALSE(window.lithologyResendPending);
+    EXPECT_FALSE(window.acquisition.lithologyResendPending);
     EXPECT_EQ(link.sendQueue.count, 0);
     GASMONCFG kept;
-    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(kept.custWitsLastDepth, 6102);
     CUSTWITSCFG settings;
-    (void)window.ReadCustWitsCfg(settings);
+    (void)window.acquisition.ReadCustWitsCfg(settings);
     EXPECT_EQ(settings.sendInterval, 0.0f);
-    EXPECT_NE(window.customWits, nullptr);
+    EXPECT_NE(window.acquisition.customWits, nullptr);
 }
 
 TEST_F(CustomSetupWithLink, SaveAndCloseAsksForARestartAndLeavesTheLinkOff)
@@ -60,7 +60,7 @@ TEST_F(CustomSetupWithLink, SaveAndCloseAsksForARestartAndLeavesTheLinkOff)
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text,
               "You must restart the custom wits feed for changes to take affect");
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     }
     ~CustomWitsCommand() override
     {
-        if (window.customWits)
+        if (window.acquisition.customWits)
             window.CmCustomWits();
         window.menu = nullptr;
     }
@@ -52,28 +52,28 @@ TEST_F(CustomWitsCommand, ATvdWellRefuses)
 {
     window.derivedWell = true;
     window.CmCustomWits();
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Can Not enable wits in a TVD file");
 }
 
 TEST_F(CustomWitsCommand, OnSavesTheSwitchAndRemovesTheToolbarOffBringsTheToolbarBack)
 {
-    window.driller->toolbar = std::make_unique<TOOLBAR>(window);
+    window.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(window);
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
     EXPECT_EQ(SavedCustomWitsOn(), 1);
     EXPECT_TRUE(menuBar.IsChecked(kCmCustomWits));
-    EXPECT_EQ(window.driller->toolbar, nullptr);
+    EXPECT_EQ(window.acquisition.driller->toolbar, nullptr);
     ASSERT_TRUE(DeliverNotice());
 
     window.CmCustomWits();
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
     EXPECT_EQ(SavedCustomWitsOn(), 0);
     EXPECT_FALSE(menuBar.IsChecked(kCmCustomWits));
     EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
-    ASSERT_NE(window.driller->toolbar, nullptr);
-    const QRect place = window.driller->toolbar->Window()->geometry();
+    ASSERT_NE(window.acquisition.driller->toolbar, nullptr);
+    const QRect place = window.acquisition.driller->toolbar->Window()->geometry();
     EXPECT_EQ(place.left(), 100 + 300);
     EXPECT_EQ(place.top(), 40 + 130);
 }
@@ -82,9 +82,9 @@ TEST_F(CustomWitsCommand, OffLeavesTheToolbarToARunningWitsLink)
 {
     window.CmCustomWits();
     ASSERT_TRUE(DeliverNotice());
-    window.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
     window.CmCustomWits();
-    EXPECT_EQ(window.driller->toolbar, nullptr);
+    EXPECT_EQ(window.acquisition.driller->toolbar, nullptr);
 }
 
 TEST_F(CustomWitsCommand, AFailedStartSaysSoAndClearsTheSwitch)
@@ -97,7 +97,7 @@ TEST_F(CustomWitsCommand, AFailedStartSaysSoAndClearsTheSwitch)
 
     window.CmCustomWits();
 
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
     EXPECT_EQ(SavedCustomWitsOn(), 0);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "cust wits dlg opening fail");
@@ -112,14 +112,14 @@ TEST_F(CustomWitsCommand, TgaOnWitsStartsTheAnalyserLinkAndTheCommandStopsIt)
         s.witsTcpPort = 0;
     });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    ASSERT_NE(window.tgaWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    ASSERT_NE(window.acquisition.tgaWits, nullptr);
     EXPECT_TRUE(window.timers->IsRunning(kTgaWitsTimer));
     ASSERT_TRUE(DeliverNotice());
 
     window.CmCustomWits();
-    EXPECT_EQ(window.tgaWits, nullptr);
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.tgaWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ CustomWitsFixture::CustomWitsFixture() : line(temp.Path())
 
 CustomWitsFixture::~CustomWitsFixture()
 {
-    if (window.customWits)
+    if (window.acquisition.customWits)
         window.CmCustomWits();
     close(deviceFd);
 }
@@ -40,9 +40,9 @@ CustomWitsFixture::~CustomWitsFixture()
 void CustomWitsFixture::EditSettings(const std::function<void(CUSTWITSCFG&)>& edit)
 {
     CUSTWITSCFG settings;
-    (void)window.ReadCustWitsCfg(settings);
+    (void)window.acquisition.ReadCustWitsCfg(settings);
     edit(settings);
-    ASSERT_EQ(window.WriteCustWitsCfg(settings), 1);
+    ASSERT_EQ(window.acquisition.WriteCustWitsCfg(settings), 1);
 }
 
 void CustomWitsFixture::UseTcp(bool server, uint16_t port)

@@ -32,13 +32,13 @@ TEST_F(CustomWitsLine, ThePasonRoleTakesTheWholeReplyThePlainRoleOnlyTheBlock)
             s.replyTimeOut = 1000;
         });
         window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr) << c.mode;
+        ASSERT_NE(window.acquisition.customWits, nullptr) << c.mode;
         const std::string block = "&&\r\n01391234.00\r\n!!\r\n";
         ASSERT_EQ(ReadFromLink(block.size()), block) << c.mode;
         Reply(reply);
-        EXPECT_EQ(window.customWits->bytesIn, c.bytesIn) << c.mode;
+        EXPECT_EQ(window.acquisition.customWits->bytesIn, c.bytesIn) << c.mode;
         window.CmCustomWits();
-        ASSERT_EQ(window.customWits, nullptr);
+        ASSERT_EQ(window.acquisition.customWits, nullptr);
         (void)ReadAllFromLink();
     }
 }
@@ -59,8 +59,8 @@ TEST_F(CustomWitsLine, AMassSpectrometerReplyReachesTheRecordOfTheNextLagDepth)
         s.replyTimeOut = 1000;
     });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    ASSERT_TRUE(window.customWits->massSpectrometer);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    ASSERT_TRUE(window.acquisition.customWits->massSpectrometer);
     ASSERT_EQ(ReadFromLink(5), "-9999");
 
     // The driver's count of the exchange holds the "-9999" it wrote: the reply fills it to the
@@ -70,9 +70,9 @@ TEST_F(CustomWitsLine, AMassSpectrometerReplyReachesTheRecordOfTheNextLagDepth)
     reply += std::string(longest - reply.size() - 1, ' ');
     reply += "!";
     Reply(reply);
-    EXPECT_EQ(window.customWits->bytesIn, static_cast<int32_t>(longest));
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, static_cast<int32_t>(longest));
 
-    window.driller->lagDepth = kLag;
+    window.acquisition.driller->lagDepth = kLag;
     LogTime clock(window, 30.0f);
     clock.HandOffLaggedGas(kLag);
     const std::string bytes = temp.ReadBytes("well/test.fit");

@@ -22,7 +22,7 @@ TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
 {
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 3; });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
 
     for (int tick = 0; tick < 3; ++tick) {
         if (tick > 0)
@@ -31,7 +31,7 @@ TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
         // The device says nothing: the exchange ends at the reply time-out.
         ASSERT_TRUE(DeliverNotice());
     }
-    EXPECT_EQ(window.customWits->ReadoutText(CUSTWITS::kBytesOutSlot), "21");
+    EXPECT_EQ(window.acquisition.customWits->ReadoutText(CUSTWITS::kBytesOutSlot), "21");
     EXPECT_NE(TrafficLog("custWitsData-OUT-").find("DVSTART at "), std::string::npos);
 }
 
@@ -44,7 +44,7 @@ TEST_F(CustomWitsSerial, TheTickPeriodIsTheSendIntervalInMilliseconds)
     for (const Case& c : {Case{3.5f, 3500}, Case{0, 2000}, Case{12, 12000}}) {
         EditSettings([&](CUSTWITSCFG& s) { s.sendInterval = c.interval; });
         window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr);
+        ASSERT_NE(window.acquisition.customWits, nullptr);
         EXPECT_EQ(window.timers->Period(kCustomWitsTimer), c.period) << c.interval;
         ASSERT_TRUE(DeliverNotice());
         window.CmCustomWits();
@@ -62,8 +62,8 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDropp
     });
     window.currentDepth = 8450;
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    ASSERT_TRUE(window.customWits->massSpectrometer);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    ASSERT_TRUE(window.acquisition.customWits->massSpectrometer);
 
     // The driver posts the bytes of the exchange: the start word it wrote and the block it
     // read, from "&" to the first "!".
@@ -72,8 +72,8 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDropp
     };
     ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(701));
-    EXPECT_EQ(window.customWits->bytesIn, 0);
-    EXPECT_EQ(window.customWits->replyCounter, 1);
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
+    EXPECT_EQ(window.acquisition.customWits->replyCounter, 1);
     EXPECT_EQ(TrafficLog("custWitsData-IN-"), "");
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Mas Spec Incount To High at 8450"),
               std::string::npos);
@@ -81,16 +81,16 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDropp
     TickCustom();
     ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(700));
-    EXPECT_EQ(window.customWits->bytesIn, 700 - 7);
-    EXPECT_EQ(window.customWits->replyCounter, 2);
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, 700 - 7);
+    EXPECT_EQ(window.acquisition.customWits->replyCounter, 2);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find(block(700) + " at "), std::string::npos);
 }
 
 TEST_F(CustomWitsSerial, TheFiftyFirstPollWithoutAGoodReplyStartsTheCountAgain)
 {
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    CUSTWITS& link = *window.customWits;
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    CUSTWITS& link = *window.acquisition.customWits;
     ASSERT_TRUE(DeliverNotice());
     EXPECT_EQ(link.polls, 2);
     link.goodReplies = 10;
@@ -115,20 +115,20 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     window.screenHeight = 1080;
     window.windowTop = 20;
     window.windowHeight = 900;
-    window.defaultReadoutX = 40;
+    window.acquisition.defaultReadoutX = 40;
     window.startDepth = 1000;
     window.currentDepth = 6000;
     GASMONCFG settings = RepairedGasMonCfg();
     settings.custWitsLastDepth = 4000;
-    window.WriteGasMonCfg(settings);
+    window.acquisition.WriteGasMonCfg(settings);
     EditSettings([](CUSTWITSCFG& s) {
         s.connectionMode = 2;
         s.trackDepth = 1;
     });
 
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    CUSTWITS& link = *window.customWits;
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    CUSTWITS& link = *window.acquisition.customWits;
     EXPECT_EQ(link.lastDepthSent, 4000);
     // Both places 0: the gas window goes to the default left edge, 50 above the window's bottom.
     ASSERT_NE(link.gasWindow, nullptr);
@@ -146,7 +146,7 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     window.CmCustomWits();
 
     GASMONCFG kept;
-    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(Value(kept.custWitsLastDepth), 4250);
     // The windows' corners as they stand when the link stops.
     EXPECT_EQ(Value(kept.linkGasWindowX), gasPlace.left);
@@ -166,17 +166,17 @@ TEST_F(CustomWitsSerial, TenStartsAndStopsLeaveTheWindowsWhereTheyWere)
     settings.linkGasWindowY = 400;
     settings.custWitsWindowX = 120;
     settings.custWitsWindowY = 220;
-    window.WriteGasMonCfg(settings);
+    window.acquisition.WriteGasMonCfg(settings);
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 2; });
 
     for (int start = 1; start <= 10; ++start) {
         window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr);
+        ASSERT_NE(window.acquisition.customWits, nullptr);
         window.CmCustomWits();
-        ASSERT_EQ(window.customWits, nullptr);
+        ASSERT_EQ(window.acquisition.customWits, nullptr);
     }
     GASMONCFG kept;
-    ASSERT_EQ(window.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(Value(kept.linkGasWindowX), 300);
     EXPECT_EQ(Value(kept.linkGasWindowY), 400);
     EXPECT_EQ(Value(kept.custWitsWindowX), 120);
@@ -190,10 +190,10 @@ TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
     for (const auto& [stored, taken] : {std::pair{9000, 3000}, std::pair{1010, 1050}}) {
         GASMONCFG settings = RepairedGasMonCfg();
         settings.custWitsLastDepth = stored;
-        window.WriteGasMonCfg(settings);
+        window.acquisition.WriteGasMonCfg(settings);
         window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr);
-        EXPECT_EQ(window.customWits->lastDepthSent, taken) << stored;
+        ASSERT_NE(window.acquisition.customWits, nullptr);
+        EXPECT_EQ(window.acquisition.customWits->lastDepthSent, taken) << stored;
         ASSERT_TRUE(DeliverNotice());
         window.CmCustomWits();
     }
@@ -203,13 +203,13 @@ TEST_F(CustomWitsSerial, APortThatCannotOpenFailsTheStart)
 {
     EditSettings([](CUSTWITSCFG& s) { s.comPort = 7; });
     window.CmCustomWits();
-    EXPECT_EQ(window.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.customWits, nullptr);
     ASSERT_GE(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text,
               "Connection to Com 7 failed\nPort May be in use by another process");
     EXPECT_EQ(boxes.Boxes()[0].caption, "Wits Connect failed ");
     EXPECT_EQ(boxes.Boxes()[1].text, "cust wits dlg opening fail");
-    EXPECT_EQ(window.useWitsDepth, 1);
+    EXPECT_EQ(window.acquisition.useWitsDepth, 1);
 }
 
 } // namespace

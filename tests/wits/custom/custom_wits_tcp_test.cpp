@@ -24,14 +24,14 @@ TEST_F(CustomWitsTcp, TheServerListensOnItsOwnPortAndTakesOneClient)
     UseTcp(true, port);
     EditSettings([&](CUSTWITSCFG& s) { s.witsTcpPort = other.port(); });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    ASSERT_NE(window.custWitsServer, nullptr);
-    EXPECT_EQ(window.custWitsServer->Port(), port);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    ASSERT_NE(window.acquisition.custWitsServer, nullptr);
+    EXPECT_EQ(window.acquisition.custWitsServer->Port(), port);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Custom Wits On TCP As Server");
     EXPECT_EQ(window.timers->Period(kCustomWitsTimer), 2000);
 
-    window.customWits->gasValues[0] = 57.9f;
+    window.acquisition.customWits->gasValues[0] = 57.9f;
     TickCustom();
     const wits_tcp::Socket device = ConnectToLoopback(port);
     ASSERT_TRUE(device.Open());
@@ -48,7 +48,7 @@ TEST_F(CustomWitsTcp, TheServerListensOnItsOwnPortAndTakesOneClient)
               std::string::npos);
 
     window.CmCustomWits();
-    EXPECT_EQ(window.custWitsServer, nullptr);
+    EXPECT_EQ(window.acquisition.custWitsServer, nullptr);
     EXPECT_TRUE(ClosedByFarEnd(device));
 }
 
@@ -57,14 +57,14 @@ TEST_F(CustomWitsTcp, AClientThatCannotConnectStopsTheLinkAndSaysSo)
     const uint16_t port = UnusedPort();
     UseTcp(false, port);
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    ASSERT_NE(window.customWits->tcpClient, nullptr);
-    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits->tcpClient, nullptr);
+    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
     const std::size_t shown = boxes.Boxes().size();
     TickCustom();
 
-    ASSERT_NE(window.customWits, nullptr);
-    EXPECT_FALSE(window.customWits->tcp);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    EXPECT_FALSE(window.acquisition.customWits->tcp);
     EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
     EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
     window.messages->Drain();
@@ -82,15 +82,15 @@ TEST_F(CustomWitsTcp, TheClientConnectsToItsOwnPortAndTakesWhatThePeerSends)
     ListeningPeer device;
     UseTcp(false, device.port());
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
-    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
     TickCustom();
 
-    EXPECT_TRUE(window.customWits->clientConnected);
-    EXPECT_EQ(window.customWits->bytesIn, 19);
+    EXPECT_TRUE(window.acquisition.customWits->clientConnected);
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, 19);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find("&&\r\n0108 5000\r\n!!\r\n at "),
               std::string::npos);
 }
@@ -101,16 +101,16 @@ TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)
     UseTcp(false, device.port());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = kCustomRelayMode; });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
     for (int tick = 0; tick < 2; ++tick) {
-        ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
+        ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
         TickCustom();
     }
-    EXPECT_TRUE(window.customWits->clientConnected);
-    EXPECT_EQ(window.customWits->bytesIn, 0);
+    EXPECT_TRUE(window.acquisition.customWits->clientConnected);
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
     EXPECT_EQ(TrafficLog("custWitsData-IN-").find("0108 5000"), std::string::npos);
 }
 
@@ -119,21 +119,21 @@ TEST_F(CustomWitsTcp, InTheRelayModeTheClientSendsTheRelayedReplyAndTakesNothing
     ListeningPeer device;
     UseTcp(false, device.port());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = kCustomRelayMode; });
-    window.witsLink = std::make_unique<Wits>(window);
+    window.acquisition.witsLink = std::make_unique<Wits>(window);
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     // The first tick has no relayed reply yet: "-9999" stays home.
-    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
-    window.customWits->TakeRelayedText("&&\r\n01105012.00\r\n");
+    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
+    window.acquisition.customWits->TakeRelayedText("&&\r\n01105012.00\r\n");
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
     TickCustom();
     EXPECT_EQ(ReadUntil(connection, "!!\r\n"), "&&\r\n01105012.00\r\n!!\r\n");
-    ASSERT_TRUE(WaitForExchange(*window.customWits->tcpClient));
-    EXPECT_EQ(window.customWits->bytesIn, 0);
+    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
+    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
     window.CmCustomWits();
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
 }
 
 TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven)
@@ -147,7 +147,7 @@ TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven
     for (const Case& c : {Case{3.5f, 3500}, Case{10.5f, 10500}, Case{11, 2000}, Case{0, 2000}}) {
         EditSettings([&](CUSTWITSCFG& s) { s.sendInterval = c.interval; });
         window.CmCustomWits();
-        ASSERT_NE(window.customWits, nullptr);
+        ASSERT_NE(window.acquisition.customWits, nullptr);
         EXPECT_EQ(window.timers->Period(kCustomWitsTimer), c.period) << c.interval;
         window.CmCustomWits();
     }
@@ -155,12 +155,12 @@ TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven
 
 TEST_F(CustomWitsTcp, WithTheInstallationsTcpSwitchOffTheLinkRunsOnTheLine)
 {
-    window.witsSwitches.tcp = false;
+    window.acquisition.witsSwitches.tcp = false;
     UseTcp(true, UnusedPort());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 3; });
     window.CmCustomWits();
-    ASSERT_NE(window.customWits, nullptr);
-    EXPECT_EQ(window.custWitsServer, nullptr);
+    ASSERT_NE(window.acquisition.customWits, nullptr);
+    EXPECT_EQ(window.acquisition.custWitsServer, nullptr);
     EXPECT_EQ(ReadAllFromLink(), "DVSTART");
     ASSERT_TRUE(DeliverNotice());
 }

@@ -39,7 +39,7 @@ protected:
 
     int Save(const std::vector<WITSSAMPLE>& samples, bool create, std::string path = {})
     {
-        return window.SaveWitsSamples(samples, path, create);
+        return window.acquisition.SaveWitsSamples(samples, path, create);
     }
 
     WITSSAMPLE SlotOfFile(int32_t slot) const

@@ -49,10 +49,10 @@ protected:
 
     ~BothLinksFixture() override
     {
-        if (window_->witsLink)
-            window_->witsLink->Close();
-        window_->witsLink.reset();
-        if (window_->customWits)
+        if (window_->acquisition.witsLink)
+            window_->acquisition.witsLink->Close();
+        window_->acquisition.witsLink.reset();
+        if (window_->acquisition.customWits)
             window_->CmCustomWits();
         SetPollDelay(250);
     }
@@ -69,23 +69,23 @@ protected:
         if (link_ == FeedLink::Wits) {
             GASMONCFG gas = RepairedGasMonCfg();
             gas.witsComPort = 2;
-            ASSERT_EQ(window_->WriteGasMonCfg(gas), 1);
+            ASSERT_EQ(window_->acquisition.WriteGasMonCfg(gas), 1);
             window_->gasSystem = gasinstrument::kAnalog;
             window_->CmWitsMonitor();
-            ASSERT_NE(window_->witsLink, nullptr);
-            window_->useWitsDepth = 1;
+            ASSERT_NE(window_->acquisition.witsLink, nullptr);
+            window_->acquisition.useWitsDepth = 1;
         } else {
             CUSTWITSCFG custom;
-            (void)window_->ReadCustWitsCfg(custom);
+            (void)window_->acquisition.ReadCustWitsCfg(custom);
             custom.connectionMode = 1;
             custom.comPort = 4;
             custom.baudIndex = 1;
             custom.replyTimeOut = 1000;
             custom.sendInterval = 0;
             custom.trackDepth = 1;
-            ASSERT_EQ(window_->WriteCustWitsCfg(custom), 1);
+            ASSERT_EQ(window_->acquisition.WriteCustWitsCfg(custom), 1);
             window_->CmCustomWits();
-            ASSERT_NE(window_->customWits, nullptr);
+            ASSERT_NE(window_->acquisition.customWits, nullptr);
         }
         Send({"01085000.0", "01105000.0"});
         ASSERT_EQ(window_->currentDepth, 5000);
@@ -125,7 +125,7 @@ protected:
     {
         if (link_ == FeedLink::Wits)
             return LastSample();
-        const CUSTWITS& custom = *window_->customWits;
+        const CUSTWITS& custom = *window_->acquisition.customWits;
         const int32_t index = custom.sampleIndex;
         return custom.samples[static_cast<std::size_t>(index > 0 ? index - 1 : 4)];
     }

@@ -22,9 +22,9 @@ class FeedFootOverTcp : public WitsIntakeFixture {
 protected:
     ~FeedFootOverTcp() override
     {
-        if (window_->witsLink)
-            window_->witsLink->Close();
-        window_->witsLink.reset();
+        if (window_->acquisition.witsLink)
+            window_->acquisition.witsLink->Close();
+        window_->acquisition.witsLink.reset();
     }
 
     // Manned drilling at 5000 ft, the WITS link switched on by its command as a client of the
@@ -35,7 +35,7 @@ protected:
         window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
         CUSTWITSCFG settings;
-        (void)window_->ReadCustWitsCfg(settings);
+        (void)window_->acquisition.ReadCustWitsCfg(settings);
         settings.witsOnTcp = 1;
         settings.isServer = 0;
         settings.witsTcpPort = rig_.port();
@@ -43,13 +43,13 @@ protected:
         settings.witsIp[1] = 0;
         settings.witsIp[2] = 0;
         settings.witsIp[3] = 1;
-        ASSERT_EQ(window_->WriteCustWitsCfg(settings), 1);
-        window_->witsLink.reset();
+        ASSERT_EQ(window_->acquisition.WriteCustWitsCfg(settings), 1);
+        window_->acquisition.witsLink.reset();
         window_->gasSystem = gasinstrument::kWitsGas;
         window_->CmWitsMonitor();
-        ASSERT_NE(window_->witsLink, nullptr);
-        ASSERT_NE(window_->witsLink->tcpClient, nullptr);
-        window_->useWitsDepth = 1;
+        ASSERT_NE(window_->acquisition.witsLink, nullptr);
+        ASSERT_NE(window_->acquisition.witsLink->tcpClient, nullptr);
+        window_->acquisition.useWitsDepth = 1;
         ASSERT_TRUE(DeliverNotice()) << "the connect's notice";
         connection_ = rig_.Accept();
         ASSERT_TRUE(connection_.Open());
@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(ReadUntil(connection_, "!!\r\n").ends_with("!!\r\n")) << "no poll came";
         WriteText(connection_, "&&\r\n0108" + depth + "\r\n0110" + depth + "\r\n!!\r\n");
         const auto deadline = std::chrono::steady_clock::now() + kExchangeBound;
-        while (!window_->witsLink->tcpClient->Idle()) {
+        while (!window_->acquisition.witsLink->tcpClient->Idle()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the exchange never ended";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

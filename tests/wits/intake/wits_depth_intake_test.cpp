@@ -13,7 +13,7 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = 1;
         StartDrilling(settings);
-        ASSERT_TRUE(window_->unmannedMode);
+        ASSERT_TRUE(window_->acquisition.unmannedMode);
         // The first text only tells the link where the feed stands.
         ReceiveDepth("5000.0");
         ASSERT_EQ(window_->currentDepth, kEnd);

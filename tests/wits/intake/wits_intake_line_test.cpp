@@ -32,9 +32,9 @@ protected:
 
     ~WitsIntakeOnTheLine() override
     {
-        if (window_->witsLink)
-            window_->witsLink->Close();
-        window_->witsLink.reset();
+        if (window_->acquisition.witsLink)
+            window_->acquisition.witsLink->Close();
+        window_->acquisition.witsLink.reset();
         SetPollDelay(250);
     }
 
@@ -51,10 +51,10 @@ protected:
         GASMONCFG gas = RepairedGasMonCfg();
         gas.witsComPort = 2;
         gas.surfaceLagTime = 5000;
-        ASSERT_EQ(window_->WriteGasMonCfg(gas), 1);
+        ASSERT_EQ(window_->acquisition.WriteGasMonCfg(gas), 1);
         window_->gasSystem = gasinstrument::kAnalog;
         window_->CmWitsMonitor();
-        ASSERT_NE(window_->witsLink, nullptr);
+        ASSERT_NE(window_->acquisition.witsLink, nullptr);
     }
 
     // Reads the block the link sent, answers it and delivers the driver's notice.
@@ -83,8 +83,8 @@ TEST_F(WitsIntakeOnTheLine, TheLinkTakesItsOffsetsAndAClampedSurfaceLagTime)
 {
     SwitchOn();
     Answer("&&\r\n!!\r\n");
-    EXPECT_FLOAT_EQ(window_->gammaSensorOffsetFt, 2.5f);
-    EXPECT_EQ(window_->witsLink->surfaceLagTime, 600);
+    EXPECT_FLOAT_EQ(window_->acquisition.gammaSensorOffsetFt, 2.5f);
+    EXPECT_EQ(window_->acquisition.witsLink->surfaceLagTime, 600);
 }
 
 TEST_F(WitsIntakeOnTheLine, AnUnmannedFootOfTheFeedIsLoggedAsItsTextArrives)
@@ -114,18 +114,18 @@ TEST_F(WitsIntakeOnTheLine, TheBypassRelaySwitchesWhenThePumpsStopAndBackWhenThe
     Link().pumpStrokeSum = 0;
     ReceiveDepth("5000.0");
     EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 1}));
-    EXPECT_TRUE(window_->relayInUse);
+    EXPECT_TRUE(window_->acquisition.relayInUse);
     EXPECT_FALSE(Link().firstText);
 
     ReceiveDepth("5000.0");
     EXPECT_TRUE(relay_.Read(1, 200).empty()) << "switched once";
     Link().pumpStrokeSum = 10;
     ReceiveDepth("5000.0");
-    EXPECT_TRUE(window_->relayInUse) << "ten strokes a minute may still be a stop";
+    EXPECT_TRUE(window_->acquisition.relayInUse) << "ten strokes a minute may still be a stop";
     Link().pumpStrokeSum = 11;
     ReceiveDepth("5000.0");
     EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 0}));
-    EXPECT_FALSE(window_->relayInUse);
+    EXPECT_FALSE(window_->acquisition.relayInUse);
 }
 
 } // namespace

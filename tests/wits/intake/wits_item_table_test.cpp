@@ -77,7 +77,7 @@ TEST_F(WitsItemTable, ReadoutsShowTheStoredValues)
     EXPECT_EQ(link.ReadoutText(11), "412");
     EXPECT_EQ(link.ReadoutText(12), "1.2");
     EXPECT_EQ(link.ReadoutText(8), "650");
-    EXPECT_TRUE(window_->witsBitDepthSeen);
+    EXPECT_TRUE(window_->acquisition.witsBitDepthSeen);
 }
 
 TEST_F(WitsItemTable, AtSiteProfile23TheWideItemsHaveTheirOwnFields)
@@ -108,14 +108,15 @@ TEST_F(WitsItemTable, PumpRatesSetTheStrokePeriodsWhileStrokesComeFromWits)
 {
     StartDrilling();
     Receive({"0123100"});
-    EXPECT_EQ(window_->witsStrokePeriodMs[0].load(), -1) << "no stroke counter: no period";
-    window_->strokesFromWits = 1;
+    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), -1)
+        << "no stroke counter: no period";
+    window_->acquisition.strokesFromWits = 1;
     ASSERT_EQ(Drilling().rigClock->SetStrokeCounter(true), 1);
     Receive({"0123120", "012470"});
-    EXPECT_EQ(window_->witsStrokePeriodMs[0].load(), 500);
-    EXPECT_EQ(window_->witsStrokePeriodMs[1].load(), 857);
+    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), 500);
+    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[1].load(), 857);
     Receive({"01230"});
-    EXPECT_EQ(window_->witsStrokePeriodMs[0].load(), -1);
+    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), -1);
     EXPECT_TRUE(Link().spmReceived);
 }
 
@@ -172,24 +173,24 @@ TEST_F(WitsGasItems, OnlyTheFirstTotalGasOfATextCounts)
     StartWitsGas();
     Receive({"0140120.5", "0140300"});
     EXPECT_FLOAT_EQ(Link().gasValues[0], 120.5f);
-    EXPECT_FLOAT_EQ(window_->currentFootGas[0], 120.5f);
+    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[0], 120.5f);
     EXPECT_FLOAT_EQ(LastSample().totalGas, 120.5f);
     Receive({"014080"});
     EXPECT_FLOAT_EQ(Link().gasValues[0], 80);
-    EXPECT_FLOAT_EQ(window_->currentFootGas[0], 120.5f) << "the foot keeps its peak";
+    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[0], 120.5f) << "the foot keeps its peak";
 }
 
 TEST_F(WitsGasItems, ComponentsInPpmAreScaledByTheirTestGas)
 {
     StartWitsGas();
-    window_->gasIsPpm = true;
+    window_->acquisition.gasIsPpm = true;
     Link().testGas = {0, 100, 50, 50, 50, 50, 50, 50};
     Receive({"014712000", "014810000", "1218-5", "12195000"});
     EXPECT_FLOAT_EQ(Link().gasValues[1], 120);
     EXPECT_FLOAT_EQ(Link().gasValues[2], 50);
-    EXPECT_FLOAT_EQ(window_->currentFootGas[2], 50);
+    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[2], 50);
     EXPECT_FLOAT_EQ(Link().gasValues[7], 0);
-    EXPECT_FLOAT_EQ(window_->currentFootGas[8], 5000);
+    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[8], 5000);
     EXPECT_FLOAT_EQ(Link().gasValues[8], 50) << "the further gases are ppm / 100";
 }
 
@@ -200,7 +201,7 @@ TEST_F(WitsGasItems, WithFiveGasValuesTheHeavyComponentsAreHeldAtZero)
     Receive({"015290", "121880"});
     EXPECT_FLOAT_EQ(Link().gasValues[6], 0);
     EXPECT_FLOAT_EQ(Link().gasValues[7], 0);
-    EXPECT_FLOAT_EQ(window_->currentFootGas[6], 0);
+    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[6], 0);
 }
 
 class DeadC1 : public WitsGasItems, public ::testing::WithParamInterface<int32_t> {};
@@ -216,10 +217,10 @@ TEST_P(DeadC1, ClearsTheHeavierGasesAndWarnsOnlyAtTenFootLagDepths)
     const bool warned = lagDepth % 10 == 0;
     EXPECT_EQ(window_->messageWindow != nullptr, warned);
     if (warned) {
-        EXPECT_TRUE(window_->messageText.starts_with(
+        EXPECT_TRUE(window_->acquisition.messageText.starts_with(
             "THERE IS 0 C1 BEING READ FROM WITS.THIS IS POSSIBLY AN ERROR, AS THERE IS 12 U OF "
             "C2, 4 U OF C3, 0 U OF C4 AND 0 U OF C5 BEING READ"))
-            << window_->messageText;
+            << window_->acquisition.messageText;
     }
 }
 
@@ -233,8 +234,8 @@ TEST_F(WitsGasItems, AHeavierGasBeyondAWholeNumberBesideADeadC1IsClearedToo)
     Drilling().lagDepth = 5000;
     Receive({"01470", "01483000000000"});
     EXPECT_FLOAT_EQ(Link().gasValues[2], 0);
-    EXPECT_TRUE(window_->messageText.starts_with("THERE IS 0 C1 BEING READ FROM WITS."))
-        << window_->messageText;
+    EXPECT_TRUE(window_->acquisition.messageText.starts_with("THERE IS 0 C1 BEING READ FROM WITS."))
+        << window_->acquisition.messageText;
 }
 
 TEST_F(WitsGasItems, AC1AboveZeroLeavesTheHeavierGases)

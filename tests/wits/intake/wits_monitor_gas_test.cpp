@@ -14,10 +14,10 @@ protected:
     {
         StartDrilling();
         window_->siteProfile = siteProfile;
-        window_->gasMonitor = std::make_unique<AutoGas>(*window_, 10);
+        window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 10);
         Link().gasMonitorTakesWitsGas = true;
     }
-    AutoGas& Monitor() { return *window_->gasMonitor; }
+    AutoGas& Monitor() { return *window_->acquisition.gasMonitor; }
     const GASSAMPLE& Sample() { return Monitor().sample; }
 };
 
@@ -41,7 +41,8 @@ TEST_F(WitsMonitorGas, FurtherItemsFillTheEightExtraValuesInOrder)
     for (int k = 0; k < 8; ++k)
         EXPECT_FLOAT_EQ(float(Sample().witsExtras[k]), float(k + 1)) << k;
     Receive({"12229.5"});
-    EXPECT_FLOAT_EQ(window_->item1222Peak, 9.5f) << "every link takes item 1222 as item 0142";
+    EXPECT_FLOAT_EQ(window_->acquisition.item1222Peak, 9.5f)
+        << "every link takes item 1222 as item 0142";
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[0]), 1);
 }
 
@@ -51,7 +52,8 @@ TEST_F(WitsMonitorGas, CustomValueProfilesKeepItems1135And1133InTheFirstTwo)
     Receive({"113321", "113534"});
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[0]), 34);
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[1]), 21);
-    EXPECT_FLOAT_EQ(window_->latestItem1133, 0) << "the monitor's sample holds them instead";
+    EXPECT_FLOAT_EQ(window_->acquisition.latestItem1133, 0)
+        << "the monitor's sample holds them instead";
 }
 
 TEST_F(WitsMonitorGas, EdrProfilesRaiseTheMonitorsPeakOfItem0142)

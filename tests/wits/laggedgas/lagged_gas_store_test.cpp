@@ -26,8 +26,8 @@ protected:
     void StartWits(int32_t start = 1000, int32_t end = 5000)
     {
         StartDrillingWell(start, end, 30.0f);
-        window_->witsLink = std::make_unique<Wits>(*window_);
-        window_->useWitsGas = true;
+        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+        window_->acquisition.useWitsGas = true;
         (void)sys::CreateFolders(DataFile("gas"));
         Link().gasFilePath = DataFile("gas/well.gas");
         Link().laggedGasStored = false;
@@ -36,7 +36,7 @@ protected:
         boxes_.Clear();
     }
 
-    Wits& Link() { return *window_->witsLink; }
+    Wits& Link() { return *window_->acquisition.witsLink; }
 
     // The file's bytes of the record at depth.
     std::string RecordBytes(int32_t depth)
@@ -80,10 +80,10 @@ TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
 {
     StartWits();
     Link().gasValues = {0, 11, 12, 13, 14, 15, 16, 17};
-    window_->currentFootGas[0] = 250;
-    window_->currentFootGas[9] = 71.5f;
-    window_->item1222Peak = 3.5f;
-    window_->item0170Peak = 420;
+    window_->acquisition.currentFootGas[0] = 250;
+    window_->acquisition.currentFootGas[9] = 71.5f;
+    window_->acquisition.item1222Peak = 3.5f;
+    window_->acquisition.item0170Peak = 420;
     Link().totalToComponentsRatio = 1.25f;
     Drilling().lagDepth = 3000;
 
@@ -96,10 +96,10 @@ TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
         EXPECT_FLOAT_EQ(FloatAt(bytes, offset), value) << "offset " << offset;
     EXPECT_EQ(FloatAt(RecordBytes(2998), 28), 0) << "the records around it stay as they were";
     EXPECT_TRUE(Link().laggedGasStored);
-    EXPECT_EQ(window_->currentFootGas[0], 0);
-    EXPECT_EQ(window_->item0170Peak, 0);
+    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
+    EXPECT_EQ(window_->acquisition.item0170Peak, 0);
     EXPECT_EQ(window_->maxGasDepth, 3000);
-    EXPECT_FLOAT_EQ(window_->lastLaggedGas[7], 17) << "record 13 takes the components";
+    EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[7], 17) << "record 13 takes the components";
 }
 
 TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)
@@ -119,7 +119,7 @@ TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)
         Link().analysisFractions[1] = 0.6f;
         Link().gasValues[1] = 11;
         window_->wellSettings.spanishHeader = c.spanishHeader ? 1 : 0;
-        window_->currentFootGas[0] = 120;
+        window_->acquisition.currentFootGas[0] = 120;
         Link().laggedGasStored = false;
         Drilling().lagDepth = lagDepth;
         EXPECT_EQ(Link().StoreLaggedGas(), 1);
@@ -152,7 +152,7 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
         }
         window_->editRecords = dialog;
         Link().gasValues[1] = 40;
-        window_->currentFootGas[0] = 90;
+        window_->acquisition.currentFootGas[0] = 90;
         Link().laggedGasStored = false;
         Drilling().lagDepth = lagDepth;
 
@@ -163,7 +163,8 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
         EXPECT_FLOAT_EQ(dialog[1].totalGas, c.filled ? 90 : 0);
         EXPECT_FLOAT_EQ(dialog[1].c1, c.filled ? 40 : 0);
         EXPECT_FLOAT_EQ(dialog[1].mudWeightOut, 9.5f);
-        EXPECT_EQ(window_->currentFootGas[0], 0) << "the foot's gas is used or discarded";
+        EXPECT_EQ(window_->acquisition.currentFootGas[0], 0)
+            << "the foot's gas is used or discarded";
         EXPECT_TRUE(Link().laggedGasStored);
         lagDepth += 2;
     }
@@ -175,7 +176,7 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
     dialog[0].depth = lagDepth;
     dialog[1].depth = lagDepth + 2;
     window_->editRecords = dialog;
-    window_->currentFootGas[0] = 90;
+    window_->acquisition.currentFootGas[0] = 90;
     Link().laggedGasStored = false;
     Drilling().lagDepth = lagDepth;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
@@ -198,7 +199,7 @@ TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
         gfx::Canvas dc(first);
         window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
 
-        window_->currentFootGas[0] = 500;
+        window_->acquisition.currentFootGas[0] = 500;
         Drilling().lagDepth = 3000;
         ASSERT_EQ(Link().StoreLaggedGas(), 1);
         const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
@@ -243,7 +244,7 @@ TEST_F(LaggedWitsGas, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
     gfx::Canvas dc(page);
     window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
 
-    window_->currentFootGas[0] = 50;
+    window_->acquisition.currentFootGas[0] = 50;
     Drilling().lagDepth = 3000;
     ASSERT_EQ(Link().StoreLaggedGas(), 1);
 
@@ -265,7 +266,7 @@ TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
     StartWits();
     ASSERT_TRUE(sys::ReplaceFile(Link().gasFilePath, std::string(520, '\0')));
     Link().gasRecord.errorCount = 9;
-    window_->currentFootGas[0] = 64;
+    window_->acquisition.currentFootGas[0] = 64;
     Drilling().lagDepth = 3000;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
 
@@ -289,7 +290,7 @@ TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
 {
     StartWits();
     Link().gasFilePath = DataFile("no such folder/well.gas");
-    window_->currentFootGas[0] = 64;
+    window_->acquisition.currentFootGas[0] = 64;
     Drilling().lagDepth = 3000;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -313,7 +314,7 @@ TEST_F(LaggedWitsGas, ARecordFileThatRefusesTheGasIsToldOnceAndTakesItLater)
     } const writableAtTheEnd{dvw};
     const int32_t lagDepths[] = {3000, 3001, 3002, 3003, 3004};
     for (const int32_t lagDepth : lagDepths) {
-        window_->currentFootGas[0] = static_cast<float>(lagDepth - 2900);
+        window_->acquisition.currentFootGas[0] = static_cast<float>(lagDepth - 2900);
         Drilling().lagDepth = lagDepth;
         Clock().HandOffLaggedGas(lagDepth);
         DrillFoot();
@@ -350,13 +351,13 @@ TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
         SCOPED_TRACE(byStrokes);
         StartWits(0, 2000);
         if (byStrokes) {
-            window_->ToggleLagByStrokes();
+            window_->acquisition.ToggleLagByStrokes();
             ASSERT_TRUE(Clock().strokes);
         }
         boxes_.Clear();
         window_->maxGasDepth = 1030;
         Drilling().lagDepth = 1000;
-        window_->currentFootGas[0] = 70;
+        window_->acquisition.currentFootGas[0] = 70;
         if (byStrokes)
             Clock().strokes->UpdateLagDepth(false);
         else
@@ -397,7 +398,7 @@ TEST_F(LaggedWitsGas, ALagDepthNearTheStartIsJournalledOncePerTwoFeet)
 {
     StartWits();
     window_->maxGasDepth = 1000;
-    window_->currentFootGas[0] = 33;
+    window_->acquisition.currentFootGas[0] = 33;
     for (const int32_t lagDepth : {1040, 1040, 1041, 1042}) {
         Drilling().lagDepth = lagDepth;
         Clock().HandOffLaggedGas(lagDepth);

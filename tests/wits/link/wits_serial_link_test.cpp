@@ -27,8 +27,8 @@ using WitsSerialLink = WitsSerialFixture;
 TEST_F(WitsSerialLink, ConnectsAt9600AndPollsEveryTwoSecondsCountingTheReplies)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
-    const Wits& wits = *window.witsLink;
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    const Wits& wits = *window.acquisition.witsLink;
     EXPECT_EQ(wits.serial.dwBaudRate, 9600u);
     EXPECT_EQ(wits.serial.bDataBits, 8);
     EXPECT_EQ(wits.serial.bParity, 0);
@@ -59,9 +59,9 @@ TEST_F(WitsSerialLink, ConnectsAt9600AndPollsEveryTwoSecondsCountingTheReplies)
 TEST_F(WitsSerialLink, TheDetectorTypeIsAskedWithDvstartOnEveryTick)
 {
     SwitchOn(kIball);
-    ASSERT_NE(window.witsLink, nullptr);
-    EXPECT_EQ(window.witsLink->serial.dwBaudRate, 115200u);
-    EXPECT_EQ(window.witsLink->replyTimeOutMs, 2500);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    EXPECT_EQ(window.acquisition.witsLink->serial.dwBaudRate, 115200u);
+    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 2500);
     EXPECT_EQ(window.timers->Period(kWitsTimer), 2000);
     EXPECT_EQ(ReceiveText(), "dvstart\r\n");
     Answer(kReply);
@@ -73,8 +73,8 @@ TEST_F(WitsSerialLink, TheDetectorTypeIsAskedWithDvstartOnEveryTick)
 TEST_F(WitsSerialLink, TheSlowInstrumentTicksEveryThreeSeconds)
 {
     SwitchOn(kTierra);
-    ASSERT_NE(window.witsLink, nullptr);
-    EXPECT_EQ(window.witsLink->replyTimeOutMs, 3000);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 3000);
     EXPECT_EQ(window.timers->Period(kWitsTimer), 3000);
     EXPECT_TRUE(ReceiveText().ends_with("!!\r\n"));
     Answer(kReply);
@@ -84,25 +84,25 @@ TEST_F(WitsSerialLink, PasonModeTakesTheWholeReplyWithinOneSecond)
 {
     SetPollingMode(1);
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
-    EXPECT_TRUE(window.witsLink->pasonReplies);
-    EXPECT_EQ(window.witsLink->replyTimeOutMs, 1000);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    EXPECT_TRUE(window.acquisition.witsLink->pasonReplies);
+    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 1000);
     (void)ReceiveText();
     // A Pason reply is every byte until the line falls silent, the end line included.
     Answer(kReply);
-    EXPECT_EQ(window.witsLink->bytesIn, static_cast<int32_t>(kReply.size()));
+    EXPECT_EQ(window.acquisition.witsLink->bytesIn, static_cast<int32_t>(kReply.size()));
 }
 
 TEST_F(WitsSerialLink, APortThatCannotOpenShowsTheLongMessageAndLeavesNoLink)
 {
     MapComPort(temp.File("no-such-port"));
     SwitchOn(kAnalog);
-    EXPECT_EQ(window.witsLink, nullptr);
+    EXPECT_EQ(window.acquisition.witsLink, nullptr);
     ASSERT_NE(window.messageWindow, nullptr);
-    EXPECT_TRUE(window.messageText.starts_with(
+    EXPECT_TRUE(window.acquisition.messageText.starts_with(
         "CONNECTION TO COM 2 FAILED, THE PORT MAY BE IN USE\nBY ANOTHER PROCESS."))
-        << window.messageText;
-    EXPECT_TRUE(window.messageText.ends_with("OR DREVANO SUPPORT"));
+        << window.acquisition.messageText;
+    EXPECT_TRUE(window.acquisition.messageText.ends_with("OR DREVANO SUPPORT"));
     EXPECT_EQ(SavedWitsOnSwitch(), 0);
     EXPECT_FALSE(window.timers->IsRunning(kWitsTimer));
 }
@@ -110,11 +110,11 @@ TEST_F(WitsSerialLink, APortThatCannotOpenShowsTheLongMessageAndLeavesNoLink)
 TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
-    Wits& wits = *window.witsLink;
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    Wits& wits = *window.acquisition.witsLink;
     for (int slot = 0; slot < Wits::kReadoutSlots; ++slot)
         wits.SetReadout(slot, "77");
-    window.driller->witsRecord.holeDepth = 5000;
+    window.acquisition.driller->witsRecord.holeDepth = 5000;
 
     // The open's tick was poll 1; 49 more make 50, none of them answered.
     for (int tick = 2; tick <= 50; ++tick)
@@ -127,7 +127,7 @@ TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
         const bool counter = slot == Wits::kBytesInSlot || slot == Wits::kBytesOutSlot;
         EXPECT_EQ(wits.ReadoutText(slot).empty(), !counter) << "slot " << slot;
     }
-    EXPECT_EQ(window.driller->witsRecord.holeDepth, 0);
+    EXPECT_EQ(window.acquisition.driller->witsRecord.holeDepth, 0);
 
     wits.goodReplies = 10;
     Tick();
@@ -138,8 +138,8 @@ TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
 TEST_F(WitsSerialLink, ByteCountersWrapAboveTheirLimits)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
-    Wits& wits = *window.witsLink;
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    Wits& wits = *window.acquisition.witsLink;
     const std::string block = ReceiveText();
     wits.bytesIn = 100001;
     Answer(kReply);
@@ -156,9 +156,9 @@ TEST_F(WitsSerialLink, ByteCountersWrapAboveTheirLimits)
 
 TEST_F(WitsSerialLink, ANanValueReachesTheParserAsZeroAndNamesStayAsReceived)
 {
-    window.witsTrafficLog = true;
+    window.acquisition.witsTrafficLog = true;
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
     (void)ReceiveText();
     Answer("&&\r\n0110NAN\r\n1501SAND\r\n!!\r\n");
     // The log of incoming traffic holds the text as the parser got it, written as a text file.
@@ -169,14 +169,14 @@ TEST_F(WitsSerialLink, ANanValueReachesTheParserAsZeroAndNamesStayAsReceived)
 TEST_F(WitsSerialLink, ClosingWithKeepLeavesTimerWindowsAndGasValues)
 {
     SwitchOn(kWitsGas);
-    ASSERT_NE(window.witsLink, nullptr);
-    Wits& wits = *window.witsLink;
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    Wits& wits = *window.acquisition.witsLink;
     ASSERT_NE(wits.gasWindow, nullptr);
     ASSERT_NE(wits.feedWindow, nullptr);
     (void)ReceiveText();
     Answer(kReply);
     wits.gasValues[1] = 12;
-    window.currentFootGas[0] = 34;
+    window.acquisition.currentFootGas[0] = 34;
 
     EXPECT_EQ(wits.Close(true), 1);
     EXPECT_EQ(wits.connection, 0);
@@ -184,22 +184,22 @@ TEST_F(WitsSerialLink, ClosingWithKeepLeavesTimerWindowsAndGasValues)
     EXPECT_NE(wits.gasWindow, nullptr);
     EXPECT_NE(wits.feedWindow, nullptr);
     EXPECT_EQ(wits.gasValues[1], 12);
-    EXPECT_EQ(window.currentFootGas[0], 34);
-    EXPECT_TRUE(window.useWitsGas);
+    EXPECT_EQ(window.acquisition.currentFootGas[0], 34);
+    EXPECT_TRUE(window.acquisition.useWitsGas);
 }
 
 TEST_F(WitsSerialLink, TheNoticeOfAClosedConnectionReachesNoHandler)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.witsLink, nullptr);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
     (void)ReceiveText();
     peer.Write(kReply);
     ASSERT_TRUE(WaitForNotice());
     // The connection goes before its notice is delivered: the slot's ticket is no longer current.
-    window.witsLink->Close(true);
+    window.acquisition.witsLink->Close(true);
     window.messages->Drain();
-    EXPECT_EQ(window.witsLink->receivedTexts, 0);
-    EXPECT_EQ(window.witsLink->bytesIn, 0);
+    EXPECT_EQ(window.acquisition.witsLink->receivedTexts, 0);
+    EXPECT_EQ(window.acquisition.witsLink->bytesIn, 0);
 }
 
 struct ToolbarCase {
@@ -212,18 +212,18 @@ class WitsSwitchOff : public WitsSerialFixture, public ::testing::WithParamInter
 TEST_P(WitsSwitchOff, ClearsTheSavedSwitchAndBringsBackTheToolbar)
 {
     SwitchOn(kWitsGas);
-    ASSERT_NE(window.witsLink, nullptr);
+    ASSERT_NE(window.acquisition.witsLink, nullptr);
     ASSERT_EQ(SavedWitsOnSwitch(), 1);
     (void)ReceiveText();
     Answer(kReply);
-    window.toolbarOff = GetParam().toolbarOff;
+    window.acquisition.toolbarOff = GetParam().toolbarOff;
     window.CmWitsMonitor();
-    EXPECT_EQ(window.witsLink, nullptr);
+    EXPECT_EQ(window.acquisition.witsLink, nullptr);
     EXPECT_EQ(SavedWitsOnSwitch(), 0);
     EXPECT_FALSE(window.timers->IsRunning(kWitsTimer));
-    EXPECT_EQ(window.useWitsDepth, 0);
-    EXPECT_FALSE(window.useWitsGas);
-    EXPECT_EQ(window.driller->toolbar != nullptr, GetParam().toolbarExpected);
+    EXPECT_EQ(window.acquisition.useWitsDepth, 0);
+    EXPECT_FALSE(window.acquisition.useWitsGas);
+    EXPECT_EQ(window.acquisition.driller->toolbar != nullptr, GetParam().toolbarExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolbarFlag, WitsSwitchOff,

@@ -44,7 +44,7 @@ TEST_F(WitsAtStartup, AWellReopenedDrillingWritesItsDayFileInTheWitsFolder)
     auto window = OpenWindow();
     // The link listens on a port of the kernel's choosing: no rig is needed to start it.
     CUSTWITSCFG tcp;
-    (void)window->ReadCustWitsCfg(tcp);
+    (void)window->acquisition.ReadCustWitsCfg(tcp);
     tcp.witsOnTcp = 1;
     tcp.isServer = 1;
     tcp.witsTcpPort = 0;
@@ -53,7 +53,7 @@ TEST_F(WitsAtStartup, AWellReopenedDrillingWritesItsDayFileInTheWitsFolder)
     ASSERT_EQ(window->Initialize(), 1);
 
     ASSERT_TRUE(window->drillingMode);
-    ASSERT_NE(window->witsLink, nullptr);
+    ASSERT_NE(window->acquisition.witsLink, nullptr);
     EXPECT_EQ(DayFilesIn(DataFile("WITS/")).size(), 1u);
     EXPECT_TRUE(DayFilesIn(DataFile("")).empty());
     EXPECT_TRUE(DayFilesIn(StartFile("")).empty());

@@ -23,7 +23,7 @@ protected:
     {
         WriteTcpSettings(false, peer.port());
         SwitchOn(gasinstrument::kWitsGas);
-        ASSERT_NE(window.witsLink, nullptr);
+        ASSERT_NE(window.acquisition.witsLink, nullptr);
         ASSERT_NE(link().tcpClient, nullptr);
         // The connect's own notice: the open took its outcome already.
         ASSERT_TRUE(DeliverNotice());
@@ -52,7 +52,7 @@ TEST_F(WitsTcpClient, EachPollSendsOneBlockAndParsesOneReplyOnOneConnection)
 
     const std::string block = Exchange(rig, kRigReply);
     EXPECT_TRUE(block.starts_with("&&\r\n")) << block;
-    EXPECT_EQ(window.driller->FeedDepth(), 5000) << "the reply is taken as its poll's own";
+    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000) << "the reply is taken as its poll's own";
     EXPECT_EQ(link().bytesOut, static_cast<int32_t>(block.size()));
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kRigReply.size()));
     EXPECT_EQ(link().ReadoutText(Wits::kBytesInSlot), std::to_string(kRigReply.size()));
@@ -60,7 +60,7 @@ TEST_F(WitsTcpClient, EachPollSendsOneBlockAndParsesOneReplyOnOneConnection)
     // The second poll's block comes on the same connection.
     Tick();
     EXPECT_EQ(Exchange(rig, "&&\r\n01105002.0\r\n!!\r\n"), block);
-    EXPECT_EQ(window.driller->FeedDepth(), 5002);
+    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5002);
     EXPECT_FALSE(peer.Accept(50).Open());
 }
 
@@ -126,7 +126,7 @@ TEST_F(WitsTcpClient, TheDeveloperSwitchGivesEveryPollAConnectionOfItsOwn)
         EXPECT_TRUE(ClosedByFarEnd(rig)) << "poll " << poll;
         Tick();
     }
-    EXPECT_EQ(window.driller->FeedDepth(), 5000);
+    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000);
 }
 
 TEST_F(WitsTcpClient, APeerThatNeverAnswersLeavesThePollOnTime)
@@ -145,7 +145,7 @@ TEST_F(WitsTcpClient, APeerThatNeverAnswersLeavesThePollOnTime)
     ASSERT_TRUE(WaitForExchange(*link().tcpClient));
     Tick();
     EXPECT_EQ(link().bytesIn, 0);
-    EXPECT_EQ(window.driller->FeedDepth(), 0);
+    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 0);
     // The next poll's block comes all the same.
     EXPECT_EQ(ReadUntil(rig, "!!\r\n"), block);
 }
@@ -162,14 +162,14 @@ TEST_F(WitsTcpClient, AFiveThousandByteReplyIsCutToTheReceiveText)
     longReply += "!!\r\n";
     Exchange(rig, longReply);
     EXPECT_EQ(link().bytesIn, 5000);
-    EXPECT_EQ(window.driller->FeedDepth(), 5000);
+    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000);
 }
 
 TEST_F(WitsTcpClient, AnOpenWithNoPeerFailsWithTheWinsockMessage)
 {
     WriteTcpSettings(false, UnusedPort());
     SwitchOn(gasinstrument::kWitsGas);
-    EXPECT_EQ(window.witsLink, nullptr);
+    EXPECT_EQ(window.acquisition.witsLink, nullptr);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Winsock connection Failed");
 }

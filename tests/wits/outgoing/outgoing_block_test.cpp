@@ -61,10 +61,10 @@ TEST_F(PollBlock, TheCustomLinkInModeTwoSendsItsTotalGasFirst)
     window.wellSettings.sendTotalGasToEdr = 1;
     window.gasSystem = 10;
     link().gasValues[0] = 123.456f;
-    window.customWits = std::make_unique<CUSTWITS>(window);
-    window.customWits->totalGas = 40;
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits->totalGas = 40;
     EXPECT_NE(OutgoingBlock().find("\r\n0140123.46\r\n"), std::string::npos);
-    window.customWits->mode = 2;
+    window.acquisition.customWits->mode = 2;
     EXPECT_NE(OutgoingBlock().find("\r\n014040.00\r\n"), std::string::npos);
     window.wellSettings.sendTotalGasAsPercent = 1;
     EXPECT_NE(OutgoingBlock().find("\r\n01400.40\r\n"), std::string::npos);

@@ -32,7 +32,7 @@ protected:
 
     int Queue(const std::vector<RECORD>& records)
     {
-        return window.QueueWitsLithologyRecords(records);
+        return window.acquisition.QueueWitsLithologyRecords(records);
     }
 
     static std::string Record15(int32_t depth, const std::string& lithologyLines)
@@ -88,13 +88,13 @@ TEST_F(LithologyRecords, AnInPlaceEditorHoldsTheQueueBack)
 
 TEST_F(LithologyRecords, TheCustomLinkSendingLithologyTakesTheBlocksFirst)
 {
-    window.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     EXPECT_EQ(Queue({Record(994, "100sh")}), 1);
     EXPECT_EQ(link().sendQueue.count, 1);
 
-    window.customWits->sendLithOut = true;
+    window.acquisition.customWits->sendLithOut = true;
     EXPECT_EQ(Queue({Record(996, "100sh"), Record(998, "100sh")}), 2);
-    EXPECT_EQ(window.customWits->sendQueue.depths[1], 998);
+    EXPECT_EQ(window.acquisition.customWits->sendQueue.depths[1], 998);
     EXPECT_EQ(link().sendQueue.count, 1);
 }
 
@@ -103,7 +103,7 @@ TEST_F(LithologyRecords, WithoutALinkThatSendsLithologyTheBlocksAreDropped)
     link().sendLithology = false;
     EXPECT_EQ(Queue({Record(994, "100sh")}), 0);
     EXPECT_FALSE(link().sendQueue.ready);
-    window.witsLink.reset();
+    window.acquisition.witsLink.reset();
     EXPECT_EQ(Queue({Record(994, "100sh")}), 0);
 }
 
@@ -125,7 +125,7 @@ protected:
         WELLSETTINGS stored{};
         stored.lastImportStartDepth = 6010;
         temp.WriteBytes("well/test.cfg", BytesOf(stored));
-        XrfQueue& q = window.xrfQueue;
+        XrfQueue& q = window.acquisition.xrfQueue;
         for (const int32_t depth : {6000, 6020, 6010}) {
             XRFSAMPLE s;
             s.depth = depth;
@@ -152,18 +152,18 @@ TEST_F(XrfSamples, EachPollSendsTheNextSampleInPlaceOfItsBlock)
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000\r\n01401\r\n63526000\r\n"
                                "90906.00\r\n909613.00\r\n910023.00\r\n910124.0\r\n910629.00\r\n"
                                "910717.00\r\n!!\r\n");
-    EXPECT_EQ(window.xrfQueue.next, 1);
+    EXPECT_EQ(window.acquisition.xrfQueue.next, 1);
     EXPECT_NE(OutgoingBlock().find("\r\n63526020\r\n90906.02\r\n"), std::string::npos);
-    EXPECT_EQ(window.deepestXrfDepthSent, 6020);
-    EXPECT_TRUE(window.xrfQueue.filled);
+    EXPECT_EQ(window.acquisition.deepestXrfDepthSent, 6020);
+    EXPECT_TRUE(window.acquisition.xrfQueue.filled);
 
     EXPECT_NE(OutgoingBlock().find("\r\n63526010\r\n"), std::string::npos);
-    EXPECT_FALSE(window.xrfQueue.filled);
-    EXPECT_TRUE(window.xrfQueue.samples.empty());
-    EXPECT_EQ(window.xrfQueue.next, 0);
-    EXPECT_TRUE(window.xrfQueue.blockText.empty());
+    EXPECT_FALSE(window.acquisition.xrfQueue.filled);
+    EXPECT_TRUE(window.acquisition.xrfQueue.samples.empty());
+    EXPECT_EQ(window.acquisition.xrfQueue.next, 0);
+    EXPECT_TRUE(window.acquisition.xrfQueue.blockText.empty());
     // The depth of the last sample sent is kept when it is deeper than the stored one.
-    EXPECT_EQ(window.deepestXrfDepthSent, 6010);
+    EXPECT_EQ(window.acquisition.deepestXrfDepthSent, 6010);
     EXPECT_EQ(StoredDeepestXrfDepth(), 6010);
 
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n!!\r\n");
@@ -171,7 +171,7 @@ TEST_F(XrfSamples, EachPollSendsTheNextSampleInPlaceOfItsBlock)
 
 TEST_F(XrfSamples, ADeeperLastSampleIsKeptInTheWellSettings)
 {
-    window.xrfQueue.samples.pop_back();
+    window.acquisition.xrfQueue.samples.pop_back();
     OutgoingBlock();
     OutgoingBlock();
     EXPECT_EQ(StoredDeepestXrfDepth(), 6020);
@@ -189,13 +189,13 @@ TEST_F(XrfSamples, WithTheSwitchOffTheQueueWaits)
 {
     window.wellSettings.sendXrfToEdr = 0;
     EXPECT_EQ(OutgoingBlock(), kShortBlock);
-    EXPECT_EQ(window.xrfQueue.next, 0);
+    EXPECT_EQ(window.acquisition.xrfQueue.next, 0);
 }
 
 TEST_F(WitsFixture, RecordThirteenCarriesTheLaggedComponentsTimesAHundred)
 {
     window.wellIdText = "WELL-7";
-    window.lastLaggedGas = {0, 12.5f, 0.29f, 3, 0, 0, 0, 1.017f, 0};
+    window.acquisition.lastLaggedGas = {0, 12.5f, 0.29f, 3, 0, 0, 0, 1.017f, 0};
     link().BuildGasRecordBlock();
     EXPECT_TRUE(link().gasRecordReady);
     EXPECT_EQ(link().gasRecordBlock,

@@ -94,14 +94,14 @@ TEST_F(FeedWindow, TheThirdFailedUpdateInARowSoundsTheAlarm)
 TEST_F(FeedWindow, TheGammaFieldsShowOnlyWithTheGammaReadout)
 {
     std::copy_n("88", 2, texts[13].begin());
-    window.gammaReadout = false;
+    window.acquisition.gammaReadout = false;
     window_.ShowValues(texts, false);
     for (const int id :
          {WitsDisplayDlg::kRtgValue, WitsDisplayDlg::kRtgDepth, WitsDisplayDlg::kRtgLabel})
         EXPECT_FALSE(window_.IsVisible(id)) << id;
     EXPECT_EQ(window_.GetText(WitsDisplayDlg::kRtgValue), "");
 
-    window.gammaReadout = true;
+    window.acquisition.gammaReadout = true;
     window_.ShowValues(texts, false);
     EXPECT_TRUE(window_.IsVisible(WitsDisplayDlg::kRtgValue));
     EXPECT_EQ(window_.GetText(WitsDisplayDlg::kRtgValue), "88");

@@ -45,7 +45,7 @@ TEST_F(CustWitsCfgFile, AMissingOrOverlongFileGivesTheDefaults)
         if (size >= 0)
             temp.WriteBytes("data/custwits.cfg", Pattern(static_cast<std::size_t>(size)));
         CUSTWITSCFG record;
-        EXPECT_EQ(window.ReadCustWitsCfg(record), 1);
+        EXPECT_EQ(window.acquisition.ReadCustWitsCfg(record), 1);
         ExpectDefaults(record);
     }
 }
@@ -55,8 +55,8 @@ TEST_F(CustWitsCfgFile, AShorterFileFillsItsLeadingBytesAndLeavesTheRestZero)
     for (const std::size_t size : {std::size_t{0}, std::size_t{100}, sizeof(CUSTWITSCFG)}) {
         temp.WriteBytes("data/custwits.cfg", Pattern(size));
         CUSTWITSCFG record;
-        LogWindow::DefaultCustWitsCfg(record);
-        EXPECT_EQ(window.ReadCustWitsCfg(record), 1);
+        Acquisition::DefaultCustWitsCfg(record);
+        EXPECT_EQ(window.acquisition.ReadCustWitsCfg(record), 1);
         EXPECT_EQ(BytesOf(record), Pattern(size) + std::string(sizeof record - size, '\0')) << size;
     }
 }
@@ -64,15 +64,15 @@ TEST_F(CustWitsCfgFile, AShorterFileFillsItsLeadingBytesAndLeavesTheRestZero)
 TEST_F(CustWitsCfgFile, IsWrittenOnlyWithAWellOpen)
 {
     CUSTWITSCFG record;
-    LogWindow::DefaultCustWitsCfg(record);
+    Acquisition::DefaultCustWitsCfg(record);
     record.witsTcpPort = 5001;
 
     window.wellBaseName.clear();
-    EXPECT_EQ(window.WriteCustWitsCfg(record), 0);
+    EXPECT_EQ(window.acquisition.WriteCustWitsCfg(record), 0);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
 
     window.wellBaseName = "test";
-    EXPECT_EQ(window.WriteCustWitsCfg(record), 1);
+    EXPECT_EQ(window.acquisition.WriteCustWitsCfg(record), 1);
     EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), BytesOf(record));
 }
 

@@ -152,7 +152,7 @@ TEST_F(CustWitsSetup, WithNoWellOpenSaveAndCloseClosesButWritesNothing)
 
 TEST_F(CustWitsSetup, SavingWhileTheCustomLinkRunsAsksForARestart)
 {
-    window.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
     window.CmCustomWitsSetup();
@@ -173,7 +173,7 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
     window.CmCustomWitsSetup();
 
     CUSTWITSCFG record;
-    LogWindow::DefaultCustWitsCfg(record);
+    Acquisition::DefaultCustWitsCfg(record);
     record.witsOnTcp = 1;
     record.witsTcpPort = 5000;
     record.lithPort = 6000;
@@ -223,7 +223,7 @@ TEST_F(CustWitsSetup, TcpBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritt
         {TcpPort, "5000.5", "TCP Port must be a whole number from 0 to 65535"},
     };
     CUSTWITSCFG record;
-    LogWindow::DefaultCustWitsCfg(record);
+    Acquisition::DefaultCustWitsCfg(record);
     record.witsOnTcp = 1;
     record.witsTcpPort = 5000;
     record.lithPort = 6000;
@@ -249,15 +249,15 @@ TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)
 
 TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 {
-    window.WriteGasMonCfg(RepairedGasMonCfg());
-    window.witsSwitches.extendedWitsOutput = true;
+    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
+    window.acquisition.witsSwitches.extendedWitsOutput = true;
     auto link = std::make_unique<CUSTWITS>(window);
     link->sendLithOut = true;
     for (const int32_t depth : {5000, 5002, 5004})
         link->sendQueue.Add("&&\r\n!!\r\n", depth);
     link->sendQueue.next = 1;
     link->lastDepthSent = 5000;
-    window.customWits = std::move(link);
+    window.acquisition.customWits = std::move(link);
     host.Script([](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(SendNow), "Cancel Send");
         d.Press(SendNow);
@@ -265,32 +265,32 @@ TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 
     window.CmCustomWitsSetup();
 
-    const CUSTWITS& stopped = *window.customWits;
+    const CUSTWITS& stopped = *window.acquisition.customWits;
     EXPECT_EQ(stopped.lastDepthSent, 5002);
     EXPECT_FALSE(stopped.sendQueue.ready);
     EXPECT_EQ(stopped.sendQueue.count, 0);
     EXPECT_EQ(stopped.sendQueue.depths[1], 0);
     GASMONCFG settings;
-    ASSERT_EQ(window.ReadGasMonCfg(settings), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 5002);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
 }
 
 TEST_F(CustWitsSetup, CancelSendEndsAPendingLithologyResend)
 {
-    window.WriteGasMonCfg(RepairedGasMonCfg());
-    window.customWits = std::make_unique<CUSTWITS>(window);
-    window.customWits->extendedWitsOut = true;
-    window.customWits->lastDepthSent = 7100;
-    window.customWits->sendQueue.count = 9;
-    window.lithologyResendPending = true;
+    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
+    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    window.acquisition.customWits->extendedWitsOut = true;
+    window.acquisition.customWits->lastDepthSent = 7100;
+    window.acquisition.customWits->sendQueue.count = 9;
+    window.acquisition.lithologyResendPending = true;
 
-    window.SendOrCancelLithologyOut();
+    window.acquisition.SendOrCancelLithologyOut();
 
-    EXPECT_FALSE(window.lithologyResendPending);
-    EXPECT_EQ(window.customWits->sendQueue.count, 0);
+    EXPECT_FALSE(window.acquisition.lithologyResendPending);
+    EXPECT_EQ(window.acquisition.customWits->sendQueue.count, 0);
     GASMONCFG settings;
-    ASSERT_EQ(window.ReadGasMonCfg(settings), 1);
+    ASSERT_EQ(window.acquisition.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 7102);
 }
 

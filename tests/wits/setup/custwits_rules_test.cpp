@@ -19,7 +19,7 @@ using namespace CustWitsId;
 CUSTWITSCFG Defaults()
 {
     CUSTWITSCFG record;
-    LogWindow::DefaultCustWitsCfg(record);
+    Acquisition::DefaultCustWitsCfg(record);
     return record;
 }
 

@@ -71,9 +71,9 @@ void CustCfgDlg::SetMaxGasScale()
     if (!stored)
         return;
     // The two records drilling has not written yet would put the old scale back.
-    if (w.drillingMode && w.driller && interval.to >= w.currentDepth - 1) {
-        w.driller->evenRecord.totalGasFullScale = scale;
-        w.driller->companionRecord.totalGasFullScale = scale;
+    if (w.drillingMode && w.acquisition.driller && interval.to >= w.currentDepth - 1) {
+        w.acquisition.driller->evenRecord.totalGasFullScale = scale;
+        w.acquisition.driller->companionRecord.totalGasFullScale = scale;
     }
     if (scale <= 0) {
         ui::MessageBox("Gas Scale set to default", "Info");

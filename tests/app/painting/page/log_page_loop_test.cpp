@@ -507,11 +507,11 @@ TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
 TEST_F(LoopTest, TheFirstPaintGivesTheDrillerTheRecordAtTheEndOfThePage)
 {
     OpenBarePage();
-    window.driller = std::make_unique<Driller>();
+    window.acquisition.driller = std::make_unique<Driller>();
     PaintAt(2940);
-    EXPECT_EQ(window.driller->currentRecord.depth, 3000);
+    EXPECT_EQ(window.acquisition.driller->currentRecord.depth, 3000);
     PaintAt(1000);
-    EXPECT_EQ(window.driller->currentRecord.depth, 3000);
+    EXPECT_EQ(window.acquisition.driller->currentRecord.depth, 3000);
 }
 
 TEST_F(LoopTest, ThePaintMakesNoBarTheShellMakesItOnceRightAfter)

@@ -131,8 +131,8 @@ class RefusedPaint : public PaintTest, public ::testing::WithParamInterface<Refu
 TEST_P(RefusedPaint, DrawsNothingJournalsOnceAndAsksForTheNextPaint)
 {
     OpenWell(3000);
-    window.driller = std::make_unique<Driller>();
-    window.driller->completingFoot = GetParam().footPending;
+    window.acquisition.driller = std::make_unique<Driller>();
+    window.acquisition.driller->completingFoot = GetParam().footPending;
     window.recordFileBusy = GetParam().recordFileBusy;
     PaintAt(1000);
 
@@ -144,7 +144,7 @@ TEST_P(RefusedPaint, DrawsNothingJournalsOnceAndAsksForTheNextPaint)
     EXPECT_FALSE(window.paintingGuard);
     EXPECT_TRUE(window.firstPaintPending);
 
-    window.driller->completingFoot = false;
+    window.acquisition.driller->completingFoot = false;
     window.recordFileBusy = false;
     window.RunAfterPaint();
     PaintAt(1000);

@@ -26,8 +26,8 @@ protected:
         window.startDepth = kStart;
         window.currentDepth = kEnd;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
-        window.driller->lagDepth = kEnd;
+        window.acquisition.driller = std::make_unique<Driller>();
+        window.acquisition.driller->lagDepth = kEnd;
         for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
             RECORD r;
             r.depth = depth;
@@ -95,9 +95,9 @@ TEST_F(IntervalSummaryTest, SlowDrillingNarrowsTheBackgroundWindow)
     // Gas between 20 and 50 ft above the lag depth stays out of a 20-ft window only.
     for (int32_t depth = kEnd - 48; depth <= kEnd - 22; depth += 2)
         At(depth).totalGas = 100;
-    window.driller->rateFeetPerHour = 15;
+    window.acquisition.driller->rateFeetPerHour = 15;
     EXPECT_EQ(Summarize().gasRows[0][0], 10);
-    window.driller->rateFeetPerHour = 40;
+    window.acquisition.driller->rateFeetPerHour = 40;
     EXPECT_GT(Summarize().gasRows[0][0], 10);
 }
 

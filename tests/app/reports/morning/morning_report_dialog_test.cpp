@@ -38,7 +38,7 @@ protected:
     void Drilling()
     {
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
+        window.acquisition.driller = std::make_unique<Driller>();
     }
     void Run(const std::function<void(D&)>& steps, int32_t number = -1)
     {

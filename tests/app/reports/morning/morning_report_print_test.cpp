@@ -96,7 +96,7 @@ protected:
         window.wellFileOpen = true;
         window.extendedMorningReports = true;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
+        window.acquisition.driller = std::make_unique<Driller>();
         EXPECT_EQ(window.CreateDepthFile(window.dvwPath, 9000), 1);
         print::RedirectPrintersToPdf(print::PdfTarget{temp.File("redirected.pdf"), kDotsPerInch});
     }
@@ -315,7 +315,7 @@ TEST_F(MorningReportPrintTest, EmptyCommentLinesMoveTheSurveyListUpAndLengthenIt
 TEST_F(MorningReportPrintTest, PreviewOnALargeScreenUsesTheRowHeightAndFramesTheClient)
 {
     window.drillingMode = false;
-    window.driller.reset();
+    window.acquisition.driller.reset();
     window.screenWidth = 1280;
     window.screenHeight = 1024;
     window.rowHeight = 14;

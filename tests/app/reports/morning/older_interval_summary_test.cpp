@@ -28,8 +28,8 @@ protected:
         window.startDepth = kStart;
         window.currentDepth = kEnd;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
-        window.driller->lagDepth = kEnd;
+        window.acquisition.driller = std::make_unique<Driller>();
+        window.acquisition.driller->lagDepth = kEnd;
         for (int32_t depth = kStart; depth <= kEnd; depth += 2) {
             RECORD r;
             r.depth = depth;

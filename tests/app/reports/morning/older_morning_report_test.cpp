@@ -49,7 +49,7 @@ protected:
     void Drilling()
     {
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
+        window.acquisition.driller = std::make_unique<Driller>();
     }
     // Runs the command (number < 0) or a marker's opening, then closes what stays open.
     void Run(const std::function<void(D&)>& steps, int32_t number = -1)
@@ -141,9 +141,9 @@ TEST_F(OlderMorningReportTest, DrillingOverAFileTooShortForAReportOpensOnNewRepo
 TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasBeyondItsBoxes)
 {
     Drilling();
-    window.driller->rigClock = std::make_unique<LogTime>(window, 20.0f);
-    window.driller->rateFeetPerHour = 30;
-    window.lastFootMinutes = 4;
+    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 20.0f);
+    window.acquisition.driller->rateFeetPerHour = 30;
+    window.acquisition.lastFootMinutes = 4;
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
     RECORD& peak = records[(4000 - 2) / 2];
     peak.totalGas = 900;

@@ -47,7 +47,7 @@ protected:
         window.currentDepth = 9000;
         window.wellFileOpen = true;
         window.drillingMode = true;
-        window.driller = std::make_unique<Driller>();
+        window.acquisition.driller = std::make_unique<Driller>();
         EXPECT_EQ(window.CreateDepthFile(window.dvwPath, 9000), 1);
         std::vector<REPORT> reports(7);
         for (std::size_t i = 0; i < reports.size(); ++i) {

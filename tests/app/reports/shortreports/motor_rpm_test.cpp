@@ -107,7 +107,7 @@ TEST_F(MotorRpmTest, ANewReportsDepthLeftWhileDrillingFillsItsMotorSpeed)
     WriteFoot(3000, 100, 0.1f, 0.33f);
     WriteShortReports({ShortReport(2000, "a")});
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>();
+    window.acquisition.driller = std::make_unique<Driller>();
     ui::ScriptedDialogHost dialogs;
     dialogs.Script([](ui::Dialog& d) {
         d.Press(QREPORTDLG::kNewButton);

@@ -748,15 +748,15 @@ TEST_F(CustomSetupGasScale, ZeroRestoresTheDefaultAndSaysSo)
 TEST_F(CustomSetupGasScale, WhileDrillingTheIntervalToTheBitSetsThePendingRecords)
 {
     window.drillingMode = true;
-    window.driller = std::make_unique<Driller>(window);
+    window.acquisition.driller = std::make_unique<Driller>(window);
     CUSTCHARTCFGEX block = CustomLayout({CustomTrack(20, 5, {1})});
 
     RunGasScale(block, 0, "2000", Interval("5080", "5090"));
-    EXPECT_EQ(Value(window.driller->evenRecord.totalGasFullScale), 0);
+    EXPECT_EQ(Value(window.acquisition.driller->evenRecord.totalGasFullScale), 0);
 
     RunGasScale(block, 0, "2000", Interval("5080", "5099"));
-    EXPECT_EQ(Value(window.driller->evenRecord.totalGasFullScale), 2000);
-    EXPECT_EQ(Value(window.driller->companionRecord.totalGasFullScale), 2000);
+    EXPECT_EQ(Value(window.acquisition.driller->evenRecord.totalGasFullScale), 2000);
+    EXPECT_EQ(Value(window.acquisition.driller->companionRecord.totalGasFullScale), 2000);
 }
 
 TEST_F(CustomSetupGasScale, ACancelledIntervalChangesNothing)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "drilling/DrillingHost.h"
+#include "gasmon/GasMonitorHost.h"
+#include "wits/WitsLinks.h"
+
+class AcquisitionFrame;
+class AutoGas;
+class CUSTWITS;
+class EditState;
+class Installation;
+class LocalClock;
+class Notices;
+class RedrawRequests;
+class WellSession;
+class WellStore;
+class Driller;
+class LAGBYPASS;
+class LogWindow;
+class TGAWITS;
+class Wits;
+
+// Where the data comes in: drilling mode, the WITS links and the gas monitor, with the device
+// objects and worker threads they run. The window holds it as its member `acquisition`; what it
+// asks of the running program it asks the services it was handed; what it still asks of the window
+// alone it reaches through the window it was made for.
+class Acquisition final : public WitsLinks, public GasMonitorHost, public DrillingHost {
+public:
+    Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
+                Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
+                EditState& editState, AcquisitionFrame& frame);
+    ~Acquisition();
+    Acquisition(const Acquisition&) = delete;
+    Acquisition& operator=(const Acquisition&) = delete;
+
+    LogWindow& Window() { return window_; }
+    const LogWindow& Window() const { return window_; }
+
+    // ---- The services acquisition asks instead of the window.
+    WellSession& wellSession;
+    Installation& installation;
+    Notices& notices;
+    RedrawRequests& redraws;
+    LocalClock& localClock;
+    EditState& editState;
+    // What it asks of the window it runs in.
+    AcquisitionFrame& frame;
+    // The open well's store, as the session hands it out.
+    WellStore& Store();
+    const WellStore& Store() const;
+
+    // Stops what runs beside the window's message queue before the window takes it down: the
+    // game port's thread, drilling mode's objects and the pump-stroke threads.
+    void Shutdown();
+
+    // ---- The device objects, each owned while it exists.
+    std::unique_ptr<AutoGas> gasMonitor;
+    std::unique_ptr<LAGBYPASS> lagBypass;
+    std::unique_ptr<Wits> witsLink;
+    std::unique_ptr<CUSTWITS> customWits;
+    std::unique_ptr<TGAWITS> tgaWits;
+    std::unique_ptr<Driller> driller;     // while drilling mode runs
+    // Worker threads: each watches its stop token; the close asks them to stop and joins them.
+    std::array<std::jthread, 2> fileCopyThreads;
+    std::array<std::shared_future<void>, 2> fileCopyEnds; // ready once each copy has ended
+    std::array<std::jthread, 3> pumpStrokeThreads;
+
+private:
+    LogWindow& window_;
+};
