@@ -40,12 +40,12 @@ class ReportHost {
 public:
     // The reports read the well and the installation, hold the window while they write, date
     // their texts by the clock, ask for the log to be redrawn after a change, read the entries
-    // the end-of-well report lists, and draw the short reports with the renderer at the scale of
-    // the page it draws, where they leave their boxes for the mouse; their dialogs stand over the
-    // frame, keep the well's other copies of the report files, read drilling mode and print on
-    // the program's printer.
+    // the end-of-well report lists, and draw the short reports at the scale and with the settings
+    // of the page the renderer draws, whose boxes for the mouse they hand the frame; their dialogs
+    // stand over the frame, keep the well's other copies of the report files, read drilling mode
+    // and print on the program's printer.
     ReportHost(WellSession& well, const Installation& installation, EditState& edits,
-               const LocalClock& clock, RedrawRequests& redraws, LogPainter& renderer,
+               const LocalClock& clock, RedrawRequests& redraws, const LogPainter& renderer,
                EndOfWellSources& endOfWell, ReportFrame& frame, ReportCopies& copies,
                ReportDrilling& drilling, ReportPrinter& printer)
         : well_(well), installation_(installation), edits_(edits), clock_(clock),
@@ -63,7 +63,7 @@ public:
     EditState& Edits() { return edits_; }
     const LocalClock& Clock() const { return clock_; }
     RedrawRequests& Redraws() { return redraws_; }
-    LogPainter& Renderer() { return renderer_; }
+    const LogPainter& Renderer() const { return renderer_; }
     EndOfWellSources& Entries() { return endOfWell_; }
     ReportFrame& Frame() { return frame_; }
     ReportCopies& Copies() { return copies_; }
@@ -173,8 +173,8 @@ public:
 
     // ---- The short reports on the log.
     // Draws the blocks of every report below the top depth, each row h high, the top depth's
-    // row at y; x other than 0 places every block there, unframed (a custom track). On the
-    // screen it refills the hit lists; on paper bottomY is the page foot, and the first block
+    // row at y; x other than 0 places every block there, unframed (a custom track). The frame is
+    // handed the blocks' boxes, which only the screen's drawing fills; on paper bottomY is the page foot, and the first block
     // of each kind cut there is kept in the carried-over state for the next page.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                           int32_t y, int32_t x);
@@ -203,7 +203,7 @@ private:
     EditState& edits_;
     const LocalClock& clock_;
     RedrawRequests& redraws_;
-    LogPainter& renderer_;
+    const LogPainter& renderer_;
     EndOfWellSources& endOfWell_;
     ReportFrame& frame_;
     ReportCopies& copies_;
