@@ -142,7 +142,8 @@ public:
     // they ask of it and of the parts it still holds.
     WindowChartPeers chartPeers{*this};
     ChartHost charts{windowServices, windowServices, windowServices, windowServices,
-                     windowServices, chartPeers,     chartPeers,     chartPeers};
+                     windowServices, windowServices, windowServices, windowServices,
+                     chartPeers,     chartPeers,     chartPeers};
     // The WITS Chart command: the charts' own toggle.
     void CmWitsChart() { charts.CmWitsChart(); }
     // The e-log curves loaded from the well's curve file, handed to the parts that use them.
@@ -155,6 +156,8 @@ public:
     WindowLasPeers lasPeers{*this};
     WindowLasImportPeers lasImportPeers{*this};
     LasHost las{windowServices,
+                windowServices,
+                windowServices,
                 windowServices,
                 windowServices,
                 windowServices,
@@ -177,9 +180,10 @@ public:
     WindowEndOfWellSources endOfWellSources{*this};
     WindowReportPeers reportPeers{*this};
     WindowReportPrinter reportPrinter{*this};
-    ReportHost reports{windowServices, windowServices, windowServices, windowServices,
-                       windowServices, *this,          endOfWellSources, reportPeers,
-                       reportPeers,    reportPeers,    reportPrinter};
+    ReportHost reports{windowServices, windowServices, windowServices,   windowServices,
+                       windowServices, windowServices, windowServices,   *this,
+                       endOfWellSources, reportPeers,  reportPeers,      reportPeers,
+                       reportPrinter};
     // The reports' commands of the message table.
     void OpenMorningReport() { reports.OpenMorningReport(); }
     void OpenDstReport() { reports.OpenDstReport(); }

@@ -170,6 +170,6 @@ protected:
     NoCopies copies;
     StoppedDrilling drilling;
     TestPrinter printer;
-    ReportHost host{session,  installation, edits, clock,  redraws,  renderer,
-                    entries,  frame,        copies, drilling, printer};
+    ReportHost host{session, session,  installation, installation, edits,    clock,  redraws,
+                    renderer, entries, frame,        copies,       drilling, printer};
 };

@@ -13,8 +13,8 @@
 #include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportHits.h"
 #include "reports/shortreports/ShortReportPlacement.h"
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 
 namespace short_report_painter {
@@ -267,7 +267,7 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
 
     const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, x);
     const DrawnList drawn{ShortReportsInUse(), well_.Store(),
-                          {renderer_, installation_.InstalledSiteProfile()}};
+                          {renderer_, mode_.InstalledSiteProfile()}};
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
@@ -296,7 +296,7 @@ std::vector<gfx::Rect> ReportHost::ShortReportBoxes(gfx::Canvas& dc, int32_t top
     int32_t cutLine = -1;
     const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, 0);
     const DrawnList drawn{ShortReportsInUse(), well_.Store(),
-                          {renderer_, installation_.InstalledSiteProfile()}};
+                          {renderer_, mode_.InstalledSiteProfile()}};
     const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(renderer_));
     const gfx::Color colourBefore = dc.SetTextColor(gfx::kBlack);
     Pass pass{unused, cutReport, cutLine, 2, 0};
