@@ -44,10 +44,10 @@ public:
     // The reports read and write the well's store and copy its report files to the live-update
     // share as the site profile, drilling mode and live sharing ask; they hold the window while
     // they write, date their texts by the clock, ask for the log to be redrawn after a change,
-    // read the entries the end-of-well report lists, and draw the short reports at the scale and with the settings
-    // of the page the renderer draws, whose boxes for the mouse they hand the frame; their dialogs
-    // stand over the frame, keep the well's other copies of the report files, read drilling mode
-    // and print on the program's printer.
+    // read the entries the end-of-well report lists, and draw the short reports at the scale
+    // and with the settings of the page the renderer draws, handing the frame their boxes for
+    // the mouse; their dialogs stand over the frame, keep the well's other copies of the report
+    // files, read drilling mode and print on the program's printer.
     ReportHost(OpenWellStore& well, WellFileCopies& fileCopies, const RunMode& mode,
                const LiveSharing& sharing, EditState& edits, const LocalClock& clock,
                RedrawRequests& redraws, const LogPainter& renderer, EndOfWellSources& endOfWell,
@@ -174,9 +174,10 @@ public:
 
     // ---- The short reports on the log.
     // Draws the blocks of every report below the top depth, each row h high, the top depth's
-    // row at y; x other than 0 places every block there, unframed (a custom track). The frame is
-    // handed the blocks' boxes, which only the screen's drawing fills; on paper bottomY is the page foot, and the first block
-    // of each kind cut there is kept in the carried-over state for the next page.
+    // row at y; x other than 0 places every block there, unframed (a custom track). The frame
+    // is handed the blocks' boxes, which only the screen's drawing fills; on paper bottomY is
+    // the page foot, and the first block of each kind cut there is kept in the carried-over
+    // state for the next page.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                           int32_t y, int32_t x);
     // The boxes DrawShortReports would fill with the same arguments (x 0), nothing drawn and

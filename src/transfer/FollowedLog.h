@@ -9,8 +9,8 @@ class QWidget;
 // The log window as transfer meets it: the widget transfer's dialogs stand over and the text
 // sizes of its bar, what holds the log (a drag, a LAS import, a page image, a paint), and the
 // log kept in step with well files that other computers write or that packages replaced (its
-// caption, its view of the well's end, the rows and extended records it reads again). The window keeps that state;
-// transfer asks it here.
+// caption, its view of the well's end, the rows and extended records it reads again). The
+// window keeps that state; transfer asks it here.
 class FollowedLog {
 public:
     // The widget transfer's dialogs stand over; none when the window object runs alone.

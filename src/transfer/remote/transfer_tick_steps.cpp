@@ -122,8 +122,9 @@ void WellTransfer::ReloadSharedExtRecords()
     if (thousand || depth >= grownAtDepth + kExtBufferGrowthFt) {
         const int32_t size = depth - w.startDepth + kExtBufferReserveFt;
         // Memory that ran out leaves the buffer as it was; the next look tries again.
-        if (Log().GrowExtRecords(static_cast<std::size_t>(std::max(size, 0)) + kExtBufferSpareRecords,
-                                 depth)) {
+        const std::size_t records =
+            static_cast<std::size_t>(std::max(size, 0)) + kExtBufferSpareRecords;
+        if (Log().GrowExtRecords(records, depth)) {
             const sys::SystemTime now = sys::LocalTime();
             w.AppendJournal(FormatText("Realloc at %d %d %ld %02d-%02d-%02d ", depth, size,
                                        static_cast<long>(size) * static_cast<long>(sizeof(extRecord)),
