@@ -69,4 +69,17 @@ TEST_F(ShortReportHitsTest, ADrawingWithoutReportsOnThePageHandsNoBlocks)
     EXPECT_EQ(frame.placed.mud.count, 0);
 }
 
+TEST_F(ShortReportHitsTest, MeasuringTheBlocksHandsTheFrameNothing)
+{
+    WriteShortReports({ShortReport(1000, "25"), ShortReport(1040, "30")});
+    host.LoadShortReports();
+    gfx::Canvas dc(page);
+
+    const std::vector<gfx::Rect> boxes =
+        host.ShortReportBoxes(dc, kTopDepth, 0, kRowHeight, 0);
+
+    EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(frame.placings, 0) << "what the mouse finds is the last drawing's";
+}
+
 } // namespace
