@@ -11,6 +11,7 @@
 #include "wellfile/records/CURVERECORD.h"
 #include "platform/sys/Clock.h"
 #include "settings/SCHEME.h"
+#include "support/PackedValue.h"
 #include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/extRecord.h"
 
@@ -225,8 +226,9 @@ TEST_F(TransferTick, TheExtendedRecordsTheRigWroteAreReadIntoTheLog)
 
     ASSERT_GT(w.extRecordBuffer.size(), feet.size());
     for (const std::size_t i : {std::size_t{0}, std::size_t{517}, std::size_t{999}})
-        EXPECT_EQ(w.extRecordBuffer[i].wob, feet[i].wob) << i;
-    EXPECT_EQ(w.extRecordBuffer[1000].wob, 0) << "the foot of the well's last record is not read";
+        EXPECT_EQ(Value(w.extRecordBuffer[i].wob), Value(feet[i].wob)) << i;
+    EXPECT_EQ(Value(w.extRecordBuffer[1000].wob), 0)
+        << "the foot of the well's last record is not read";
 }
 
 TEST_F(TransferTick, AWatchedWellShowsAnUpdateOnlyAtANewEvenDepth)
