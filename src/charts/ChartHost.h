@@ -16,12 +16,15 @@ class ChartAcquisition;
 class ChartDayWatch;
 class ChartDlg;
 class ChartFrame;
-class Installation;
 class LocalClock;
 class Notices;
+class OpenWellStore;
 class RedrawRequests;
-class WellSession;
+class RunMode;
+class SharedFolderModes;
+class WellClockZone;
 class WellStore;
+class WellWitsFolder;
 class WitsChartDlg;
 
 // The gas chart and WITS chart windows of the open well, and the day files they show. The main
@@ -29,7 +32,11 @@ class WitsChartDlg;
 // program; nothing of it reaches into the window.
 class ChartHost final : public GasChartSink {
 public:
-    ChartHost(WellSession& session, const Installation& installed, Notices& told,
+    // The charts read and keep their files beside the open well, find the WITS day files in its
+    // WITS folder and chart on its clock's zone, which drilling sets to the rig's; they ask the
+    // site profile, drilling mode and whether an office views a shared live well.
+    ChartHost(OpenWellStore& well, const WellWitsFolder& witsFolder, WellClockZone& wellClock,
+              const RunMode& mode, const SharedFolderModes& sharedFolders, Notices& told,
               RedrawRequests& redraws, const LocalClock& clock, ChartFrame& frame,
               ChartAcquisition& instruments, ChartDayWatch& dayWatch);
     ~ChartHost();
@@ -37,9 +44,11 @@ public:
     ChartHost& operator=(const ChartHost&) = delete;
 
     // ---- What the charts ask of the running program.
-    WellSession& Session() { return session_; }
     WellStore& Store();
-    const Installation& Installed() const { return installed_; }
+    std::string WitsFolder() const;
+    WellClockZone& WellClock() { return wellClock_; }
+    const RunMode& Mode() const { return mode_; }
+    const SharedFolderModes& SharedFolders() const { return sharedFolders_; }
     Notices& Told() { return told_; }
     RedrawRequests& Redraws() { return redraws_; }
     ChartFrame& Frame() { return frame_; }
@@ -111,8 +120,11 @@ public:
     bool KeepChartDayWhole(const std::string& file, int64_t wholeBytes);
 
 private:
-    WellSession& session_;
-    const Installation& installed_;
+    OpenWellStore& well_;
+    const WellWitsFolder& witsFolder_;
+    WellClockZone& wellClock_;
+    const RunMode& mode_;
+    const SharedFolderModes& sharedFolders_;
     Notices& told_;
     RedrawRequests& redraws_;
     const LocalClock& clock_;

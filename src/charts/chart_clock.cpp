@@ -1,10 +1,10 @@
 #include "charts/ChartClock.h"
 
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/SharedFolderModes.h"
+#include "services/WellClockZone.h"
 
-int ChartTimeOffset(const Installation& installed, const WellSession& session)
+int ChartTimeOffset(const SharedFolderModes& sharedFolders, const WellClockZone& wellClock)
 {
-    const int offset = installed.ViewsSharedLiveWell() ? session.WellTimeZone() : 0;
+    const int offset = sharedFolders.ViewsSharedLiveWell() ? wellClock.WellTimeZone() : 0;
     return offset >= -3 && offset <= 3 ? offset : 0;
 }

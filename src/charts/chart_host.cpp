@@ -6,7 +6,8 @@
 #include "charts/gas/ChartDlg.h"
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/WindowMetrics.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
+#include "services/WellWitsFolder.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ constexpr int32_t kWitsChartWidth = 1100;
 
 } // namespace
 
-ChartHost::ChartHost(WellSession& session, const Installation& installed, Notices& told,
+ChartHost::ChartHost(OpenWellStore& well, const WellWitsFolder& witsFolder,
+                     WellClockZone& wellClock, const RunMode& mode,
+                     const SharedFolderModes& sharedFolders, Notices& told,
                      RedrawRequests& redraws, const LocalClock& clock, ChartFrame& frame,
                      ChartAcquisition& instruments, ChartDayWatch& dayWatch)
-    : session_(session), installed_(installed), told_(told), redraws_(redraws), clock_(clock),
-      frame_(frame), instruments_(instruments), dayWatch_(dayWatch)
+    : well_(well), witsFolder_(witsFolder), wellClock_(wellClock), mode_(mode),
+      sharedFolders_(sharedFolders), told_(told), redraws_(redraws), clock_(clock), frame_(frame),
+      instruments_(instruments), dayWatch_(dayWatch)
 {
 }
 
@@ -27,7 +31,12 @@ ChartHost::~ChartHost() = default;
 
 WellStore& ChartHost::Store()
 {
-    return session_.Store();
+    return well_.Store();
+}
+
+std::string ChartHost::WitsFolder() const
+{
+    return witsFolder_.WitsFolder();
 }
 
 void ChartHost::CmWitsChart()

@@ -197,7 +197,7 @@ void MemoDlg::CmSave()
         ui::MessageBox("File Error", "Memo Dialog Save");
         return;
     }
-    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, ".mem");
+    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, w.windowServices, ".mem");
 
     for (int id : {kPreviousButton, kNextButton, kDeleteButton, kNewButton})
         Enable(id, true);

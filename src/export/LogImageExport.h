@@ -5,7 +5,7 @@
 
 class LogImageScreen;
 class Notices;
-class WellSession;
+class OpenWellStore;
 
 namespace log_image {
 struct Request;
@@ -15,7 +15,7 @@ struct Request;
 // folder, as the screen shows it, and copied where the user chooses.
 class LogImageExport {
 public:
-    LogImageExport(WellSession& well, Notices& notices, LogImageScreen& screen);
+    LogImageExport(OpenWellStore& well, Notices& notices, LogImageScreen& screen);
     LogImageExport(const LogImageExport&) = delete;
     LogImageExport& operator=(const LogImageExport&) = delete;
 
@@ -44,7 +44,7 @@ private:
     // Tells how the save went and offers the copy.
     void ReportSave(const log_image::Request& request, int result);
 
-    WellSession& well_;
+    OpenWellStore& well_;
     Notices& notices_;
     LogImageScreen& screen_;
 };

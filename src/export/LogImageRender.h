@@ -4,7 +4,7 @@
 #include <string>
 
 class LogImageScreen;
-class WellSession;
+class OpenWellStore;
 
 namespace log_image {
 
@@ -31,6 +31,6 @@ struct Saved {
 // The image request of the screen's log, its composition, the colour reduction and the save into
 // the data folder's "bitmaps/<well>/"; dpi300 scales the rows to 300 dpi. The screen lends the
 // image nothing: the image is drawn from a request of its own.
-Saved Render(WellSession& well, LogImageScreen& screen, const Request& request, bool dpi300);
+Saved Render(OpenWellStore& well, LogImageScreen& screen, const Request& request, bool dpi300);
 
 } // namespace log_image

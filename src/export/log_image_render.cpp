@@ -14,7 +14,7 @@
 #include "platform/image/ImageLibrary.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
@@ -163,9 +163,9 @@ Composed Compose(WellStore& well, LogImageScreen& screen, const Request& q,
 
 } // namespace
 
-Saved Render(WellSession& session, LogImageScreen& screen, const Request& q, bool dpi300)
+Saved Render(OpenWellStore& openWell, LogImageScreen& screen, const Request& q, bool dpi300)
 {
-    WellStore& well = session.Store();
+    WellStore& well = openWell.Store();
     const int bitsPerPixel = LogImageBitsPerPixel(q.colourMode);
     Composed composed = Compose(well, screen, q, bitsPerPixel, dpi300);
     if (!composed.failure.empty()) {

@@ -16,7 +16,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "services/Notices.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
@@ -31,7 +31,7 @@ LogImageWell ImageWellOf(const WellStore& well, const LogImageScreen& screen)
 
 } // namespace
 
-LogImageExport::LogImageExport(WellSession& well, Notices& notices, LogImageScreen& screen)
+LogImageExport::LogImageExport(OpenWellStore& well, Notices& notices, LogImageScreen& screen)
     : well_(well), notices_(notices), screen_(screen)
 {
 }

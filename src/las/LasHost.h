@@ -11,18 +11,20 @@
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCells.h"
 #include "las/import/LasImportPeers.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/records/RECORD.h"
 
 class EditState;
-class Installation;
+class InstalledInstruments;
 class LasCurveSources;
 class LasFrame;
 class LasLogFacts;
-class LocalClock;
-class Notices;
 class LoadedCurves;
+class LocalClock;
+class LoggingCompany;
+class Notices;
 class RedrawRequests;
+class RunMode;
 class TextDlg;
 struct IMPORTMAP;
 struct LASHEADER;
@@ -45,21 +47,25 @@ struct LasImportOptions {
 // The part of the program that writes LAS files, imports curves and shows the data as text.
 class LasHost {
 public:
-    // Las is handed the services it asks, the loaded e-log curves, what the exports read of the
-    // curves, the log and drilling mode, and what the imports ask of the other parts.
-    LasHost(WellSession& session, const Installation& installation, Notices& notices,
-            RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
-            LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
-            LasLogFacts& logFacts, const LasImportPeers& importPeers);
+    // Las is handed the services it asks (of the installation: the site profile and drilling
+    // mode, the instruments whose per-foot files it exports and imports, and the logging company
+    // the files name), the loaded e-log curves, what the exports read of the curves, the log and
+    // drilling mode, and what the imports ask of the other parts.
+    LasHost(OpenWellStore& well, const RunMode& mode, const InstalledInstruments& instruments,
+            const LoggingCompany& company, Notices& notices, RedrawRequests& redraws,
+            const LocalClock& clock, EditState& edits, LoadedCurves& curves, LasFrame& frame,
+            LasCurveSources& curveSources, LasLogFacts& logFacts,
+            const LasImportPeers& importPeers);
     ~LasHost();
     LasHost(const LasHost&) = delete;
     LasHost& operator=(const LasHost&) = delete;
 
     // ---- What las asks of the running program: the narrow services, never the window.
-    WellSession& Session() { return session_; }
-    WellStore& Store() { return session_.Store(); }
-    const WellStore& Store() const { return session_.Store(); }
-    const Installation& Installed() const { return installation_; }
+    WellStore& Store() { return well_.Store(); }
+    const WellStore& Store() const { return well_.Store(); }
+    const RunMode& Mode() const { return mode_; }
+    const InstalledInstruments& Instruments() const { return instruments_; }
+    const LoggingCompany& Company() const { return company_; }
     Notices& Told() { return notices_; }
     RedrawRequests& Redraws() { return redraws_; }
     const LocalClock& Clock() const { return clock_; }
@@ -192,8 +198,10 @@ public:
     float ReadKbElevation(const std::string& path);
 
 private:
-    WellSession& session_;
-    const Installation& installation_;
+    OpenWellStore& well_;
+    const RunMode& mode_;
+    const InstalledInstruments& instruments_;
+    const LoggingCompany& company_;
     Notices& notices_;
     RedrawRequests& redraws_;
     const LocalClock& clock_;

@@ -1,14 +1,14 @@
 // The kelly-bushing elevation of any well, the open one or an offset well.
 #include "las/LasHost.h"
 
-#include "services/Installation.h"
-#include "wellfile/settings/ProfileTraits.h"
+#include "services/RunMode.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/SingleRecordFile.h"
 #include "wellfile/settings/HeaderText.h"
+#include "wellfile/settings/ProfileTraits.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "wellfile/WellStore.h"
 
 // The header is read as bytes, not through the open well's header loader: that one would take
 // the operator presets and header depth of the other well into the open one.
@@ -16,7 +16,7 @@ float LasHost::ReadKbElevation(const std::string& path)
 {
     const std::string headerPath = WellStore::HeaderPathBeside(path);
     std::string text;
-    if (ProfileHas(Installed().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader)) {
+    if (ProfileHas(Mode().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader)) {
         COMPANYINFO info;
         if (ReadSingleRecord(headerPath, info))
             text = FixedText(info.kellyBushing);

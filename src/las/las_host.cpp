@@ -2,12 +2,15 @@
 
 #include "las/TextDlg.h"
 
-LasHost::LasHost(WellSession& session, const Installation& installation, Notices& notices,
-                 RedrawRequests& redraws, const LocalClock& clock, EditState& edits,
-                 LoadedCurves& curves, LasFrame& frame, LasCurveSources& curveSources,
-                 LasLogFacts& logFacts, const LasImportPeers& importPeers)
-    : session_(session),
-      installation_(installation),
+LasHost::LasHost(OpenWellStore& well, const RunMode& mode, const InstalledInstruments& instruments,
+                 const LoggingCompany& company, Notices& notices, RedrawRequests& redraws,
+                 const LocalClock& clock, EditState& edits, LoadedCurves& curves,
+                 LasFrame& frame, LasCurveSources& curveSources, LasLogFacts& logFacts,
+                 const LasImportPeers& importPeers)
+    : well_(well),
+      mode_(mode),
+      instruments_(instruments),
+      company_(company),
       notices_(notices),
       redraws_(redraws),
       clock_(clock),

@@ -13,7 +13,7 @@
 #include "curvedata/LoadedCurves.h"
 #include "las/LasFrame.h"
 #include "las/LasHost.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -161,7 +161,7 @@ void TextDlg::FillDepthRows(const RECORD* rows, int32_t count)
             break;
     }
     listedRecords_.assign(rows, rows + listed);
-    const int profile = owner_.Installed().InstalledSiteProfile();
+    const int profile = owner_.Mode().InstalledSiteProfile();
     depthRowForm_.percentLayout = DataTextInPercentLayout(profile);
     depthRowForm_.integratorForm =
         depthRowForm_.percentLayout || owner_.Frame().GasMonitorIntegrates();

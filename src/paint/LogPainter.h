@@ -656,7 +656,7 @@ public:
     // Fills the page list from the well list for the current page top.
     void SelectPagePictures();
     // Index in the well list of the picture within 1 ft of a row depth; -1 when none.
-    int FindPictureAtDepth(int32_t depth, int32_t startIndex);
+    int FindPictureAtDepth(int32_t depth, int32_t startIndex) const;
     // Draws picture `index` of the well list rising from its row at rowY; x and size 0 take the
     // layout's place; continuation draws the part below the band limit a crossing recorded.
     void DrawPicture(gfx::Canvas& dc, int32_t index, int32_t rowY, int32_t x, int32_t size,

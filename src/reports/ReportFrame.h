@@ -6,11 +6,14 @@
 
 #include "platform/gfx/Geometry.h"
 
+struct ShortReportHits;
+
 class QWidget;
 
 // What the report dialogs ask of the main window they stand over and of the log it shows: the
 // widget they are placed over and the screen's size, the depth at the top of the log and its note
-// ruler, the horizontal view and the well's surveys, and the lithology put in words.
+// ruler, the horizontal view and the well's surveys, the lithology put in words, and where the
+// short reports' blocks were drawn on it.
 class ReportFrame {
 public:
     // The widget the report dialogs stand over; none when the window object runs alone.
@@ -28,6 +31,9 @@ public:
     virtual int32_t FirstSurveyStationTvd() const = 0;
     // The lithology text in words ("40% sandy shale, 60% sandstone"), or briefly ("40% SH").
     virtual std::string DescribeLithology(std::string_view text, bool brief) const = 0;
+    // The short reports' blocks of the drawing just made, which the mouse finds on the log (none
+    // on paper or in an image).
+    virtual void ShortReportsPlaced(const ShortReportHits& hits) = 0;
 
 protected:
     ~ReportFrame() = default;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "reports/QREPORT.h"
-#include "services/WellSession.h"
 #include "wellfile/companions/REPORT.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/companions/SHOWREPORT.h"
@@ -18,15 +17,19 @@
 
 class EditState;
 class EndOfWellSources;
-class Installation;
+class LiveSharing;
 class LocalClock;
 class LogPainter;
+class OpenWellStore;
 class RedrawRequests;
 class ReportDlgEx;
 class ReportDrilling;
 class ReportCopies;
 class ReportFrame;
 class ReportPrinter;
+class RunMode;
+class WellFileCopies;
+class WellStore;
 struct DSTREPORT;
 struct LAGTABLE;
 struct WITSSAMPLE;
@@ -38,32 +41,30 @@ class Canvas;
 // show, DST, short and end-of-well reports.
 class ReportHost {
 public:
-    // The reports read the well and the installation, hold the window while they write, date
-    // their texts by the clock, ask for the log to be redrawn after a change, read the entries
-    // the end-of-well report lists, and draw the short reports with the renderer at the scale of
-    // the page it draws, where they leave their boxes for the mouse; their dialogs stand over the
-    // frame, keep the well's other copies of the report files, read drilling mode and print on
-    // the program's printer.
-    ReportHost(WellSession& well, const Installation& installation, EditState& edits,
-               const LocalClock& clock, RedrawRequests& redraws, LogPainter& renderer,
-               EndOfWellSources& endOfWell, ReportFrame& frame, ReportCopies& copies,
-               ReportDrilling& drilling, ReportPrinter& printer)
-        : well_(well), installation_(installation), edits_(edits), clock_(clock),
-          redraws_(redraws), renderer_(renderer), endOfWell_(endOfWell), frame_(frame),
-          copies_(copies), drilling_(drilling), printer_(printer)
-    {
-    }
+    // The reports read and write the well's store and copy its report files to the live-update
+    // share as the site profile, drilling mode and live sharing ask; they hold the window while
+    // they write, date their texts by the clock, ask for the log to be redrawn after a change,
+    // read the entries the end-of-well report lists, and draw the short reports at the scale
+    // and with the settings of the page the renderer draws, handing the frame their boxes for
+    // the mouse; their dialogs stand over the frame, keep the well's other copies of the report
+    // files, read drilling mode and print on the program's printer.
+    ReportHost(OpenWellStore& well, WellFileCopies& fileCopies, const RunMode& mode,
+               const LiveSharing& sharing, EditState& edits, const LocalClock& clock,
+               RedrawRequests& redraws, const LogPainter& renderer, EndOfWellSources& endOfWell,
+               ReportFrame& frame, ReportCopies& copies, ReportDrilling& drilling,
+               ReportPrinter& printer);
     ReportHost(const ReportHost&) = delete;
     ReportHost& operator=(const ReportHost&) = delete;
 
     // ---- What the report dialogs ask of the running program.
-    WellSession& Session() { return well_; }
-    WellStore& Store() { return well_.Store(); }
-    const Installation& Installed() const { return installation_; }
+    WellStore& Store();
+    WellFileCopies& FileCopies() { return fileCopies_; }
+    const RunMode& Mode() const { return mode_; }
+    const LiveSharing& Sharing() const { return sharing_; }
     EditState& Edits() { return edits_; }
     const LocalClock& Clock() const { return clock_; }
     RedrawRequests& Redraws() { return redraws_; }
-    LogPainter& Renderer() { return renderer_; }
+    const LogPainter& Renderer() const { return renderer_; }
     EndOfWellSources& Entries() { return endOfWell_; }
     ReportFrame& Frame() { return frame_; }
     ReportCopies& Copies() { return copies_; }
@@ -173,9 +174,10 @@ public:
 
     // ---- The short reports on the log.
     // Draws the blocks of every report below the top depth, each row h high, the top depth's
-    // row at y; x other than 0 places every block there, unframed (a custom track). On the
-    // screen it refills the hit lists; on paper bottomY is the page foot, and the first block
-    // of each kind cut there is kept in the carried-over state for the next page.
+    // row at y; x other than 0 places every block there, unframed (a custom track). The frame
+    // is handed the blocks' boxes, which only the screen's drawing fills; on paper bottomY is
+    // the page foot, and the first block of each kind cut there is kept in the carried-over
+    // state for the next page.
     void DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bottomY, int32_t h,
                           int32_t y, int32_t x);
     // The boxes DrawShortReports would fill with the same arguments (x 0), nothing drawn and
@@ -198,12 +200,14 @@ private:
     // Runs a report dialog modally with the well held by it, then gives the hold back as it was.
     int HoldingWell(const std::function<int()>& runDialog);
 
-    WellSession& well_;
-    const Installation& installation_;
+    OpenWellStore& well_;
+    WellFileCopies& fileCopies_;
+    const RunMode& mode_;
+    const LiveSharing& sharing_;
     EditState& edits_;
     const LocalClock& clock_;
     RedrawRequests& redraws_;
-    LogPainter& renderer_;
+    const LogPainter& renderer_;
     EndOfWellSources& endOfWell_;
     ReportFrame& frame_;
     ReportCopies& copies_;

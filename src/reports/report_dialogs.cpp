@@ -4,11 +4,11 @@
 #include "reports/morning/ReportDlgEx.h"
 #include "reports/shortreports/QREPORTDLG.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 
 bool ReportHost::MorningReportEditable() const
 {
-    return installation_.RunsDrillingMode() || officeEditMode;
+    return mode_.RunsDrillingMode() || officeEditMode;
 }
 
 void ReportHost::PreviewCloser::operator()(ReportDlgEx* dialog) const

@@ -4,8 +4,25 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
+
+ReportHost::ReportHost(OpenWellStore& well, WellFileCopies& fileCopies, const RunMode& mode,
+                       const LiveSharing& sharing, EditState& edits, const LocalClock& clock,
+                       RedrawRequests& redraws, const LogPainter& renderer,
+                       EndOfWellSources& endOfWell, ReportFrame& frame, ReportCopies& copies,
+                       ReportDrilling& drilling, ReportPrinter& printer)
+    : well_(well), fileCopies_(fileCopies), mode_(mode), sharing_(sharing), edits_(edits),
+      clock_(clock), redraws_(redraws), renderer_(renderer), endOfWell_(endOfWell), frame_(frame),
+      copies_(copies), drilling_(drilling), printer_(printer)
+{
+}
+
+WellStore& ReportHost::Store()
+{
+    return well_.Store();
+}
 
 void ReportHost::OpenMorningReport()
 {
@@ -15,7 +32,7 @@ void ReportHost::OpenMorningReport()
     }
     const WellStore& store = well_.Store();
     const std::string path = sys::JoinPath(store.wellFolder, store.wellBaseName + ".rpt");
-    if (!installation_.RunsDrillingMode() && !store.FileExists(path)) {
+    if (!mode_.RunsDrillingMode() && !store.FileExists(path)) {
         ui::MessageBox("No report file available", path);
         return;
     }

@@ -1,12 +1,12 @@
 #include "services/LiveShareCopy.h"
 
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/LiveSharing.h"
+#include "services/RunMode.h"
+#include "services/WellFileCopies.h"
 
-void CopyChangedFileToLiveShare(WellSession& well, const Installation& installation,
-                                std::string_view extension)
+void CopyChangedFileToLiveShare(WellFileCopies& well, const RunMode& mode,
+                                const LiveSharing& sharing, std::string_view extension)
 {
-    if (installation.RunsDrillingMode() && installation.SharesLiveWell() &&
-        installation.CopiesLiveUpdates())
+    if (mode.RunsDrillingMode() && sharing.SharesLiveWell() && sharing.CopiesLiveUpdates())
         (void)well.CopyWellFileToFolder(extension, {});
 }

@@ -1,18 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "wellfile/records/extRecord.h"
 
 class QWidget;
 
 // The log window as transfer meets it: the widget transfer's dialogs stand over and the text
 // sizes of its bar, what holds the log (a drag, a LAS import, a page image, a paint), and the
 // log kept in step with well files that other computers write or that packages replaced (its
-// caption, its view of the well's end, the rows it reads again). The window keeps that state;
-// transfer asks it here.
+// caption, its view of the well's end, the rows and extended records it reads again). The
+// window keeps that state; transfer asks it here.
 class FollowedLog {
 public:
     // The widget transfer's dialogs stand over; none when the window object runs alone.
@@ -44,10 +42,13 @@ public:
     // The text of the well's last update, which the log shows, and the main window's caption.
     virtual void SetLastUpdateText(const std::string& text) = 0;
     virtual void ShowCaption(const std::string& caption) = 0;
-    // The extended records the log draws from, read once per well, and the depth at which the
-    // buffer was last grown.
-    virtual std::vector<extRecord>& ExtRecordBuffer() = 0;
-    virtual int32_t& ExtBufferGrownAtDepth() = 0;
+    // The extended records the log draws from, read once per well: the depth at which their
+    // buffer was last grown (0 before), the buffer grown to hold `records` at `depth` (false
+    // when memory ran out; it stays as it was), and its first `count` records read again from
+    // the well's extended file (nothing while the buffer holds none).
+    virtual int32_t ExtRecordsGrownAtDepth() const = 0;
+    virtual bool GrowExtRecords(std::size_t records, int32_t depth) = 0;
+    virtual void ReadExtRecordsAgain(int32_t count) = 0;
     // The memos the log shows, read again from the well's memo file.
     virtual void ReloadMemos() = 0;
     // The rows read again are drawn at once, not when the user next scrolls past them.

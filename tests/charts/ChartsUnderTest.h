@@ -30,5 +30,6 @@ protected:
     FakeRedraws redraws;
     FakeLocalClock localClock;
     FakeChartPeers peers;
-    ChartHost charts{session, installed, told, redraws, localClock, peers, peers, peers};
+    ChartHost charts{session, session,    session, installed, installed, told,
+                     redraws, localClock, peers,   peers,     peers};
 };

@@ -20,6 +20,7 @@
 #include "reports/ReportHost.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ShortReportFiles.h"
+#include "reports/shortreports/ShortReportHits.h"
 #include "reports/text/EndOfWellSources.h"
 #include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
@@ -33,7 +34,8 @@
 // folders the start-up makes) is a store in a temporary folder behind the open well's fake; the
 // other services are their fakes, the short reports draw with a renderer of the test's own, and
 // what the reports ask of the window (its frame, the report files' other copies, drilling mode,
-// the entries and the printer) is answered from fields the test sets. Message boxes are recorded.
+// the entries and the printer) is answered from fields the test sets, and the frame keeps the
+// short reports' boxes it is handed. Message boxes are recorded.
 class ReportsFixture : public ::testing::Test {
 protected:
     class TestEntries final : public EndOfWellSources {
@@ -63,9 +65,18 @@ protected:
         {
             return std::string(text);
         }
+        void ShortReportsPlaced(const ShortReportHits& hits) override
+        {
+            placed = hits;
+            ++placings;
+        }
 
         int32_t logTopDepth = 0;
         bool horizontalViewShown = false;
+        // The blocks' boxes of the last drawing of the short reports, and how many drawings
+        // handed them.
+        ShortReportHits placed;
+        int placings = 0;
     };
 
     // The well has no backup, received or sent copies of its report files here.
@@ -159,6 +170,6 @@ protected:
     NoCopies copies;
     StoppedDrilling drilling;
     TestPrinter printer;
-    ReportHost host{session,  installation, edits, clock,  redraws,  renderer,
-                    entries,  frame,        copies, drilling, printer};
+    ReportHost host{session, session,  installation, installation, edits,    clock,  redraws,
+                    renderer, entries, frame,        copies,       drilling, printer};
 };

@@ -72,6 +72,11 @@ public:
         window_.features.massSpectrometer = massSpectrometer;
     }
     void SetXrf(bool on) { window_.features.xrf = on; }
+    void SetInstallationKind(uint16_t siteProfile, bool office)
+    {
+        window_.siteProfile = siteProfile;
+        window_.officeInstallation = office;
+    }
     void SetDeveloperSwitch(bool on) { window_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -147,6 +152,11 @@ public:
         installation_.massSpectrometer = massSpectrometer;
     }
     void SetXrf(bool on) { installation_.xrf = on; }
+    void SetInstallationKind(uint16_t siteProfile, bool office)
+    {
+        installation_.siteProfile = siteProfile;
+        installation_.office = office;
+    }
     void SetDeveloperSwitch(bool on) { installation_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -206,10 +216,13 @@ TYPED_TEST_SUITE(ServiceContract, Sides);
 
 TYPED_TEST(ServiceContract, TheSessionsStoreIsTheOpenWell)
 {
-    const WellStore& store = this->side.Well().Store();
+    // A part that only reads is handed the open well's store const.
+    const OpenWellStore& well = this->side.Well();
+    const WellStore& store = well.Store();
     EXPECT_EQ(store.dvwPath, this->side.folder.File("test.dvw"));
     EXPECT_EQ(store.wellBaseName, "test");
     EXPECT_EQ(store.dataFolder, this->side.folder.Path());
+    EXPECT_EQ(&this->side.Well().Store(), &store) << "one store, read or written";
 }
 
 // A changed file goes to the live-update share only while the rig drills with the well shared
@@ -217,17 +230,35 @@ TYPED_TEST(ServiceContract, TheSessionsStoreIsTheOpenWell)
 TYPED_TEST(ServiceContract, AChangedFileFollowsTheWellOnlyWhileDrillingSharedLive)
 {
     this->side.folder.WriteBytes("test.mem", "memos");
-    for (int mode = 0; mode < 8; ++mode) {
-        const bool drilling = mode & 1;
-        const bool sharesLive = mode & 2;
-        const bool copiesUpdates = mode & 4;
-        SCOPED_TRACE(mode);
+    const RunMode& mode = this->side.Installed();
+    const LiveSharing& sharing = this->side.Installed();
+    for (int bits = 0; bits < 8; ++bits) {
+        const bool drilling = bits & 1;
+        const bool sharesLive = bits & 2;
+        const bool copiesUpdates = bits & 4;
+        SCOPED_TRACE(bits);
         this->side.SetRunMode(drilling, sharesLive, copiesUpdates);
-        EXPECT_EQ(this->side.Installed().RunsDrillingMode(), drilling);
-        EXPECT_EQ(this->side.Installed().SharesLiveWell(), sharesLive);
-        EXPECT_EQ(this->side.Installed().CopiesLiveUpdates(), copiesUpdates);
-        CopyChangedFileToLiveShare(this->side.Well(), this->side.Installed(), ".mem");
-        EXPECT_EQ(this->side.SharedFile(".mem"), mode == 7);
+        EXPECT_EQ(mode.RunsDrillingMode(), drilling);
+        EXPECT_EQ(sharing.SharesLiveWell(), sharesLive);
+        EXPECT_EQ(sharing.CopiesLiveUpdates(), copiesUpdates);
+        CopyChangedFileToLiveShare(this->side.Well(), mode, sharing, ".mem");
+        EXPECT_EQ(this->side.SharedFile(".mem"), bits == 7);
+    }
+}
+
+// The site profile every part asks stands apart from the kind of installation only transfer
+// asks.
+TYPED_TEST(ServiceContract, TheSiteProfileAndTheOfficeInstallationAreAnsweredApart)
+{
+    const RunMode& mode = this->side.Installed();
+    const Installation& installed = this->side.Installed();
+    for (const uint16_t profile : {uint16_t{0}, uint16_t{23}, uint16_t{131}, uint16_t{65535}}) {
+        for (const bool office : {false, true}) {
+            SCOPED_TRACE(testing::Message() << profile << (office ? " office" : " rig"));
+            this->side.SetInstallationKind(profile, office);
+            EXPECT_EQ(mode.InstalledSiteProfile(), profile);
+            EXPECT_EQ(installed.IsOfficeInstallation(), office);
+        }
     }
 }
 
@@ -235,44 +266,48 @@ TYPED_TEST(ServiceContract, AChangedFileFollowsTheWellOnlyWhileDrillingSharedLiv
 // its header gave it, -1 while unknown.
 TYPED_TEST(ServiceContract, TheWellKeepsItsWitsFolderAndTimeZone)
 {
-    WellSession& well = this->side.Well();
+    WellWitsFolder& wits = this->side.Well();
     for (const std::string folder : {this->side.folder.File("wits/"),
                                      this->side.folder.File("REMOTE2/wits/"), std::string()}) {
-        well.SetWitsFolder(folder);
-        EXPECT_EQ(well.WitsFolder(), folder);
+        wits.SetWitsFolder(folder);
+        EXPECT_EQ(wits.WitsFolder(), folder);
     }
+    WellClockZone& clock = this->side.Well();
     for (const int32_t hours : {-1, 0, 3, 11}) {
         this->side.SetWellTimeZone(hours);
-        EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
+        EXPECT_EQ(clock.WellTimeZone(), hours);
     }
     // A part that sets the zone (drilling's own clock) is read back by every part.
     for (const int32_t hours : {2, 0, -1}) {
-        well.SetWellTimeZone(hours);
+        clock.SetWellTimeZone(hours);
         EXPECT_EQ(this->side.Well().WellTimeZone(), hours);
     }
 }
 
 TYPED_TEST(ServiceContract, TheSharedFolderModesAndTheMassSpectrometerAreAnsweredApart)
 {
-    for (int mode = 0; mode < 8; ++mode) {
-        const bool viewsSharedLive = mode & 1;
-        const bool logsInSharedFolder = mode & 2;
-        const bool massSpectrometer = mode & 4;
-        SCOPED_TRACE(mode);
+    const SharedFolderModes& folders = this->side.Installed();
+    const InstalledInstruments& instruments = this->side.Installed();
+    for (int bits = 0; bits < 8; ++bits) {
+        const bool viewsSharedLive = bits & 1;
+        const bool logsInSharedFolder = bits & 2;
+        const bool massSpectrometer = bits & 4;
+        SCOPED_TRACE(bits);
         this->side.SetSharedModes(viewsSharedLive, logsInSharedFolder, massSpectrometer);
-        EXPECT_EQ(this->side.Installed().ViewsSharedLiveWell(), viewsSharedLive);
-        EXPECT_EQ(this->side.Installed().LogsInSharedFolder(), logsInSharedFolder);
-        EXPECT_EQ(this->side.Installed().HasMassSpectrometer(), massSpectrometer);
+        EXPECT_EQ(folders.ViewsSharedLiveWell(), viewsSharedLive);
+        EXPECT_EQ(folders.LogsInSharedFolder(), logsInSharedFolder);
+        EXPECT_EQ(instruments.HasMassSpectrometer(), massSpectrometer);
     }
 }
 
 // The XRF option stands apart from the mass spectrometer, though both keep a per-foot file.
 TYPED_TEST(ServiceContract, TheXrfOptionIsAnsweredAsSet)
 {
+    const InstalledInstruments& instruments = this->side.Installed();
     for (const bool on : {true, false}) {
         this->side.SetSharedModes(false, false, !on);
         this->side.SetXrf(on);
-        EXPECT_EQ(this->side.Installed().HasXrf(), on);
+        EXPECT_EQ(instruments.HasXrf(), on);
     }
 }
 
@@ -297,8 +332,9 @@ TYPED_TEST(ServiceContract, TheInstallationNamesItsUserCompanyAndFolders)
     for (const Identity& identity : identities) {
         this->side.SetIdentity(identity);
         const Installation& installed = this->side.Installed();
+        const LoggingCompany& company = installed;
         EXPECT_EQ(installed.UserName(), identity.user);
-        EXPECT_EQ(installed.CompanyName(), identity.company);
+        EXPECT_EQ(company.CompanyName(), identity.company);
         EXPECT_EQ(installed.InstallationFolder(), identity.installationFolder);
         EXPECT_EQ(installed.DocumentsFolder(), identity.documentsFolder);
     }

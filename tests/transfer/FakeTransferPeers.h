@@ -108,8 +108,15 @@ public:
     void ScrollToWellEnd() override { ++scrolledToWellEnd; }
     void SetLastUpdateText(const std::string& text) override { lastUpdateText = text; }
     void ShowCaption(const std::string& text) override { caption = text; }
-    std::vector<extRecord>& ExtRecordBuffer() override { return extRecords; }
-    int32_t& ExtBufferGrownAtDepth() override { return extBufferGrownAtDepth; }
+    int32_t ExtRecordsGrownAtDepth() const override { return extBufferGrownAtDepth; }
+    bool GrowExtRecords(std::size_t records, int32_t depth) override
+    {
+        extRecords.resize(records);
+        extBufferGrownAtDepth = depth;
+        return true;
+    }
+    // The suite's log draws nothing from them: the window's read is tested through the window.
+    void ReadExtRecordsAgain(int32_t) override {}
     void ReloadMemos() override { ++memoReloads; }
     void RedrawReadRows() override { ++readRowRedraws; }
     // WellCurves

@@ -207,7 +207,7 @@ int LogWindow::CorrectFileDepth(int32_t newDepth, bool unattended, bool confirme
 
 void LogWindow::SendLiveRecordFile()
 {
-    CopyChangedFileToLiveShare(windowServices, windowServices, ".dvw");
+    CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".dvw");
 }
 
 int LogWindow::CutFileDepth(int32_t newDepth, int32_t correction, bool unattended)

@@ -153,7 +153,8 @@ void InsertDelete::CmContinue()
         break;
     }
     if (ChosenOperation() != Operation::Check)
-        CopyChangedFileToLiveShare(owner_.windowServices, owner_.windowServices, ".dvw");
+        CopyChangedFileToLiveShare(owner_.windowServices, owner_.windowServices,
+                                   owner_.windowServices, ".dvw");
     depthEdit_->SetText("");
     countEdit_->SetText("");
 }

@@ -23,7 +23,7 @@ int LogWindow::WriteColourFile(const ColourTable& table)
         return 0;
     if (!SaveRecordFile(ViewFilePath(WellColourName(wellBaseName)), table))
         return 0;
-    CopyChangedFileToLiveShare(windowServices, windowServices, ".clr");
+    CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".clr");
     return 1;
 }
 
@@ -33,6 +33,6 @@ int LogWindow::WriteLineFillFile(const LFGFILE& record)
         return 0;
     if (!SaveRecordFile(ViewFilePath(LineFillName(wellBaseName, operatorPresetA)), record))
         return 0;
-    CopyChangedFileToLiveShare(windowServices, windowServices, ".lfg");
+    CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".lfg");
     return 1;
 }

@@ -24,6 +24,7 @@ public:
     bool WellHasSurveys() const override;
     int32_t FirstSurveyStationTvd() const override;
     std::string DescribeLithology(std::string_view text, bool brief) const override;
+    void ShortReportsPlaced(const ShortReportHits& hits) override;
     // ReportCopies
     void BackupFileIfGrown(std::string_view extension, int64_t minimumSize) override;
     void MergeReceivedReportParts() override;

@@ -1,11 +1,14 @@
 #include "app/reports/WindowReportPeers.h"
 
+#include <algorithm>
+
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "horizontal/HorzDlg.h"
+#include "reports/shortreports/ShortReportHits.h"
 
 QWidget* WindowReportPeers::ReportParent() const
 {
@@ -45,6 +48,22 @@ int32_t WindowReportPeers::FirstSurveyStationTvd() const
 std::string WindowReportPeers::DescribeLithology(std::string_view text, bool brief) const
 {
     return window_.DescribeLithology(text, brief);
+}
+
+void WindowReportPeers::ShortReportsPlaced(const ShortReportHits& hits)
+{
+    // The page being drawn keeps them in its hits, which the mouse reads once the page is done.
+    paint::PageHits& page = window_.hits;
+    const auto keep = [](const ShortReportHits::Blocks& drawn, auto& boxes, auto& handles,
+                         int32_t& count) {
+        const auto n = static_cast<std::size_t>(drawn.count);
+        std::copy_n(drawn.boxes.begin(), n, boxes.begin());
+        std::copy_n(drawn.handles.begin(), n, handles.begin());
+        count = drawn.count;
+    };
+    keep(hits.mechanical, page.mechanicalReportBoxes, page.mechanicalReportHandles,
+         page.mechanicalReportCount);
+    keep(hits.mud, page.mudReportBoxes, page.mudReportHandles, page.mudReportCount);
 }
 
 void WindowReportPeers::BackupFileIfGrown(std::string_view extension, int64_t minimumSize)

@@ -14,7 +14,8 @@ class LogWindow;
 
 // The window's side of the services: each answers from the window's own state or hands the call
 // to the part of the window that does it, so every service has one implementation in the
-// program. A part is handed the narrow service it uses, never this whole object.
+// program. It implements the whole open well and the whole installation, and with them each
+// narrower service they join; a part is handed the narrow services it uses, never this object.
 class WindowServices final : public WellSession,
                              public Installation,
                              public Notices,
@@ -26,7 +27,7 @@ public:
     WindowServices(const WindowServices&) = delete;
     WindowServices& operator=(const WindowServices&) = delete;
 
-    // WellSession
+    // WellSession: OpenWellStore, WellFileCopies, WellWitsFolder, WellClockZone
     WellStore& Store() override;
     const WellStore& Store() const override;
     int CopyWellFileToFolder(std::string_view extension, std::string_view folder) override;
@@ -34,7 +35,8 @@ public:
     void SetWitsFolder(std::string_view folder) override;
     int32_t WellTimeZone() const override;
     void SetWellTimeZone(int32_t hours) override;
-    // Installation
+    // Installation: RunMode, LiveSharing, SharedFolderModes, InstalledInstruments,
+    // LoggingCompany, and what only the well's transfer asks
     uint16_t InstalledSiteProfile() const override;
     bool IsOfficeInstallation() const override;
     bool RunsDrillingMode() const override;

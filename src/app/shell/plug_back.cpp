@@ -115,7 +115,7 @@ bool LogWindow::KeepMemosAbove(std::span<const DVMEMO> memoList, int32_t depth)
     const std::string copyFolder = sys::JoinPath(WellBackupFolder(*this), wellBaseName);
     if (sys::CreateFolders(copyFolder))
         (void)sys::CopyFile(path, sys::JoinPath(copyFolder, wellBaseName + ".mem"), true);
-    CopyChangedFileToLiveShare(windowServices, windowServices, ".mem");
+    CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".mem");
     return true;
 }
 

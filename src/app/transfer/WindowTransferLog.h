@@ -36,8 +36,9 @@ public:
     void ScrollToWellEnd() override;
     void SetLastUpdateText(const std::string& text) override;
     void ShowCaption(const std::string& caption) override;
-    std::vector<extRecord>& ExtRecordBuffer() override;
-    int32_t& ExtBufferGrownAtDepth() override;
+    int32_t ExtRecordsGrownAtDepth() const override;
+    bool GrowExtRecords(std::size_t records, int32_t depth) override;
+    void ReadExtRecordsAgain(int32_t count) override;
     void ReloadMemos() override;
     void RedrawReadRows() override;
     // WellCurves

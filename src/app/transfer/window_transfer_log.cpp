@@ -2,6 +2,8 @@
 // and of the files Send File asks for.
 #include "app/transfer/WindowTransferLog.h"
 
+#include <new>
+
 #include "app/LogWindow.h"
 #include "common/DialogParent.h"
 #include "common/WindowSurface.h"
@@ -71,14 +73,26 @@ void WindowTransferLog::ShowCaption(const std::string& caption)
         window_.surface->SetCaption(window_.windowTitle);
 }
 
-std::vector<extRecord>& WindowTransferLog::ExtRecordBuffer()
-{
-    return window_.extRecordBuffer;
-}
-
-int32_t& WindowTransferLog::ExtBufferGrownAtDepth()
+int32_t WindowTransferLog::ExtRecordsGrownAtDepth() const
 {
     return window_.acquisition.extBufferGrownAtDepth;
+}
+
+bool WindowTransferLog::GrowExtRecords(std::size_t records, int32_t depth)
+{
+    try {
+        window_.extRecordBuffer.resize(records);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    window_.acquisition.extBufferGrownAtDepth = depth;
+    return true;
+}
+
+void WindowTransferLog::ReadExtRecordsAgain(int32_t count)
+{
+    if (!window_.extRecordBuffer.empty())
+        (void)window_.ReadExtRecords(window_.extRecordBuffer, window_.dvxPath, 0, count);
 }
 
 void WindowTransferLog::ReloadMemos()

@@ -23,7 +23,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "dialogs/DVEdit.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "services/Notices.h"
 #include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
@@ -123,7 +123,7 @@ ChartDlg::ChartDlg(ChartHost& chartHost, int /*resourceId: the chart has the one
 
     const ChartFrame& frame = host.Frame();
     curvePens[0] = frame.LogPen(0);
-    const int32_t width = host.Installed().InstalledSiteProfile() == 37 ? 2 : 1;
+    const int32_t width = host.Mode().InstalledSiteProfile() == 37 ? 2 : 1;
     for (std::size_t i = 1; i < curvePens.size(); ++i)
         curvePens[i] = gfx::Pen{gfx::PenStyle::Solid, width, frame.LogColour(i)};
 
@@ -144,7 +144,7 @@ ChartDlg::~ChartDlg() = default;
 
 void ChartDlg::SetupWindow()
 {
-    const uint16_t profile = host.Installed().InstalledSiteProfile();
+    const uint16_t profile = host.Mode().InstalledSiteProfile();
     DVCHARTCFG settings;
     if (ReadSettings(settings) == 1)
         logarithmic = settings.logarithmic != 0;
@@ -173,7 +173,7 @@ void ChartDlg::SetupWindow()
     dayFilePath = chart_days::DayFilePath(chartFolder, well.wellBaseName,
                                           {liveYear, liveMonth, liveDay});
     host.gasChartWatchedFile = dayFilePath;
-    timeOffset = ChartTimeOffset(host.Installed(), host.Session());
+    timeOffset = ChartTimeOffset(host.SharedFolders(), host.WellClock());
 
     ReadDay(dayFilePath);
     firstVisible = NowSlot(timeOffset) - kVisibleRows;
@@ -298,7 +298,7 @@ void ChartDlg::CloseChart()
     settings.logarithmic = logarithmic ? 1 : 0;
     WriteSettings(settings);
     timers_.KillTimer(kChartTimer);
-    if (host.Installed().RunsDrillingMode())
+    if (host.Mode().RunsDrillingMode())
         host.Told().JournalCommand("Close Gas Chart at  %d  %s ");
 }
 

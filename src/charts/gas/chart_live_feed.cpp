@@ -8,7 +8,7 @@
 #include "charts/gas/ChartDlg.h"
 #include "common/OneOf.h"
 #include "platform/ui/ScrollBar.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -55,8 +55,8 @@ void ChartDlg::EvTimer(int id)
 {
     if (id != kChartTimer)
         return;
-    const bool drilling = host.Installed().RunsDrillingMode();
-    if (!drilling && !OneOf(host.Installed().InstalledSiteProfile(), {12, 23, 25, 26}))
+    const bool drilling = host.Mode().RunsDrillingMode();
+    if (!drilling && !OneOf(host.Mode().InstalledSiteProfile(), {12, 23, 25, 26}))
         return;
     const sys::SystemTime now = sys::LocalTime();
     if (now.hour == 0 && now.minute == 5 && now.second <= 5) {

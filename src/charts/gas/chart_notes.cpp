@@ -12,7 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/ui/VirtualKeys.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ void ChartDlg::EvLButtonDblClk(const gfx::Point& point)
         DrawScaleLabels();
         return;
     }
-    if (host.Installed().RunsDrillingMode() && point.y > kPlotTop + 20)
+    if (host.Mode().RunsDrillingMode() && point.y > kPlotTop + 20)
         OpenNoteEditor({point.x, point.y - 20}, "");
 }
 

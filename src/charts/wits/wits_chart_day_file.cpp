@@ -3,7 +3,6 @@
 #include "charts/wits/WitsChartDlg.h"
 #include "platform/ui/MessageHost.h"
 #include "services/LocalClock.h"
-#include "services/WellSession.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
 #include "wellfile/records/RecordFile.h"
@@ -12,7 +11,7 @@ std::vector<WITSSAMPLE> ChartHost::ReadWitsDayFile(const std::string& path, int3
 {
     std::string file = path;
     if (file.empty())
-        file = session_.WitsFolder() + Store().wellBaseName + clock_.DateTag(false) + ".wit";
+        file = WitsFolder() + Store().wellBaseName + clock_.DateTag(false) + ".wit";
     count = 0;
     const RecordFile day = RecordFile::Open(file, RecordFile::Mode::Read);
     // A file of another size is not a day: it is left on disk for the user to look at.

@@ -11,18 +11,16 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
-#include "services/WellSession.h"
 #include "wellfile/WellStore.h"
 
 void WitsChartDlg::CmCurrentView()
 {
-    WellSession& session = host.Session();
     TakeTimeOffset();
     Enable(kNextDay, false);
     const sys::SystemTime now = sys::LocalTime();
     if (!ShowsToday()) {
         const std::string path = TodayPath();
-        if (!session.Store().FileExists(path))
+        if (!host.Store().FileExists(path))
             return;
         host.witsChartWatchedFile = path;
         if (!LoadDay(path))
@@ -51,11 +49,10 @@ void WitsChartDlg::CmPrevDay()
 
 void WitsChartDlg::StepDay(int days)
 {
-    WellSession& session = host.Session();
     const chart_days::Date stepped = chart_days::Stepped(shown, days);
     const std::string path =
-        session.WitsFolder() + session.Store().wellBaseName + chart_days::DateTag(stepped) + ".wit";
-    if (!session.Store().FileExists(path)) {
+        host.WitsFolder() + host.Store().wellBaseName + chart_days::DateTag(stepped) + ".wit";
+    if (!host.Store().FileExists(path)) {
         ui::MessageBox(path, days > 0 ? "File not found next" : "Wits File not found prev");
         return;
     }
@@ -77,10 +74,9 @@ void WitsChartDlg::StepDay(int days)
 
 void WitsChartDlg::CmBrowse()
 {
-    WellSession& session = host.Session();
     const std::optional<std::string> chosen =
-        ui::GetOpenFileName({"Drevano Wits Files (*.wit)|*.wit|", "wit", session.WitsFolder()});
-    (void)sys::ChangeCurrentFolder(session.Store().dataFolder);
+        ui::GetOpenFileName({"Drevano Wits Files (*.wit)|*.wit|", "wit", host.WitsFolder()});
+    (void)sys::ChangeCurrentFolder(host.Store().dataFolder);
     if (!chosen)
         return;
     dayFilePath = *chosen;

@@ -18,8 +18,8 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ScrollBar.h"
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/RunMode.h"
+#include "services/WellClockZone.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
@@ -136,9 +136,9 @@ void WitsChartDlg::SetupWindow()
 void WitsChartDlg::TakeTimeOffset()
 {
     // Drilling runs on the rig's own clock.
-    if (host.Installed().RunsDrillingMode())
-        host.Session().SetWellTimeZone(0);
-    timeOffset = ChartTimeOffset(host.Installed(), host.Session());
+    if (host.Mode().RunsDrillingMode())
+        host.WellClock().SetWellTimeZone(0);
+    timeOffset = ChartTimeOffset(host.SharedFolders(), host.WellClock());
 }
 
 int32_t WitsChartDlg::ClockSlot() const
@@ -150,7 +150,7 @@ int32_t WitsChartDlg::ClockSlot() const
 std::string WitsChartDlg::TodayPath() const
 {
     const sys::SystemTime now = sys::LocalTime();
-    return host.Session().WitsFolder() + host.Store().wellBaseName +
+    return host.WitsFolder() + host.Store().wellBaseName +
            chart_days::DateTag({now.year, now.month, now.day}) + ".wit";
 }
 
@@ -221,9 +221,9 @@ void WitsChartDlg::EvPaint()
 
 void WitsChartDlg::EvTimer(int id)
 {
-    const Installation& installed = host.Installed();
+    const RunMode& mode = host.Mode();
     if (id != kUpdateTimer ||
-        !(installed.RunsDrillingMode() || installed.InstalledSiteProfile() == 23))
+        !(mode.RunsDrillingMode() || mode.InstalledSiteProfile() == 23))
         return;
     if (sys::LocalTime().day != todaySeen)
         CmCurrentView();

@@ -9,7 +9,6 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "platform/ui/dialogs/NumberPrompt.h"
-#include "services/WellSession.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -90,14 +89,13 @@ void WitsChartDlg::CmGoTo()
 
 bool WitsChartDlg::SearchOtherDays(int32_t depth)
 {
-    WellSession& session = host.Session();
     const int step = depth <= largestDepth ? -1 : 1;
     chart_days::Date searched = shown;
     for (;;) {
         searched = chart_days::Stepped(searched, step);
         const std::string path =
-            session.WitsFolder() + session.Store().wellBaseName + chart_days::DateTag(searched) + ".wit";
-        if (!session.Store().FileExists(path)) {
+            host.WitsFolder() + host.Store().wellBaseName + chart_days::DateTag(searched) + ".wit";
+        if (!host.Store().FileExists(path)) {
             ui::MessageBox(path, "File not found in search");
             return false;
         }

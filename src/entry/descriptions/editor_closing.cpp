@@ -6,7 +6,7 @@
 
 #include "app/LogWindow.h"
 #include "common/WindowSurface.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr uint16_t kClipboardProfile = 62;
 
 } // namespace
 
-void EmptyClipboardForProfile(const Installation& installation)
+void EmptyClipboardForProfile(const RunMode& mode)
 {
-    if (installation.InstalledSiteProfile() == kClipboardProfile && QGuiApplication::clipboard())
+    if (mode.InstalledSiteProfile() == kClipboardProfile && QGuiApplication::clipboard())
         QGuiApplication::clipboard()->clear();
 }
 

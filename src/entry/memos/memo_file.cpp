@@ -138,7 +138,7 @@ void DataEntry::SaveMemos(std::span<const DVMEMO> list)
         return;
     }
     WindowServices& services = win().windowServices;
-    CopyChangedFileToLiveShare(services, services, ".mem");
+    CopyChangedFileToLiveShare(services, services, services, ".mem");
 }
 
 void DataEntry::SortMemos(std::span<DVMEMO> list)

@@ -84,5 +84,5 @@ void DataEntry::CloseNoteDialog()
         dialog->DeleteLater();
     }
     w.InvalidateWindow(true);
-    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, ".dvw");
+    CopyChangedFileToLiveShare(w.windowServices, w.windowServices, w.windowServices, ".dvw");
 }

@@ -6,7 +6,7 @@
 #include "las/LasFrame.h"
 #include "las/LasHost.h"
 #include "las/catalogue/LasSelectionFile.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 
 namespace {
@@ -179,7 +179,7 @@ CUSTLASDLG::CUSTLASDLG(LasHost& las, ViewName& viewName)
 void CUSTLASDLG::SetupWindow()
 {
     const WellStore& w = las_.Store();
-    const uint16_t profile = las_.Installed().InstalledSiteProfile();
+    const uint16_t profile = las_.Mode().InstalledSiteProfile();
     if (!EcdProfile(profile)) {
         for (const int box : {kEcdBox, kDifferentialPressureBox}) {
             Check(Box(box), false);
@@ -240,7 +240,7 @@ void CUSTLASDLG::SetBoxes()
 void CUSTLASDLG::ApplyRatioCaptions()
 {
     if (las_.Store().prefixedNamesPreset ||
-        las_.Installed().InstalledSiteProfile() != kRatioProfile)
+        las_.Mode().InstalledSiteProfile() != kRatioProfile)
         return;
     for (int box = kFirstRatioBox; box <= kLastRatioBox; ++box)
         Show(Box(box), false);
@@ -259,7 +259,7 @@ void CUSTLASDLG::ApplyRatioCaptions()
 
 void CUSTLASDLG::SaveSelection()
 {
-    const uint16_t profile = las_.Installed().InstalledSiteProfile();
+    const uint16_t profile = las_.Mode().InstalledSiteProfile();
     switches_ = LASCFG{};
     for (int i = 0; i < las_switch::kEdited; ++i)
         switches_.on[static_cast<std::size_t>(i)] = IsChecked(Box(i)) ? 1 : 0;
@@ -277,7 +277,7 @@ void CUSTLASDLG::ReloadSelection()
     if (!ReadLasCfg(las_.Store(), switches_))
         return;
     SetBoxes();
-    if (las_.Installed().InstalledSiteProfile() == kRatioProfile && switches_.on[kEcdBox] != 0)
+    if (las_.Mode().InstalledSiteProfile() == kRatioProfile && switches_.on[kEcdBox] != 0)
         ApplyRatioCaptions();
 }
 

@@ -12,17 +12,17 @@
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"
-#include "wellfile/records/ExtChannels.h"
 #include "las/catalogue/LasCatalogue.h"
 #include "las/catalogue/LasCellFormats.h"
 #include "las/export/LasRowValues.h"
-#include "wellfile/records/LithologyPercents.h"
+#include "services/RunMode.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/LithologyPercents.h"
 #include "wellfile/records/ShowLetters.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/records/XRFRECORD.h"
-#include "services/Installation.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordGasFields.h"
 
 namespace las_cell_values {
@@ -92,7 +92,7 @@ public:
              const las_catalogue::LasCellRow& row)
         : las_(las),
           w_(las.Store()),
-          siteProfile_(las.Installed().InstalledSiteProfile()),
+          siteProfile_(las.Mode().InstalledSiteProfile()),
           carry_(carry),
           row_(row),
           r_(row.record)

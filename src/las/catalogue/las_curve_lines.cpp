@@ -3,7 +3,7 @@
 #include "las/LasHost.h"
 #include "las/LasLogFacts.h"
 #include "las/catalogue/LasCatalogue.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 
 las_catalogue::LasLineChoices LasHost::LasLineChoicesNow() const
@@ -17,7 +17,7 @@ las_catalogue::LasLineChoices LasHost::LasLineChoicesNow() const
     choices.percentUnit = w.wellSettings.chromatographPercent == 1;
     choices.hardnessLabel = w.wellSettings.hardnessLabel != 0;
     choices.ratioCurves = lasCells.ratioCurves;
-    choices.siteProfile = Installed().InstalledSiteProfile();
+    choices.siteProfile = Mode().InstalledSiteProfile();
     choices.customLithologyNames = LogFacts().CustomLithologyLabels();
     return choices;
 }

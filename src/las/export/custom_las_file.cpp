@@ -11,23 +11,25 @@
 #include "curvedata/LoadedCurves.h"
 #include "las/LasCurveSources.h"
 #include "las/LasHost.h"
-#include "las/import/LasImportPeers.h"
-#include "las/import/PerFootFiles.h"
 #include "las/catalogue/LasSelectionFile.h"
 #include "las/export/CustomLas.h"
 #include "las/export/LasFileSink.h"
+#include "las/import/LasImportPeers.h"
+#include "las/import/PerFootFiles.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
+#include "services/InstalledInstruments.h"
+#include "services/LoggingCompany.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
-#include "wellfile/records/FITRECORD.h"
-#include "wellfile/records/XRFRECORD.h"
-#include "wellfile/records/FormatText.h"
-#include "wellfile/settings/WELLHEADER.h"
 #include "wellfile/datafolder/DataFolders.h"
+#include "wellfile/records/FITRECORD.h"
+#include "wellfile/records/FormatText.h"
+#include "wellfile/records/XRFRECORD.h"
+#include "wellfile/settings/WELLHEADER.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
     WELLHEADER header;
     if (!w.LoadWellHeader(header))
         ui::MessageBox("NO HEADER FILE", "ERROR", ui::MB_OK);
-    las_export::LasWellValues well = las_export::WellValuesOf(header, Installed().CompanyName());
+    las_export::LasWellValues well = las_export::WellValuesOf(header, Company().CompanyName());
     if (w.drillRateNamesPreset)
         well.apiNumber = las_custom::ApiDigits(well.apiNumber);
     const std::string name = CustomLasFileName(w, toDepth, well.apiNumber);
@@ -132,11 +134,11 @@ bool LasHost::WriteCustomLas(int32_t fromDepth, int32_t toDepth, int sendSwitch,
         if (ReadLasCfg(w, selection))
             sources.selection = selection;
     }
-    sources.siteProfile = Installed().InstalledSiteProfile();
+    sources.siteProfile = Mode().InstalledSiteProfile();
     sources.prefixedNames = w.prefixedNamesPreset;
     sources.lithologyKindsPresent = w.depthFacts.lithologyKindsPresent;
-    sources.fitFile = Installed().HasMassSpectrometer() && w.FileExists(w.fitPath);
-    sources.xrfFile = Installed().HasXrf() && w.FileExists(w.xrfPath);
+    sources.fitFile = Instruments().HasMassSpectrometer() && w.FileExists(w.fitPath);
+    sources.xrfFile = Instruments().HasXrf() && w.FileExists(w.xrfPath);
     sources.resistivities = ElogResistivitiesLoaded();
     const auto selected = [&](int groupSwitch) {
         return sources.selection && sources.selection->on[static_cast<std::size_t>(groupSwitch)] != 0;

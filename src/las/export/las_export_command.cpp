@@ -15,13 +15,13 @@
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
 #include "services/Notices.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/HeaderText.h"
 #include "wellfile/settings/WELLHEADER.h"
-#include "wellfile/datafolder/DataFolders.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void LasHost::CreateLasFile(bool sendFile)
     int32_t las3Flag = -1;
     int32_t tabFlag = 1;
     const bool ppmSendFile =
-        sendFile && Installed().InstalledSiteProfile() == kPpmSendFileProfile;
+        sendFile && Mode().InstalledSiteProfile() == kPpmSendFileProfile;
     int32_t ppmFlag =
         w.wellSettings.lasGasPpmInSendFile != 0 || w.prefixedNamesPreset || ppmSendFile ? 1 : 0;
     if (!sendFile) {

@@ -15,12 +15,12 @@
 #include "las/export/LasExportRows.h"
 #include "las/export/LasRowValues.h"
 #include "las/export/StandardLas.h"
+#include "services/RunMode.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/LithologyPercents.h"
 #include "wellfile/records/LithologyText.h"
 #include "wellfile/records/StoredNumber.h"
-#include "services/Installation.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/records/RecordGasFields.h"
 
 namespace las_export {
@@ -62,7 +62,7 @@ struct LasRowWriter::RecordFacts {
 LasRowWriter::LasRowWriter(LasHost& las, const LasExportRecords& input)
     : las_(las),
       w_(las.Store()),
-      siteProfile_(las.Installed().InstalledSiteProfile()),
+      siteProfile_(las.Mode().InstalledSiteProfile()),
       hotWireTotal_(las.LogFacts().HotWireTotal()),
       in_(input)
 {

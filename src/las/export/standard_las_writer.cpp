@@ -14,7 +14,8 @@
 #include "las/export/StandardLas.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/sys/FileWrite.h"
-#include "services/Installation.h"
+#include "services/LoggingCompany.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -76,7 +77,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
     choices.ppm = ppm;
     choices.percentUnit = w.wellSettings.chromatographPercent == 1;
     choices.hardnessLabel = w.wellSettings.hardnessLabel != 0;
-    choices.siteProfile = Installed().InstalledSiteProfile();
+    choices.siteProfile = Mode().InstalledSiteProfile();
     choices.customLithologyCodes = CustomLithologyCodes(LogFacts().CustomLithologyLabels());
     choices.customDataNames = CustomDataNames(layout);
 
@@ -104,7 +105,7 @@ std::optional<las_export::LasRowSpan> LasHost::WriteStandardLas(sys::AtomicWrite
     input.to = toDepth;
     input.ppm = ppm;
 
-    las_export::LasWellValues well = las_export::WellValuesOf(header, Installed().CompanyName());
+    las_export::LasWellValues well = las_export::WellValuesOf(header, Company().CompanyName());
     well.firstRowDepth = fromDepth;
     well.lastRowDepth = toDepth;
     if (input.printed > 0) {

@@ -8,14 +8,15 @@
 #include "dialogs/DVEdit.h"
 #include "las/LasFrame.h"
 #include "las/LasHost.h"
-#include "platform/ui/dialogs/NumberBox.h"
 #include "las/import/IMPORTCFG.h"
 #include "las/import/ImportDestinations.h"
 #include "las/import/ImportSettingsFile.h"
 #include "las/reading/LasReading.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
-#include "services/Installation.h"
+#include "platform/ui/dialogs/NumberBox.h"
+#include "services/InstalledInstruments.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -182,12 +183,12 @@ void ImportDlg::FillDestinationList()
             AddString(kDestinationList, name);
         return;
     }
-    const Installation& installed = owner_.Installed();
+    const InstalledInstruments& instruments = owner_.Instruments();
     Show(kImportAsTvd, false);
     Show(kReplaceCheck, false);
-    const MudlogListOptions options{installed.InstalledSiteProfile(),
+    const MudlogListOptions options{owner_.Mode().InstalledSiteProfile(),
                                     owner_.Frame().PrefixedChannelNames(),
-                                    installed.HasMassSpectrometer(), installed.HasXrf()};
+                                    instruments.HasMassSpectrometer(), instruments.HasXrf()};
     for (const std::string_view name : MudlogDestinations(options))
         AddString(kDestinationList, name);
     SetCaption("IMPORT LAS LOG DATA");

@@ -13,7 +13,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/WaitCursor.h"
-#include "services/Installation.h"
+#include "services/InstalledInstruments.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -120,7 +120,7 @@ int LasHost::ImportLasToDepthRecords(const std::string& lasPath, const LASHEADER
     WellStore& well = Store();
     PerFootFiles& footFiles = ImportPeers().footFiles;
     ImportFollowUps& followUps = ImportPeers().followUps;
-    const bool massSpectrometer = Installed().HasMassSpectrometer();
+    const bool massSpectrometer = Instruments().HasMassSpectrometer();
     if (importOptions.importXrf) {
         (void)ImportLasToXrfFile(lasPath, header, map);
         return 1;

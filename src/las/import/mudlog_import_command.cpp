@@ -17,8 +17,9 @@
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
+#include "services/InstalledInstruments.h"
 #include "services/RedrawRequests.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 
@@ -45,8 +46,8 @@ int LasHost::ImportMudlogLas()
         return 0;
     }
     (void)sys::ChangeCurrentFolder(well.dataFolder);
-    if (Installed().RunsDrillingMode() &&
-        Installed().InstalledSiteProfile() != kNoImportBackupProfile)
+    if (Mode().RunsDrillingMode() &&
+        Mode().InstalledSiteProfile() != kNoImportBackupProfile)
         (void)ImportPeers().backup.BackUpWellFiles("Import_Mudlog");
     JournalLasImport("Open Mudlog Import  at %d  %s %s", " ");
 
@@ -95,7 +96,7 @@ int LasHost::ImportMudlogLas()
         if (importOptions.useStoredConfiguration && ReadImportCfg(well, stored) == 1) {
             map = stored.map;
             // Only a replayed map carries XRF columns, and only a well with XRF takes them.
-            importOptions.importXrf = Installed().HasXrf() && MapsXrfSlots(map);
+            importOptions.importXrf = Instruments().HasXrf() && MapsXrfSlots(map);
             imported = ImportLasToDepthRecords(*lasPath, header, map);
             storedMapRan = true;
         } else {

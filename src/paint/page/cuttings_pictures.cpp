@@ -93,7 +93,7 @@ void LogPainter::SelectPagePictures()
     }
 }
 
-int LogPainter::FindPictureAtDepth(int32_t depth, int32_t startIndex)
+int LogPainter::FindPictureAtDepth(int32_t depth, int32_t startIndex) const
 {
     // Before the list is built no index can name a picture.
     if (!picturesListed)

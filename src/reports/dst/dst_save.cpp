@@ -9,7 +9,9 @@
 #include "reports/dst/dstDlg.h"
 #include "reports/files/DstFile.h"
 #include "reports/files/ReportFileRemoval.h"
-#include "services/Installation.h"
+#include "services/LiveSharing.h"
+#include "services/RunMode.h"
+#include "services/WellFileCopies.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFile.h"
 
@@ -78,10 +80,10 @@ void dstDlg::SaveDst()
     TransferDst(false);
     if (!WriteDstRecord())
         return;
-    const Installation& installed = host_.Installed();
-    if (installed.InstalledSiteProfile() == dst_save::kDstLiveWellProfile &&
-        installed.RunsDrillingMode() && installed.CopiesLiveUpdates())
-        (void)host_.Session().CopyWellFileToFolder(".dst", "");
+    const RunMode& mode = host_.Mode();
+    if (mode.InstalledSiteProfile() == dst_save::kDstLiveWellProfile && mode.RunsDrillingMode() &&
+        host_.Sharing().CopiesLiveUpdates())
+        (void)host_.FileCopies().CopyWellFileToFolder(".dst", "");
     store.LoadDstDepths();
 }
 

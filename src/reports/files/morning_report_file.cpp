@@ -3,11 +3,13 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "reports/ReportHost.h"
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/LiveSharing.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
+#include "services/WellFileCopies.h"
 #include "wellfile/WellStore.h"
-#include "wellfile/records/RecordFile.h"
 #include "wellfile/datafolder/DataFolders.h"
+#include "wellfile/records/RecordFile.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
         ui::MessageBox("File Error\n" + saved.error, "Report");
         return false;
     }
-    if (installation_.RunsDrillingMode()) {
+    if (mode_.RunsDrillingMode()) {
         const std::string sendCopy =
             DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".rpt";
         (void)sys::CopyFile(path, sendCopy, true);
@@ -57,8 +59,8 @@ bool ReportHost::WriteReportFile(std::span<const REPORTEX> reports)
 
 void ReportHost::FinishMorningReportSave()
 {
-    if (installation_.CopiesLiveUpdates())
-        (void)well_.CopyWellFileToFolder(".rpt", "");
+    if (sharing_.CopiesLiveUpdates())
+        (void)fileCopies_.CopyWellFileToFolder(".rpt", "");
     WellStore& store = well_.Store();
     store.CopyToBackupDrive(".rpt");
     store.LoadReportDepths();

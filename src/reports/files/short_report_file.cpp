@@ -6,7 +6,7 @@
 #include "reports/ReportHost.h"
 #include "reports/files/ShortReportPath.h"
 #include "services/LiveShareCopy.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/companions/DepthBarrierSort.h"
 #include "wellfile/records/RecordFile.h"
@@ -73,7 +73,7 @@ bool ReportHost::SaveShortReports()
         ShowShortReportSaveError();
         return false;
     }
-    CopyChangedFileToLiveShare(well_, installation_, ".qpt");
+    CopyChangedFileToLiveShare(fileCopies_, mode_, sharing_, ".qpt");
     return true;
 }
 

@@ -16,7 +16,7 @@
 #include "reports/ReportHost.h"
 #include "reports/morning/GasMarkers.h"
 #include "reports/text/EndOfWellSources.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/companions/REPORTEX.h"
 #include "wellfile/records/FixedText.h"
@@ -176,7 +176,7 @@ void SummarizeInterval(ReportHost& host, REPORTEX& report, int32_t start)
         for (float& value : report.gasRows[kBackground])
             value /= static_cast<float>(backgroundCount);
     report.averageTotalGas = gasSum / divisor;
-    if (host.Installed().InstalledSiteProfile() == kAverageGasProfile)
+    if (host.Mode().InstalledSiteProfile() == kAverageGasProfile)
         SetFixedText(report.comments[0], FormatText("24 HR Avg BG Gas=%d", report.averageTotalGas));
     report.hoursOnBottom = minutes / 30;
 }

@@ -21,8 +21,8 @@
 #include "reports/morning/MorningReportControls.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -162,7 +162,7 @@ void ReportDlgEx::SetupWindow()
         bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = store.currentDepth;
     for (int id : {kBitNumberEdit, kBitLineEdit, kBitNumberLabel})
         Show(id, bitCount_ > 0);
-    if (host_.Installed().InstalledSiteProfile() != kAverageGasProfile) {
+    if (host_.Mode().InstalledSiteProfile() != kAverageGasProfile) {
         Show(kAverageGasEdit, false);
         Show(kAverageGasLabel, false);
     }
@@ -174,7 +174,7 @@ void ReportDlgEx::SetupWindow()
     if (editable_) {
         for (int id : {kDeleteButton, kNewButton, kSaveButton, kSaveShortReportButton})
             Show(id, true);
-        if (host_.Installed().RunsDrillingMode() && host_.Drilling().LagCountedInStrokes())
+        if (host_.Mode().RunsDrillingMode() && host_.Drilling().LagCountedInStrokes())
             SetText(kLagLabel, "LAG STROKES");
     } else {
         // The page is painted where the controls stand; only the buttons stay over it.
@@ -190,7 +190,7 @@ void ReportDlgEx::SetupWindow()
     if (reports_.size() < static_cast<std::size_t>(count_) + 1)
         reports_.resize(static_cast<std::size_t>(count_) + 1);
     current_ = count_ > 0 ? count_ - 1 : 0;
-    if ((!reports || count_ == 0) && !host_.Installed().RunsDrillingMode()) {
+    if ((!reports || count_ == 0) && !host_.Mode().RunsDrillingMode()) {
         ui::MessageBox("No reports available", "");
         EndDialog(ui::IDCANCEL);
         return;
@@ -232,7 +232,7 @@ void ReportDlgEx::SetupWindow()
         surveyRecords_.resize(static_cast<std::size_t>(std::max(read, 0)));
     }
     const gfx::Size screen = host_.Frame().ScreenSize();
-    if (screen.cx > 1024 && !host_.Installed().RunsDrillingMode())
+    if (screen.cx > 1024 && !host_.Mode().RunsDrillingMode())
         Window()->setGeometry(0, 0, screen.cx, screen.cy - 40);
     Journal(" Open Morning ReportEx %d  %s");
 }

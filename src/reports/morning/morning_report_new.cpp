@@ -12,8 +12,8 @@
 #include "reports/morning/IntervalSummary.h"
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/ReportSaving.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -93,7 +93,7 @@ void ReportDlgEx::NewReport()
     }
     SetFixedText(r.time, morning_report::ReportTimeText(store.localTime));
     SetFixedText(r.date, morning_report::ReportDateText(store.localTime));
-    if (host_.Installed().RunsDrillingMode())
+    if (host_.Mode().RunsDrillingMode())
         if (const std::optional<float> lag = host_.Drilling().RigClockLag())
             r.lag = *lag;
     const std::optional<int32_t> previousDepth =

@@ -17,7 +17,7 @@
 #include "reports/ReportPrinting.h"
 #include "reports/ReportPrintout.h"
 #include "reports/morning/MorningReportTexts.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/PdfNames.h"
 #include "wellfile/records/StoredNumber.h"
@@ -48,7 +48,7 @@ int ReportDlgEx::PaintReportPage(gfx::Canvas& dc, bool printing)
                      : FileStartPlus50();
     page.printing = printing;
     page.modelPrinter = modelPrinter;
-    page.siteProfile = host_.Installed().InstalledSiteProfile();
+    page.siteProfile = host_.Mode().InstalledSiteProfile();
     page.wideScreen = frame.ScreenSize().cx >= 1025;
     page.client = {dc.Width(), dc.Height()};
     page.u = printing ? daily_report_page::PrintUnit(printer->DotsPerInch())

@@ -10,22 +10,22 @@
 #include <initializer_list>
 
 #include "paint/LogPainter.h"
+#include "platform/sys/AsciiCase.h"
 #include "reports/ReportDrilling.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
-#include "services/Installation.h"
-#include "wellfile/WellStore.h"
-#include "wellfile/companions/DVMEMO.h"
-#include "wellfile/settings/ProfileTraits.h"
-#include "platform/sys/AsciiCase.h"
-#include "wellfile/companions/REPORT.h"
 #include "reports/morning/FullGasCell.h"
 #include "reports/morning/GasMarkers.h"
 #include "reports/morning/IntervalSummary.h"
+#include "services/RunMode.h"
+#include "wellfile/WellStore.h"
+#include "wellfile/companions/DVMEMO.h"
+#include "wellfile/companions/REPORT.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/ProfileTraits.h"
 
 namespace older_interval_summary {
 namespace {
@@ -100,7 +100,7 @@ Results SummarizeInterval(ReportHost& host, REPORT& report, int32_t from)
     const int32_t endDepth = store.currentDepth / 2 * 2;
     const int32_t lagDepth = host.Drilling().LagDepth();
     const int32_t fileStartPlus50 = store.startDepth + 50;
-    const uint16_t profile = host.Installed().InstalledSiteProfile();
+    const uint16_t profile = host.Mode().InstalledSiteProfile();
     const bool chromatographMaximum =
         host.Renderer().hotWireTotal && !ProfileHas(profile, ProfileTrait::PercentReportGases);
 

@@ -14,8 +14,8 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
-#include "reports/ReportDrilling.h"
 #include "reports/ReportCopies.h"
+#include "reports/ReportDrilling.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
 #include "reports/morning/FullGasCell.h"
@@ -25,8 +25,8 @@
 #include "reports/morning/OlderReportResource.h"
 #include "reports/morning/reportDlg.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
@@ -174,7 +174,7 @@ int32_t reportDlg::LastBitNumber() const
 bool reportDlg::PercentMode() const
 {
     return host_.Store().wellSettings.chromatographPercent != 0 ||
-           ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::PercentReportGases);
+           ProfileHas(host_.Mode().InstalledSiteProfile(), ProfileTrait::PercentReportGases);
 }
 
 void reportDlg::SetupWindow()
@@ -201,7 +201,7 @@ void reportDlg::SetupWindow()
     }
 
     const bool companyInfo =
-        ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader);
+        ProfileHas(host_.Mode().InstalledSiteProfile(), ProfileTrait::CompanyInfoHeader);
     bool headerRead = false;
     if (companyInfo) {
         COMPANYINFO info;
@@ -232,7 +232,7 @@ void reportDlg::SetupWindow()
     SetText(kWellText, well_);
 
     Show(kSaveShortReportButton, false);
-    if (host_.Installed().RunsDrillingMode()) {
+    if (host_.Mode().RunsDrillingMode()) {
         for (int id : {kSaveButton, kSaveShortReportButton, kDeleteButton, kNewButton})
             Show(id, true);
         if (host_.Drilling().LagCountedInStrokes())
@@ -244,7 +244,7 @@ void reportDlg::SetupWindow()
     const int64_t n = byteLength_ / static_cast<int64_t>(sizeof(REPORT));
     count_ = static_cast<int32_t>(std::max<int64_t>(n - 1, 0));
     current_ = n >= 2 ? static_cast<int32_t>(n - 2) : 0;
-    if ((!listRead_ || n < 2) && !host_.Installed().RunsDrillingMode()) {
+    if ((!listRead_ || n < 2) && !host_.Mode().RunsDrillingMode()) {
         ui::MessageBox("No reports available", "");
         EndDialog(ui::IDCANCEL);
         return;

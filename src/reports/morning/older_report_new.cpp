@@ -12,8 +12,8 @@
 #include "reports/morning/MorningReportTexts.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -54,7 +54,7 @@ void reportDlg::NewReport()
 {
     using namespace older_report_new;
     WellStore& store = host_.Store();
-    if (!host_.Installed().RunsDrillingMode() || newMade_)
+    if (!host_.Mode().RunsDrillingMode() || newMade_)
         return;
     newReport_ = true;
     const std::optional<REPORT> previous =

@@ -17,12 +17,12 @@
 #include "reports/ReportPrinting.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/morning/reportDlg.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
-#include "wellfile/datafolder/DataFolders.h"
 
 namespace older_report_save {
 namespace {
@@ -95,7 +95,7 @@ bool reportDlg::WriteReportFile()
         return false;
     }
     byteLength_ = static_cast<int64_t>(count_) * static_cast<int64_t>(sizeof(REPORT));
-    if (host_.Installed().RunsDrillingMode() &&
+    if (host_.Mode().RunsDrillingMode() &&
         !(SendsParts(host_.wholeReportSwitchA) && !host_.wholeReportSwitchB))
         (void)sys::CopyFile(path,
                             DataSubfolder(store.dataFolder, kSendFolderName) +
@@ -126,7 +126,7 @@ void reportDlg::SaveReport()
         return;
     ReadControls();
     (void)WriteReportFile();
-    if (newReport_ && host_.Installed().InstalledSiteProfile() == kDayStatisticsProfile &&
+    if (newReport_ && host_.Mode().InstalledSiteProfile() == kDayStatisticsProfile &&
         ui::MessageBox("Write text file, Ok or cancel", "Write Text File, ", ui::MB_OKCANCEL) ==
             ui::IDOK) {
         const std::string text = older_interval_summary::DayStatisticsText(summary_, Current());

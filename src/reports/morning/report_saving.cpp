@@ -14,8 +14,10 @@
 #include "reports/QREPORT.h"
 #include "reports/ReportHost.h"
 #include "reports/files/ReportFileRemoval.h"
+#include "services/LiveSharing.h"
 #include "services/RedrawRequests.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
+#include "services/WellFileCopies.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/RECORD.h"
@@ -49,7 +51,7 @@ void StoreMudWeights(ReportHost& host, int32_t reportDepth, std::string_view wei
 {
     WellStore& store = host.Store();
     const int32_t index = (reportDepth - store.startDepth) / kRecordSpacing;
-    if ((weightIn.empty() && !(host.Installed().RunsDrillingMode() && !weightOut.empty())) ||
+    if ((weightIn.empty() && !(host.Mode().RunsDrillingMode() && !weightOut.empty())) ||
         index <= kFirstMudWeightRecord)
         return;
     std::array<RECORD, 2> record{};
@@ -83,14 +85,14 @@ bool AppendShortReport(ReportHost& host, const std::function<void(QREPORT&)>& fi
 void SendShortReport(ReportHost& host, bool toSendFolder)
 {
     WellStore& store = host.Store();
-    const Installation& installed = host.Installed();
-    if (toSendFolder && installed.RunsDrillingMode())
+    const RunMode& mode = host.Mode();
+    if (toSendFolder && mode.RunsDrillingMode())
         (void)sys::CopyFile(
             sys::JoinPath(store.wellFolder, store.wellBaseName + ".qpt"),
             DataSubfolder(store.dataFolder, kSendFolderName) + store.wellBaseName + ".qpt", true);
-    if (installed.InstalledSiteProfile() == kLiveWellProfile && installed.RunsDrillingMode() &&
-        installed.CopiesLiveUpdates())
-        (void)host.Session().CopyWellFileToFolder(".qpt", "");
+    if (mode.InstalledSiteProfile() == kLiveWellProfile && mode.RunsDrillingMode() &&
+        host.Sharing().CopiesLiveUpdates())
+        (void)host.FileCopies().CopyWellFileToFolder(".qpt", "");
     store.CopyToBackupDrive(".qpt");
 }
 

@@ -5,7 +5,7 @@
 #include "platform/gfx/Canvas.h"
 #include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 
 namespace short_report_continuation {
 namespace {
@@ -58,7 +58,7 @@ void ReportHost::DrawCarriedOverShortReport(gfx::Canvas& dc, int32_t report, int
     const std::span<QREPORT> reports = ShortReportsInUse();
     if (report < 0 || static_cast<std::size_t>(report) >= reports.size())
         return;
-    const placement::BlockLayout layout{renderer_, installation_.InstalledSiteProfile()};
+    const placement::BlockLayout layout{renderer_, mode_.InstalledSiteProfile()};
     QREPORT& carried = reports[static_cast<std::size_t>(report)];
     const int32_t type = carried.blockType;
     // Taken before either block is drawn: the mud block's start follows the mechanical one.

@@ -19,13 +19,13 @@
 #include "reports/files/ShortReportPath.h"
 #include "reports/shortreports/ShortReportPlacement.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/StoredNumber.h"
-#include "wellfile/datafolder/DataFolders.h"
 
 namespace short_report_dialog {
 namespace {
@@ -271,7 +271,7 @@ void QREPORTDLG::SetupWindow()
     newReport_ = false;
     Enable(kNumberEdit, false);
     Enable(kDepthEdit, false);
-    if (host_.Installed().InstalledSiteProfile() == kNoTextColourProfile)
+    if (host_.Mode().InstalledSiteProfile() == kNoTextColourProfile)
         for (int id : {kMudTextColourButton, kMechanicalTextColourButton,
                        kMechanicalTextColourShown, kMudTextColourShown})
             Show(id, false);

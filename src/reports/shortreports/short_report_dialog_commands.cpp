@@ -12,7 +12,7 @@
 #include "reports/ReportDrilling.h"
 #include "reports/ReportHost.h"
 #include "reports/shortreports/ShortReportPlacement.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -164,7 +164,7 @@ void QREPORTDLG::DepthLeft()
     const int32_t depth = TypedInteger(GetText(kDepthEdit));
     report.depth = depth;
     const ReportDrilling& drilling = host_.Drilling();
-    if (host_.Installed().RunsDrillingMode() && drilling.LagData()) {
+    if (host_.Mode().RunsDrillingMode() && drilling.LagData()) {
         motorRpm_ = host_.MotorRpmAtDepth(drilling.LagData(), drilling.LiveSample(), depth);
         if (motorRpm_ > 0)
             SetFixedText(report.motorRpm, FormatText("%.0f", static_cast<double>(motorRpm_)));

@@ -19,8 +19,9 @@
 #include "reports/files/ShortReportPath.h"
 #include "reports/morning/ReportSaving.h"
 #include "reports/shortreports/ShortReportPlacement.h"
-#include "services/Installation.h"
+#include "services/LiveSharing.h"
 #include "services/RedrawRequests.h"
+#include "services/WellFileCopies.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -183,8 +184,8 @@ void QREPORTDLG::CmSave()
     newReport_ = false;
     host_.Redraws().Redraw(true);
     host_.Copies().BackupFileIfGrown(".qpt", kSmallestBackedUpFile);
-    if (host_.Installed().SharesLiveWell() && host_.Installed().CopiesLiveUpdates())
-        (void)host_.Session().CopyWellFileToFolder(".qpt", "");
+    if (host_.Sharing().SharesLiveWell() && host_.Sharing().CopiesLiveUpdates())
+        (void)host_.FileCopies().CopyWellFileToFolder(".qpt", "");
     Enable(kSaveButton, false);
     Journal("Save Short Report at %d Report Depth=%d %s");
 }

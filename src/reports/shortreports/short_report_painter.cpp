@@ -9,10 +9,12 @@
 #include "paint/LogPainter.h"
 #include "paint/layout/FeetPerRow.h"
 #include "platform/gfx/Trunc.h"
+#include "reports/ReportFrame.h"
 #include "reports/ReportHost.h"
+#include "reports/shortreports/ShortReportHits.h"
 #include "reports/shortreports/ShortReportPlacement.h"
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 
 namespace short_report_painter {
@@ -49,9 +51,7 @@ struct DrawnList {
 // One pass over the list: its hit list, its carried-over pair and whether one of its blocks
 // was cut at the page foot.
 struct Pass {
-    std::array<gfx::Rect, paint::PageHits::kReportBoxes>& boxes;
-    std::array<gfx::Rect, paint::PageHits::kReportBoxes>& handles;
-    int32_t& hitCount;
+    ShortReportHits::Blocks& hits;
     int32_t& cutReport;
     int32_t& cutLine;
     std::size_t shortestDrawn;            // lines shorter than this take their row undrawn
@@ -134,10 +134,10 @@ void DrawBlock(gfx::Canvas& dc, const ReportPage& page, Pass& pass, const Block&
         return;
     }
     if (page.screen) {
-        if (n > 0 && pass.hitCount < paint::PageHits::kReportBoxes) {
-            const auto at = static_cast<std::size_t>(pass.hitCount++);
-            pass.boxes[at] = box;
-            pass.handles[at] = {box.left, box.top, box.right, box.top + page.grabHeight};
+        if (n > 0 && pass.hits.count < paint::PageHits::kReportBoxes) {
+            const auto at = static_cast<std::size_t>(pass.hits.count++);
+            pass.hits.boxes[at] = box;
+            pass.hits.handles[at] = {box.left, box.top, box.right, box.top + page.grabHeight};
         }
         box.bottom = std::min(box.bottom,
                               Trunc(page.bottomY + pass.screenCutBelowBottomRows * h));
@@ -259,9 +259,7 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
                                   int32_t y, int32_t x)
 {
     using namespace short_report_painter;
-    paint::PageHits& hits = renderer_.hits;
-    hits.mechanicalReportCount = 0;
-    hits.mudReportCount = 0;
+    ShortReportHits hits;
     cutMechanicalReport = -1;
     cutMechanicalLine = -1;
     cutMudReport = -1;
@@ -269,21 +267,20 @@ void ReportHost::DrawShortReports(gfx::Canvas& dc, int32_t topDepth, int32_t bot
 
     const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, x);
     const DrawnList drawn{ShortReportsInUse(), well_.Store(),
-                          {renderer_, installation_.InstalledSiteProfile()}};
+                          {renderer_, mode_.InstalledSiteProfile()}};
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
     const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(renderer_));
     MechanicalPass(dc, page, drawn,
-                   {hits.mechanicalReportBoxes, hits.mechanicalReportHandles,
-                    hits.mechanicalReportCount, cutMechanicalReport, cutMechanicalLine, 2, 0});
+                   {hits.mechanical, cutMechanicalReport, cutMechanicalLine, 2, 0});
     MudPass(dc, page, drawn,
-            {hits.mudReportBoxes, hits.mudReportHandles, hits.mudReportCount, cutMudReport,
-             cutMudLine, 1, kMudCutBelowBottomRows});
+            {hits.mud, cutMudReport, cutMudLine, 1, kMudCutBelowBottomRows});
     dc.SetTextColor(gfx::kBlack);
     dc.SetFont(fontBefore);
     dc.SetBkMode(modeBefore);
     dc.SetTextAlign(alignBefore);
+    frame_.ShortReportsPlaced(hits);
 }
 
 std::vector<gfx::Rect> ReportHost::ShortReportBoxes(gfx::Canvas& dc, int32_t topDepth,
@@ -294,17 +291,15 @@ std::vector<gfx::Rect> ReportHost::ShortReportBoxes(gfx::Canvas& dc, int32_t top
     if (shortReportCount <= 0)
         return boxes;
     // The same placement as the drawing, with hit lists and cut state of its own.
-    std::array<gfx::Rect, paint::PageHits::kReportBoxes> unusedBoxes{};
-    std::array<gfx::Rect, paint::PageHits::kReportBoxes> unusedHandles{};
-    int32_t count = 0;
+    ShortReportHits::Blocks unused;
     int32_t cutReport = -1;
     int32_t cutLine = -1;
     const ReportPage page = PageOf(renderer_, topDepth, bottomY, h, y, 0);
     const DrawnList drawn{ShortReportsInUse(), well_.Store(),
-                          {renderer_, installation_.InstalledSiteProfile()}};
+                          {renderer_, mode_.InstalledSiteProfile()}};
     const gfx::Font fontBefore = dc.SetFont(short_report_placement::BlockFont(renderer_));
     const gfx::Color colourBefore = dc.SetTextColor(gfx::kBlack);
-    Pass pass{unusedBoxes, unusedHandles, count, cutReport, cutLine, 2, 0};
+    Pass pass{unused, cutReport, cutLine, 2, 0};
     pass.boxesOnly = &boxes;
     MechanicalPass(dc, page, drawn, pass);
     MudPass(dc, page, drawn, pass);

@@ -27,7 +27,7 @@ void showDlg::DrawPictureStrip(gfx::Canvas& dc, int32_t index, bool printing)
 {
     using namespace picture_strip;
     WellStore& store = host_.Store();
-    LogPainter& renderer = host_.Renderer();
+    const LogPainter& renderer = host_.Renderer();
     if (!renderer.picturesListed)
         return;
     if (!printing)

@@ -22,14 +22,15 @@
 #include "reports/ReportHost.h"
 #include "reports/show/ShowResources.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/datafolder/DataFolders.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/ProfileTraits.h"
-#include "wellfile/datafolder/DataFolders.h"
 
 namespace show_dialog {
 namespace {
@@ -158,7 +159,7 @@ SHOWREPORT& showDlg::Current()
 bool showDlg::PercentGases() const
 {
     return host_.Store().wellSettings.chromatographPercent != 0 ||
-           ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
+           ProfileHas(host_.Mode().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
 }
 
 void showDlg::Journal(const char* format)
@@ -199,7 +200,7 @@ void showDlg::SetupWindow()
         for (std::size_t k = 1; k < gasFactors_.size(); ++k)
             gasFactors_[k] = std::isfinite(stored[k]) && stored[k] > 0 ? stored[k] : 1;
     }
-    Show(kDeleteButton, host_.Installed().RunsDrillingMode() || host_.officeEditMode);
+    Show(kDeleteButton, host_.Mode().RunsDrillingMode() || host_.officeEditMode);
     // The band under the controls is the picture strip's: a well without pictures has none.
     if (!host_.Renderer().picturesListed)
         FitHeightToControls();
@@ -317,7 +318,7 @@ bool showDlg::CanClose()
         return true;
     }
     store.LoadShowDepths();
-    if (host_.Installed().RunsDrillingMode()) {
+    if (host_.Mode().RunsDrillingMode()) {
         const std::string name = store.wellBaseName + ".sho";
         (void)sys::CopyFile(sys::JoinPath(store.wellFolder, name),
                             DataSubfolder(store.dataFolder, kSendFolderName) + name, true);

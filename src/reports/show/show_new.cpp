@@ -13,7 +13,7 @@
 #include "reports/show/ShowResources.h"
 #include "reports/show/newShowDlg.h"
 #include "reports/show/showDlg.h"
-#include "services/Installation.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
 #include "wellfile/records/FixedText.h"
@@ -117,7 +117,7 @@ void showDlg::NewShow()
     Enable(kDeleteButton, true);
     SHOWREPORT& show = Current();
     show = SHOWREPORT{};
-    if (host_.Installed().InstalledSiteProfile() == kCompanyInfoShowProfile) {
+    if (host_.Mode().InstalledSiteProfile() == kCompanyInfoShowProfile) {
         COMPANYINFO info;
         if (store.LoadCompanyInfo(info) == 1) {
             CopyFixedText(show.company, info.company);
@@ -182,7 +182,7 @@ void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bott
     during.rate = duringRecords > 0 ? duringRate / duringRecords : 0;
 
     const bool converted =
-        ProfileHas(host_.Installed().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
+        ProfileHas(host_.Mode().InstalledSiteProfile(), ProfileTrait::ShowGasPercentRopFph);
     const bool percent = store.wellSettings.chromatographPercent != 0 || converted;
     const ShowReadings* rows[3] = {&above, &during, &after};
     for (std::size_t row = 0; row < 3; ++row) {

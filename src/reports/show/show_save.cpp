@@ -7,7 +7,6 @@
 #include "reports/ReportHost.h"
 #include "reports/files/ReportFileRemoval.h"
 #include "reports/show/showDlg.h"
-#include "services/Installation.h"
 #include "services/LiveShareCopy.h"
 #include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
@@ -54,7 +53,7 @@ void showDlg::SaveShow()
         ShowCurrent();
         return;
     }
-    CopyChangedFileToLiveShare(host_.Session(), host_.Installed(), ".sho");
+    CopyChangedFileToLiveShare(host_.FileCopies(), host_.Mode(), host_.Sharing(), ".sho");
     const int32_t kept = current_;
     LoadArray();
     current_ = std::clamp<int32_t>(kept, 0, std::max(count_ - 1, 0));

@@ -9,7 +9,7 @@
 #include "reports/text/ReportTextFile.h"
 #include "reports/text/ReportTexts.h"
 #include "reports/text/WellRecords.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/PackedField.h"

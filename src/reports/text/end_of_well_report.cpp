@@ -14,9 +14,9 @@
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "reports/text/WellRecords.h"
-#include "services/Installation.h"
 #include "services/LocalClock.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RecordFile.h"
@@ -192,7 +192,7 @@ std::string MudPropertiesLine(std::span<const QREPORT> reports, int32_t currentD
 
 void ReportHost::EndOfWellReport()
 {
-    if (ProfileHas(installation_.InstalledSiteProfile(), ProfileTrait::EndOfWellSummary))
+    if (ProfileHas(mode_.InstalledSiteProfile(), ProfileTrait::EndOfWellSummary))
         WriteEndOfWellSummary();
     else
         WriteEndOfWellReport();

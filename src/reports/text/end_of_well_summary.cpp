@@ -7,7 +7,7 @@
 #include "reports/text/EndOfWellParts.h"
 #include "reports/text/EndOfWellSources.h"
 #include "reports/text/ReportTexts.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "wellfile/records/FormatText.h"

@@ -11,8 +11,8 @@
 #include "reports/text/ReportTexts.h"
 #include "reports/text/TextModeFile.h"
 #include "services/EditState.h"
-#include "services/Installation.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
+#include "services/RunMode.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/REPORTEX.h"
@@ -36,7 +36,7 @@ void ReportHost::SaveReportsAsText()
         ui::Beep();
         return;
     }
-    if (ProfileHas(installation_.InstalledSiteProfile(), ProfileTrait::VarianTextExport)) {
+    if (ProfileHas(mode_.InstalledSiteProfile(), ProfileTrait::VarianTextExport)) {
         ExportMassSpecData();
         return;
     }

@@ -56,9 +56,9 @@ bool TakeWellToRestoreOver(const WellStore& w, sys::WellLock& lock)
     return false;
 }
 
-bool MassSpecRestored(const WellStore& w, const Installation& installed)
+bool MassSpecRestored(const WellStore& w, const InstalledInstruments& instruments)
 {
-    return installed.HasMassSpectrometer() && sys::FileSize(w.fitPath).has_value();
+    return instruments.HasMassSpectrometer() && sys::FileSize(w.fitPath).has_value();
 }
 
 // The well a copy's name belongs to: the name up to its first "@" or ".".
@@ -112,7 +112,7 @@ std::vector<std::string> CompanionsOf(bool withMassSpectrometer, const std::stri
 // Puts the copy's record file and its companions in place of the open well's, all of them or
 // none (RestorePlacing.h); false (shown) when the set is refused (its files do not belong
 // together, or the record file is not a plain file) or could not be restored.
-bool CopyBackupSetOverWell(const WellStore& w, const Installation& installed,
+bool CopyBackupSetOverWell(const WellStore& w, const InstalledInstruments& instruments,
                            const std::string& copy)
 {
     const ui::WaitCursor wait;
@@ -131,7 +131,7 @@ bool CopyBackupSetOverWell(const WellStore& w, const Installation& installed,
     std::vector<std::string> skipped;
     std::vector<transfer::RestoredFile> files = {{copy, RestoredWellPath(w)}};
     for (const std::string& companion :
-         CompanionsOf(MassSpecRestored(w, installed), copy, described, skipped)) {
+         CompanionsOf(MassSpecRestored(w, instruments), copy, described, skipped)) {
         const std::string name = sys::NameOf(companion);
         const std::string extension = name.substr(name.rfind('.'));
         files.push_back({companion, sys::EqualsNoCase(extension, ".fit")

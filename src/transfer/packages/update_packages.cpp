@@ -42,10 +42,10 @@ bool StartsFileTransfer(int siteProfile)
 
 // Feet of records each package carries. Never fewer than the feet between packages, so the
 // office never has a gap to fill.
-int32_t FeetToSend(const Installation& installed, const DrillingRun& drilling)
+int32_t FeetToSend(const RunMode& mode, const DrillingRun& drilling)
 {
     const std::optional<DrillingRun::PackagePace> pace = drilling.UpdatePackagePace();
-    if (!installed.RunsDrillingMode() || !pace)
+    if (!mode.RunsDrillingMode() || !pace)
         return kDefaultFeetToSend;
     const int32_t asked = pace->feetToSend > 1 ? pace->feetToSend : kDefaultFeetToSend;
     return std::max(asked, pace->intervalFt);

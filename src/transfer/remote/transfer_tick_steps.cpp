@@ -3,7 +3,7 @@
 // files.
 // Files are only looked at with stat calls: a watch of the folder would miss writes that other
 // computers make on a network mount.
-#include <new>
+#include <algorithm>
 
 #include "paint/page/PictureNames.h"
 #include "platform/sys/Clock.h"
@@ -22,6 +22,7 @@
 #include "transfer/WellTransfer.h"
 #include "transfer/remote/ShiftedTime.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/records/extRecord.h"
 #include "wellfile/records/FormatText.h"
 
 namespace {
@@ -116,28 +117,26 @@ void WellTransfer::ReloadSharedExtRecords()
 {
     WellStore& w = Store();
     const int32_t depth = w.currentDepth;
-    std::vector<extRecord>& buffer = Log().ExtRecordBuffer();
-    int32_t& grownAtDepth = Log().ExtBufferGrownAtDepth();
+    const int32_t grownAtDepth = Log().ExtRecordsGrownAtDepth();
     const bool thousand = depth % kExtBufferGrowthFt == 0 && depth != grownAtDepth;
     if (thousand || depth >= grownAtDepth + kExtBufferGrowthFt) {
         const int32_t size = depth - w.startDepth + kExtBufferReserveFt;
-        try {
-            buffer.resize(static_cast<std::size_t>(std::max(size, 0)) + kExtBufferSpareRecords);
-            grownAtDepth = depth;
+        // Memory that ran out leaves the buffer as it was; the next look tries again.
+        const std::size_t records =
+            static_cast<std::size_t>(std::max(size, 0)) + kExtBufferSpareRecords;
+        if (Log().GrowExtRecords(records, depth)) {
             const sys::SystemTime now = sys::LocalTime();
             w.AppendJournal(FormatText("Realloc at %d %d %ld %02d-%02d-%02d ", depth, size,
                                        static_cast<long>(size) * static_cast<long>(sizeof(extRecord)),
                                        int{now.month}, int{now.day}, int{now.year} - 2000),
                             0);
-        } catch (const std::bad_alloc&) {
-            // The buffer stays as it was; the next look tries again.
         }
     }
     // A well without extended records keeps it that way: the read would make the file in the
     // shared folder, and every computer of the share would get it.
     const int32_t count = depth - w.startDepth + kExtRecordsBeyondDepth;
-    if (!buffer.empty() && count > 0 && w.FileExists(w.dvxPath))
-        (void)w.ReadExtRecords(buffer, w.dvxPath, 0, count);
+    if (count > 0 && w.FileExists(w.dvxPath))
+        Log().ReadExtRecordsAgain(count);
 }
 
 bool WellTransfer::TakeInArrivedPictures()

@@ -11,6 +11,7 @@
 #include "wellfile/records/CURVERECORD.h"
 #include "platform/sys/Clock.h"
 #include "settings/SCHEME.h"
+#include "support/PackedValue.h"
 #include "support/window/WellOpeningFixture.h"
 #include "wellfile/records/extRecord.h"
 
@@ -209,6 +210,25 @@ TEST_F(TransferTick, TheExtendedBufferGrowsAtWholeThousandsOfFeet)
     EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
     EXPECT_EQ(w.extRecordBuffer.size(), static_cast<std::size_t>(4000 - 1000 + 1210))
         << "not at every change";
+}
+
+TEST_F(TransferTick, TheExtendedRecordsTheRigWroteAreReadIntoTheLog)
+{
+    LogWindow& w = Open("DROPBOX/w", 1000, 2000);
+    std::vector<extRecord> feet(1001);
+    for (std::size_t i = 0; i < feet.size(); ++i) {
+        feet[i].depth = static_cast<float>(1000 + i);
+        feet[i].wob = static_cast<float>(1 + i % 50);
+    }
+    temp_.WriteRecords<extRecord>("wells/DROPBOX/w.dvx", feet);
+
+    EXPECT_EQ(w.transfer.TransferTimerTick(), 1);
+
+    ASSERT_GT(w.extRecordBuffer.size(), feet.size());
+    for (const std::size_t i : {std::size_t{0}, std::size_t{517}, std::size_t{999}})
+        EXPECT_EQ(Value(w.extRecordBuffer[i].wob), Value(feet[i].wob)) << i;
+    EXPECT_EQ(Value(w.extRecordBuffer[1000].wob), 0)
+        << "the foot of the well's last record is not read";
 }
 
 TEST_F(TransferTick, AWatchedWellShowsAnUpdateOnlyAtANewEvenDepth)

@@ -6,7 +6,8 @@
 #include "services/Installation.h"
 
 // An installation a test sets field by field: by default a well-site installation of no site
-// profile yet, not drilling and sharing nothing, as the window starts.
+// profile yet, not drilling and sharing nothing, as the window starts. A part is handed it as
+// the narrow services it takes (RunMode, LiveSharing, ...), as the window hands its own.
 class FakeInstallation final : public Installation {
 public:
     uint16_t InstalledSiteProfile() const override { return siteProfile; }

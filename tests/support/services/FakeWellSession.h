@@ -10,7 +10,8 @@
 #include "support/store/StoreUnderTest.h"
 
 // The open well for a part under test: a real store the test opens a well in, and the copies the
-// part asked for, kept in order (extension, folder) and answered with copyAnswer.
+// part asked for, kept in order (extension, folder) and answered with copyAnswer. A part is
+// handed it as the narrow services it takes (OpenWellStore, WellFileCopies, ...).
 class FakeWellSession final : public WellSession {
 public:
     WellStore& Store() override { return store; }
