@@ -11,6 +11,13 @@
 
 class AutoGas;
 class CUSTWITS;
+class EditState;
+class Installation;
+class LocalClock;
+class Notices;
+class RedrawRequests;
+class WellSession;
+class WellStore;
 class Driller;
 class LAGBYPASS;
 class LogWindow;
@@ -19,16 +26,30 @@ class Wits;
 
 // Where the data comes in: drilling mode, the WITS links and the gas monitor, with the device
 // objects and worker threads they run. The window holds it as its member `acquisition`; what it
-// still asks of the window it reaches through the window it was made for.
+// asks of the running program it asks the services it was handed; what it still asks of the window
+// alone it reaches through the window it was made for.
 class Acquisition final : public WitsLinks, public GasMonitorHost, public DrillingHost {
 public:
-    explicit Acquisition(LogWindow& window);
+    Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
+                Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
+                EditState& editState);
     ~Acquisition();
     Acquisition(const Acquisition&) = delete;
     Acquisition& operator=(const Acquisition&) = delete;
 
     LogWindow& Window() { return window_; }
     const LogWindow& Window() const { return window_; }
+
+    // ---- The services acquisition asks instead of the window.
+    WellSession& wellSession;
+    Installation& installation;
+    Notices& notices;
+    RedrawRequests& redraws;
+    LocalClock& localClock;
+    EditState& editState;
+    // The open well's store, as the session hands it out.
+    WellStore& Store();
+    const WellStore& Store() const;
 
     // Stops what runs beside the window's message queue before the window takes it down: the
     // game port's thread, drilling mode's objects and the pump-stroke threads.

@@ -1,6 +1,7 @@
 #include "acquisition/Acquisition.h"
 
 #include "drilling/Driller.h"
+#include "services/WellSession.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "wits/Wits.h"
@@ -8,7 +9,28 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WorkerThreads.h"
 
-Acquisition::Acquisition(LogWindow& window) : window_(window) {}
+Acquisition::Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
+                         Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
+                         EditState& editState)
+    : wellSession(wellSession),
+      installation(installation),
+      notices(notices),
+      redraws(redraws),
+      localClock(localClock),
+      editState(editState),
+      window_(window)
+{
+}
+
+WellStore& Acquisition::Store()
+{
+    return wellSession.Store();
+}
+
+const WellStore& Acquisition::Store() const
+{
+    return wellSession.Store();
+}
 
 Acquisition::~Acquisition() = default;
 

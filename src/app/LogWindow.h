@@ -107,7 +107,8 @@ public:
     // state, each a narrow service this one object implements.
     WindowServices windowServices{*this};
     // Drilling mode, the WITS links and the gas monitor, their devices and worker threads.
-    Acquisition acquisition{*this};
+    Acquisition acquisition{*this,          windowServices, windowServices, windowServices,
+                            windowServices, windowServices, windowServices};
     // Acquisition's commands and device messages, forwarded while the message table names the
     // window's handlers.
     void CmWitsMonitor() { acquisition.CmWitsMonitor(); }
