@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/sys/FileOps.h"
 #include "platform/ui/MessageHost.h"
 #include "wits/Wits.h"

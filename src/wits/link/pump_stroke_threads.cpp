@@ -2,7 +2,7 @@
 // pulses for the lag by pump strokes.
 #include <system_error>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/ui/MessageHost.h"

@@ -3,7 +3,8 @@
 
 #include <span>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
@@ -11,7 +12,7 @@
 
 std::string WitsLinks::CustWitsCfgPath() const
 {
-    return sys::JoinPath(win().dataFolder, "custwits.cfg");
+    return sys::JoinPath(acq().Store().dataFolder, "custwits.cfg");
 }
 
 int WitsLinks::DefaultCustWitsCfg(CUSTWITSCFG& record)
@@ -42,7 +43,7 @@ int WitsLinks::ReadCustWitsCfg(CUSTWITSCFG& record)
 
 int WitsLinks::WriteCustWitsCfg(const CUSTWITSCFG& record)
 {
-    if (win().wellBaseName.empty())
+    if (acq().Store().wellBaseName.empty())
         return 0;
     return ReplaceRecordFile(CustWitsCfgPath(), std::span<const CUSTWITSCFG>(&record, 1)) ? 1 : 0;
 }
