@@ -26,6 +26,8 @@ public:
     virtual bool HasMassSpectrometer() const = 0;
     // The installation keeps an XRF per-foot file beside the well (the SRA/XRF option).
     virtual bool HasXrf() const = 0;
+    // The gas system of the well settings the program works with (0..15; -1 none).
+    virtual int GasSystemInUse() const = 0;
     // This computer's user and the logging company of the installation.
     virtual std::string UserName() const = 0;
     virtual std::string CompanyName() const = 0;

@@ -72,6 +72,7 @@ public:
         window_.features.massSpectrometer = massSpectrometer;
     }
     void SetXrf(bool on) { window_.features.xrf = on; }
+    void SetGasSystem(int system) { window_.gasSystem = system; }
     void SetDeveloperSwitch(bool on) { window_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -147,6 +148,7 @@ public:
         installation_.massSpectrometer = massSpectrometer;
     }
     void SetXrf(bool on) { installation_.xrf = on; }
+    void SetGasSystem(int system) { installation_.gasSystem = system; }
     void SetDeveloperSwitch(bool on) { installation_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -273,6 +275,16 @@ TYPED_TEST(ServiceContract, TheXrfOptionIsAnsweredAsSet)
         this->side.SetSharedModes(false, false, !on);
         this->side.SetXrf(on);
         EXPECT_EQ(this->side.Installed().HasXrf(), on);
+    }
+}
+
+// Every gas system the well settings can name, and none.
+TYPED_TEST(ServiceContract, TheGasSystemInUseIsAnsweredAsSet)
+{
+    for (const int system : {-1, 0, 1, 7, 14, 15}) {
+        SCOPED_TRACE(system);
+        this->side.SetGasSystem(system);
+        EXPECT_EQ(this->side.Installed().GasSystemInUse(), system);
     }
 }
 
