@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -207,7 +208,7 @@ void Wits::ReadAnalyserResults()
         gasSeen = false;
     StepHoldCount(acq.Window());
     analysisStartMs = GasMonitorClockMs();
-    if (sriProfile && acq.Window().gasSystem == kDriftInstrument)
+    if (sriProfile && acq.installation.GasSystemInUse() == kDriftInstrument)
         for (std::size_t k = 1; k <= 7; ++k)
             if (driftFactors[k] > 0)
                 gasValues[k] = std::max(gasValues[k] - driftFactors[k], 0.0f);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
@@ -76,7 +77,7 @@ void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
         if (!marker)
             return;
         const std::size_t component = code == 1238 ? 6 : 7;
-        const bool noC5 = acq.Window().gasSystem == gasinstrument::kIball ||
+        const bool noC5 = acq.installation.GasSystemInUse() == gasinstrument::kIball ||
                           acq.installation.InstalledSiteProfile() == kHeaviestC5Profile;
         gasValues[component] = noC5 ? 0.0f : NotNegative(value);
         acq.currentFootGas[component] = gasValues[component];

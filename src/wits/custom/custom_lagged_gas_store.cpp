@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
@@ -77,9 +78,9 @@ int CUSTWITS::StoreLaggedGas()
     WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, static_cast<std::size_t>(at));
-    const bool witsDrawsGas = acq.Window().gasSystem == gasinstrument::kWitsGas && acq.witsLink;
+    const bool witsDrawsGas = acq.installation.GasSystemInUse() == gasinstrument::kWitsGas && acq.witsLink;
     if (!acq.gasMonitor && !witsDrawsGas &&
-        !OneOf(acq.Window().gasSystem,
+        !OneOf(acq.installation.GasSystemInUse(),
                {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
         RedrawLaggedGasRow(acq.Window(),
                            at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);

@@ -2,7 +2,9 @@
 // chromatograph components and the next queued lithology block.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
@@ -27,7 +29,7 @@ float CUSTWITS::TotalGasChoice(float third, bool percentOfFirstTwo) const
     const float scale = percentOfFirstTwo && sendTgAsPercent ? kPercentOfUnits : 1.0f;
     if (acq.gasMonitor)
         return ReadGasMonitorTotalGas(*acq.gasMonitor).totalGas * scale;
-    if (acq.witsLink && (acq.useWitsGas || acq.Window().gasSystem == gasinstrument::kWitsGas))
+    if (acq.witsLink && (acq.useWitsGas || acq.installation.GasSystemInUse() == gasinstrument::kWitsGas))
         return acq.witsLink->gasValues[0] * scale;
     return third;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
@@ -59,7 +60,7 @@ std::optional<ResendRecords> AskResendRecords(Acquisition& acq, int32_t from, bo
         int32_t noLas3 = -1;
         int32_t noTab = 0;
         int32_t noPpm = -1;
-        RangeDlg interval(DialogParent(acq.Window().surface), acq.Store(), acq.Window().gasSystem,
+        RangeDlg interval(DialogParent(acq.Window().surface), acq.Store(), acq.installation.GasSystemInUse(),
                           fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
                           current, &noLas3, &noTab, &noPpm);
         if (interval.Execute() != ui::IDOK) {

@@ -2,7 +2,7 @@
 // the link's gas values and the current foot's gas of the main window.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -40,7 +40,7 @@ bool Wits::MonitorTakesGas() const
 bool Wits::WitsGasMode() const
 {
     return !MonitorTakesGas() &&
-           OneOf(owner_.Window().gasSystem, {kWitsGas, kIball, kTierra, kWitsSri});
+           OneOf(owner_.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra, kWitsSri});
 }
 
 float Wits::Ppm(float value, int component) const
@@ -108,7 +108,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     case 235:
     case 1217:
     case 1218: {
-        const bool noIc5 = acq.Window().gasSystem == kIball &&
+        const bool noIc5 = acq.installation.GasSystemInUse() == kIball &&
                            acq.installation.InstalledSiteProfile() == 35 && code != 1218;
         if (gasValueCount <= 5 || noIc5) {
             HoldHeavyComponents();

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -46,7 +48,7 @@ void Wits::FinishWitsText()
     CompleteWitsSample();
     acq.witsDataReceived = true;
     newData = true;
-    if (OneOf(acq.Window().gasSystem, {kWitsGas, kIball, kTierra}))
+    if (OneOf(acq.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra}))
         (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(acq), "WITS", acq.notices);
     FollowStrokesFromWits();
     if (!SwitchBypassRelay())
@@ -99,7 +101,7 @@ void Wits::RunAnalysisOnNewC1()
 void Wits::ShowGasLines()
 {
     Acquisition& acq = owner_;
-    if (MonitorTakesGas() || !gasWindow || !acq.useWitsGas || acq.Window().gasSystem == kWitsSri)
+    if (MonitorTakesGas() || !gasWindow || !acq.useWitsGas || acq.installation.GasSystemInUse() == kWitsSri)
         return;
     const auto g = [this](int k) { return Whole(gasValues[static_cast<std::size_t>(k)]); };
     const auto f = [this](int k) {
@@ -110,12 +112,12 @@ void Wits::ShowGasLines()
     std::string line1;
     std::optional<std::string> line2;
     const char* fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d ";
-    if (acq.Window().gasSystem == kIball && acq.installation.InstalledSiteProfile() == 35) {
+    if (acq.installation.GasSystemInUse() == kIball && acq.installation.InstalledSiteProfile() == 35) {
         line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2), g(3),
                            g(4), g(5), item0142, item0101Value);
         line2 = FormatText("%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f   %-d ", total, f(1), f(2), f(3),
                            f(4), f(5), gasValueCount);
-    } else if (acq.Window().gasSystem == kIball) {
+    } else if (acq.installation.GasSystemInUse() == kIball) {
         line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2),
                            g(3), g(4), g(5), g(6), g(7), item0142, item0101Value);
         fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %-d ";
@@ -136,7 +138,7 @@ void Wits::ShowGasLines()
             line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-4d %-4d %-2.2f  %d ", g(0), g(1),
                                g(2), g(3), g(4), g(5), g(6), g(7), item0142, analysisCount);
         }
-        if (!(office && acq.Window().gasSystem == kVarian))
+        if (!(office && acq.installation.GasSystemInUse() == kVarian))
             line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                                gasValueCount);
     }

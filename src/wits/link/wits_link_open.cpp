@@ -6,6 +6,7 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "app/shell/DriverNotices.h"
 #include "common/OneOf.h"
 #include "app/shell/TimerIds.h"
@@ -84,7 +85,7 @@ int Wits::Open()
     const bool customDepth = acq.customWits && acq.customWits->tracksDepth;
     acq.useWitsDepth = customDepth ? 0 : 1;
     acq.extraGas = acq.installation.InstalledSiteProfile() == kVarianEdrProfile &&
-                   acq.Window().gasSystem == kVarian;
+                   acq.installation.GasSystemInUse() == kVarian;
     const bool monitorGasFromWits =
         acq.gasMonitor && OneOf(acq.installation.InstalledSiteProfile(), {110, 2});
     gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(acq.Window());
@@ -128,7 +129,7 @@ int Wits::Open()
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
     acq.Window().timers->SetTimer(kWitsTimer, timerPeriodMs);
-    if (acq.useWitsGas || acq.Window().gasSystem == kWitsSri)
+    if (acq.useWitsGas || acq.installation.GasSystemInUse() == kWitsSri)
         OpenGasWindow();
     if (!acq.Store().FileExists(acq.WitsDayFilePath()))
         (void)acq.SaveWitsSamples({}, "", true);
@@ -180,7 +181,7 @@ void Wits::TakeGasMonitorSettings()
         readings = std::max(readings, 0);
         feedWindowPlace = {record.witsWindowX, record.witsWindowY};
         gasWindowPlace = {record.linkGasWindowX, record.linkGasWindowY};
-        if (acq.Window().gasSystem == kWitsSri) {
+        if (acq.installation.GasSystemInUse() == kWitsSri) {
             resultFiles = record.sriIntegrator != 0;
             if (profile == 23)
                 ratioMode = 0;
@@ -217,7 +218,7 @@ void Wits::TakeInstrumentType()
     serial.dwBaudRate = 9600;
     serial.bDataBits = 8;
     timerPeriodMs = kDefaultPeriodMs;
-    switch (acq.Window().gasSystem) {
+    switch (acq.installation.GasSystemInUse()) {
     case kWitsGas:
         acq.useWitsGas = true;
         break;
@@ -240,9 +241,9 @@ void Wits::TakeInstrumentType()
     default:
         break;
     }
-    if (OneOf(acq.Window().gasSystem, {kWitsGas, kIball, kTierra})) {
+    if (OneOf(acq.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra})) {
         acq.Store().wellSettings.sendTotalGasAsPercent = 0;
-    } else if (acq.Window().gasSystem == kWitsSri) {
+    } else if (acq.installation.GasSystemInUse() == kWitsSri) {
         WELLSETTINGS settings;
         (void)acq.Store().LoadWellSettings(settings);
         acq.Store().wellSettings.sendTotalGasAsPercent = settings.sendTotalGasAsPercent;
@@ -252,7 +253,7 @@ void Wits::TakeInstrumentType()
 int Wits::Connect()
 {
     Acquisition& acq = owner_;
-    const int32_t type = acq.Window().gasSystem;
+    const int32_t type = acq.installation.GasSystemInUse();
     const bool ascii = OneOf(type, {kIball, kTierra}) || pasonMode == 0 ||
                        (OneOf(type, {kWitsGas, kWitsSri}) && pasonMode != 1);
     pasonReplies = !ascii;
@@ -307,7 +308,7 @@ void Wits::OpenGasWindow()
         return;
     gasWindow = std::make_unique<GasDisplayDlg>(acq.Window());
     gasWindow->Create();
-    gasWindow->SetCaption(acq.Window().gasSystem == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
+    gasWindow->SetCaption(acq.installation.GasSystemInUse() == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
                                                              : "Drevano Wits Gas Monitor");
     const gfx::Rect size = gasWindow->WindowRect();
     const int32_t shorter = acq.installation.InstalledSiteProfile() == 23 ? 20 : 50;

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -68,7 +69,7 @@ void Wits::SendSerialBlock()
         ShowFeed();
     }
     CountPoll();
-    if (acq.Window().gasSystem == gasinstrument::kIball)
+    if (acq.installation.GasSystemInUse() == gasinstrument::kIball)
         text = "dvstart\r\n";
 
     if (bytesOut > kMostBytesOut)

@@ -2,6 +2,7 @@
 // chromatograph gas as the setup asks, an XRF sample in its place while one is queued, and one
 // queued lithology record after it.
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -44,7 +45,7 @@ void Wits::BuildOutgoingBlock(std::string& text)
 {
     Acquisition& acq = owner_;
     WELLSETTINGS& s = acq.Store().wellSettings;
-    if (acq.Window().gasSystem == kTotalGasInstrument)
+    if (acq.installation.GasSystemInUse() == kTotalGasInstrument)
         s.sendTotalGasToEdr = 1;
     const bool sendXrf = s.sendXrfToEdr != 0;
     const bool sendChromatograph = s.sendChromatographToEdr != 0;

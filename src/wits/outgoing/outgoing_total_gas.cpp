@@ -2,7 +2,9 @@
 // the rig's own feed, or 1 when the program has none.
 #include "wits/outgoing/OutgoingTotalGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -45,7 +47,7 @@ TotalGasSources TotalGasSourcesOf(const Acquisition& acq, bool holdDuringAnalysi
     }
     s.holdDuringAnalysis =
         holdDuringAnalysis && acq.installation.InstalledSiteProfile() == kHoldingProfile;
-    s.witsFedInstrument = OneOf(acq.Window().gasSystem, {10, 6, 14});
+    s.witsFedInstrument = OneOf(acq.installation.GasSystemInUse(), {10, 6, 14});
     // The total gas the feed gave last: its WITS item or the analyser's total-gas file.
     if (acq.witsLink)
         s.witsTotalGas = acq.witsLink->gasValues[0];
