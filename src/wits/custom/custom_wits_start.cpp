@@ -258,7 +258,7 @@ std::string CUSTWITS::FeedCaption() const
 void CUSTWITS::OpenFeedWindow()
 {
     Acquisition& acq = owner_;
-    feedWindow = std::make_unique<WitsDisplayDlg>(acq.Window(), WitsDisplayDlg::kCustomLink);
+    feedWindow = std::make_unique<WitsDisplayDlg>(acq, WitsDisplayDlg::kCustomLink);
     feedWindow->Create();
     feedWindow->SetCaption(FeedCaption());
     feedWindow->ShowWindow(false);

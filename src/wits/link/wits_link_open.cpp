@@ -286,8 +286,8 @@ int Wits::Connect()
 void Wits::OpenFeedWindow()
 {
     Acquisition& acq = owner_;
-    feedWindow = std::make_unique<WitsDisplayDlg>(
-        acq.Window(), tcp ? WitsDisplayDlg::kWitsOnTcp : WitsDisplayDlg::kWitsOnSerial);
+    feedWindow = std::make_unique<WitsDisplayDlg>(acq, tcp ? WitsDisplayDlg::kWitsOnTcp
+                                                           : WitsDisplayDlg::kWitsOnSerial);
     feedWindow->Create();
     feedWindow->MoveTo(feedWindowPlace[0], feedWindowPlace[1]);
     std::string caption = "DREVANO WITS MONITOR   ";

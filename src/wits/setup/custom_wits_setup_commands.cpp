@@ -12,8 +12,8 @@ namespace {
 bool EditCustWitsCfg(Acquisition& acq, CustWitsForm form, CUSTWITSCFG& record)
 {
     acq.ReadCustWitsCfg(record);
-    CustWitsCfgDlg dialog(DialogParent(acq.Window().surface), acq.Window(),
-                          CustWitsCfgDlg::kResourceId, form, record);
+    CustWitsCfgDlg dialog(DialogParent(acq.Window().surface), acq, CustWitsCfgDlg::kResourceId,
+                          form, record);
     return dialog.Execute() == ui::IDOK;
 }
 
