@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/LogWindow.h"
-#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -16,6 +15,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/intake/DeadC1Noise.h"

@@ -1,9 +1,9 @@
 // The WITS link's records of the gas file gas/<well>.gas of the data folder.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/link/LinkFileAppends.h"
 

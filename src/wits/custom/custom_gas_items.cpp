@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "acquisition/Acquisition.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/ItemValues.h"

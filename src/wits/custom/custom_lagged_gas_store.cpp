@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"

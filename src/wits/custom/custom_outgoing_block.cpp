@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "acquisition/Acquisition.h"
-#include "services/EditState.h"
-#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/Installation.h"
-#include "services/EditState.h"
 #include "platform/sys/Clock.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/outgoing/OutgoingItems.h"

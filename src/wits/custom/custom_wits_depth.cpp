@@ -1,11 +1,11 @@
 // The hole depth of the custom link with "Track Depth": it moves the log a foot at a time, and
 // in unmanned operation it corrects the log to the feed's depth, by the rule both links follow.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/FeedDepthFollower.h"
 

@@ -5,14 +5,14 @@
 #include <array>
 #include <cstring>
 
-#include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "services/Installation.h"
-#include "wellfile/WellStore.h"
+#include "MBAPI.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/LinkCounters.h"
 #include "wits/readouts/WitsDisplayDlg.h"

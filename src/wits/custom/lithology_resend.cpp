@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/LogWindow.h"
-#include "services/Installation.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
@@ -16,6 +15,7 @@
 #include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"

@@ -1,12 +1,12 @@
 // The hole depth of the WITS feed: it moves the log one foot at a time, and in unmanned
 // operation it corrects the log to the feed's depth, by the rule both links follow.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/FeedDepthFollower.h"

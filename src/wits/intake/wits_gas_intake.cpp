@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "acquisition/Acquisition.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"

@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/DrillingItems.h"

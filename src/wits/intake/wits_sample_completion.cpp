@@ -1,13 +1,13 @@
 // Completing the WITS sample of a received text: on or off bottom and circulating from the
 // feed, the stamp of its six-second slot, and every fifth sample to the day file.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/Installation.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wellfile/dayfiles/WitsDayFile.h"

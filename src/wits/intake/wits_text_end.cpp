@@ -5,16 +5,16 @@
 #include <string>
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/intake/DeadC1Noise.h"
 #include "wits/outgoing/OutgoingItems.h"

@@ -2,8 +2,8 @@
 // the well settings on a copy thread of its own.
 #include "acquisition/Acquisition.h"
 #include "platform/sys/Paths.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 
 namespace {

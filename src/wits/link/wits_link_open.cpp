@@ -6,7 +6,6 @@
 
 #include "MBAPI.h"
 #include "app/LogWindow.h"
-#include "services/Installation.h"
 #include "app/shell/DriverNotices.h"
 #include "common/OneOf.h"
 #include "app/shell/TimerIds.h"
@@ -24,6 +23,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"

@@ -2,13 +2,13 @@
 #include <chrono>
 #include <cstring>
 
-#include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "services/Installation.h"
+#include "MBAPI.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"

@@ -1,13 +1,13 @@
 // The WITS links' plain-text logs in the data folder: their traffic in each direction and the
 // unmanned depth corrections, one file per day.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/LocalClock.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LocalClock.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/link/LinkLogs.h"

@@ -1,9 +1,9 @@
 // Record 13, the lagged chromatograph gas of the last foot that reached the surface.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/outgoing/OutgoingItems.h"
 #include "wits/outgoing/RecordStamp.h"

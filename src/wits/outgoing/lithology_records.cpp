@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/records/LithologyPercents.h"
 #include "wellfile/records/LithologyText.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/outgoing/LithologyBlock.h"

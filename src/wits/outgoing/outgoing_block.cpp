@@ -2,8 +2,8 @@
 // chromatograph gas as the setup asks, an XRF sample in its place while one is queued, and one
 // queued lithology record after it.
 #include "app/LogWindow.h"
-#include "services/Installation.h"
 #include "drilling/Driller.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"

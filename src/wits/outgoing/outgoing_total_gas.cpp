@@ -3,10 +3,10 @@
 #include "wits/outgoing/OutgoingTotalGas.h"
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
-#include "services/Installation.h"
 #include "common/OneOf.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 

@@ -1,9 +1,9 @@
 // The block of one queued XRF sample: lag depth, total gas, chromatograph gas, the sample's depth
 // and the elements that the import found.
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/outgoing/OutgoingItems.h"
 #include "wits/outgoing/OutgoingTotalGas.h"
