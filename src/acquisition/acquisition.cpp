@@ -1,6 +1,7 @@
 #include "acquisition/Acquisition.h"
 
 #include "drilling/Driller.h"
+#include "services/WellSession.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "services/WellSession.h"

@@ -20,6 +20,8 @@ public:
     virtual bool IsOfficeInstallation() const = 0;
     // The developer's switch raises limits and skips refusals meant for the field.
     virtual bool DeveloperLimits() const = 0;
+    // The gas system of the well settings the program works with (0..15; -1 none).
+    virtual int GasSystemInUse() const = 0;
     // This computer's user.
     virtual std::string UserName() const = 0;
     // The installation's folders, each ending in a separator: the program's own, the user's

@@ -17,7 +17,9 @@
 
 class GasDisplayDlg;
 class LogAlarm;
+class Acquisition;
 class LogWindow;
+class WellStore;
 class TextClient;
 class WitsDisplayDlg;
 struct extRecord;
@@ -26,10 +28,10 @@ struct GASMONCFG;
 
 // The WITS link of the main window, while it is open.
 // The remote staging file of the open well: "sendfile/remote/<well>.zl8" of the data folder.
-std::string RemoteStagingPath(const LogWindow& w);
+std::string RemoteStagingPath(const WellStore& well);
 // Where the remote copy puts it: "<well>.zl8" in the well settings' copy-to folder; empty when
 // the settings name no folder.
-std::string RemoteTargetPath(const LogWindow& w);
+std::string RemoteTargetPath(const WellStore& well);
 
 class Wits final : public WitsItemSink {
 public:
@@ -42,7 +44,13 @@ public:
 
     // The link of the owner's well: counters 0, WITS-out values 0, the send queue and record 13
     // empty, 5 gas values, 2000 ms ticks.
-    explicit Wits(LogWindow& owner);
+    explicit Wits(Acquisition& owner);
+    // Callers that still hold the window hand over its acquisition.
+    template <class Window>
+        requires requires(Window& window) { window.acquisition; }
+    explicit Wits(Window& window) : Wits(window.acquisition)
+    {
+    }
     ~Wits() override;
     Wits(const Wits&) = delete;
     Wits& operator=(const Wits&) = delete;
@@ -269,15 +277,21 @@ public:
     // The block of this poll (at most a few hundred bytes) replaces text.
     void BuildOutgoingBlock(std::string& text);
     // The block of the next queued XRF sample, kept in the XRF queue's block text.
-    static const std::string& BuildXrfBlock(LogWindow& w);
+    static const std::string& BuildXrfBlock(Acquisition& acq);
+    template <class Window>
+        requires requires(Window& window) { window.acquisition; }
+    static const std::string& BuildXrfBlock(Window& window)
+    {
+        return BuildXrfBlock(window.acquisition);
+    }
     // The same, for sending: the queue moves on, and after its last sample it empties and the
     // well settings keep the deepest XRF depth sent. Both WITS senders send through it.
-    static std::string SendNextXrfBlock(LogWindow& w);
+    static std::string SendNextXrfBlock(Acquisition& acq);
     // Builds record 13 from the lagged components and raises its ready flag.
     void BuildGasRecordBlock();
 
 private:
-    LogWindow& owner_;
+    Acquisition& owner_;
     std::array<char, kReplyLimit + 10> reply_{};
 
     // The steps of StoreLaggedGas.

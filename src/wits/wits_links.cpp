@@ -47,12 +47,12 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void SaveWitsOnSwitch(LogWindow& w, bool on)
+void SaveWitsOnSwitch(Acquisition& acq, bool on)
 {
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
+    (void)acq.Store().LoadWellSettings(settings);
     settings.witsLinkOn = on ? 1 : 0;
-    (void)w.SaveWellSettings(settings);
+    (void)acq.Store().SaveWellSettings(settings);
 }
 
 void RecreateToolbar(LogWindow& w)
@@ -77,9 +77,9 @@ void CreateLinkToolbar(LogWindow& w)
                   w.windowLeft + kWitsToolbarPlace.right, w.windowTop + kWitsToolbarPlace.bottom});
 }
 
-Wits::Wits(LogWindow& owner) : owner_(owner)
+Wits::Wits(Acquisition& owner) : owner_(owner)
 {
-    for (auto& period : owner.acquisition.witsStrokePeriodMs)
+    for (auto& period : owner.witsStrokePeriodMs)
         period = -1;
 }
 
@@ -92,43 +92,43 @@ Wits::~Wits()
 
 void WitsLinks::CmWitsMonitor()
 {
-    LogWindow& w = win();
-    if (w.derivedWell) {
+    Acquisition& acq = this->acq();
+    if (acq.Store().derivedWell) {
         ui::MessageBox("Can Not enable wits in a TVD file", "");
         return;
     }
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
+    (void)acq.Store().LoadWellSettings(settings);
 
-    if (!acq().witsLink) {
-        const int32_t depthBefore = acq().useWitsDepth;
-        acq().witsLink = std::make_unique<Wits>(w);
-        if (acq().witsLink->Open() != 1) {
+    if (!acq.witsLink) {
+        const int32_t depthBefore = acq.useWitsDepth;
+        acq.witsLink = std::make_unique<Wits>(acq);
+        if (acq.witsLink->Open() != 1) {
             // A link that did not start feeds neither depth nor gas.
-            acq().witsLink.reset();
-            acq().useWitsDepth = depthBefore;
-            acq().useWitsGas = false;
+            acq.witsLink.reset();
+            acq.useWitsDepth = depthBefore;
+            acq.useWitsGas = false;
         } else {
-            if (acq().useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && acq().driller)
-                acq().driller->toolbar.reset();
-            SaveWitsOnSwitch(w, true);
-            acq().frame.CheckMenuItem(kCmWitsMonitor, true);
+            if (acq.useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && acq.driller)
+                acq.driller->toolbar.reset();
+            SaveWitsOnSwitch(acq, true);
+            acq.Window().CheckMenuItem(kCmWitsMonitor, true);
         }
-        (void)acq().frame.RebuildMenu(-1);
+        (void)acq.Window().RebuildMenu(-1);
         return;
     }
 
-    const LogTime* clock = acq().driller ? acq().driller->rigClock.get() : nullptr;
-    if (clock && clock->strokes && acq().strokesFromWits != 0)
-        acq().ToggleLagByStrokes();
-    if (acq().customWits && acq().customWits->mode == kCustomRelayMode)
+    const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
+    if (clock && clock->strokes && acq.strokesFromWits != 0)
+        acq.ToggleLagByStrokes();
+    if (acq.customWits && acq.customWits->mode == kCustomRelayMode)
         CmCustomWits();
-    acq().witsLink->Close();
-    acq().witsLink.reset();
-    acq().useWitsDepth = 0;
-    SaveWitsOnSwitch(w, false);
-    acq().frame.CheckMenuItem(kCmWitsMonitor, false);
-    RecreateToolbar(w);
+    acq.witsLink->Close();
+    acq.witsLink.reset();
+    acq.useWitsDepth = 0;
+    SaveWitsOnSwitch(acq, false);
+    acq.Window().CheckMenuItem(kCmWitsMonitor, false);
+    RecreateToolbar(acq.Window());
 }
 
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
@@ -145,11 +145,11 @@ void WitsLinks::EvWitsTcpReply(std::uintptr_t, std::intptr_t)
 
 int WitsLinks::DeleteOldWitsTextFiles()
 {
-    LogWindow& w = win();
-    std::string today, yesterday;
-    w.transfer.MakeDateTag(today, false);
-    w.transfer.MakeDateTag(yesterday, true);
-    const std::vector<sys::FoundFile> texts = sys::FindFiles(sys::JoinPath(w.dataFolder, "*.txt"));
+    Acquisition& acq = this->acq();
+    const std::string today = acq.localClock.DateTag(false);
+    const std::string yesterday = acq.localClock.DateTag(true);
+    const std::vector<sys::FoundFile> texts =
+        sys::FindFiles(sys::JoinPath(acq.Store().dataFolder, "*.txt"));
     if (texts.empty())
         return 0;
     // The traffic and error logs of the links ("CUSTWITSDATA" too) are kept for two days.
@@ -158,7 +158,8 @@ int WitsLinks::DeleteOldWitsTextFiles()
                              sys::ContainsNoCase(text.name, "ERROR");
         if (!text.isFolder && linkLog && !sys::ContainsNoCase(text.name, today) &&
             !sys::ContainsNoCase(text.name, yesterday))
-            (void)w.transfer.DeleteFiles(sys::JoinPath(w.dataFolder, text.name), {}, false);
+            (void)acq.Window().transfer.DeleteFiles(
+                sys::JoinPath(acq.Store().dataFolder, text.name), {}, false);
     }
     return 1;
 }

@@ -77,6 +77,7 @@ public:
         window_.siteProfile = siteProfile;
         window_.officeInstallation = office;
     }
+    void SetGasSystem(int system) { window_.gasSystem = system; }
     void SetDeveloperSwitch(bool on) { window_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -157,6 +158,7 @@ public:
         installation_.siteProfile = siteProfile;
         installation_.office = office;
     }
+    void SetGasSystem(int system) { installation_.gasSystem = system; }
     void SetDeveloperSwitch(bool on) { installation_.developerSwitch = on; }
     void SetIdentity(const Identity& identity)
     {
@@ -308,6 +310,16 @@ TYPED_TEST(ServiceContract, TheXrfOptionIsAnsweredAsSet)
         this->side.SetSharedModes(false, false, !on);
         this->side.SetXrf(on);
         EXPECT_EQ(instruments.HasXrf(), on);
+    }
+}
+
+// Every gas system the well settings can name, and none.
+TYPED_TEST(ServiceContract, TheGasSystemInUseIsAnsweredAsSet)
+{
+    for (const int system : {-1, 0, 1, 7, 14, 15}) {
+        SCOPED_TRACE(system);
+        this->side.SetGasSystem(system);
+        EXPECT_EQ(this->side.Installed().GasSystemInUse(), system);
     }
 }
 

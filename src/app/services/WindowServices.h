@@ -47,6 +47,7 @@ public:
     bool DeveloperLimits() const override;
     bool HasMassSpectrometer() const override;
     bool HasXrf() const override;
+    int GasSystemInUse() const override;
     std::string UserName() const override;
     std::string CompanyName() const override;
     std::string InstallationFolder() const override;

@@ -86,6 +86,11 @@ bool WindowServices::HasMassSpectrometer() const
 
 bool WindowServices::HasXrf() const { return window_.features.xrf; }
 
+int WindowServices::GasSystemInUse() const
+{
+    return window_.GasSystemInUse();
+}
+
 std::string WindowServices::UserName() const
 {
     return window_.userName;

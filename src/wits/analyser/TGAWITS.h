@@ -9,6 +9,7 @@
 
 #include "MODBUSM.h"
 
+class Acquisition;
 class LogWindow;
 class TextClient;
 
@@ -19,7 +20,13 @@ class TGAWITS {
 public:
     static constexpr std::size_t kLongestAnswer = 1000;
 
-    explicit TGAWITS(LogWindow& owner);
+    explicit TGAWITS(Acquisition& owner);
+    // Callers that still hold the window hand over its acquisition.
+    template <class Window>
+        requires requires(Window& window) { window.acquisition; }
+    explicit TGAWITS(Window& window) : TGAWITS(window.acquisition)
+    {
+    }
     ~TGAWITS();
     TGAWITS(const TGAWITS&) = delete;
     TGAWITS& operator=(const TGAWITS&) = delete;
@@ -71,5 +78,5 @@ private:
     void SendSerialQuery();
     void ConnectFailed();
 
-    LogWindow& owner_;
+    Acquisition& owner_;
 };

@@ -14,6 +14,8 @@
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/intake/DeadC1Noise.h"
@@ -70,7 +72,7 @@ void Wits::ReadResultFiles()
 {
     ReadTotalGasResult();
     ReadAnalyserResults();
-    if (receivedTexts % 10 == 0 && owner_.acquisition.extraChannels) {
+    if (receivedTexts % 10 == 0 && owner_.extraChannels) {
         ReadChannel3Result();
         ReadChannel4Result();
         ReadChannel5Result();
@@ -80,7 +82,7 @@ void Wits::ReadResultFiles()
 
 void Wits::ReadTotalGasResult()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::string& path = resultFileNames[0];
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     if (!size)
@@ -97,7 +99,7 @@ void Wits::ReadTotalGasResult()
     float total = surfaceLagTime > 0 ? DelayedTotalGas(value, true) : value;
     total = std::max(total, 0.0f);
     gasValues[0] = total;
-    w.acquisition.currentFootGas[0] = std::max(w.acquisition.currentFootGas[0], total);
+    acq.currentFootGas[0] = std::max(acq.currentFootGas[0], total);
     CurrentSample().totalGas = total;
     if (secondsSinceAnalysis >= hotWireDelay - kHotWireWindowSeconds &&
         secondsSinceAnalysis <= hotWireDelay + kHotWireWindowSeconds) {
@@ -125,13 +127,13 @@ void Wits::ReadChannel5Result()
 
 void Wits::ReadChannelResult(int channel)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::string& path = resultFileNames[static_cast<std::size_t>(channel - 2)];
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     if (!size)
         return;
     if (*size < 1 || *size > kLargestValueFile) {
-        w.TellFromIntake("File size error", "Integrator Error");
+        acq.Store().TellFromIntake("File size error", "Integrator Error");
         (void)sys::DeleteFile(path);
         return;
     }
@@ -144,20 +146,20 @@ void Wits::ReadChannelResult(int channel)
     const float value = std::max(GetNthNumber(lines[0], kValueField, kLargestResultValue, 0), 0.0f);
     const auto entry = static_cast<std::size_t>(channel + 7);
     gasValues[entry] = value;
-    float& peak = w.acquisition.channelPeaks[static_cast<std::size_t>(channel - 3)];
+    float& peak = acq.channelPeaks[static_cast<std::size_t>(channel - 3)];
     peak = std::max(peak, value);
     witsOut[entry] = value;
-    SetCustomWitsChromatValues(w.acquisition, entry, std::span<const float>(&gasValues[entry], 1));
+    SetCustomWitsChromatValues(acq, entry, std::span<const float>(&gasValues[entry], 1));
 }
 
 void Wits::ReadAnalyserResults()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::optional<std::string> text = TakeResultFile(analyserResultPath, kLargestReport);
     if (!text)
         return;
     const std::string upper = UpperCased(*text);
-    if (w.siteProfile == kCh6Profile) {
+    if (acq.installation.InstalledSiteProfile() == kCh6Profile) {
         ReadCh6AnalyserResults(upper);
         return;
     }
@@ -166,7 +168,7 @@ void Wits::ReadAnalyserResults()
         LogAnalyserLine("Invalid Data RUN not present ");
         return;
     }
-    const bool sriProfile = w.siteProfile == kSriProfile;
+    const bool sriProfile = acq.installation.InstalledSiteProfile() == kSriProfile;
     int linesToRead = 7;
     if (sriProfile)
         linesToRead = gasValueCount >= 5 ? 7 : gasValueCount == 4 ? 5 : std::max(gasValueCount, 0);
@@ -187,7 +189,7 @@ void Wits::ReadAnalyserResults()
         const auto k = static_cast<std::size_t>(component);
         if (k >= 1) {
             gasValues[k] = value;
-            w.acquisition.currentFootGas[k] = value;
+            acq.currentFootGas[k] = value;
             sum += value;
             gasValues[k] = std::max(gasValues[k], 0.0f);
             gasSeen = gasSeen || value > 0;
@@ -204,13 +206,13 @@ void Wits::ReadAnalyserResults()
     totalToComponentsRatio = analyserValue > 0 && sum > 0 ? static_cast<float>(analyserValue) / sum : 0.0f;
     if (!(gasValues[1] > 0) && !(gasValues[2] > 0))
         gasSeen = false;
-    StepHoldCount(w.acquisition);
+    StepHoldCount(acq);
     analysisStartMs = GasMonitorClockMs();
-    if (sriProfile && w.gasSystem == kDriftInstrument)
+    if (sriProfile && acq.installation.GasSystemInUse() == kDriftInstrument)
         for (std::size_t k = 1; k <= 7; ++k)
             if (driftFactors[k] > 0)
                 gasValues[k] = std::max(gasValues[k] - driftFactors[k], 0.0f);
-    const int32_t holdCount = w.acquisition.driller ? w.acquisition.driller->holdCount : 0;
+    const int32_t holdCount = acq.driller ? acq.driller->holdCount : 0;
     if (gasSeen && holdCount < 1)
         CompleteWitsAnalysis();
     else
@@ -219,7 +221,7 @@ void Wits::ReadAnalyserResults()
         const std::size_t firstCleared = linesToRead == 4 ? 6 : static_cast<std::size_t>(linesToRead) + 1;
         std::fill(gasValues.begin() + static_cast<std::ptrdiff_t>(firstCleared), gasValues.begin() + 8, 0.0f);
     }
-    (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(w), "the SRI", w.windowServices);
+    (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(acq), "the SRI", acq.notices);
     SendAnalysisOut(7);
     ShowGasReadout();
 }
@@ -228,13 +230,12 @@ void Wits::SendAnalysisOut(int last)
 {
     const auto count = static_cast<std::size_t>(last) + 1;
     std::copy_n(gasValues.begin(), count, witsOut.begin());
-    SetCustomWitsChromatValues(owner_.acquisition, 0,
-                               std::span<const float>(gasValues.data(), count));
+    SetCustomWitsChromatValues(owner_, 0, std::span<const float>(gasValues.data(), count));
 }
 
 void Wits::ReadCh6AnalyserResults(const std::string& upperText)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     std::fill(gasValues.begin() + 1, gasValues.begin() + 9, 0.0f);
     if (upperText.find("RUN") == std::string::npos) {
         LogAnalyserLine("Invalid Data RUN not present ");
@@ -259,7 +260,7 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         gasValues[k] = std::max(value, 0.0f);
         if (k >= 1 && component != kCh6Index) {
             const std::size_t footEntry = component < kCh6Index ? k : k - 1;
-            w.acquisition.currentFootGas[footEntry] = value;
+            acq.currentFootGas[footEntry] = value;
             gasSeen = gasSeen || value > 0;
         }
         analysisText += FormatText("%s =%-10.0f ", k == 0 ? "HW" : kCh6ReportNames[k],
@@ -272,10 +273,10 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
         std::fill(gasValues.begin() + 2, gasValues.begin() + 8, 0.0f);
         gasSeen = false;
     }
-    StepHoldCount(w.acquisition);
+    StepHoldCount(acq);
     analysisStartMs = GasMonitorClockMs();
     LogAnalyserLine(analysisText);
-    const int32_t holdCount = w.acquisition.driller ? w.acquisition.driller->holdCount : 0;
+    const int32_t holdCount = acq.driller ? acq.driller->holdCount : 0;
     if (gasSeen && holdCount < 1)
         CompleteWitsAnalysis();
     else
@@ -296,24 +297,24 @@ void Wits::ReadCh6AnalyserResults(const std::string& upperText)
 
 void Wits::ShowGasReadout()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const auto g = [this](int k) { return Whole(gasValues[static_cast<std::size_t>(k)]); };
     const auto f = [this](int k) { return double{analysisFractions[static_cast<std::size_t>(k)]}; };
     std::string line1 = FormatText("%-5d% -5d   %-5d%  -5d   %-4d  %-4d  %-4d  %-4d  %-d  ", g(0),
                                    g(1), g(2), g(3), g(4), g(5), g(6), g(7), analysisCount);
     std::optional<std::string> line2;
-    if (w.siteProfile == kSriProfile) {
+    if (acq.installation.InstalledSiteProfile() == kSriProfile) {
         line2 = FormatText("%-d  %-.2f   %-.2f  %-.2f   %.2f   %.2f  %.2f  %.2f %.2f",
                            Whole(analysisTotal), f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                            double{totalToComponentsRatio});
-        if (w.SwitchOn(LogPainter::kSwitchCo2))
+        if (acq.Window().SwitchOn(LogPainter::kSwitchCo2))
             line1 = FormatText("%-5d% -5d   %-5d%  -5d   %-4d  %-4d  %-4d  %-4d  %-4d  ", g(0),
                                g(1), g(2), g(3), g(4), g(5), g(6), g(7), Whole(item0142Value * 100));
     } else if (ratioMode == 1) {
         line2 = FormatText("%-d  %-.2f   %-.2f  %-.2f   %.2f   %.2f  %.2f  %.2f ",
                            Whole(analysisTotal), f(1), f(2), f(3), f(4), f(5), f(6), f(7));
     }
-    if (w.siteProfile == kCh6Profile && surfaceLagHeld > 0) {
+    if (acq.installation.InstalledSiteProfile() == kCh6Profile && surfaceLagHeld > 0) {
         const int lastHeld = Whole(surfaceLagReadings[static_cast<std::size_t>(surfaceLagHeld - 1)]);
         if (surfaceLagReplayed == 0)
             line2 = FormatText("%d %d  %s", lastHeld, surfaceLagHeld, "Surface lag active");
@@ -325,7 +326,7 @@ void Wits::ShowGasReadout()
     if (ratioMode != 1)
         line2 = "RATIOS OFF";
     std::optional<std::string> line3;
-    if (w.acquisition.extraChannels)
+    if (acq.extraChannels)
         line3 = FormatText("CH3 %.1f CH4 %.1f CH5 %.1f ", double{gasValues[10]},
                            double{gasValues[11]}, double{gasValues[12]});
     gasLines[0] = line1;
@@ -335,20 +336,21 @@ void Wits::ShowGasReadout()
         return;
     // Without ratios no two feet share a ratio: the same-ratio watch starts again.
     if (ratioMode != 1)
-        w.acquisition.sameRatioFootCount = 0;
+        acq.sameRatioFootCount = 0;
     gasWindow->SetTexts(line1, line2 ? std::optional<std::string_view>(*line2) : std::nullopt,
                         line3 ? std::optional<std::string_view>(*line3) : std::nullopt, std::nullopt);
 }
 
 void Wits::LogAnalyserLine(std::string_view text)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const sys::SystemTime now = sys::LocalTime();
-    std::string line = FormatText("TGA =%d  @ %d ", Whole(gasValues[0]), outgoing_items::LagDepth(w));
+    std::string line =
+        FormatText("TGA =%d  @ %d ", Whole(gasValues[0]), outgoing_items::LagDepth(acq));
     line += text;
     line += FormatText(" @%d-%02d-%02d_%02d:%02d:%02d", now.month, now.day, now.year - 2000,
                        now.hour, now.minute, now.second);
     line += "\n\r";
     // A log line that cannot be written costs the log a line, never the reading.
-    (void)sys::AppendToFile(w.dataFolder + w.wellBaseName + "-sri.txt", line);
+    (void)sys::AppendToFile(acq.Store().dataFolder + acq.Store().wellBaseName + "-sri.txt", line);
 }

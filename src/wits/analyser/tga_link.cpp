@@ -35,7 +35,7 @@ bool EndsTgaValue(char c)
 
 } // namespace
 
-TGAWITS::TGAWITS(LogWindow& owner) : owner_(owner) {}
+TGAWITS::TGAWITS(Acquisition& owner) : owner_(owner) {}
 
 TGAWITS::~TGAWITS()
 {
@@ -46,19 +46,19 @@ TGAWITS::~TGAWITS()
 
 void WitsLinks::ToggleTgaWits()
 {
-    LogWindow& w = win();
-    if (acq().tgaWits) {
-        acq().tgaWits->Close();
-        acq().tgaWits.reset();
+    Acquisition& acq = this->acq();
+    if (acq.tgaWits) {
+        acq.tgaWits->Close();
+        acq.tgaWits.reset();
         return;
     }
-    acq().tgaWits = std::make_unique<TGAWITS>(w);
-    if (acq().tgaWits->Open() == 1)
+    acq.tgaWits = std::make_unique<TGAWITS>(acq);
+    if (acq.tgaWits->Open() == 1)
         return;
     ui::MessageBox("TGA on Wits open failed", "");
     // A link whose notices could not be hooked is dropped; any other stays until toggled away.
-    if (acq().tgaWits->hookFailed)
-        acq().tgaWits.reset();
+    if (acq.tgaWits->hookFailed)
+        acq.tgaWits.reset();
 }
 
 void WitsLinks::EvTgaWitsData(std::uintptr_t, std::intptr_t lParam)
@@ -69,9 +69,9 @@ void WitsLinks::EvTgaWitsData(std::uintptr_t, std::intptr_t lParam)
 
 int TGAWITS::Open()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     CUSTWITSCFG settings;
-    (void)w.acquisition.ReadCustWitsCfg(settings);
+    (void)acq.ReadCustWitsCfg(settings);
     tcp = settings.tgaOnTcp != 0;
     tcpServer = settings.isServer != 0;
     comPort = settings.tgaComPort;
@@ -89,9 +89,9 @@ int TGAWITS::Open()
         for (std::size_t i = 0; i < tcpAddress.size(); ++i)
             tcpAddress[i] = static_cast<uint8_t>(settings.witsIp[i]);
         if (tcpServer) {
-            if (w.acquisition.StartTgaServer() != 1) {
+            if (acq.StartTgaServer() != 1) {
                 ui::MessageBox("Wits server failed", "");
-                w.acquisition.useWitsDepth = 1;
+                acq.useWitsDepth = 1;
                 return 0;
             }
             ui::MessageBox("Tgaom Wits On TCP As Server", "");
@@ -100,17 +100,17 @@ int TGAWITS::Open()
                                     tcpAddress[2], tcpAddress[3], static_cast<int>(tcpPort));
         }
     } else if (OpenSerial() != 1) {
-        w.acquisition.useWitsDepth = 1;
+        acq.useWitsDepth = 1;
         return 0;
     }
-    w.timers->SetTimer(kTgaWitsTimer, timerPeriodMs);
+    acq.Window().timers->SetTimer(kTgaWitsTimer, timerPeriodMs);
     Tick();
     return 1;
 }
 
 int TGAWITS::OpenSerial()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::intptr_t handle = ConnectASCII(comPort, kTgaTimeOutMs, &serial);
     if (handle == -1 || handle == 0) {
         ui::MessageBox(FormatText("Connection to Com %d failed\nPort May be in use by another "
@@ -122,7 +122,7 @@ int TGAWITS::OpenSerial()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*w.messages), WM_TGAWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_TGAWITS_DATA, 0);
     if (hooked != 0) {
         ui::MessageBox(FormatText("Error %d TGAWITS hook failed", hooked), "Wits Connect Failed");
         (void)CloseConnection(connection);
@@ -135,17 +135,17 @@ int TGAWITS::OpenSerial()
 
 int TGAWITS::Close(bool keep)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (connection) {
         (void)CloseConnection(connection);
         connection = 0;
         if (keep)
             return 1;
     }
-    w.timers->KillTimer(kTgaWitsTimer);
+    acq.Window().timers->KillTimer(kTgaWitsTimer);
     CloseTcpClient();
-    if (w.acquisition.tgaServer)
-        (void)w.acquisition.StopTgaServer();
+    if (acq.tgaServer)
+        (void)acq.StopTgaServer();
     clientConnected = false;
     return 1;
 }
@@ -167,10 +167,10 @@ void TGAWITS::Tick()
 
 void TGAWITS::SendSerialQuery()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     queryText.clear();
     (void)BuildQuery(queryText);
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         (void)LogTraffic(queryText, true);
     (void)WriteTransparentString(connection, static_cast<uint16_t>(queryText.size()),
                                  reinterpret_cast<const uint8_t*>(queryText.data()));
@@ -179,8 +179,8 @@ void TGAWITS::SendSerialQuery()
 
 int TGAWITS::BuildQuery(std::string& text) const
 {
-    const LogWindow& w = owner_;
-    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
+    const Acquisition& acq = owner_;
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
     text = FormatText("&&\r\n0139%.2f\r\n", static_cast<double>(lagDepth));
     return 0;
 }
@@ -211,7 +211,7 @@ void TGAWITS::TakeAnswer(std::string_view received)
 
 void TGAWITS::TakeTotalGas(std::string& text)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::string answer = text + "!";
     text.clear();
     std::size_t at = 0;
@@ -231,9 +231,9 @@ void TGAWITS::TakeTotalGas(std::string& text)
             continue;
         // A decimal integer conversion: what follows a decimal point is dropped.
         const float totalGas = static_cast<float>(std::strtoll(value.c_str(), nullptr, 10));
-        if (w.acquisition.customWits)
-            w.acquisition.customWits->totalGas = totalGas;
-        w.acquisition.currentFootGas[0] = totalGas;
+        if (acq.customWits)
+            acq.customWits->totalGas = totalGas;
+        acq.currentFootGas[0] = totalGas;
         return;
     }
 }

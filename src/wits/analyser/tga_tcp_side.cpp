@@ -1,6 +1,6 @@
 // The total-gas analyser link over TCP: a client that connects anew on every tick, or a server
 // with one client slot.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "wits/analyser/TGAWITS.h"
@@ -37,12 +37,12 @@ void TGAWITS::ConnectFailed()
     (void)LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
     tcp = false;
     (void)Close();
-    TellConnectFailed(owner_, tcpAddress, tcpPort);
+    TellConnectFailed(owner_.Store(), tcpAddress, tcpPort);
 }
 
 void TGAWITS::TcpClientTick()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (!tcpClient && ConnectTcpClient() != 1) {
         ConnectFailed();
         return;
@@ -67,10 +67,10 @@ void TGAWITS::TcpClientTick()
     clientConnected = true;
     queryText.clear();
     (void)BuildQuery(queryText);
-    LogAlarm* alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
+    LogAlarm* alarms = acq.driller ? acq.driller->alarms.get() : nullptr;
     if (alarms && alarms->settings.witsPercent > 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,
-                             w.acquisition.driller->witsRecord.goodReplyPercent <
+                             acq.driller->witsRecord.goodReplyPercent <
                                  static_cast<float>(alarms->settings.witsPercent));
     if (queryText.size() <= kShortestQuery)
         return;
@@ -84,16 +84,16 @@ void TGAWITS::TcpClientTick()
 
 void TGAWITS::ServeTcpServer()
 {
-    LogWindow& w = owner_;
-    TextServer* server = w.acquisition.tgaServer.get();
+    Acquisition& acq = owner_;
+    TextServer* server = acq.tgaServer.get();
     if (!server)
         return;
-    server->PublishReply(w.acquisition.driller ? w.acquisition.driller->lagDepth : 0, 0);
+    server->PublishReply(acq.driller ? acq.driller->lagDepth : 0, 0);
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
     for (const std::string& note : taken.notes)
         (void)LogTraffic(note, false);
-    if (w.acquisition.witsTrafficLog) {
+    if (acq.witsTrafficLog) {
         if (taken.texts.empty())
             (void)LogTraffic("", false);
         for (const std::string& text : taken.texts)

@@ -34,15 +34,15 @@ void SetGasRecordValue(GASSAMPLE& record, int k, float value)
 
 void Wits::CompleteWitsAnalysis()
 {
-    LogWindow& w = owner_;
-    if (w.acquisition.gasMonitor && gasMonitorTakesWitsGas) {
-        w.acquisition.gasMonitor->CompleteAnalysis();
-        w.acquisition.sameRatioFootCount = 0;
+    Acquisition& acq = owner_;
+    if (acq.gasMonitor && gasMonitorTakesWitsGas) {
+        acq.gasMonitor->CompleteAnalysis();
+        acq.sameRatioFootCount = 0;
         return;
     }
     if (ratioMode != 1) {
-        w.acquisition.sameRatioFootCount = 0;
-        w.acquisition.currentFootGas[1] = gasValues[1];
+        acq.sameRatioFootCount = 0;
+        acq.currentFootGas[1] = gasValues[1];
         ++analysisCount;
         return;
     }
@@ -50,22 +50,23 @@ void Wits::CompleteWitsAnalysis()
     float total = 0;
     for (int k = 1; k <= components; ++k)
         total += gasValues[static_cast<std::size_t>(k)];
-    if (w.acquisition.extraGas) {
+    if (acq.extraGas) {
         for (std::size_t k = 8; k <= 12; ++k)
             total += gasValues[k];
         components = kExtraGasComponents;
     }
-    w.acquisition.sameRatioFootCount = 0;
+    acq.sameRatioFootCount = 0;
     if (analyserValue <= 0)
         analyserValue = 1;
     analysisTotal = total > 0 ? total : 1.0f;
     if (!resultFiles)
         gasRecord.sampleTotalOrNc5 = analysisTotal;
 
-    const float threshold = resultFiles || w.siteProfile == kNoThresholdProfile ? 0.0f : 1.0f;
+    const float threshold =
+        resultFiles || acq.installation.InstalledSiteProfile() == kNoThresholdProfile ? 0.0f : 1.0f;
     if (gasValues[1] > threshold) {
         ++analysisCount;
-        w.acquisition.currentFootGas[1] = gasValues[1];
+        acq.currentFootGas[1] = gasValues[1];
         analysisFractions.fill(0);
         const float base = fractionsOfTotal ? analysisTotal : static_cast<float>(analyserValue);
         for (int k = 1; k <= components; ++k) {
@@ -89,10 +90,10 @@ void Wits::CompleteWitsAnalysis()
                 clearFrom(6);
         }
     }
-    if (w.acquisition.extraGas)
+    if (acq.extraGas)
         for (std::size_t k = 8; k <= 12; ++k)
             analysisFractions[k] = gasValues[k] / analysisTotal;
-    if (!resultFiles && w.acquisition.customWits)
-        SetCustomWitsChromatValues(w.acquisition, 0, std::span<const float>(gasValues.data(), 8));
+    if (!resultFiles && acq.customWits)
+        SetCustomWitsChromatValues(acq, 0, std::span<const float>(gasValues.data(), 8));
     analysisFractions[0] = 1.0f;
 }

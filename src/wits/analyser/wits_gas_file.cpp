@@ -1,7 +1,9 @@
 // The WITS link's records of the gas file gas/<well>.gas of the data folder.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/link/LinkFileAppends.h"
 
@@ -10,13 +12,13 @@ bool Wits::AppendGasRecord(GASSAMPLE& record)
     return AppendGasFileRecord(owner_, gasFilePath, record);
 }
 
-bool AppendGasFileRecord(LogWindow& w, const std::string& gasFilePath, GASSAMPLE& record)
+bool AppendGasFileRecord(Acquisition& acq, const std::string& gasFilePath, GASSAMPLE& record)
 {
-    record.lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
-    record.bitDepth = w.currentDepth;
+    record.lagDepth = acq.driller ? acq.driller->lagDepth : 0;
+    record.bitDepth = acq.Store().currentDepth;
     record.errorCount = 0;
     if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
-        w.TellFromIntake("Gas File Create Failed", "ERROR");
+        acq.Store().TellFromIntake("Gas File Create Failed", "ERROR");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // The test-gas responses that the WITS links express their gas against.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/analyser/TestGasResponses.h"
 
@@ -15,9 +16,9 @@ float UsableResponse(float value)
 
 } // namespace
 
-std::array<float, 8> WitsTestGasResponses(LogWindow& w)
+std::array<float, 8> WitsTestGasResponses(Acquisition& acq)
 {
-    const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
+    const RECORD last = acq.Store().ReadLastDepthRecord(acq.Store().dvwPath).value_or(RECORD{});
     std::array<float, 8> responses{};
     responses[0] = last.totalGasTestFactor;
     for (std::size_t k = 1; k <= 6; ++k)

@@ -18,6 +18,7 @@
 
 class GasDisplayDlg;
 class LogAlarm;
+class Acquisition;
 class LogWindow;
 struct RECORD;
 class TextClient;
@@ -42,7 +43,13 @@ public:
     // A mass spectrometer's reply above this many bytes is dropped unread.
     static constexpr std::intptr_t kLongestMassSpecReply = 700;
 
-    explicit CUSTWITS(LogWindow& owner);
+    explicit CUSTWITS(Acquisition& owner);
+    // Callers that still hold the window hand over its acquisition.
+    template <class Window>
+        requires requires(Window& window) { window.acquisition; }
+    explicit CUSTWITS(Window& window) : CUSTWITS(window.acquisition)
+    {
+    }
     ~CUSTWITS();
     CUSTWITS(const CUSTWITS&) = delete;
     CUSTWITS& operator=(const CUSTWITS&) = delete;
@@ -241,5 +248,5 @@ private:
     void AddBytes(int32_t& counter, std::size_t bytes, int slot, bool show);
     void ShowFeed();
 
-    LogWindow& owner_;
+    Acquisition& owner_;
 };

@@ -28,26 +28,27 @@ void PutFitValue(uint8_t* record, int32_t offset, float value)
 
 int CUSTWITS::StoreCustomData()
 {
-    LogWindow& w = owner_;
-    if (w.fitBuffer.empty())
-        w.LoadFitBuffer();
-    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
-    if (lagDepth < w.maxGasDepth || lagDepth < w.startDepth + kShallowestMassSpecDepth) {
-        auto& live = w.acquisition.currentFootGas;
+    Acquisition& acq = owner_;
+    if (acq.Window().fitBuffer.empty())
+        acq.Window().LoadFitBuffer();
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
+    if (lagDepth < acq.Store().maxGasDepth ||
+        lagDepth < acq.Store().startDepth + kShallowestMassSpecDepth) {
+        auto& live = acq.currentFootGas;
         std::fill(live.begin(), live.begin() + std::min(live.size(), kLiveGasCleared), 0.0f);
         return 0;
     }
-    const int32_t index = lagDepth - w.startDepth + 1;
+    const int32_t index = lagDepth - acq.Store().startDepth + 1;
     int stored = 0;
     std::array<FITRECORD, 2> records{};
-    const RecordFile file = RecordFile::Open(w.fitPath, RecordFile::Mode::Update);
+    const RecordFile file = RecordFile::Open(acq.Store().fitPath, RecordFile::Mode::Update);
     const int32_t read = file ? file.Read(std::span<FITRECORD>(records), index) : 0;
     if (read > 0) {
         // The byte offsets count from the start of the record, the depth included.
         auto* first = reinterpret_cast<uint8_t*>(&records[0]);
         const std::size_t loaded = static_cast<std::size_t>(index) * sizeof(FITRECORD);
-        uint8_t* inMemory = w.fitBuffer.size() >= loaded + sizeof(FITRECORD)
-                                ? w.fitBuffer.data() + loaded
+        uint8_t* inMemory = acq.Window().fitBuffer.size() >= loaded + sizeof(FITRECORD)
+                                ? acq.Window().fitBuffer.data() + loaded
                                 : nullptr;
         for (const MassSpecField& field : kMassSpecFields) {
             const float value = massSpecValues[static_cast<std::size_t>(field.index)];
@@ -60,6 +61,6 @@ int CUSTWITS::StoreCustomData()
     }
     massSpecValues.fill(0);
     if (lagDepth % kFitReloadInterval == 0)
-        w.LoadFitBuffer();
+        acq.Window().LoadFitBuffer();
     return stored;
 }

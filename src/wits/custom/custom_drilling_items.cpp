@@ -3,7 +3,7 @@
 // drilling items both links keep.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "wits/custom/CUSTWITS.h"
@@ -30,7 +30,7 @@ const WITSSAMPLE& CUSTWITS::PreviousSample() const
 
 bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const double value = ItemNumber(text);
     switch (code) {
     case 110:
@@ -40,7 +40,7 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
         const auto f = static_cast<float>(value);
         gasValues[kItem0133Gas] = f;
         CurrentSample().item0133 = f;
-        w.acquisition.item0133Peak = std::max(w.acquisition.item0133Peak, f);
+        acq.item0133Peak = std::max(acq.item0133Peak, f);
         return true;
     }
     case 1983:
@@ -54,13 +54,13 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
         return false;
     WITSSAMPLE& s = CurrentSample();
     WITSSAMPLE scratch{};
-    WITSSAMPLE& record = w.acquisition.driller ? w.acquisition.driller->witsRecord : scratch;
+    WITSSAMPLE& record = acq.driller ? acq.driller->witsRecord : scratch;
     const StoredItem stored = StoreDrillingItem(*item, WitsLinkKind::Custom, value, s, &record);
     if (item->slot >= 0)
         SetReadout(item->slot, DrillingReadout(*item, stored));
     switch (code) {
     case 108:
-        w.acquisition.witsBitDepthSeen = true;
+        acq.witsBitDepthSeen = true;
         break;
     case 118:
     case 119:
@@ -76,7 +76,7 @@ bool CUSTWITS::TakeDrillingItem(int32_t code, const char* text)
     case 123:
     case 124:
     case 125:
-        FollowPumpStrokes(w, static_cast<std::size_t>(code - 123),
+        FollowPumpStrokes(acq, static_cast<std::size_t>(code - 123),
                           s.pumpSpm[static_cast<std::size_t>(code - 123)]);
         break;
     case 126:

@@ -2,7 +2,7 @@
 // NC5, taken whenever a new C1 arrives.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
@@ -18,11 +18,11 @@ constexpr std::size_t kLastFurtherGas = 12;
 
 void CUSTWITS::UpdateGasFractions()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     auto& g = gasValues;
     auto& f = componentFractions;
     if (ratioMode != 1) {
-        w.acquisition.currentFootGas[1] = g[1];
+        acq.currentFootGas[1] = g[1];
         ++analysisCount;
         return;
     }
@@ -33,14 +33,14 @@ void CUSTWITS::UpdateGasFractions()
         std::fill(f.begin() + 1, f.begin() + 1 + kCustomComponents, 0.0f);
         return;
     }
-    w.acquisition.sameRatioFootCount = 0;
-    if (w.acquisition.extraGas)
+    acq.sameRatioFootCount = 0;
+    if (acq.extraGas)
         for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
             sum += g[i];
     sum = std::max(sum, 1.0f);
     if (g[1] > 1) {
         ++analysisCount;
-        w.acquisition.currentFootGas[1] = g[1];
+        acq.currentFootGas[1] = g[1];
         f.fill(0);
         for (int i = 1; i <= kCustomComponents; ++i) {
             const auto at = static_cast<std::size_t>(i);
@@ -59,7 +59,7 @@ void CUSTWITS::UpdateGasFractions()
         else if (!(f[4] > 0) && !(f[5] > 0))
             f[6] = f[7] = 0;
         // A further gas with no reading keeps a whole fraction.
-        if (w.acquisition.extraGas)
+        if (acq.extraGas)
             for (std::size_t i = kFirstFurtherGas; i <= kLastFurtherGas; ++i)
                 f[i] = g[i] / sum == 0 ? 1.0f : g[i] / sum;
     }

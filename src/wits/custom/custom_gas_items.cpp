@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/ItemValues.h"
@@ -28,14 +29,14 @@ float CUSTWITS::Ppm(float value, int component) const
 
 void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const float value = static_cast<float>(ItemNumber(text));
     switch (code) {
     case 101:
         item0101Value = static_cast<int32_t>(std::atol(text));
         return;
     case 140:
-        if (!w.acquisition.tgaWits)
+        if (!acq.tgaWits)
             TakeGasTotal(value);
         return;
     case 160:
@@ -52,7 +53,7 @@ void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
         return;
     case 1222:
         item1222Value = NotNegative(value);
-        w.acquisition.item1222Peak = std::max(w.acquisition.item1222Peak, item1222Value);
+        acq.item1222Peak = std::max(acq.item1222Peak, item1222Value);
         return;
     case 1232:
         if (!marker)
@@ -68,7 +69,7 @@ void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
             return;
         const std::size_t component = code == 1233 ? 2 : code == 1234 ? 3 : code == 1236 ? 4 : 5;
         gasValues[component] = NotNegative(value);
-        w.acquisition.currentFootGas[component] = gasValues[component];
+        acq.currentFootGas[component] = gasValues[component];
         return;
     }
     case 1238:
@@ -76,9 +77,10 @@ void CUSTWITS::TakeGasItem(int32_t code, const char* text, bool marker)
         if (!marker)
             return;
         const std::size_t component = code == 1238 ? 6 : 7;
-        const bool noC5 = w.gasSystem == gasinstrument::kIball || w.siteProfile == kHeaviestC5Profile;
+        const bool noC5 = acq.installation.GasSystemInUse() == gasinstrument::kIball ||
+                          acq.installation.InstalledSiteProfile() == kHeaviestC5Profile;
         gasValues[component] = noC5 ? 0.0f : NotNegative(value);
-        w.acquisition.currentFootGas[component] = gasValues[component];
+        acq.currentFootGas[component] = gasValues[component];
         return;
     }
     default:
@@ -92,7 +94,7 @@ void CUSTWITS::TakeGasTotal(float value)
         return;
     gasTakenThisText[0] = true;
     gasValues[0] = value;
-    float& live = owner_.acquisition.currentFootGas[0];
+    float& live = owner_.currentFootGas[0];
     if (gasValues[0] > live)
         live = gasValues[0];
     live = NotNegative(live);
@@ -110,7 +112,7 @@ void CUSTWITS::TakeGasComponent(int component, float value)
     const auto at = static_cast<std::size_t>(component);
     gasValues[at] = Ppm(NotNegative(value), component);
     if (component > 1)
-        owner_.acquisition.currentFootGas[at] = gasValues[at];
+        owner_.currentFootGas[at] = gasValues[at];
 }
 
 void CUSTWITS::CheckGasAlarm()

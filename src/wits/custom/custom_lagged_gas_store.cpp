@@ -10,6 +10,7 @@
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"
@@ -33,75 +34,76 @@ constexpr uint16_t kHeavyGasSumProfile = 21;
 
 int CUSTWITS::StoreLaggedGas()
 {
-    LogWindow& w = owner_;
-    if (massSpectrometer || !w.acquisition.driller)
+    Acquisition& acq = owner_;
+    if (massSpectrometer || !acq.driller)
         return 0;
-    const int32_t lagDepth = w.acquisition.driller->lagDepth;
-    if (laggedGasStored || firstText || lagDepth < w.startDepth + kLoggedDepthAboveStart) {
+    const int32_t lagDepth = acq.driller->lagDepth;
+    if (laggedGasStored || firstText ||
+        lagDepth < acq.Store().startDepth + kLoggedDepthAboveStart) {
         if (ratioMode == 1)
-            std::fill(w.acquisition.currentFootGas.begin(),
-                      w.acquisition.currentFootGas.begin() + 8, 0.0f);
+            std::fill(acq.currentFootGas.begin(), acq.currentFootGas.begin() + 8, 0.0f);
         laggedGasStored = true;
         firstText = false;
         return 0;
     }
-    const int32_t q = (lagDepth - w.startDepth) / kRecordSpacing;
+    const int32_t q = (lagDepth - acq.Store().startDepth) / kRecordSpacing;
     const int32_t first = q > kCustomLagDepthRecord ? q - kCustomLagDepthRecord : 0;
     std::vector<RECORD> records(kCustomLaggedRecords);
-    const int read = w.ReadDepthRecords(records, w.dvwPath, first, kCustomLaggedRecords);
+    const int read =
+        acq.Store().ReadDepthRecords(records, acq.Store().dvwPath, first, kCustomLaggedRecords);
     const int32_t at = q - first;
     if (read <= at)
         return 0;
     RECORD& record = records[static_cast<std::size_t>(at)];
     const float storedTotal = record.totalGas;
     if (std::fabs(storedTotal) > kCustomRecordHoldsGas) {
-        gasRecord.totalGas = w.acquisition.currentFootGas[0];
-        w.acquisition.lastLaggedGas[0] = w.acquisition.currentFootGas[0];
+        gasRecord.totalGas = acq.currentFootGas[0];
+        acq.lastLaggedGas[0] = acq.currentFootGas[0];
         if (ratioMode == 1) {
-            std::fill(w.acquisition.currentFootGas.begin(),
-                      w.acquisition.currentFootGas.begin() + 8, 0.0f);
-            w.acquisition.lastLaggedGas.fill(0);
+            std::fill(acq.currentFootGas.begin(), acq.currentFootGas.begin() + 8, 0.0f);
+            acq.lastLaggedGas.fill(0);
         }
         laggedGasStored = true;
         return 0;
     }
     FillLaggedRecord(record);
     const int32_t depth = record.depth;
-    if (w.descriptionEditorOpen && !w.editRecords.empty()) {
+    if (acq.editState.DescriptionEditorOpen() && !acq.Window().editRecords.empty()) {
         // A foot near the top waits until the editor closes.
-        if (depth <= w.startDepth + kLoggedDepthAboveStart)
+        if (depth <= acq.Store().startDepth + kLoggedDepthAboveStart)
             return 0;
-        CopyLaggedGasIntoEntryWindow(w, record);
+        CopyLaggedGasIntoEntryWindow(acq.Window(), record);
     }
-    w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    WriteLaggedGasRecords(w, w.acquisition.driller.get(),
+    acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, depth);
+    WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, static_cast<std::size_t>(at));
-    const bool witsDrawsGas = w.gasSystem == gasinstrument::kWitsGas && w.acquisition.witsLink;
-    if (!w.acquisition.gasMonitor && !witsDrawsGas &&
-        !OneOf(w.gasSystem,
+    const bool witsDrawsGas = acq.installation.GasSystemInUse() == gasinstrument::kWitsGas && acq.witsLink;
+    if (!acq.gasMonitor && !witsDrawsGas &&
+        !OneOf(acq.installation.GasSystemInUse(),
                {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
-        RedrawLaggedGasRow(w, at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);
-    if (!w.acquisition.gasMonitor) {
-        gasRecord.totalGas = w.acquisition.currentFootGas[0];
+        RedrawLaggedGasRow(acq.Window(),
+                           at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);
+    if (!acq.gasMonitor) {
+        gasRecord.totalGas = acq.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);
     }
-    w.acquisition.currentFootGas[0] = 0;
+    acq.currentFootGas[0] = 0;
     laggedGasStored = true;
     return 1;
 }
 
 void CUSTWITS::FillLaggedRecord(RECORD& record)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     record.totalGas = gasValues[0];
-    record.co2 = w.acquisition.item1222Peak;
-    SetRecordFloatAt(record, kItem0133PeakOffset, w.acquisition.item0133Peak);
-    if (w.siteProfile == kItem0160Profile)
+    record.co2 = acq.item1222Peak;
+    SetRecordFloatAt(record, kItem0133PeakOffset, acq.item0133Peak);
+    if (acq.installation.InstalledSiteProfile() == kItem0160Profile)
         SetRecordFloatAt(record, kItem0160Offset, gasValues[kItem0160Index]);
     item1222Value = 0;
-    w.acquisition.item1222Peak = 0;
-    w.acquisition.item0133Peak = 0;
+    acq.item1222Peak = 0;
+    acq.item0133Peak = 0;
     const float total = record.totalGas;
     const bool ratios = ratioMode == 1;
     for (int i = 1; i <= 8; ++i) {
@@ -111,19 +113,19 @@ void CUSTWITS::FillLaggedRecord(RECORD& record)
             SetRecordFloatAt(record, kComponent8Offset, value);
         else
             SetRecordGasComponent(record, i, value);
-        w.acquisition.lastLaggedGas[k] = value;
+        acq.lastLaggedGas[k] = value;
     }
     // The WITS link sending the chromatograph gas takes the foot's total gas with it.
-    if (w.acquisition.witsLink && w.wellSettings.sendChromatographToEdr != 0)
-        w.acquisition.lastLaggedGas[0] = total;
-    if (!w.acquisition.extraGas)
+    if (acq.witsLink && acq.Store().wellSettings.sendChromatographToEdr != 0)
+        acq.lastLaggedGas[0] = total;
+    if (!acq.extraGas)
         return;
     std::array<float, 5> further{};
     for (std::size_t k = 8; k <= 12; ++k)
         further[k - 8] = ratios ? total * componentFractions[k] : gasValues[k];
     SetRecordFurtherGases(record, further);
     // Under this profile NC5 is shown as the sum of the heavy gases.
-    if (w.siteProfile == kHeavyGasSumProfile) {
+    if (acq.installation.InstalledSiteProfile() == kHeavyGasSumProfile) {
         const float ic5 = record.ic5;
         record.nc5 = ic5 + further[0] + further[1] + further[2] + further[3] + further[4];
     }
@@ -136,6 +138,5 @@ bool CUSTWITS::AppendGasRecord(GASSAMPLE& record)
 
 int CUSTWITS::AppendUnmannedLog(std::string_view text)
 {
-    const WindowServices& services = owner_.windowServices;
-    return AppendUnmannedLine(services, services, text);
+    return AppendUnmannedLine(owner_.wellSession, owner_.localClock, text);
 }

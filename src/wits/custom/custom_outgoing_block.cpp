@@ -2,10 +2,12 @@
 // chromatograph components and the next queued lithology block.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
@@ -23,13 +25,12 @@ constexpr float kPercentOfUnits = 0.01f;
 // The gas monitor's total gas, else the WITS link's when it carries the well's gas, else third.
 float CUSTWITS::TotalGasChoice(float third, bool percentOfFirstTwo) const
 {
-    const LogWindow& w = owner_;
+    const Acquisition& acq = owner_;
     const float scale = percentOfFirstTwo && sendTgAsPercent ? kPercentOfUnits : 1.0f;
-    if (w.acquisition.gasMonitor)
-        return ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas * scale;
-    if (w.acquisition.witsLink &&
-        (w.acquisition.useWitsGas || w.gasSystem == gasinstrument::kWitsGas))
-        return w.acquisition.witsLink->gasValues[0] * scale;
+    if (acq.gasMonitor)
+        return ReadGasMonitorTotalGas(*acq.gasMonitor).totalGas * scale;
+    if (acq.witsLink && (acq.useWitsGas || acq.installation.GasSystemInUse() == gasinstrument::kWitsGas))
+        return acq.witsLink->gasValues[0] * scale;
     return third;
 }
 
@@ -58,7 +59,7 @@ int CUSTWITS::BuildOutgoingBlock(std::string& text)
     }
     if (sendTotalGas || (sendChromat && !firstText))
         text += "!!\r\n";
-    if (!owner_.descriptionEditorOpen)
+    if (!owner_.editState.DescriptionEditorOpen())
         AppendQueuedBlock(text, true);
     firstText = false;
     return 0;
@@ -78,8 +79,8 @@ void CUSTWITS::AppendQueuedBlock(std::string& text, bool keepDeepest)
     if (sendQueue.count != 0)
         return;
     GASMONCFG record;
-    if (owner_.acquisition.ReadGasMonCfg(record) != 1)
+    if (owner_.ReadGasMonCfg(record) != 1)
         return;
     record.custWitsLastDepth = lastDepthSent;
-    (void)owner_.acquisition.WriteGasMonCfg(record);
+    (void)owner_.WriteGasMonCfg(record);
 }

@@ -2,10 +2,13 @@
 // link's own gas, XRF and record blocks, and the short depth blocks of the two relay roles.
 #include <array>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/sys/Clock.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/outgoing/OutgoingItems.h"
@@ -30,7 +33,7 @@ float RelayRatio(float dividend, float divisor)
 }
 
 // The ratios of the outgoing components that profile 23 sends in items 8012 to 8023.
-void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 27>& o)
+void AddProfileRatios(Acquisition& acq, std::string& text, const std::array<float, 27>& o)
 {
     std::array<float, 8> gas{};
     std::copy(o.begin(), o.begin() + 8, gas.begin());
@@ -45,9 +48,9 @@ void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 2
         RelayRatio(o[1], o[6] + o[7]),
         RelayRatio(o[2], o[3]),
         RelayRatio(o[4] + o[5], o[1] + o[2]),
-        w.acquisition.GasCharacterRatio(character),
-        w.acquisition.GasBalanceRatio(balance),
-        w.acquisition.GasWetnessRatio(wetness),
+        acq.GasCharacterRatio(character),
+        acq.GasBalanceRatio(balance),
+        acq.GasWetnessRatio(wetness),
         o[10],
         o[11],
         o[12],
@@ -61,23 +64,23 @@ void AddProfileRatios(LogWindow& w, std::string& text, const std::array<float, 2
 
 int CUSTWITS::BuildRelayBlock(std::string& text)
 {
-    LogWindow& w = owner_;
-    if ((mode == kCustomRelayMode && !w.acquisition.witsLink) || firstText) {
+    Acquisition& acq = owner_;
+    if ((mode == kCustomRelayMode && !acq.witsLink) || firstText) {
         text = kNoRelayData;
         firstText = false;
         return 1;
     }
     if (massSpectrometer || depthAndSpmOnly) {
         text = "&&\r\n";
-        AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(w.acquisition.witsBitDepth)));
-        const float holeDepth = w.acquisition.driller ? w.acquisition.driller->FeedDepth() : 0;
+        AddRelayLine(text, "0108", FormatText("%.2f", static_cast<double>(acq.witsBitDepth)));
+        const float holeDepth = acq.driller ? acq.driller->FeedDepth() : 0;
         AddRelayLine(text, "0110", FormatText("%.2f", static_cast<double>(holeDepth)));
         if (massSpectrometer) {
-            AddRelayLine(text, "0139", FormatText("%d", outgoing_items::LagDepth(w)));
+            AddRelayLine(text, "0139", FormatText("%d", outgoing_items::LagDepth(acq)));
         } else {
             for (std::size_t pump = 0; pump < 3; ++pump)
                 AddRelayLine(text, FormatText("%04d", 123 + static_cast<int>(pump)),
-                             FormatText("%d", w.acquisition.witsPumpSpm[pump]));
+                             FormatText("%d", acq.witsPumpSpm[pump]));
         }
         text += "!!\r\n";
         sendTotalGas = false;
@@ -101,29 +104,29 @@ int CUSTWITS::BuildRelayBlock(std::string& text)
             const float scaled = outgoingGas[static_cast<std::size_t>(i)] * kRelayComponentScale;
             AddRelayLine(text, FormatText("%d", 1211 + i), FormatText("%d", Whole(scaled)));
         }
-        if (w.siteProfile == kRatioProfile && !w.acquisition.xrfQueue.filled) {
-            AddProfileRatios(w, text, outgoingGas);
-        } else if (w.siteProfile == kWellIdProfile) {
+        if (acq.installation.InstalledSiteProfile() == kRatioProfile && !acq.xrfQueue.filled) {
+            AddProfileRatios(acq, text, outgoingGas);
+        } else if (acq.installation.InstalledSiteProfile() == kWellIdProfile) {
             const sys::SystemTime now = sys::LocalTime();
-            AddRelayLine(text, "1201", w.wellIdText);
+            AddRelayLine(text, "1201", acq.Store().wellIdText);
             AddRelayLine(text, "1205", RecordDateText(now));
             AddRelayLine(text, "1206", RecordTimeText(now));
         }
     }
     if (sendTotalGas || (sendChromat && !firstText))
         text += "!!\r\n";
-    if (sendXrfOut && w.acquisition.xrfQueue.HasUnsent())
-        text = Wits::SendNextXrfBlock(w);
-    if (w.acquisition.witsLink && w.acquisition.witsLink->gasRecordReady) {
-        text += w.acquisition.witsLink->gasRecordBlock;
-        w.acquisition.witsLink->gasRecordReady = false;
-        w.acquisition.witsLink->gasRecordBlock.clear();
+    if (sendXrfOut && acq.xrfQueue.HasUnsent())
+        text = Wits::SendNextXrfBlock(acq);
+    if (acq.witsLink && acq.witsLink->gasRecordReady) {
+        text += acq.witsLink->gasRecordBlock;
+        acq.witsLink->gasRecordReady = false;
+        acq.witsLink->gasRecordBlock.clear();
     }
-    if (!w.descriptionEditorOpen)
+    if (!acq.editState.DescriptionEditorOpen())
         AppendQueuedBlock(text, false);
     AppendMemoBlocks(text);
     firstText = false;
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         LogTraffic(text, true);
     return 0;
 }

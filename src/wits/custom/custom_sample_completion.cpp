@@ -1,7 +1,7 @@
 // Completing the custom link's sample after a text with "Track Depth": on or off bottom from
 // the feed, the sample's stamp, and every fifth sample to the day file while the WITS link,
 // which otherwise owns that file, does not run.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
@@ -19,9 +19,9 @@ constexpr uint16_t kCustomCirculatingPressure = 500;
 
 void CUSTWITS::CompleteWitsSample()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     WITSSAMPLE& s = CurrentSample();
-    Driller* drilling = w.acquisition.driller.get();
+    Driller* drilling = acq.driller.get();
     LogTime* clock = drilling ? drilling->rigClock.get() : nullptr;
     const float bit = s.bitDepth;
     const float hole = s.holeDepth;
@@ -45,7 +45,7 @@ void CUSTWITS::CompleteWitsSample()
                 clock->SetOnBottom();
         }
     }
-    if (!w.acquisition.witsLink) {
+    if (!acq.witsLink) {
         const sys::SystemTime now = sys::LocalTime();
         if (polls > 0)
             s.goodReplyPercent = goodReplies / polls * 100;
@@ -54,16 +54,16 @@ void CUSTWITS::CompleteWitsSample()
             s.lagDepth = static_cast<uint16_t>(drilling->lagDepth);
         }
         wits_day::StampSample(s, now);
-        if (w.acquisition.gasMonitor)
-            TakeGasMonitorValues(s, *w.acquisition.gasMonitor);
+        if (acq.gasMonitor)
+            TakeGasMonitorValues(s, *acq.gasMonitor);
     }
     const auto last = static_cast<float>(depthFollower.lastDepth);
-    if (!w.acquisition.unmannedMode && bit > 0 && s.holeDepth < bit && last <= bit)
+    if (!acq.unmannedMode && bit > 0 && s.holeDepth < bit && last <= bit)
         s.holeDepth = bit;
     if (++sampleIndex < kSamplesPerWrite)
         return;
-    if (!w.acquisition.witsLink)
-        (void)w.acquisition.SaveWitsSamples(samples, "", false);
+    if (!acq.witsLink)
+        (void)acq.SaveWitsSamples(samples, "", false);
     sampleIndex = 0;
     samples.fill(WITSSAMPLE{});
 }

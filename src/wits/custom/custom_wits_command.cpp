@@ -16,56 +16,56 @@
 namespace {
 
 // The well remembers whether drilling mode starts the link again.
-void SaveCustomWitsOn(LogWindow& w, WELLSETTINGS& settings, bool on)
+void SaveCustomWitsOn(Acquisition& acq, WELLSETTINGS& settings, bool on)
 {
     settings.customWitsOn = on ? 1 : 0;
-    (void)w.SaveWellSettings(settings);
+    (void)acq.Store().SaveWellSettings(settings);
 }
 
 } // namespace
 
 void WitsLinks::CmCustomWits()
 {
-    LogWindow& w = win();
-    if (acq().tgaWits)
-        acq().ToggleTgaWits();
-    if (w.derivedWell) {
+    Acquisition& acq = this->acq();
+    if (acq.tgaWits)
+        acq.ToggleTgaWits();
+    if (acq.Store().derivedWell) {
         ui::MessageBox("Can Not enable wits in a TVD file", "");
         return;
     }
     WELLSETTINGS settings;
-    const bool settingsRead = w.LoadWellSettings(settings) == 1;
+    const bool settingsRead = acq.Store().LoadWellSettings(settings) == 1;
 
-    if (acq().customWits) {
-        acq().customWits->massSpectrometer = false;
-        acq().frame.CheckMenuItem(kCmCustomWits, false);
-        (void)acq().customWits->Stop();
-        acq().customWits.reset();
+    if (acq.customWits) {
+        acq.customWits->massSpectrometer = false;
+        acq.Window().CheckMenuItem(kCmCustomWits, false);
+        (void)acq.customWits->Stop();
+        acq.customWits.reset();
         if (settingsRead)
-            SaveCustomWitsOn(w, settings, false);
+            SaveCustomWitsOn(acq, settings, false);
         // Strokes the link fed stop with it; lag by strokes that runs on them goes off.
-        const LogTime* clock = acq().driller ? acq().driller->rigClock.get() : nullptr;
-        if (clock && clock->strokes && acq().strokesFromWits != 0 && !acq().witsLink)
-            acq().ToggleLagByStrokes();
-        if (acq().driller && !acq().driller->toolbar && !acq().witsLink)
-            CreateLinkToolbar(w);
+        const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
+        if (clock && clock->strokes && acq.strokesFromWits != 0 && !acq.witsLink)
+            acq.ToggleLagByStrokes();
+        if (acq.driller && !acq.driller->toolbar && !acq.witsLink)
+            CreateLinkToolbar(acq.Window());
         return;
     }
 
-    acq().customWits = std::make_unique<CUSTWITS>(w);
-    if (acq().customWits->Start() == 1) {
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    if (acq.customWits->Start() == 1) {
         if (settingsRead)
-            SaveCustomWitsOn(w, settings, true);
-        acq().frame.CheckMenuItem(kCmCustomWits, true);
+            SaveCustomWitsOn(acq, settings, true);
+        acq.Window().CheckMenuItem(kCmCustomWits, true);
         // The link's feed decides on and off bottom while it runs.
-        if (acq().driller)
-            acq().driller->toolbar.reset();
+        if (acq.driller)
+            acq.driller->toolbar.reset();
         return;
     }
     ui::MessageBox("cust wits dlg opening fail", "");
     if (settingsRead)
-        SaveCustomWitsOn(w, settings, false);
-    acq().customWits.reset();
+        SaveCustomWitsOn(acq, settings, false);
+    acq.customWits.reset();
 }
 
 void WitsLinks::EvCustomWitsData(std::uintptr_t, std::intptr_t lParam)

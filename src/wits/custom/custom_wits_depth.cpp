@@ -1,10 +1,11 @@
 // The hole depth of the custom link with "Track Depth": it moves the log a foot at a time, and
 // in unmanned operation it corrects the log to the feed's depth, by the rule both links follow.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/FeedDepthFollower.h"
 
@@ -16,7 +17,7 @@ constexpr int kCustomHoleDepthLine = 5;
 
 void CUSTWITS::TakeCustomDepth(float value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     WITSSAMPLE& s = CurrentSample();
     const float previous = PreviousSample().holeDepth;
     // The hole depth never falls within the samples.
@@ -25,23 +26,25 @@ void CUSTWITS::TakeCustomDepth(float value)
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
-    Driller* drilling = w.acquisition.driller.get();
+    Driller* drilling = acq.driller.get();
     if (drilling)
         drilling->TakeFeedDepth(s.holeDepth);
-    if (w.acquisition.unmannedMode && drilling && drilling->offBottomBySensor)
+    if (acq.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (firstText)
         depthFollower.lastDepth = depth;
-    if (!w.acquisition.unmannedMode)
+    if (!acq.unmannedMode)
         depthFollower.TakeShallower(depth);
 
-    const int32_t logDepth = w.currentDepth;
+    const int32_t logDepth = acq.Store().currentDepth;
     const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
-    const FeedDepthFollower::Step step = w.acquisition.unmannedMode && bitOnBottom
-                                             ? depthFollower.Correct(depth, logDepth, w.startDepth)
-                                             : depthFollower.Follow(depth, w.startDepth, firstText);
-    if (TakeDepthStep(w, step)) {
-        w.AppendJournal(FormatText("Custom Wits Depth Correction from %d to %d", logDepth, depth), 0);
+    const FeedDepthFollower::Step step =
+        acq.unmannedMode && bitOnBottom
+            ? depthFollower.Correct(depth, logDepth, acq.Store().startDepth)
+            : depthFollower.Follow(depth, acq.Store().startDepth, firstText);
+    if (TakeDepthStep(acq, step)) {
+        acq.Store().AppendJournal(
+            FormatText("Custom Wits Depth Correction from %d to %d", logDepth, depth), 0);
         if (step.logged) {
             const sys::SystemTime now = sys::LocalTime();
             (void)AppendUnmannedLog(FormatText(" Depth Correction from %d to %d at %02d:%02d",

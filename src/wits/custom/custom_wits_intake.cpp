@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "wellfile/records/FormatText.h"
@@ -34,7 +34,7 @@ void CUSTWITS::ParseWitsText(std::string& text)
 {
     goodReplyMark = false;
     if (tracksDepth)
-        owner_.acquisition.witsBitDepthSeen = false;
+        owner_.witsBitDepthSeen = false;
     CustomItemSink sink(*this);
     ParseCustomWitsItems(text, sink);
 }
@@ -63,7 +63,7 @@ bool CUSTWITS::TakesGasItems() const
 void CUSTWITS::FinishWitsText()
 {
     if (!massSpectrometer) {
-        float& liveC1 = owner_.acquisition.currentFootGas[1];
+        float& liveC1 = owner_.currentFootGas[1];
         if (liveC1 != gasValues[1]) {
             liveC1 = gasValues[1];
             UpdateGasFractions();
@@ -75,12 +75,12 @@ void CUSTWITS::FinishWitsText()
 
 void CUSTWITS::CloseItem()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (massSpectrometer) {
-        if (w.acquisition.gasMonitor)
-            gasValues[0] = ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas;
-        else if (w.acquisition.witsLink && w.acquisition.useWitsGas)
-            gasValues[0] = w.acquisition.witsLink->gasValues[0];
+        if (acq.gasMonitor)
+            gasValues[0] = ReadGasMonitorTotalGas(*acq.gasMonitor).totalGas;
+        else if (acq.witsLink && acq.useWitsGas)
+            gasValues[0] = acq.witsLink->gasValues[0];
         else
             gasValues[0] = 0;
     }

@@ -50,12 +50,12 @@ void GiveFocusToLog(LogWindow& w)
 
 } // namespace
 
-CUSTWITS::CUSTWITS(LogWindow& owner) : owner_(owner)
+CUSTWITS::CUSTWITS(Acquisition& owner) : owner_(owner)
 {
     componentFractions[0] = 1;
     receiveText.reserve(kReceiveSize);
     // The link's item 1222 peak starts afresh with it.
-    owner.acquisition.item1222Peak = 0;
+    owner.item1222Peak = 0;
 }
 
 CUSTWITS::~CUSTWITS()
@@ -72,16 +72,16 @@ void CUSTWITS::LoadGasResponses()
 
 int CUSTWITS::Start()
 {
-    LogWindow& w = owner_;
-    w.acquisition.witsTrafficLog = true;
-    w.acquisition.gasIsPpm = false;
-    depthFollower.lastDepth = w.currentDepth;
+    Acquisition& acq = owner_;
+    acq.witsTrafficLog = true;
+    acq.gasIsPpm = false;
+    depthFollower.lastDepth = acq.Store().currentDepth;
     gasWindowPlace = {0, 0};
 
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
-    w.acquisition.strokesFromWits = settings.strokesFromWits;
-    alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
+    (void)acq.Store().LoadWellSettings(settings);
+    acq.strokesFromWits = settings.strokesFromWits;
+    alarms = acq.driller ? acq.driller->alarms.get() : nullptr;
 
     TakeGasMonitorSettings();
     PlaceWindowsOnScreen();
@@ -100,64 +100,67 @@ int CUSTWITS::Start()
         OpenFeedWindow();
     if (mode == kModeGas)
         OpenGasWindow();
-    if (tracksDepth && !w.acquisition.witsLink)
-        w.acquisition.useWitsDepth = 0;
+    if (tracksDepth && !acq.witsLink)
+        acq.useWitsDepth = 0;
     if (sendLithOut && feedWindow) {
         SetReadout(kBytesInSlot, FormatText("%d", lastDepthSent));
         ShowFeed();
     }
-    w.timers->SetTimer(kCustomWitsTimer, tickPeriodMs);
-    if (w.acquisition.tgaOnWits && !w.acquisition.tgaWits)
-        w.acquisition.ToggleTgaWits();
+    acq.Window().timers->SetTimer(kCustomWitsTimer, tickPeriodMs);
+    if (acq.tgaOnWits && !acq.tgaWits)
+        acq.ToggleTgaWits();
 
-    gasFilePath = DataSubfolder(w.dataFolder, kGasFolderName) + w.wellBaseName + ".gas";
+    gasFilePath =
+        DataSubfolder(acq.Store().dataFolder, kGasFolderName) + acq.Store().wellBaseName + ".gas";
     Tick();
     return 1;
 }
 
 void CUSTWITS::TakeGasMonitorSettings()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     GASMONCFG record;
-    if (w.acquisition.ReadGasMonCfg(record) != 1) {
+    if (acq.ReadGasMonCfg(record) != 1) {
         feedWindowPlace = {0, 0};
         gasWindowPlace = {0, 0};
         return;
     }
     ratioMode = record.ratioMode;
-    lastDepthSent = std::min(record.custWitsLastDepth, w.currentDepth);
-    lastDepthSent = std::max(lastDepthSent, w.startDepth + kUnsentLeadFeet);
+    lastDepthSent = std::min(record.custWitsLastDepth, acq.Store().currentDepth);
+    lastDepthSent = std::max(lastDepthSent, acq.Store().startDepth + kUnsentLeadFeet);
     gasIsPpm = record.witsGasPpm != 0;
     feedWindowPlace = {record.custWitsWindowX, record.custWitsWindowY};
     gasWindowPlace = {record.linkGasWindowX, record.linkGasWindowY};
     if (gasWindowPlace[0] == 0)
-        gasWindowPlace[0] = w.acquisition.defaultReadoutX;
+        gasWindowPlace[0] = acq.defaultReadoutX;
     if (gasWindowPlace[1] == 0)
-        gasWindowPlace[1] = w.windowTop + w.windowHeight - kGasWindowAboveBottom;
+        gasWindowPlace[1] =
+            acq.Window().windowTop + acq.Window().windowHeight - kGasWindowAboveBottom;
 }
 
 void CUSTWITS::PlaceWindowsOnScreen()
 {
-    const LogWindow& w = owner_;
-    const int32_t widest =
-        w.monitorCount > 1 && w.screenWidth < 2000 ? 2 * w.screenWidth : w.screenWidth;
+    const Acquisition& acq = owner_;
+    const int32_t widest = acq.Window().monitorCount > 1 && acq.Window().screenWidth < 2000
+                               ? 2 * acq.Window().screenWidth
+                               : acq.Window().screenWidth;
     const auto offScreen = [](int32_t at, int32_t extent) { return at < 10 || at > extent; };
     if (offScreen(feedWindowPlace[0], widest))
-        feedWindowPlace[0] = w.windowLeft + 20;
-    if (offScreen(feedWindowPlace[1], w.screenHeight))
-        feedWindowPlace[1] = w.screenHeight - 200;
-    if (offScreen(gasWindowPlace[1], w.screenHeight))
-        gasWindowPlace[1] = w.screenHeight - 200;
+        feedWindowPlace[0] = acq.Window().windowLeft + 20;
+    if (offScreen(feedWindowPlace[1], acq.Window().screenHeight))
+        feedWindowPlace[1] = acq.Window().screenHeight - 200;
+    if (offScreen(gasWindowPlace[1], acq.Window().screenHeight))
+        gasWindowPlace[1] = acq.Window().screenHeight - 200;
     if (offScreen(gasWindowPlace[0], widest))
-        gasWindowPlace[0] = w.acquisition.defaultReadoutX + 20;
+        gasWindowPlace[0] = acq.defaultReadoutX + 20;
 }
 
 void CUSTWITS::TakeConnectionSettings()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     CUSTWITSCFG settings;
-    (void)w.acquisition.ReadCustWitsCfg(settings);
-    const bool tcpAllowed = w.acquisition.witsSwitches.tcp;
+    (void)acq.ReadCustWitsCfg(settings);
+    const bool tcpAllowed = acq.witsSwitches.tcp;
     tcp = tcpAllowed && settings.custOnTcp != 0;
     tcpServer = tcpAllowed && settings.isServer != 0;
     sendLithOut = settings.sendLithOut != 0;
@@ -171,12 +174,12 @@ void CUSTWITS::TakeConnectionSettings()
     sendChromat = settings.sendChromat != 0;
     armEnabled = settings.armEnabled != 0;
     sendTotalGas = settings.sendTotalGas != 0;
-    massSpectrometer = w.features.massSpectrometer && settings.massSpecChrom != 0;
+    massSpectrometer = acq.installation.HasMassSpectrometer() && settings.massSpecChrom != 0;
     comPort = settings.comPort;
     const auto timeOut = static_cast<uint16_t>(settings.replyTimeOut & 0xFFFF);
     replyTimeOutMs = timeOut == 0 ? kDefaultReplyTimeOutMs : timeOut;
     tickPeriodMs = TickOfInterval(settings.sendInterval);
-    w.acquisition.tgaOnWits = settings.tgaOnWits != 0;
+    acq.tgaOnWits = settings.tgaOnWits != 0;
 
     serial = SERIALCONFIG{};
     const int32_t baudIndex = settings.baudIndex;
@@ -198,15 +201,15 @@ void CUSTWITS::TakeConnectionSettings()
 
 int CUSTWITS::StartTcp()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (!tcpServer) {
         statusText = FormatText("To %d.%d.%d.%d On Port %d", tcpAddress[0], tcpAddress[1],
                                 tcpAddress[2], tcpAddress[3], static_cast<int>(tcpPort));
         return 1;
     }
-    if (w.acquisition.StartCustWitsServer() != 1) {
+    if (acq.StartCustWitsServer() != 1) {
         ui::MessageBox("Wits server failed", "");
-        w.acquisition.useWitsDepth = 1;
+        acq.useWitsDepth = 1;
         return 0;
     }
     ui::MessageBox("Custom Wits On TCP As Server", "");
@@ -215,7 +218,7 @@ int CUSTWITS::StartTcp()
 
 int CUSTWITS::ConnectSerial()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const std::intptr_t handle = mode == kModePason
                                      ? ConnectPasonASCII(comPort, replyTimeOutMs, &serial)
                                      : ConnectASCII(comPort, replyTimeOutMs, &serial);
@@ -225,18 +228,18 @@ int CUSTWITS::ConnectSerial()
                                   comPort),
                        "Wits Connect failed ");
         connection = 0;
-        w.acquisition.useWitsDepth = 1;
+        acq.useWitsDepth = 1;
         return 0;
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*w.messages), WM_CUSTOMWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_CUSTOMWITS_DATA, 0);
     if (hooked == 0)
         return 1;
     ui::MessageBox(FormatText("Error %d CUSTWITS hook failed", hooked), "Wits Connect Failed");
     (void)CloseConnection(connection);
     connection = 0;
-    w.acquisition.useWitsDepth = 1;
+    acq.useWitsDepth = 1;
     return 0;
 }
 
@@ -254,21 +257,21 @@ std::string CUSTWITS::FeedCaption() const
 
 void CUSTWITS::OpenFeedWindow()
 {
-    LogWindow& w = owner_;
-    feedWindow = std::make_unique<WitsDisplayDlg>(w, WitsDisplayDlg::kCustomLink);
+    Acquisition& acq = owner_;
+    feedWindow = std::make_unique<WitsDisplayDlg>(acq, WitsDisplayDlg::kCustomLink);
     feedWindow->Create();
     feedWindow->SetCaption(FeedCaption());
     feedWindow->ShowWindow(false);
     feedWindow->MoveTo(feedWindowPlace[0], feedWindowPlace[1]);
     feedWindow->ShowWindow(true);
-    GiveFocusToLog(w);
+    GiveFocusToLog(acq.Window());
 }
 
 void CUSTWITS::OpenGasWindow()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     gasWindow.reset();
-    gasWindow = std::make_unique<GasDisplayDlg>(w);
+    gasWindow = std::make_unique<GasDisplayDlg>(acq.Window());
     gasWindow->Create();
     std::string caption;
     if (!tcp) {

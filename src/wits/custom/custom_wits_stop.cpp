@@ -11,18 +11,18 @@
 
 int CUSTWITS::Stop(bool keep)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (connection) {
         (void)CloseConnection(connection);
         connection = 0;
         if (keep)
             return 1;
     }
-    w.timers->KillTimer(kCustomWitsTimer);
-    w.acquisition.lithologyResendPending = false;
+    acq.Window().timers->KillTimer(kCustomWitsTimer);
+    acq.lithologyResendPending = false;
     (void)CloseTcpClient();
-    if (w.acquisition.custWitsServer)
-        (void)w.acquisition.StopCustWitsServer();
+    if (acq.custWitsServer)
+        (void)acq.StopCustWitsServer();
 
     StoreWindowPlaces();
 
@@ -30,9 +30,9 @@ int CUSTWITS::Stop(bool keep)
     massSpecValues.fill(0);
     outgoingGas.fill(0);
     componentFractions.fill(0);
-    if (!w.acquisition.witsLink) {
-        w.acquisition.currentFootGas.fill(0);
-        w.acquisition.currentFootGas[0] = -1;
+    if (!acq.witsLink) {
+        acq.currentFootGas.fill(0);
+        acq.currentFootGas[0] = -1;
     }
     clientConnected = false;
     return 1;
@@ -40,10 +40,10 @@ int CUSTWITS::Stop(bool keep)
 
 void CUSTWITS::StoreWindowPlaces()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     GASMONCFG record;
     // A settings file that could not be read is not replaced by one made of window places.
-    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
+    const bool valid = acq.ReadGasMonCfg(record) == 1;
     if (valid)
         record.custWitsLastDepth = lastDepthSent;
     if (feedWindow) {
@@ -64,5 +64,5 @@ void CUSTWITS::StoreWindowPlaces()
     record.custWitsWindowY = feedWindowPlace[1];
     record.linkGasWindowX = gasWindowPlace[0];
     record.linkGasWindowY = gasWindowPlace[1];
-    (void)w.acquisition.WriteGasMonCfg(record);
+    (void)acq.WriteGasMonCfg(record);
 }

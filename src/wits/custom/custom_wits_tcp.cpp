@@ -1,6 +1,6 @@
 // The custom WITS link over TCP: the client's exchange of each tick on its I/O thread, and the
 // window's start and stop of the link's one-client server.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/ConnectFailure.h"
 #include "wits/tcp/ServerStart.h"
@@ -46,13 +46,13 @@ std::size_t CUSTWITS::SendTcpText(std::string& text)
 
 void CUSTWITS::TcpClientTick()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     ShowFeed();
     const auto failed = [&] {
         LogTraffic(ConnectFailedLogLine(tcpAddress, tcpPort), false);
         tcp = false;
         (void)Stop();
-        TellConnectFailed(w, tcpAddress, tcpPort);
+        TellConnectFailed(acq.Store(), tcpAddress, tcpPort);
     };
     if (!tcpClient && ConnectTcpClient() != 1) {
         failed();
@@ -77,7 +77,7 @@ void CUSTWITS::TcpClientTick()
     const int sendable = BuildOutgoingBlock(exchangeText);
     if (mode != kCustomRelayMode && polls > 0) {
         UpdateReceptionQuality(true);
-        if (!w.acquisition.lithologyResendPending && !massSpectrometer && !sendLithOut)
+        if (!acq.lithologyResendPending && !massSpectrometer && !sendLithOut)
             ShowFeed();
     }
     CountPoll();

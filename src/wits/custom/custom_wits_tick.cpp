@@ -5,12 +5,14 @@
 #include <array>
 #include <cstring>
 
+#include "acquisition/Acquisition.h"
 #include "MBAPI.h"
-#include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/LinkCounters.h"
 #include "wits/readouts/WitsDisplayDlg.h"
@@ -62,11 +64,11 @@ void CUSTWITS::AddBytes(int32_t& counter, std::size_t bytes, int slot, bool show
 
 void CUSTWITS::UpdateReceptionQuality(bool toDrillingState)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const float percent = goodReplies / polls * 100;
     if (toDrillingState) {
-        if (w.acquisition.driller)
-            w.acquisition.driller->witsRecord.goodReplyPercent = percent;
+        if (acq.driller)
+            acq.driller->witsRecord.goodReplyPercent = percent;
         if (alarms && alarms->settings.witsPercent > 0)
             alarms->SetCondition(LogAlarm::kOnOffBottom,
                                  static_cast<float>(alarms->settings.witsPercent) > percent);
@@ -87,12 +89,11 @@ void CUSTWITS::ShowFeed()
 
 void CUSTWITS::ServeTcpServer()
 {
-    LogWindow& w = owner_;
-    TextServer* server = w.acquisition.custWitsServer.get();
+    Acquisition& acq = owner_;
+    TextServer* server = acq.custWitsServer.get();
     if (!server)
         return;
-    server->PublishReply(w.acquisition.driller ? w.acquisition.driller->lagDepth : 0,
-                         Whole(gasValues[0]));
+    server->PublishReply(acq.driller ? acq.driller->lagDepth : 0, Whole(gasValues[0]));
 
     TextServer::Taken taken = server->Take();
     statusText = taken.status;
@@ -105,7 +106,7 @@ void CUSTWITS::ServeTcpServer()
     for (const std::string& text : taken.texts)
         received += text.size();
     AddBytes(bytesIn, received, kBytesInSlot, !sendLithOut);
-    if (w.acquisition.witsTrafficLog) {
+    if (acq.witsTrafficLog) {
         for (const std::string& text : taken.texts)
             LogTraffic(text, false);
         LogTraffic(reply, true);
@@ -119,13 +120,13 @@ void CUSTWITS::ServeTcpServer()
     if (polls > 0)
         UpdateReceptionQuality(true);
     CountPoll();
-    if (!w.acquisition.lithologyResendPending && !massSpectrometer)
+    if (!acq.lithologyResendPending && !massSpectrometer)
         ShowFeed();
 }
 
 void CUSTWITS::SendSerialBlock()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     exchangeText.clear();
     (void)BuildOutgoingBlock(exchangeText);
     if (polls > 0) {
@@ -144,19 +145,20 @@ void CUSTWITS::SendSerialBlock()
     (void)WriteTransparentString(
         connection, static_cast<uint16_t>(std::min<std::size_t>(exchangeText.size(), UINT16_MAX)),
         reinterpret_cast<const uint8_t*>(exchangeText.data()));
-    if (w.acquisition.witsTrafficLog && mode != kCustomRelayMode)
+    if (acq.witsTrafficLog && mode != kCustomRelayMode)
         LogTraffic(exchangeText, true);
     statusText.clear();
 }
 
 int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (++replyCounter > kLinkCounterWrap)
         replyCounter = 0;
     // The count is the exchange's: the poll written and the reply read.
     if (massSpectrometer && count > kLongestMassSpecReply) {
-        w.AppendJournal(FormatText("Mas Spec Incount To High at %d", w.currentDepth), 0);
+        acq.Store().AppendJournal(
+            FormatText("Mas Spec Incount To High at %d", acq.Store().currentDepth), 0);
         return 0;
     }
     std::array<char, kReceiveSize> received{};
@@ -171,7 +173,7 @@ int CUSTWITS::ReceiveSerialReply(std::intptr_t count)
 
 void CUSTWITS::TakeSerialReply(std::string_view received)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     busy = true;
     std::array<char, kReceiveSize + 1> reply{};
     const std::size_t length = std::min(received.size(), kReceiveSize);
@@ -180,11 +182,12 @@ void CUSTWITS::TakeSerialReply(std::string_view received)
     // Only values that are "NAN" become 0; item codes and texts stay as the device sent them.
     const std::size_t taken = ZeroNanValues(reply.data(), length);
     receiveText.assign(reply.data(), taken);
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         LogTraffic(receiveText, false);
     gasTakenThisText.fill(false);
 
-    const bool spanishHeader = w.wellSettings.spanishHeader != 0 || w.siteProfile == kSpanishHeaderProfile;
+    const bool spanishHeader = acq.Store().wellSettings.spanishHeader != 0 ||
+                               acq.installation.InstalledSiteProfile() == kSpanishHeaderProfile;
     if (!(mode == kCustomRelayMode && spanishHeader && !massSpectrometer))
         ParseWitsText(receiveText);
     receiveText.clear();

@@ -15,6 +15,7 @@
 #include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
@@ -39,10 +40,10 @@ struct ResendRecords {
     int32_t taken = 0;                    // records taken of them
 };
 
-std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool ask)
+std::optional<ResendRecords> AskResendRecords(Acquisition& acq, int32_t from, bool ask)
 {
-    const int32_t start = w.startDepth;
-    const int32_t current = w.currentDepth;
+    const int32_t start = acq.Store().startDepth;
+    const int32_t current = acq.Store().currentDepth;
     const int32_t lowest = start + kUnsentLeadFeet;
     int32_t end = current;
     if (from < lowest) {
@@ -59,12 +60,12 @@ std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool a
         int32_t noLas3 = -1;
         int32_t noTab = 0;
         int32_t noPpm = -1;
-        RangeDlg interval(DialogParent(w.surface), w, w.gasSystem, fromText, toText, "From", "",
-                          "To", "Custom Update Interval", lowest, current, &noLas3, &noTab,
-                          &noPpm);
+        RangeDlg interval(DialogParent(acq.Window().surface), acq.Store(), acq.installation.GasSystemInUse(),
+                          fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
+                          current, &noLas3, &noTab, &noPpm);
         if (interval.Execute() != ui::IDOK) {
-            if (w.surface)
-                w.surface->Widget().setFocus();
+            if (acq.Window().surface)
+                acq.Window().surface->Widget().setFocus();
             return std::nullopt;
         }
         from = TypedInteger(fromText);
@@ -84,8 +85,9 @@ std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool a
     const int32_t first = std::max((from - start) / 2, kFirstResendIndex);
     ResendRecords records;
     records.buffer.assign(static_cast<std::size_t>(count + kRecordsReadBeyond), RECORD{});
-    records.read = std::min(w.ReadDepthRecords(records.buffer, w.dvwPath, first, count),
-                            kMostResendRecords);
+    records.read =
+        std::min(acq.Store().ReadDepthRecords(records.buffer, acq.Store().dvwPath, first, count),
+                 kMostResendRecords);
     while (records.taken < records.read) {
         const RECORD& record = records.buffer[static_cast<std::size_t>(records.taken)];
         const int32_t depth = record.depth;
@@ -100,23 +102,24 @@ std::optional<ResendRecords> AskResendRecords(LogWindow& w, int32_t from, bool a
 
 int WitsLinks::BuildLithologyResendTable(std::span<const RECORD> records)
 {
-    LogWindow& w = win();
-    CUSTWITS* link = acq().customWits.get();
-    const int32_t lagLimit = acq().driller ? acq().driller->lagDepth + kBelowLagDepthFeet : 0;
+    Acquisition& acq = this->acq();
+    CUSTWITS* link = acq.customWits.get();
+    const int32_t lagLimit = acq.driller ? acq.driller->lagDepth + kBelowLagDepthFeet : 0;
     int counted = 0;
     for (std::size_t i = 0; i < records.size() && counted < kMostResendRecords; ++i) {
         const int32_t depth = records[i].depth;
-        if (depth == w.currentDepth || depth == 0)
+        if (depth == acq.Store().currentDepth || depth == 0)
             break;
         if (link) {
             // The queue carries the record's own block, so the link never sends an empty line.
-            if (!link->sendQueue.Add(LithologyBlockOf(w, records[i]), depth))
+            if (!link->sendQueue.Add(LithologyBlockOf(acq, records[i]), depth))
                 break;
             link->lastDepthSent = std::max(link->lastDepthSent, depth);
         }
         ++counted;
         // Lithology is resent only down to the lag depth: deeper samples are not up yet.
-        if (w.drillingMode && i + 1 < records.size() && records[i + 1].depth > lagLimit)
+        if (acq.installation.RunsDrillingMode() && i + 1 < records.size() &&
+            records[i + 1].depth > lagLimit)
             break;
     }
     return counted;
@@ -124,8 +127,8 @@ int WitsLinks::BuildLithologyResendTable(std::span<const RECORD> records)
 
 int WitsLinks::PrepareLithologyResend(int32_t fromDepth, int ask)
 {
-    LogWindow& w = win();
-    const std::optional<ResendRecords> records = AskResendRecords(w, fromDepth, ask != 0);
+    Acquisition& acq = this->acq();
+    const std::optional<ResendRecords> records = AskResendRecords(acq, fromDepth, ask != 0);
     if (!records)
         return 0;
     (void)BuildLithologyResendTable(
@@ -136,8 +139,8 @@ int WitsLinks::PrepareLithologyResend(int32_t fromDepth, int ask)
 
 int WitsLinks::QueueLithologyResend(int32_t fromDepth, int ask)
 {
-    LogWindow& w = win();
-    const std::optional<ResendRecords> records = AskResendRecords(w, fromDepth, ask != 0);
+    Acquisition& acq = this->acq();
+    const std::optional<ResendRecords> records = AskResendRecords(acq, fromDepth, ask != 0);
     if (!records)
         return 0;
     // A scan that took nothing, or stopped at an empty record, sends what was read.
@@ -147,7 +150,7 @@ int WitsLinks::QueueLithologyResend(int32_t fromDepth, int ask)
     const int32_t count = records->taken == 0 || stoppedAtEmpty ? records->read : records->taken;
     (void)QueueWitsLithologyRecords(
         std::span<const RECORD>(records->buffer).first(static_cast<std::size_t>(count)));
-    if (acq().customWits)
-        acq().customWits->sendQueue.ready = true;
+    if (acq.customWits)
+        acq.customWits->sendQueue.ready = true;
     return 1;
 }

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
+#include "services/LocalClock.h"
 #include "charts/ChartDays.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
@@ -69,17 +71,14 @@ bool WriteAtSlots(const RecordFile& dayFile, std::span<const WITSSAMPLE> batch)
 
 std::string WitsLinks::WitsDayFilePath()
 {
-    LogWindow& w = win();
-    std::string tag;
-    w.transfer.MakeDateTag(tag, false);
-    return WitsDayFilePathOf(tag);
+    return WitsDayFilePathOf(acq().localClock.DateTag(false));
 }
 
 std::string WitsLinks::WitsDayFilePathOf(const std::string& dateTag)
 {
     // From the data folder itself: a well opened before the working folders are set up (the
     // start-up's own opening) writes its samples to the same folder as any other.
-    return WitsDayFolder(win().dataFolder) + win().wellBaseName + dateTag + ".wit";
+    return WitsDayFolder(acq().Store().dataFolder) + acq().Store().wellBaseName + dateTag + ".wit";
 }
 
 bool WitsLinks::CreateWitsDay(const std::string& file, const sys::SystemTime& day)
@@ -92,7 +91,7 @@ bool WitsLinks::CreateWitsDay(const std::string& file, const sys::SystemTime& da
 int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_view path,
                                bool create)
 {
-    LogWindow& w = win();
+    Acquisition& acq = this->acq();
     // Building today's name also takes the local time that a new file is dated with.
     const std::string today = WitsDayFilePath();
     std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
@@ -103,17 +102,17 @@ int WitsLinks::SaveWitsSamples(std::span<const WITSSAMPLE> samples, std::string_
     // Today's file makes its WITS folder when the start-up has not made it yet.
     if (create && path.empty())
         (void)sys::CreateFolders(sys::FolderOf(file));
-    if (create && !CreateWitsDay(file, w.localTime)) {
-        w.TellFromIntake("Wits File Create Failed", "ERROR");
+    if (create && !CreateWitsDay(file, acq.Store().localTime)) {
+        acq.Store().TellFromIntake("Wits File Create Failed", "ERROR");
         return 0;
     }
-    return WriteWitsDay(file, batch, w.localTime);
+    return WriteWitsDay(file, batch, acq.Store().localTime);
 }
 
 int WitsLinks::SaveWitsSamplesByDay(std::span<const WITSSAMPLE> batch, const std::string& today)
 {
     if (batch.empty())
-        return WriteWitsDay(today, batch, win().localTime);
+        return WriteWitsDay(today, batch, acq().Store().localTime);
     // Each sample goes into the file of the day it was stamped on: the last samples of a day
     // written after midnight, or after the clock was set on, still reach their own day.
     int written = 1;
@@ -156,7 +155,7 @@ bool WitsLinks::KeepWitsDayWhole(const std::string& file, const sys::SystemTime&
     DamagedFile kept = KeepDamagedFileAside(file, fault, "A new day file takes its place");
     kept.foundByIntake = true;
     const bool replaced = !kept.keptAs.empty() && CreateWitsDay(file, day);
-    win().TellDamagedFile(kept);
+    acq().Store().TellDamagedFile(kept);
     if (!replaced && !kept.keptAs.empty())
         TellWitsDayWriteFailure();
     return replaced;
@@ -165,12 +164,12 @@ bool WitsLinks::KeepWitsDayWhole(const std::string& file, const sys::SystemTime&
 int WitsLinks::WriteWitsDay(const std::string& file, std::span<const WITSSAMPLE> batch,
                             const sys::SystemTime& day)
 {
-    LogWindow& w = win();
+    Acquisition& acq = this->acq();
     if (!KeepWitsDayWhole(file, day))
         return 0;
     const RecordFile dayFile = RecordFile::Open(file, RecordFile::Mode::Update);
     if (!dayFile) {
-        w.AppendJournal("Wits File Open Failed (In Save Wits Data)", 0);
+        acq.Store().AppendJournal("Wits File Open Failed (In Save Wits Data)", 0);
         return 0;
     }
     if (!WriteAtSlots(dayFile, batch)) {
@@ -185,19 +184,22 @@ void WitsLinks::TellWitsDayWriteFailure()
     // Every batch of a full disk would fail alike: the journal says it once a run, and the link
     // goes on with the next batch.
     if (!witsDayWriteFailed)
-        win().AppendJournal("Wits File Write Failed (In Save Wits Data)", 0);
+        acq().Store().AppendJournal("Wits File Write Failed (In Save Wits Data)", 0);
     witsDayWriteFailed = true;
 }
 
-std::string RemoteStagingPath(const LogWindow& w)
+std::string RemoteStagingPath(const WellStore& well)
 {
-    return DataSubfolder(w.dataFolder, kSendFolderName) + "remote/" + w.wellBaseName + ".zl8";
+    return DataSubfolder(well.dataFolder, kSendFolderName) + "remote/" + well.wellBaseName + ".zl8";
 }
 
 int Wits::StageRemoteSamples(std::span<const WITSSAMPLE> samples)
 {
-    const LogWindow& w = owner_;
+    const Acquisition& acq = owner_;
     std::vector<WITSSAMPLE> batch(samples.begin(), samples.end());
     wits_day::FillSampleGaps(batch);
-    return sys::ReplaceFile(RemoteStagingPath(w), batch.data(), batch.size() * sizeof(WITSSAMPLE)) ? 1 : 0;
+    return sys::ReplaceFile(RemoteStagingPath(acq.Store()), batch.data(),
+                            batch.size() * sizeof(WITSSAMPLE))
+               ? 1
+               : 0;
 }

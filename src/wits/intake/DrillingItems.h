@@ -7,7 +7,7 @@
 #include "wellfile/dayfiles/WITSSAMPLE.h"
 
 class LogAlarm;
-class LogWindow;
+class Acquisition;
 
 // The rig's drilling items as both WITS links keep them: one table of the sample field each item
 // fills, the range each link keeps it in, whether the drilling state's record takes the same
@@ -65,4 +65,4 @@ void KeepLargestCasingPressure(WITSSAMPLE& record, float pressure, LogAlarm* ala
 
 // Both links: with the stroke counter running on strokes from WITS, a pump's stroke period
 // follows its strokes per minute, -1 while it stands.
-void FollowPumpStrokes(LogWindow& w, std::size_t pump, uint16_t spm);
+void FollowPumpStrokes(Acquisition& acq, std::size_t pump, uint16_t spm);

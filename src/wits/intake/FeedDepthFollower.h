@@ -32,8 +32,8 @@ private:
     int32_t toldDepth_ = 0;               // the depth one text has told the correction
 };
 
-class LogWindow;
+class Acquisition;
 
 // Carries the step out: the file depth corrected unasked, then the next foot handed to drilling,
 // which completes it at once. True when the file depth was corrected.
-bool TakeDepthStep(LogWindow& w, const FeedDepthFollower::Step& step);
+bool TakeDepthStep(Acquisition& acq, const FeedDepthFollower::Step& step);

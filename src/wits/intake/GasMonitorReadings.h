@@ -25,5 +25,5 @@ void TakeGasMonitorValues(WITSSAMPLE& s, const AutoGas& monitor);
 // A gas item of the WITS feed, already scaled, into the monitor that takes its gas from WITS:
 // its current values and its current sample (items 0142, 0144, 1133, 1135, 1212 to 1218, 1223
 // to 1228 and 1232; every link takes 1222 as item 0142 before the gas items). 1 when the
-// monitor took it.
-int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value);
+// monitor took it. The installation's site profile places the further items.
+int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value, uint16_t siteProfile);

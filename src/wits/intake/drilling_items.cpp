@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -171,10 +171,9 @@ void KeepLargestCasingPressure(WITSSAMPLE& record, float pressure, LogAlarm* ala
                              largest >= static_cast<float>(alarms->settings.casingPressureLimit));
 }
 
-void FollowPumpStrokes(LogWindow& w, std::size_t pump, uint16_t spm)
+void FollowPumpStrokes(Acquisition& acq, std::size_t pump, uint16_t spm)
 {
-    const bool counting = w.acquisition.driller && w.acquisition.driller->rigClock &&
-                          w.acquisition.driller->rigClock->strokes;
-    if (counting && w.acquisition.strokesFromWits != 0)
-        w.acquisition.witsStrokePeriodMs[pump] = spm == 0 ? -1 : 60000 / spm;
+    const bool counting = acq.driller && acq.driller->rigClock && acq.driller->rigClock->strokes;
+    if (counting && acq.strokesFromWits != 0)
+        acq.witsStrokePeriodMs[pump] = spm == 0 ? -1 : 60000 / spm;
 }

@@ -55,10 +55,11 @@ void FeedDepthFollower::TakeShallower(int32_t depth)
         lastDepth = depth;
 }
 
-bool TakeDepthStep(LogWindow& w, const FeedDepthFollower::Step& step)
+bool TakeDepthStep(Acquisition& acq, const FeedDepthFollower::Step& step)
 {
-    const bool corrected = step.correctTo && w.CorrectFileDepth(*step.correctTo, true) == 1;
-    if (step.nextFoot && w.acquisition.driller)
-        w.acquisition.driller->TakeDrilledFoot();
+    const bool corrected =
+        step.correctTo && acq.Window().CorrectFileDepth(*step.correctTo, true) == 1;
+    if (step.nextFoot && acq.driller)
+        acq.driller->TakeDrilledFoot();
     return corrected;
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "acquisition/Acquisition.h"
-#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"
@@ -58,7 +56,7 @@ void TakeGasMonitorValues(WITSSAMPLE& s, const AutoGas& monitor)
     s.gasMonitorExtra = static_cast<uint16_t>(StoredWholeOr(ReadGasMonitorExtraValue(monitor), 0));
 }
 
-int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value)
+int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value, uint16_t siteProfile)
 {
     value = std::max(value, 0.0f);
     GASSAMPLE& sample = monitor.sample;
@@ -75,7 +73,7 @@ int TakeWitsItemIntoMonitor(AutoGas& monitor, int32_t item, float value)
         monitor.largestCo2 = std::max(monitor.largestCo2, value);
         return 1;
     }
-    const int slot = ExtraSlotOf(item, monitor.acq.installation.InstalledSiteProfile());
+    const int slot = ExtraSlotOf(item, siteProfile);
     if (slot < 0)
         return 0;
     sample.witsExtras[slot] = value;

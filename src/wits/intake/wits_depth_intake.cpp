@@ -1,11 +1,12 @@
 // The hole depth of the WITS feed: it moves the log one foot at a time, and in unmanned
 // operation it corrects the log to the feed's depth, by the rule both links follow.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/FeedDepthFollower.h"
@@ -18,14 +19,14 @@ constexpr int kHoleDepthSlot = 5;
 
 void Wits::TakeWitsDepth(float value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     WITSSAMPLE& s = CurrentSample();
     s.holeDepth = value;
     // A hole depth that falls back is a bad reading: the bit depth stands for it.
     const int32_t last = depthFollower.lastDepth;
-    if (static_cast<float>(last) > value && w.startDepth < last)
+    if (static_cast<float>(last) > value && acq.Store().startDepth < last)
         s.holeDepth = s.bitDepth;
-    Driller* drilling = w.acquisition.driller.get();
+    Driller* drilling = acq.driller.get();
     if (drilling) {
         drilling->witsRecord.holeDepth = s.holeDepth;
         drilling->TakeFeedDepth(s.holeDepth);
@@ -38,25 +39,26 @@ void Wits::TakeWitsDepth(float value)
     if (s.holeDepth > 0 && !goodReplyMark)
         CountGoodReply();
 
-    if (w.acquisition.unmannedMode && drilling && drilling->offBottomBySensor)
+    if (acq.unmannedMode && drilling && drilling->offBottomBySensor)
         return;
     if (drilling && drilling->autoDrill && !firstText && depth > depthFollower.lastDepth) {
         drilling->autoDrill = false;
         drilling->autoDrillMinutesPerFoot = 0;
-        if (!w.acquisition.customWits)
-            w.acquisition.useWitsDepth = 1;
+        if (!acq.customWits)
+            acq.useWitsDepth = 1;
     }
-    if (!w.acquisition.unmannedMode)
+    if (!acq.unmannedMode)
         depthFollower.TakeShallower(depth);
-    if (w.acquisition.useWitsDepth == 0)
+    if (acq.useWitsDepth == 0)
         return;
 
-    const int32_t logDepth = w.currentDepth;
+    const int32_t logDepth = acq.Store().currentDepth;
     const bool bitOnBottom = s.bitDepth > 0 && s.bitDepth == s.holeDepth;
-    const FeedDepthFollower::Step step = w.acquisition.unmannedMode && bitOnBottom
-                                             ? depthFollower.Correct(depth, logDepth, w.startDepth)
-                                             : depthFollower.Follow(depth, w.startDepth, firstText);
-    if (TakeDepthStep(w, step) && step.logged) {
+    const FeedDepthFollower::Step step =
+        acq.unmannedMode && bitOnBottom
+            ? depthFollower.Correct(depth, logDepth, acq.Store().startDepth)
+            : depthFollower.Follow(depth, acq.Store().startDepth, firstText);
+    if (TakeDepthStep(acq, step) && step.logged) {
         const sys::SystemTime now = sys::LocalTime();
         (void)LogUnmanned(FormatText("Unmanned Depth Correction from %d to %d at %02d:%02d %d ft",
                                      logDepth, depth, now.hour, now.minute, depth - logDepth));
@@ -67,14 +69,14 @@ void Wits::TakeWitsDepth(float value)
 
 void Wits::CountGoodReply()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     goodReplies += 1;
     goodReplyMark = true;
     if (polls < 1)
         polls = 1;
     const float percent = goodReplies / polls * 100;
-    if (w.acquisition.driller)
-        w.acquisition.driller->witsRecord.goodReplyPercent = percent;
+    if (acq.driller)
+        acq.driller->witsRecord.goodReplyPercent = percent;
     SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
     if (alarms && alarms->settings.witsPercent != 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,

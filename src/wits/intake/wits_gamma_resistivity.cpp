@@ -38,15 +38,15 @@ float StorableGamma(float value)
 
 void Wits::TakeGamma(float value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     gammaValue = value < 0 || value > kLargestGamma ? 0 : value;
     if (gammaValue > 0)
         gammaSeen = true;
-    if (w.acquisition.gammaReadout)
+    if (acq.gammaReadout)
         SetReadout(kGammaSlot, FormatText("%-5d", StoredWholeOr(gammaValue, 0)));
-    if (w.acquisition.gammaSensorOffsetFt > 0 && gammaSeen) {
-        gammaDepth = static_cast<float>(w.currentDepth) - w.acquisition.gammaSensorOffsetFt;
-        if (w.acquisition.gammaReadout)
+    if (acq.gammaSensorOffsetFt > 0 && gammaSeen) {
+        gammaDepth = static_cast<float>(acq.Store().currentDepth) - acq.gammaSensorOffsetFt;
+        if (acq.gammaReadout)
             SetReadout(kGammaDepthSlot, FormatText("%-.1f", static_cast<double>(gammaDepth)));
     }
     FollowGammaDepth();
@@ -65,42 +65,45 @@ void Wits::FollowGammaDepth()
         oddFootGamma = gammaValue;
     } else {
         evenFootGamma = gammaValue;
-        (void)owner_.acquisition.StoreWitsGammaPair(depth, oddFootGamma, evenFootGamma);
+        (void)owner_.StoreWitsGammaPair(depth, oddFootGamma, evenFootGamma);
     }
     lastGammaDepth = depth;
 }
 
 int WitsLinks::StoreWitsGammaPair(int32_t depth, float oddFootGamma, float evenFootGamma)
 {
-    LogWindow& w = win();
-    if (depth < w.startDepth + kShallowestGammaFeet)
+    Acquisition& acq = this->acq();
+    if (depth < acq.Store().startDepth + kShallowestGammaFeet)
         return 0;
-    if (static_cast<float>(w.currentDepth) - acq().gammaSensorOffsetFt < static_cast<float>(depth))
+    if (static_cast<float>(acq.Store().currentDepth) - acq.gammaSensorOffsetFt <
+        static_cast<float>(depth))
         return 0;
     const float odd = StorableGamma(oddFootGamma);
     const float even = StorableGamma(evenFootGamma);
     if (odd == 0 && even == 0)
         return 0;
-    const int32_t index = (depth - w.startDepth) / w.depthStep;
-    const int32_t currentIndex = (w.currentDepth - w.startDepth) / w.depthStep;
+    const int32_t index = (depth - acq.Store().startDepth) / acq.Store().depthStep;
+    const int32_t currentIndex =
+        (acq.Store().currentDepth - acq.Store().startDepth) / acq.Store().depthStep;
     if (index < kFirstGammaRecord || index > currentIndex)
         return 0;
     std::array<RECORD, 2> records{};
-    if (w.ReadDepthRecords(records, w.dvwPath, index, 1) < 1)
+    if (acq.Store().ReadDepthRecords(records, acq.Store().dvwPath, index, 1) < 1)
         return 0;
     records[0].gammaFirst = odd;
     records[0].gammaSecond = even;
-    if (w.WriteDepthRecords(std::span<const RECORD>(records).first(1), w.dvwPath, index, 1) < 1)
+    if (acq.Store().WriteDepthRecords(std::span<const RECORD>(records).first(1),
+                                      acq.Store().dvwPath, index, 1) < 1)
         return 0;
-    w.InvalidateWindow(false);
+    acq.redraws.Redraw(false);
     return 1;
 }
 
 void Wits::TakeResistivityDepth(int32_t depth)
 {
-    const LogWindow& w = owner_;
+    const Acquisition& acq = owner_;
     // A depth outside the drilled part of the well names no extended record.
-    if (depth < w.startDepth + 2 || depth > w.currentDepth)
+    if (depth < acq.Store().startDepth + 2 || depth > acq.Store().currentDepth)
         return;
     resistivityDepth = depth;
     resistivityDepthReceived = true;
@@ -108,12 +111,12 @@ void Wits::TakeResistivityDepth(int32_t depth)
 
 void Wits::TakeResistivity(bool readingB, float value)
 {
-    const LogWindow& w = owner_;
+    const Acquisition& acq = owner_;
     if (value > 0)
         (readingB ? resistivityBSeen : resistivityASeen) = true;
-    const float offset = w.acquisition.resistivitySensorOffsetFt;
+    const float offset = acq.resistivitySensorOffsetFt;
     if (!resistivityDepthReceived || offset > 0)
-        resistivityDepth = StoredWholeOr(static_cast<float>(w.currentDepth) - offset, 0);
+        resistivityDepth = StoredWholeOr(static_cast<float>(acq.Store().currentDepth) - offset, 0);
     if (resistivityDepth % 2 != 0) {
         float& peak = resistivityPeaks[readingB ? kOddB : kOddA];
         if (value > peak)
@@ -126,16 +129,17 @@ void Wits::TakeResistivity(bool readingB, float value)
 
 void Wits::WriteResistivityPeaks(int32_t depth)
 {
-    LogWindow& w = owner_;
-    const int32_t first = depth - w.startDepth - 2;
+    Acquisition& acq = owner_;
+    const int32_t first = depth - acq.Store().startDepth - 2;
     std::array<extRecord, 3> pair{};
-    if (first >= 0 && w.ReadExtRecords(pair, w.dvxPath, first, 2) == 2) {
+    if (first >= 0 && acq.Store().ReadExtRecords(pair, acq.Store().dvxPath, first, 2) == 2) {
         SetResistivityPeaks(pair[0], pair[1]);
-        const bool written =
-            w.WriteExtRecords(std::span<const extRecord>(pair).first(2), w.dvxPath, first, 2) == 2;
+        const bool written = acq.Store().WriteExtRecords(std::span<const extRecord>(pair).first(2),
+                                                         acq.Store().dvxPath, first, 2) == 2;
         const auto at = static_cast<std::size_t>(first);
-        if (written && at + 2 <= w.extRecordBuffer.size())
-            SetResistivityPeaks(w.extRecordBuffer[at], w.extRecordBuffer[at + 1]);
+        if (written && at + 2 <= acq.Window().extRecordBuffer.size())
+            SetResistivityPeaks(acq.Window().extRecordBuffer[at],
+                                acq.Window().extRecordBuffer[at + 1]);
     }
     resistivityPeaks.fill(0);
 }

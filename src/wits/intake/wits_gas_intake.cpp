@@ -2,11 +2,12 @@
 // the link's gas values and the current foot's gas of the main window.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
@@ -33,24 +34,24 @@ constexpr float kPumpsRunningFullySpm = 10;
 
 bool Wits::MonitorTakesGas() const
 {
-    return owner_.acquisition.gasMonitor && gasMonitorTakesWitsGas;
+    return owner_.gasMonitor && gasMonitorTakesWitsGas;
 }
 
 bool Wits::WitsGasMode() const
 {
-    return !MonitorTakesGas() && OneOf(owner_.gasSystem, {kWitsGas, kIball, kTierra, kWitsSri});
+    return !MonitorTakesGas() &&
+           OneOf(owner_.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra, kWitsSri});
 }
 
 float Wits::Ppm(float value, int component) const
 {
-    return owner_.acquisition.gasIsPpm
-               ? value * kPpmPerPercent * testGas[static_cast<std::size_t>(component)]
-               : value;
+    return owner_.gasIsPpm ? value * kPpmPerPercent * testGas[static_cast<std::size_t>(component)]
+                           : value;
 }
 
 void Wits::TakeMonitorGasItem(int32_t code, float value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     value = NotNegative(value);
     if (code >= 1212 && code <= 1218) {
         const int component = static_cast<int>(code - 1211);
@@ -60,16 +61,16 @@ void Wits::TakeMonitorGasItem(int32_t code, float value)
     } else if (!(code == 144 || (code >= 1223 && code <= 1228) || code == 1232)) {
         return;
     }
-    (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, value);
+    (void)TakeWitsItemIntoMonitor(*acq.gasMonitor, code, value,
+                                  acq.installation.InstalledSiteProfile());
 }
 
 void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const float v = static_cast<float>(value);
-    const bool profile110 = w.siteProfile == 110;
-    const bool suppliedByCustom =
-        w.acquisition.customWits && w.acquisition.customWits->SuppliesGasItems();
+    const bool profile110 = acq.installation.InstalledSiteProfile() == 110;
+    const bool suppliedByCustom = acq.customWits && acq.customWits->SuppliesGasItems();
     switch (code) {
     case 101:
         item0101Value = StoredWholeOr(value, 0);
@@ -107,7 +108,8 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
     case 235:
     case 1217:
     case 1218: {
-        const bool noIc5 = w.gasSystem == kIball && w.siteProfile == 35 && code != 1218;
+        const bool noIc5 = acq.installation.GasSystemInUse() == kIball &&
+                           acq.installation.InstalledSiteProfile() == 35 && code != 1218;
         if (gasValueCount <= 5 || noIc5) {
             HoldHeavyComponents();
             return;
@@ -141,7 +143,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
             return;
         const int component = code == 1233 ? 2 : code == 1234 ? 3 : code == 1236 ? 4 : 5;
         gasValues[static_cast<std::size_t>(component)] = NotNegative(v);
-        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = NotNegative(v);
+        acq.currentFootGas[static_cast<std::size_t>(component)] = NotNegative(v);
         return;
     }
     case 1238:
@@ -152,7 +154,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
         const auto component = static_cast<std::size_t>(code == 1238 ? kIc5Slot : kNc5Slot);
         const float taken = gasValueCount > 5 ? v : 0.0f;
         gasValues[component] = taken;
-        w.acquisition.currentFootGas[component] = taken;
+        acq.currentFootGas[component] = taken;
         return;
     }
     default:
@@ -162,7 +164,7 @@ void Wits::TakeWitsGasItem(int32_t code, double value, bool marker)
 
 void Wits::TakeTotalGas(int32_t code, float value, bool marker)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (code == 140) {
         if (gasTakenThisText[kTotalGasSlot])
             return;
@@ -173,12 +175,13 @@ void Wits::TakeTotalGas(int32_t code, float value, bool marker)
     }
     gasValues[kTotalGasSlot] = NotNegative(gasValues[kTotalGasSlot]);
     if (code == 170 && !marker)
-        w.acquisition.item0170Peak = std::max(w.acquisition.item0170Peak, gasValues[kTotalGasSlot]);
+        acq.item0170Peak = std::max(acq.item0170Peak, gasValues[kTotalGasSlot]);
     const float total = gasValues[kTotalGasSlot];
-    if (w.acquisition.useWitsGas)
+    if (acq.useWitsGas)
         CurrentSample().totalGas = total;
-    float& footPeak = w.acquisition.currentFootGas[kTotalGasSlot];
-    const bool alwaysLatest = OneOf(w.siteProfile, {2, 110}) && !w.acquisition.gasMonitor;
+    float& footPeak = acq.currentFootGas[kTotalGasSlot];
+    const bool alwaysLatest =
+        OneOf(acq.installation.InstalledSiteProfile(), {2, 110}) && !acq.gasMonitor;
     if (total > footPeak || alwaysLatest)
         footPeak = total;
     footPeak = NotNegative(footPeak);
@@ -189,7 +192,7 @@ void Wits::TakeTotalGas(int32_t code, float value, bool marker)
 
 void Wits::TakeComponent(int component, float value, bool toCurrentFoot)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     auto& taken = gasTakenThisText[static_cast<std::size_t>(component)];
     if (taken || resultFiles)
         return;
@@ -197,27 +200,27 @@ void Wits::TakeComponent(int component, float value, bool toCurrentFoot)
     const float v = Ppm(NotNegative(value), component);
     gasValues[static_cast<std::size_t>(component)] = v;
     if (toCurrentFoot)
-        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = v;
+        acq.currentFootGas[static_cast<std::size_t>(component)] = v;
     if (component == kC1Slot)
         CountGoodReply();
 }
 
 void Wits::HoldHeavyComponents()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     for (const int component : {kIc5Slot, kNc5Slot}) {
         gasValues[static_cast<std::size_t>(component)] = 0;
-        w.acquisition.currentFootGas[static_cast<std::size_t>(component)] = 0;
+        acq.currentFootGas[static_cast<std::size_t>(component)] = 0;
     }
 }
 
 void Wits::TakeFurtherGas(int index, float value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const auto at = static_cast<std::size_t>(index);
     gasValues[at] = NotNegative(value);
-    w.acquisition.currentFootGas[at] = gasValues[at];
-    if (w.acquisition.gasIsPpm)
+    acq.currentFootGas[at] = gasValues[at];
+    if (acq.gasIsPpm)
         gasValues[at] *= kFurtherGasPpmScale;
 }
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/AutoGas.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/intake/DrillingItems.h"
@@ -43,7 +45,7 @@ void Wits::ParseWitsText(char* text)
 
 void Wits::StartTextIntake()
 {
-    owner_.acquisition.witsBitDepthSeen = false;
+    owner_.witsBitDepthSeen = false;
     pressureSeen = false;
     torqueSeen = false;
     goodReplyMark = false;
@@ -65,7 +67,7 @@ void Wits::TakeWitsItem(const char* code, const char* value, bool marker)
 
 bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const double value = ItemNumber(text);
     switch (code) {
     case 110:
@@ -74,43 +76,43 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         TakeWitsDepth(F32(value));
         return true;
     case 133:
-        if (w.acquisition.customWits && w.acquisition.customWits->SuppliesGasItems())
+        if (acq.customWits && acq.customWits->SuppliesGasItems())
             return true;
         CurrentSample().item0133 = F32(value);
-        if (w.acquisition.driller)
-            w.acquisition.driller->witsRecord.item0133 = F32(value);
-        w.acquisition.item0133Peak = std::max(w.acquisition.item0133Peak, F32(value));
+        if (acq.driller)
+            acq.driller->witsRecord.item0133 = F32(value);
+        acq.item0133Peak = std::max(acq.item0133Peak, F32(value));
         return true;
     case 142:
-        if (OneOf(w.siteProfile, {110, 120})) {
+        if (OneOf(acq.installation.InstalledSiteProfile(), {110, 120})) {
             item0142Value = F32(NotNegative(value));
-            w.acquisition.item1222Peak = std::max(w.acquisition.item1222Peak, item0142Value);
-            if (w.acquisition.gasMonitor)
-                (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, item0142Value);
-        } else if (w.siteProfile == 23) {
+            acq.item1222Peak = std::max(acq.item1222Peak, item0142Value);
+            if (acq.gasMonitor)
+                (void)TakeWitsItemIntoMonitor(*acq.gasMonitor, code, item0142Value,
+                                              acq.installation.InstalledSiteProfile());
+        } else if (acq.installation.InstalledSiteProfile() == 23) {
             CurrentSample().item0142Profile23 = F32(value);
-            if (w.acquisition.driller)
-                w.acquisition.driller->witsRecord.item0142Profile23 = F32(value);
-        } else if (w.acquisition.driller) {
-            w.acquisition.driller->witsRecord.item0142 = F32(value);
+            if (acq.driller)
+                acq.driller->witsRecord.item0142Profile23 = F32(value);
+        } else if (acq.driller) {
+            acq.driller->witsRecord.item0142 = F32(value);
         }
         return true;
     case 145:
-        return w.siteProfile == 23 && TakeRangedItem(code, value);
+        return acq.installation.InstalledSiteProfile() == 23 && TakeRangedItem(code, value);
     case 146:
-        if (w.siteProfile == 23)
+        if (acq.installation.InstalledSiteProfile() == 23)
             return TakeRangedItem(code, value);
         TakeGamma(F32(value));
         return true;
     case 170:
         // The gas items take the same value as total gas after this.
-        w.acquisition.latestItem0170 = F32(NotNegative(value));
+        acq.latestItem0170 = F32(NotNegative(value));
         if (!marker)
-            w.acquisition.item0170Peak =
-                std::max(w.acquisition.item0170Peak, w.acquisition.latestItem0170);
+            acq.item0170Peak = std::max(acq.item0170Peak, acq.latestItem0170);
         return false;
     case 813:
-        if (!(w.acquisition.resistivitySensorOffsetFt > 0))
+        if (!(acq.resistivitySensorOffsetFt > 0))
             TakeResistivityDepth(StoredWholeOr(value, 0));
         return true;
     case 816:
@@ -118,9 +120,9 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         TakeResistivity(code == 820, F32(NotNegative(value)));
         return true;
     case 821:
-        if (w.acquisition.gammaSensorOffsetFt > 0)
+        if (acq.gammaSensorOffsetFt > 0)
             return true;
-        gammaDepth = value < w.startDepth ? 0 : F32(value);
+        gammaDepth = value < acq.Store().startDepth ? 0 : F32(value);
         FollowGammaDepth();
         return true;
     case 823:
@@ -129,22 +131,23 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
         return true;
     case 1133:
     case 1135:
-        if (!OneOf(w.siteProfile, {136, 17}))
+        if (!OneOf(acq.installation.InstalledSiteProfile(), {136, 17}))
             return false;
-        if (w.acquisition.gasMonitor)
-            (void)TakeWitsItemIntoMonitor(*w.acquisition.gasMonitor, code, F32(NotNegative(value)));
+        if (acq.gasMonitor)
+            (void)TakeWitsItemIntoMonitor(*acq.gasMonitor, code, F32(NotNegative(value)),
+                                          acq.installation.InstalledSiteProfile());
         else if (code == 1133)
-            w.acquisition.latestItem1133 = F32(value);
+            acq.latestItem1133 = F32(value);
         else
-            w.acquisition.latestItem1135 = F32(value);
+            acq.latestItem1135 = F32(value);
         return true;
     case 1224:
-        if (!OneOf(w.siteProfile, {136, 17}))
+        if (!OneOf(acq.installation.InstalledSiteProfile(), {136, 17}))
             return false;
         [[fallthrough]];
     case 1222:
         item0142Value = F32(NotNegative(value));
-        w.acquisition.item1222Peak = std::max(w.acquisition.item1222Peak, item0142Value);
+        acq.item1222Peak = std::max(acq.item1222Peak, item0142Value);
         return true;
     case 1983:
     case 1984:
@@ -158,7 +161,7 @@ bool Wits::TakeDrillingItem(int32_t code, const char* text, bool marker)
 // alarms, as the table of drilling items keeps them.
 bool Wits::TakeRangedItem(int32_t code, double value)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     // Only the first torque of a text counts.
     if ((code == 118 || code == 119) && torqueSeen)
         return true;
@@ -166,7 +169,7 @@ bool Wits::TakeRangedItem(int32_t code, double value)
     if (!item)
         return false;
     WITSSAMPLE& s = CurrentSample();
-    WITSSAMPLE* record = w.acquisition.driller ? &w.acquisition.driller->witsRecord : nullptr;
+    WITSSAMPLE* record = acq.driller ? &acq.driller->witsRecord : nullptr;
     const StoredItem stored = StoreDrillingItem(*item, WitsLinkKind::Wits, value, s, record);
     if (item->slot >= 0)
         SetReadout(item->slot, DrillingReadout(*item, stored));
@@ -177,14 +180,14 @@ bool Wits::TakeRangedItem(int32_t code, double value)
 // What a stored drilling item sets off besides: the shared values, the flags and the alarms.
 void Wits::TakeDrillingEffects(int32_t code, double value, WITSSAMPLE* record)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const WITSSAMPLE& s = CurrentSample();
     switch (code) {
     case 108:
     case 808:
     case 1208:
-        w.acquisition.witsBitDepth = s.bitDepth;
-        w.acquisition.witsBitDepthSeen = true;
+        acq.witsBitDepth = s.bitDepth;
+        acq.witsBitDepthSeen = true;
         if (alarms && alarms->settings.witsBitDepthAlarm != 0)
             alarms->SetCondition(LogAlarm::kWitsBitDepth,
                                  value >= alarms->settings.witsBitDepthAlarm);
@@ -243,13 +246,13 @@ void Wits::TakeDrillingEffects(int32_t code, double value, WITSSAMPLE* record)
 
 void Wits::TakePumpRate(int pump)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const auto index = static_cast<std::size_t>(pump);
     const uint16_t spm = CurrentSample().pumpSpm[index];
-    w.acquisition.witsPumpSpm[index] = spm;
+    acq.witsPumpSpm[index] = spm;
     spmReceived = true;
     EvaluateWitsAlarm(kSpmAlarms[index], spm);
-    FollowPumpStrokes(w, index, spm);
+    FollowPumpStrokes(acq, index, spm);
 }
 
 void Wits::EvaluateWitsAlarm(int entry, float value, std::string_view text)

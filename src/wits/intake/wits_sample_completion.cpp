@@ -1,11 +1,13 @@
 // Completing the WITS sample of a received text: on or off bottom and circulating from the
 // feed, the stamp of its six-second slot, and every fifth sample to the day file.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wellfile/dayfiles/WitsDayFile.h"
@@ -32,14 +34,14 @@ constexpr int kRingKeptProfile = 21;
 
 void Wits::CompleteWitsSample()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     WITSSAMPLE& s = CurrentSample();
     DecideOnBottom(s);
 
     const sys::SystemTime now = sys::LocalTime();
     if (polls > 0)
         s.goodReplyPercent = goodReplies / polls * 100;
-    if (const Driller* drilling = w.acquisition.driller.get()) {
+    if (const Driller* drilling = acq.driller.get()) {
         const float rate = drilling->rateFeetPerHour;
         s.ropFeetPerHour = rate > 0 && rate < kFastestPlausibleRate ? rate : 0;
         s.lagDepth = static_cast<uint32_t>(drilling->lagDepth);
@@ -48,11 +50,11 @@ void Wits::CompleteWitsSample()
             s.lagTimeMinutes = drilling->lagData.lagStrokes / counter->totalStrokesPerMinute;
     }
     wits_day::StampSample(s, now);
-    if (w.acquisition.gasMonitor)
-        TakeGasMonitorValues(s, *w.acquisition.gasMonitor);
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == 2)
-        s.totalGas = w.acquisition.customWits->totalGas;
-    if (!w.acquisition.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
+    if (acq.gasMonitor)
+        TakeGasMonitorValues(s, *acq.gasMonitor);
+    if (acq.customWits && acq.customWits->mode == 2)
+        s.totalGas = acq.customWits->totalGas;
+    if (!acq.unmannedMode && s.bitDepth > 0 && s.holeDepth < s.bitDepth &&
         static_cast<float>(depthFollower.lastDepth) <= s.bitDepth)
         s.holeDepth = s.bitDepth;
 
@@ -62,38 +64,38 @@ void Wits::CompleteWitsSample()
 
 void Wits::WriteCompletedSamples()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const auto batch = std::span<const WITSSAMPLE>(samples).first(
         static_cast<std::size_t>(samplesPerWrite));
-    (void)w.acquisition.SaveWitsSamples(batch, "", false);
+    (void)acq.SaveWitsSamples(batch, "", false);
     sampleIndex = 0;
-    if (w.wellSettings.witsUpdate != 0) {
+    if (acq.Store().wellSettings.witsUpdate != 0) {
         if (feedWindow)
-            feedWindow->ShowUpdateStatus(w.acquisition.remoteCopyDone->load());
+            feedWindow->ShowUpdateStatus(acq.remoteCopyDone->load());
         const WITSSAMPLE& last = batch.back();
         if (last.holeDepth > 0 || last.bitDepth > 0) {
             (void)StageRemoteSamples(batch);
             StartRemoteCopy();
         }
     }
-    if (w.siteProfile != kRingKeptProfile)
+    if (acq.installation.InstalledSiteProfile() != kRingKeptProfile)
         samples.fill(WITSSAMPLE{});
 }
 
 void Wits::DecideOnBottom(const WITSSAMPLE& s)
 {
-    LogWindow& w = owner_;
-    Driller* drilling = w.acquisition.driller.get();
+    Acquisition& acq = owner_;
+    Driller* drilling = acq.driller.get();
     LogTime* clock = drilling ? drilling->rigClock.get() : nullptr;
     const float bit = s.bitDepth;
     const float hole = s.holeDepth;
-    const bool depthFromSensor = w.wellSettings.witsDepthFromDongle != 0;
-    if (!clock || w.acquisition.useWitsDepth == 0 || !(bit > 0) || !(hole > 0) || depthFromSensor)
+    const bool depthFromSensor = acq.Store().wellSettings.witsDepthFromDongle != 0;
+    if (!clock || acq.useWitsDepth == 0 || !(bit > 0) || !(hole > 0) || depthFromSensor)
         return;
     float pumpsOff = kPumpsOffPressure;
-    if (w.wellSettings.airDrilling != 0)
+    if (acq.Store().wellSettings.airDrilling != 0)
         pumpsOff = kAirPumpsOffPressure;
-    else if (w.siteProfile == kLowPressureProfile)
+    else if (acq.installation.InstalledSiteProfile() == kLowPressureProfile)
         pumpsOff = kLowPressureProfilePumpsOff;
     const float pressure = s.standpipePressure;
 
@@ -115,14 +117,14 @@ void Wits::DecideOnBottom(const WITSSAMPLE& s)
 
 void Wits::DecideCirculating(float pumpsOff, const WITSSAMPLE& s)
 {
-    LogWindow& w = owner_;
-    LogTime& clock = *w.acquisition.driller->rigClock;
+    Acquisition& acq = owner_;
+    LogTime& clock = *acq.driller->rigClock;
     const float pressure = s.standpipePressure;
     const auto stopCirculating = [&clock] {
         if (clock.circulating)
             clock.StopCirculating();
     };
-    if (w.wellSettings.airDrilling != 0) {
+    if (acq.Store().wellSettings.airDrilling != 0) {
         if (pressure < pumpsOff && pressure < pumpsOff - kAirStoppingMargin)
             stopCirculating();
         if (pressure >= pumpsOff)

@@ -4,15 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/intake/DeadC1Noise.h"
 #include "wits/outgoing/OutgoingItems.h"
@@ -23,9 +25,9 @@ using namespace gasinstrument;
 
 constexpr float kRelayOpenStrokes = 11;
 
-bool OnBottomOrCirculating(const LogWindow& w)
+bool OnBottomOrCirculating(const Acquisition& acq)
 {
-    const LogTime* clock = w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
+    const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
     return clock && (!clock->offBottom || clock->circulating);
 }
 
@@ -33,7 +35,7 @@ bool OnBottomOrCirculating(const LogWindow& w)
 
 void Wits::FinishWitsText()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     UpdateC1Fraction();
     RunAnalysisOnNewC1();
     ShowGasLines();
@@ -44,10 +46,10 @@ void Wits::FinishWitsText()
         lastFlushedResistivityDepth = resistivityDepth;
     }
     CompleteWitsSample();
-    w.acquisition.witsDataReceived = true;
+    acq.witsDataReceived = true;
     newData = true;
-    if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra}))
-        (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(w), "WITS", w.windowServices);
+    if (OneOf(acq.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra}))
+        (void)ClearDeadC1Noise(gasValues, outgoing_items::LagDepth(acq), "WITS", acq.notices);
     FollowStrokesFromWits();
     if (!SwitchBypassRelay())
         return;
@@ -70,15 +72,15 @@ void Wits::UpdateC1Fraction()
 
 void Wits::RunAnalysisOnNewC1()
 {
-    LogWindow& w = owner_;
-    Driller* drilling = w.acquisition.driller.get();
+    Acquisition& acq = owner_;
+    Driller* drilling = acq.driller.get();
     int32_t spare = 0;
     int32_t& holdCount = drilling ? drilling->holdCount : spare;
     if (MonitorTakesGas()) {
-        const float monitorC1 = w.acquisition.gasMonitor->components[1];
+        const float monitorC1 = acq.gasMonitor->components[1];
         if (monitorC1 == previousMonitorC1)
             return;
-        if (OnBottomOrCirculating(w)) {
+        if (OnBottomOrCirculating(acq)) {
             if (holdCount > 0)
                 --holdCount;
             if (drilling && holdCount > drilling->holdCountReload)
@@ -88,18 +90,18 @@ void Wits::RunAnalysisOnNewC1()
         previousMonitorC1 = monitorC1;
         return;
     }
-    if (!WitsGasMode() || resultFiles || w.acquisition.currentFootGas[1] == gasValues[1])
+    if (!WitsGasMode() || resultFiles || acq.currentFootGas[1] == gasValues[1])
         return;
     if (holdCount == 0)
         CompleteWitsAnalysis();
-    if (OnBottomOrCirculating(w) && holdCount > 0)
+    if (OnBottomOrCirculating(acq) && holdCount > 0)
         --holdCount;
 }
 
 void Wits::ShowGasLines()
 {
-    LogWindow& w = owner_;
-    if (MonitorTakesGas() || !gasWindow || !w.acquisition.useWitsGas || w.gasSystem == kWitsSri)
+    Acquisition& acq = owner_;
+    if (MonitorTakesGas() || !gasWindow || !acq.useWitsGas || acq.installation.GasSystemInUse() == kWitsSri)
         return;
     const auto g = [this](int k) { return Whole(gasValues[static_cast<std::size_t>(k)]); };
     const auto f = [this](int k) {
@@ -110,24 +112,25 @@ void Wits::ShowGasLines()
     std::string line1;
     std::optional<std::string> line2;
     const char* fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d ";
-    if (w.gasSystem == kIball && w.siteProfile == 35) {
+    if (acq.installation.GasSystemInUse() == kIball && acq.installation.InstalledSiteProfile() == 35) {
         line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2), g(3),
                            g(4), g(5), item0142, item0101Value);
         line2 = FormatText("%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f   %-d ", total, f(1), f(2), f(3),
                            f(4), f(5), gasValueCount);
-    } else if (w.gasSystem == kIball) {
+    } else if (acq.installation.GasSystemInUse() == kIball) {
         line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d %-4d  %-.1f   %-4d", g(0), g(1), g(2),
                            g(3), g(4), g(5), g(6), g(7), item0142, item0101Value);
         fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %-d ";
         line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                            gasValueCount);
     } else {
-        const bool office = OneOf(w.siteProfile, {2, 110}) && !w.acquisition.gasMonitor;
+        const bool office =
+            OneOf(acq.installation.InstalledSiteProfile(), {2, 110}) && !acq.gasMonitor;
         if (office) {
             line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d  %-4d %-2.2f ", g(0), g(1), g(2),
                                g(3), g(4), g(5), g(6), g(7), item0142);
             fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d";
-        } else if (w.siteProfile == 23) {
+        } else if (acq.installation.InstalledSiteProfile() == 23) {
             line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d %-4d  %-4d %-2.2f %-d", g(0), g(1),
                                g(2), g(3), g(4), g(5), g(6), g(7), item0142, analysisCount);
             fractionsFormat = "%-d  %-.2f  %-.2f %-.2f  %.2f  %.2f %.2f  %.2f  %d";
@@ -135,7 +138,7 @@ void Wits::ShowGasLines()
             line1 = FormatText("%-5d%-5d %-5d%-5d %-4d %-4d  %-4d %-4d %-2.2f  %d ", g(0), g(1),
                                g(2), g(3), g(4), g(5), g(6), g(7), item0142, analysisCount);
         }
-        if (!(office && w.gasSystem == kVarian))
+        if (!(office && acq.installation.GasSystemInUse() == kVarian))
             line2 = FormatText(fractionsFormat, total, f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                                gasValueCount);
     }
@@ -158,30 +161,30 @@ void Wits::ShowGasLines()
 
 void Wits::FollowStrokesFromWits()
 {
-    LogWindow& w = owner_;
-    if (w.wellSettings.airDrilling != 0) {
-        w.acquisition.strokesFromWits = 0;
+    Acquisition& acq = owner_;
+    if (acq.Store().wellSettings.airDrilling != 0) {
+        acq.strokesFromWits = 0;
         strokesFromWits = false;
     }
-    const LogTime* clock = w.acquisition.driller ? w.acquisition.driller->rigClock.get() : nullptr;
-    if (w.acquisition.strokesFromWits != 0 && firstText && clock && !clock->strokes)
-        w.acquisition.ToggleLagByStrokes();
+    const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
+    if (acq.strokesFromWits != 0 && firstText && clock && !clock->strokes)
+        acq.ToggleLagByStrokes();
 }
 
 bool Wits::SwitchBypassRelay()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (relayPort <= 0)
         return true;
-    if (pumpStrokeSum < 1 && !w.acquisition.relayInUse) {
-        (void)w.acquisition.SetBypassRelay(relayPort, 0);
-        w.acquisition.relayInUse = true;
+    if (pumpStrokeSum < 1 && !acq.relayInUse) {
+        (void)acq.SetBypassRelay(relayPort, 0);
+        acq.relayInUse = true;
         firstText = false;
         return false;
     }
-    if (pumpStrokeSum >= kRelayOpenStrokes && w.acquisition.relayInUse) {
-        (void)w.acquisition.SetBypassRelay(relayPort, 1);
-        w.acquisition.relayInUse = false;
+    if (pumpStrokeSum >= kRelayOpenStrokes && acq.relayInUse) {
+        (void)acq.SetBypassRelay(relayPort, 1);
+        acq.relayInUse = false;
     }
     return true;
 }

@@ -39,9 +39,9 @@ constexpr const char* kLagErrorText =
 
 // The default lithology of the window: the well settings' text when it is longer than 4
 // characters, else "100BL".
-std::string_view DefaultLithologyText(const LogWindow& w)
+std::string_view DefaultLithologyText(const Acquisition& acq)
 {
-    const std::string_view text = FixedText(w.wellSettings.defaultLithology);
+    const std::string_view text = FixedText(acq.Store().wellSettings.defaultLithology);
     return text.size() > 4 ? text : "100BL";
 }
 
@@ -49,15 +49,15 @@ std::string_view DefaultLithologyText(const LogWindow& w)
 
 int Wits::StoreLaggedGas()
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    Acquisition& acq = owner_;
+    if (!acq.driller)
         return 0;
-    const Driller& d = *w.acquisition.driller;
+    const Driller& d = *acq.driller;
     const int32_t lagDepth = d.lagDepth;
-    const int32_t start = w.startDepth;
-    if (w.maxGasDepth > w.currentDepth)
-        w.ScanGasAndDescribedDepths();
-    w.acquisition.sameRatioFootCount = 0;
+    const int32_t start = acq.Store().startDepth;
+    if (acq.Store().maxGasDepth > acq.Store().currentDepth)
+        acq.Store().ScanGasAndDescribedDepths();
+    acq.sameRatioFootCount = 0;
     if (LagFellBehindStoredGas(lagDepth)) {
         laggedGasStored = true;
         return 0;
@@ -67,12 +67,12 @@ int Wits::StoreLaggedGas()
         DiscardFootGas(gasValueCount);
         return 0;
     }
-    const int32_t deepestGas = w.maxGasDepth;
+    const int32_t deepestGas = acq.Store().maxGasDepth;
     if (lagDepth <= start + kLoggedDepthAboveStart || lagDepth < deepestGas) {
-        w.AppendJournal(FormatText("Wits Save Gas Failed LD=%d MGD=%d   WG[0]=%.1f", lagDepth,
-                                   deepestGas,
-                                   static_cast<double>(w.acquisition.currentFootGas[0])),
-                        0);
+        acq.Store().AppendJournal(FormatText("Wits Save Gas Failed LD=%d MGD=%d   WG[0]=%.1f",
+                                             lagDepth, deepestGas,
+                                             static_cast<double>(acq.currentFootGas[0])),
+                                  0);
         DiscardFootGas(gasValueCount);
         return 0;
     }
@@ -84,7 +84,8 @@ int Wits::StoreLaggedGas()
 
     const int32_t first = index - kLagDepthRecord;
     std::vector<RECORD> records(kLaggedGasRecords + 1);
-    const int read = w.ReadDepthRecords(records, w.dvwPath, first, kLaggedGasRecords);
+    const int read =
+        acq.Store().ReadDepthRecords(records, acq.Store().dvwPath, first, kLaggedGasRecords);
     // A lag depth beyond the records read has no record to fill: none is made up.
     if (read <= kLagDepthRecord) {
         laggedGasStored = true;
@@ -95,22 +96,22 @@ int Wits::StoreLaggedGas()
     const float storedC1 = record.c1;
     if (std::fabs(storedTotal) > kRecordHoldsGas || std::fabs(storedC1) > kRecordHoldsGas) {
         DiscardFootGas(gasValueCount);
-        w.acquisition.lastLaggedGas.fill(0);
+        acq.lastLaggedGas.fill(0);
         return 0;
     }
 
     FillLaggedRecord(record);
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode &&
-        w.acquisition.customWits->TakesLaggedGasRecord())
+    if (acq.customWits && acq.customWits->mode == kCustomRelayMode &&
+        acq.customWits->TakesLaggedGasRecord())
         BuildGasRecordBlock();
-    CopyLaggedGasIntoEntryWindow(w, record);
+    CopyLaggedGasIntoEntryWindow(acq.Window(), record);
     // Only the records read go back: a short read never writes records the file did not hold.
-    WriteLaggedGasRecords(w, w.acquisition.driller.get(),
+    WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, kLagDepthRecord);
-    RedrawLaggedGasRow(w, records[kLagDepthRecord - 1], record);
-    if (!w.acquisition.gasMonitor) {
-        gasRecord.totalGas = w.acquisition.currentFootGas[0];
+    RedrawLaggedGasRow(acq.Window(), records[kLagDepthRecord - 1], record);
+    if (!acq.gasMonitor) {
+        gasRecord.totalGas = acq.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);
     }
     DiscardFootGas(gasValueCount - 1);
@@ -119,31 +120,31 @@ int Wits::StoreLaggedGas()
 
 bool Wits::LagFellBehindStoredGas(int32_t lagDepth)
 {
-    LogWindow& w = owner_;
-    const int32_t deepestGas = w.maxGasDepth;
-    const int32_t start = w.startDepth;
+    Acquisition& acq = owner_;
+    const int32_t deepestGas = acq.Store().maxGasDepth;
+    const int32_t start = acq.Store().startDepth;
     if (!(lagDepth < deepestGas - kLagErrorSlackFt && deepestGas > start + kLagErrorWellDepthFt))
         return false;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq.driller;
     if (d.rigClock && d.rigClock->strokes)
-        w.acquisition.ToggleLagByStrokes();
+        acq.ToggleLagByStrokes();
     else
         d.RebuildLagTables(1);
     if (lagDepth >= start)
         return true;
-    w.TellFromIntake(kLagErrorText, "LAG ERROR");
-    if (w.siteProfile != 23) {
-        const std::string time = w.TimeOfDayNow();
-        w.AppendJournal(FormatText("Reset Lag Buffer  lagdepth=%d maxGasDepth=%d %s  ", lagDepth,
-                                   deepestGas, time.c_str()),
-                        0);
+    acq.Store().TellFromIntake(kLagErrorText, "LAG ERROR");
+    if (acq.installation.InstalledSiteProfile() != 23) {
+        const std::string time = acq.Store().TimeOfDayNow();
+        acq.Store().AppendJournal(FormatText("Reset Lag Buffer  lagdepth=%d maxGasDepth=%d %s  ",
+                                             lagDepth, deepestGas, time.c_str()),
+                                  0);
     }
     return true;
 }
 
 void Wits::DiscardFootGas(int last)
 {
-    auto& foot = owner_.acquisition.currentFootGas;
+    auto& foot = owner_.currentFootGas;
     const auto end = static_cast<std::size_t>(std::clamp(last + 1, 0, static_cast<int>(foot.size())));
     std::fill(foot.begin(), foot.begin() + static_cast<std::ptrdiff_t>(end), 0.0f);
     laggedGasStored = true;
@@ -151,10 +152,10 @@ void Wits::DiscardFootGas(int last)
 
 void Wits::FillLaggedRecord(RECORD& record)
 {
-    LogWindow& w = owner_;
-    auto& foot = w.acquisition.currentFootGas;
+    Acquisition& acq = owner_;
+    auto& foot = acq.currentFootGas;
     auto& g = gasValues;
-    const uint16_t profile = w.siteProfile;
+    const uint16_t profile = acq.installation.InstalledSiteProfile();
     if (resultFiles && profile == 55)
         record.customData5 = g[8];
     if (resultFiles && profile == 23) {
@@ -166,23 +167,23 @@ void Wits::FillLaggedRecord(RECORD& record)
             foot[k] = 0;
         }
     }
-    if (!w.acquisition.gasMonitor)
+    if (!acq.gasMonitor)
         record.totalGas = foot[0];
-    if (w.wellSettings.spanishHeader != 0) {
+    if (acq.Store().wellSettings.spanishHeader != 0) {
         record.totalGas = kSpanishHeaderTotalGas;
         std::fill(analysisFractions.begin() + 1, analysisFractions.begin() + 8, 0.0f);
     }
-    SetRecordFloatAt(record, kRecordRecorderGasOffset, w.acquisition.item0170Peak);
-    w.acquisition.item0170Peak = 0;
-    w.acquisition.latestItem0170 = 0;
-    if (w.acquisition.witsSwitches.armOutput && w.acquisition.customWits &&
-        w.acquisition.customWits->ArmEnabled() && record.totalGas < kArmLowestTotalGas)
+    SetRecordFloatAt(record, kRecordRecorderGasOffset, acq.item0170Peak);
+    acq.item0170Peak = 0;
+    acq.latestItem0170 = 0;
+    if (acq.witsSwitches.armOutput && acq.customWits && acq.customWits->ArmEnabled() &&
+        record.totalGas < kArmLowestTotalGas)
         record.totalGas = kArmTotalGas;
     SetRecordFloatAt(record, kRecordGasRatioOffset, totalToComponentsRatio);
-    record.co2 = w.acquisition.item1222Peak;
+    record.co2 = acq.item1222Peak;
     record.temperature = foot[9];
     item0142Value = 0;
-    w.acquisition.item1222Peak = 0;
+    acq.item1222Peak = 0;
 
     const float total = record.totalGas;
     const bool ratios = ratioMode == 1;
@@ -191,17 +192,17 @@ void Wits::FillLaggedRecord(RECORD& record)
         const auto i = static_cast<std::size_t>(k);
         const float value = ratios ? total * analysisFractions[i] : g[i];
         SetRecordGasComponent(record, k, value);
-        w.acquisition.lastLaggedGas[i] = value;
+        acq.lastLaggedGas[i] = value;
     }
     const int32_t depth = record.depth;
-    w.maxGasDepth = std::max(w.maxGasDepth, depth);
-    if (w.acquisition.extraGas)
+    acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, depth);
+    if (acq.extraGas)
         FillFurtherGases(record, total, ratios);
-    if (w.features.lithologyDefault)
-        SetFixedText(record.lithology, DefaultLithologyText(w));
+    if (acq.Window().features.lithologyDefault)
+        SetFixedText(record.lithology, DefaultLithologyText(acq));
     if (profile == 136 || profile == 17) {
-        record.customData2 = w.acquisition.latestItem1133;
-        record.customData1 = w.acquisition.latestItem1135;
+        record.customData2 = acq.latestItem1133;
+        record.customData1 = acq.latestItem1135;
     }
 }
 

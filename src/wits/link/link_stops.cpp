@@ -17,30 +17,30 @@ namespace {
 
 int Wits::Close(bool keep)
 {
-    LogWindow& w = owner_;
-    if (relayPort > 0 && w.acquisition.relayInUse)
-        (void)w.acquisition.SetBypassRelay(relayPort, 1);
-    w.acquisition.relayInUse = false;
+    Acquisition& acq = owner_;
+    if (relayPort > 0 && acq.relayInUse)
+        (void)acq.SetBypassRelay(relayPort, 1);
+    acq.relayInUse = false;
 
     if (!keep) {
-        w.timers->KillTimer(kWitsTimer);
+        acq.Window().timers->KillTimer(kWitsTimer);
         EndRemoteCopy();
-        (void)sys::DeleteFile(RemoteStagingPath(w));
-        if (w.acquisition.gasMonitor)
-            w.acquisition.gasMonitor->CloseBypassOutput();
+        (void)sys::DeleteFile(RemoteStagingPath(acq.Store()));
+        if (acq.gasMonitor)
+            acq.gasMonitor->CloseBypassOutput();
         CloseTcpClient();
         if (tcpServer)
-            (void)w.acquisition.StopWitsServer();
-        w.acquisition.useWitsGas = false;
-        w.acquisition.useWitsDepth = 0;
+            (void)acq.StopWitsServer();
+        acq.useWitsGas = false;
+        acq.useWitsDepth = 0;
         StoreWindowPlaces();
         gasWindow.reset();
         gasValues.fill(0);
-        w.acquisition.currentFootGas.fill(0);
-        w.acquisition.item1222Peak = 0;
-        w.acquisition.item0133Peak = 0;
-        w.acquisition.item0170Peak = 0;
-        w.acquisition.witsDataReceived = false;
+        acq.currentFootGas.fill(0);
+        acq.item1222Peak = 0;
+        acq.item0133Peak = 0;
+        acq.item0170Peak = 0;
+        acq.witsDataReceived = false;
         ClearSurfaceLag();
         resistivityPeaks.fill(0);
         depthFollower = {};
@@ -56,16 +56,16 @@ int Wits::Close(bool keep)
     if (feedWindow)
         feedWindow->ShowWindow(false);
     feedWindow.reset();
-    w.acquisition.useWitsDepth = 0;
+    acq.useWitsDepth = 0;
     return 1;
 }
 
 void Wits::StoreWindowPlaces()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     GASMONCFG record;
     // A settings file that could not be read is not replaced by one made of window places.
-    if (w.acquisition.ReadGasMonCfg(record) != 1)
+    if (acq.ReadGasMonCfg(record) != 1)
         return;
     if (feedWindow) {
         const gfx::Rect place = feedWindow->WindowRect();
@@ -77,5 +77,5 @@ void Wits::StoreWindowPlaces()
         record.linkGasWindowX = place.left;
         record.linkGasWindowY = place.top;
     }
-    (void)w.acquisition.WriteGasMonCfg(record);
+    (void)acq.WriteGasMonCfg(record);
 }

@@ -1,8 +1,9 @@
 // The remote copy of the staged WITS samples: each staged batch goes to the copy-to folder of
 // the well settings on a copy thread of its own.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -11,21 +12,21 @@ constexpr int kRemoteCopyKind = 1;
 
 } // namespace
 
-std::string RemoteTargetPath(const LogWindow& w)
+std::string RemoteTargetPath(const WellStore& well)
 {
-    const std::string_view folder = FixedText(w.wellSettings.copyToFolder);
+    const std::string_view folder = FixedText(well.wellSettings.copyToFolder);
     if (folder.empty())
         return {};
-    return sys::JoinPath(sys::NativePath(folder), w.wellBaseName + ".zl8");
+    return sys::JoinPath(sys::NativePath(folder), well.wellBaseName + ".zl8");
 }
 
 void Wits::EndRemoteCopy()
 {
-    owner_.acquisition.EndFileCopyThread(kRemoteCopyKind);
+    owner_.EndFileCopyThread(kRemoteCopyKind);
 }
 
 void Wits::StartRemoteCopy()
 {
-    *owner_.acquisition.remoteCopyDone = false;
-    (void)owner_.acquisition.StartFileCopyThread(kRemoteCopyKind);
+    *owner_.remoteCopyDone = false;
+    (void)owner_.StartFileCopyThread(kRemoteCopyKind);
 }

@@ -1,11 +1,11 @@
 // The WITS link's hold on the alarm manager.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "wits/Wits.h"
 
 void Wits::RefreshAlarmLink()
 {
-    const LogWindow& w = owner_;
-    alarms = w.acquisition.driller ? w.acquisition.driller->alarms.get() : nullptr;
+    const Acquisition& acq = owner_;
+    alarms = acq.driller ? acq.driller->alarms.get() : nullptr;
 }

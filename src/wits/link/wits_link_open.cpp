@@ -23,6 +23,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/TimerHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"
@@ -76,24 +77,26 @@ int32_t GasValuesOfReadings(int32_t readings)
 
 int Wits::Open()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     TakeWellSettings();
     TakeGasMonitorSettings();
     TakeInstrumentType();
 
-    const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
-    w.acquisition.useWitsDepth = customDepth ? 0 : 1;
-    w.acquisition.extraGas = w.siteProfile == kVarianEdrProfile && w.gasSystem == kVarian;
-    const bool monitorGasFromWits = w.acquisition.gasMonitor && OneOf(w.siteProfile, {110, 2});
-    gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(w);
+    const bool customDepth = acq.customWits && acq.customWits->tracksDepth;
+    acq.useWitsDepth = customDepth ? 0 : 1;
+    acq.extraGas = acq.installation.InstalledSiteProfile() == kVarianEdrProfile &&
+                   acq.installation.GasSystemInUse() == kVarian;
+    const bool monitorGasFromWits =
+        acq.gasMonitor && OneOf(acq.installation.InstalledSiteProfile(), {110, 2});
+    gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(acq.Window());
     if (monitorGasFromWits)
         timerPeriodMs = kDefaultPeriodMs;
     LoadGasResponses();
 
     CUSTWITSCFG tcpSettings;
-    (void)w.acquisition.ReadCustWitsCfg(tcpSettings);
+    (void)acq.ReadCustWitsCfg(tcpSettings);
     tcp = tcpSettings.witsOnTcp != 0;
-    tcpServer = tcpSettings.isServer != 0 || w.siteProfile == 23;
+    tcpServer = tcpSettings.isServer != 0 || acq.installation.InstalledSiteProfile() == 23;
     if (tcp) {
         tcpPort = static_cast<uint16_t>(tcpSettings.witsTcpPort & 0xFFFF);
         for (std::size_t i = 0; i < tcpAddress.size(); ++i)
@@ -109,7 +112,7 @@ int Wits::Open()
             }
         }
         if (tcpServer) {
-            if (w.acquisition.StartWitsServer() != 1) {
+            if (acq.StartWitsServer() != 1) {
                 ui::MessageBox("Wits server failed", "");
                 return 0;
             }
@@ -119,37 +122,37 @@ int Wits::Open()
         return 0;
     }
 
-    remoteStagingPath = RemoteStagingPath(w);
-    remoteTargetPath = RemoteTargetPath(w);
-    *w.acquisition.remoteCopyDone = true;
+    remoteStagingPath = RemoteStagingPath(acq.Store());
+    remoteTargetPath = RemoteTargetPath(acq.Store());
+    *acq.remoteCopyDone = true;
     laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
-    w.timers->SetTimer(kWitsTimer, timerPeriodMs);
-    if (w.acquisition.useWitsGas || w.gasSystem == kWitsSri)
+    acq.Window().timers->SetTimer(kWitsTimer, timerPeriodMs);
+    if (acq.useWitsGas || acq.installation.GasSystemInUse() == kWitsSri)
         OpenGasWindow();
-    if (!w.FileExists(w.acquisition.WitsDayFilePath()))
-        (void)w.acquisition.SaveWitsSamples({}, "", true);
+    if (!acq.Store().FileExists(acq.WitsDayFilePath()))
+        (void)acq.SaveWitsSamples({}, "", true);
     Tick();
     return 1;
 }
 
 void Wits::TakeWellSettings()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
-    w.acquisition.useWitsGas = false;
+    (void)acq.Store().LoadWellSettings(settings);
+    acq.useWitsGas = false;
     if (settings.airDrilling != 0) {
-        w.acquisition.strokesFromWits = 0;
+        acq.strokesFromWits = 0;
         settings.strokesFromWits = 0;
-        (void)w.SaveWellSettings(settings);
+        (void)acq.Store().SaveWellSettings(settings);
     }
-    strokesFromWits = w.acquisition.strokesFromWits != 0;
-    w.acquisition.useWitsDepth = 1;
+    strokesFromWits = acq.strokesFromWits != 0;
+    acq.useWitsDepth = 1;
     RefreshAlarmLink();
-    w.acquisition.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
-    w.acquisition.resistivitySensorOffsetFt = settings.resistivityLagFt;
+    acq.gammaSensorOffsetFt = settings.gammaSensorOffsetFt;
+    acq.resistivitySensorOffsetFt = settings.resistivityLagFt;
     downtimeOnZeroPumpPressure = settings.downtimeOnZeroPumpPressure != 0;
     sendLithology = settings.sendLithologyToEdr != 0;
     pasonMode = settings.witsPollingMode;
@@ -158,28 +161,27 @@ void Wits::TakeWellSettings()
 
 void Wits::TakeGasMonitorSettings()
 {
-    LogWindow& w = owner_;
-    const int32_t profile = w.siteProfile;
+    Acquisition& acq = owner_;
+    const int32_t profile = acq.installation.InstalledSiteProfile();
     GASMONCFG record;
-    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
+    const bool valid = acq.ReadGasMonCfg(record) == 1;
     int32_t readings = 6;
     if (valid) {
         ratioMode = record.ratioMode;
         for (int k = 1; k <= 7; ++k)
             driftFactors[k] = record.drift[k];
         // A longer time than the buffer holds is taken as the longest it holds.
-        surfaceLagTime =
-            w.acquisition.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
+        surfaceLagTime = acq.gasMonitor ? 0 : SurfaceLagLine::ClampedSeconds(record.surfaceLagTime);
         relayPort = surfaceLagTime <= kLongestRelayLagSeconds ? record.relayComPort : 0;
         gasPpm = record.witsGasPpm != 0;
-        w.acquisition.gasIsPpm = gasPpm;
+        acq.gasIsPpm = gasPpm;
         readings = record.maxReadings;
         if (readings < 5 && !OneOf(profile, {21, 23}))
             readings = 5;
         readings = std::max(readings, 0);
         feedWindowPlace = {record.witsWindowX, record.witsWindowY};
         gasWindowPlace = {record.linkGasWindowX, record.linkGasWindowY};
-        if (w.gasSystem == kWitsSri) {
+        if (acq.installation.GasSystemInUse() == kWitsSri) {
             resultFiles = record.sriIntegrator != 0;
             if (profile == 23)
                 ratioMode = 0;
@@ -195,62 +197,63 @@ void Wits::TakeGasMonitorSettings()
         }
     }
 
-    gasFilePath = DataSubfolder(w.dataFolder, kGasFolderName) + w.wellBaseName + ".gas";
-    feedWindowPlace = OnScreen(w, feedWindowPlace);
-    gasWindowPlace = OnScreen(w, gasWindowPlace);
+    gasFilePath =
+        DataSubfolder(acq.Store().dataFolder, kGasFolderName) + acq.Store().wellBaseName + ".gas";
+    feedWindowPlace = OnScreen(acq.Window(), feedWindowPlace);
+    gasWindowPlace = OnScreen(acq.Window(), gasWindowPlace);
     gasValueCount = GasValuesOfReadings(readings);
 
     comPort = valid && record.witsComPort > 0 ? record.witsComPort : 1;
     if (comPort < 1 || comPort > kHighestWitsComPort) {
         comPort = kFallbackComPort;
         record.witsComPort = kFallbackComPort;
-        (void)w.acquisition.WriteGasMonCfg(record);
+        (void)acq.WriteGasMonCfg(record);
     }
 }
 
 void Wits::TakeInstrumentType()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     serial = SERIALCONFIG{};
     serial.dwBaudRate = 9600;
     serial.bDataBits = 8;
     timerPeriodMs = kDefaultPeriodMs;
-    switch (w.gasSystem) {
+    switch (acq.installation.GasSystemInUse()) {
     case kWitsGas:
-        w.acquisition.useWitsGas = true;
+        acq.useWitsGas = true;
         break;
     case kTierra:
-        w.acquisition.useWitsGas = true;
+        acq.useWitsGas = true;
         timerPeriodMs = kSlowPeriodMs;
         pasonMode = 0;
         break;
     case kIball:
-        w.acquisition.useWitsGas = true;
+        acq.useWitsGas = true;
         gasPpm = false;
-        w.acquisition.gasIsPpm = false;
+        acq.gasIsPpm = false;
         pasonMode = 0;
         serial.dwBaudRate = 115200;
         break;
     case kWitsSri:
-        if (w.acquisition.driller)
-            w.acquisition.driller->holdCountReload = w.siteProfile == 55 ? 5 : 3;
+        if (acq.driller)
+            acq.driller->holdCountReload = acq.installation.InstalledSiteProfile() == 55 ? 5 : 3;
         break;
     default:
         break;
     }
-    if (OneOf(w.gasSystem, {kWitsGas, kIball, kTierra})) {
-        w.wellSettings.sendTotalGasAsPercent = 0;
-    } else if (w.gasSystem == kWitsSri) {
+    if (OneOf(acq.installation.GasSystemInUse(), {kWitsGas, kIball, kTierra})) {
+        acq.Store().wellSettings.sendTotalGasAsPercent = 0;
+    } else if (acq.installation.GasSystemInUse() == kWitsSri) {
         WELLSETTINGS settings;
-        (void)w.LoadWellSettings(settings);
-        w.wellSettings.sendTotalGasAsPercent = settings.sendTotalGasAsPercent;
+        (void)acq.Store().LoadWellSettings(settings);
+        acq.Store().wellSettings.sendTotalGasAsPercent = settings.sendTotalGasAsPercent;
     }
 }
 
 int Wits::Connect()
 {
-    LogWindow& w = owner_;
-    const int32_t type = w.gasSystem;
+    Acquisition& acq = owner_;
+    const int32_t type = acq.installation.GasSystemInUse();
     const bool ascii = OneOf(type, {kIball, kTierra}) || pasonMode == 0 ||
                        (OneOf(type, {kWitsGas, kWitsSri}) && pasonMode != 1);
     pasonReplies = !ascii;
@@ -265,12 +268,12 @@ int Wits::Connect()
         handle = ConnectPasonASCII(comPort, replyTimeOutMs, &serial);
     }
     if (handle == -1 || handle == 0) {
-        ShowDrillingMessage(w, FormatText(kConnectFailed, comPort));
+        acq.notices.ShowMessage(FormatText(kConnectFailed, comPort));
         return 0;
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*w.messages), WM_WITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_WITS_DATA, 0);
     if (hooked != 0) {
         ui::MessageBox(FormatText("Error %d Wits hook failed", hooked), "");
         (void)CloseConnection(connection);
@@ -282,9 +285,9 @@ int Wits::Connect()
 
 void Wits::OpenFeedWindow()
 {
-    LogWindow& w = owner_;
-    feedWindow = std::make_unique<WitsDisplayDlg>(
-        w, tcp ? WitsDisplayDlg::kWitsOnTcp : WitsDisplayDlg::kWitsOnSerial);
+    Acquisition& acq = owner_;
+    feedWindow = std::make_unique<WitsDisplayDlg>(acq, tcp ? WitsDisplayDlg::kWitsOnTcp
+                                                           : WitsDisplayDlg::kWitsOnSerial);
     feedWindow->Create();
     feedWindow->MoveTo(feedWindowPlace[0], feedWindowPlace[1]);
     std::string caption = "DREVANO WITS MONITOR   ";
@@ -294,28 +297,28 @@ void Wits::OpenFeedWindow()
         caption += FormatText("RUNNING ON COM %d   ", comPort);
     feedWindow->SetCaption(caption);
     feedWindow->ShowWindow(true);
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
+    if (acq.Window().surface && acq.Window().surface->Widget().isVisible())
+        acq.Window().surface->Widget().setFocus();
 }
 
 void Wits::OpenGasWindow()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (gasWindow)
         return;
-    gasWindow = std::make_unique<GasDisplayDlg>(w);
+    gasWindow = std::make_unique<GasDisplayDlg>(acq.Window());
     gasWindow->Create();
-    gasWindow->SetCaption(w.gasSystem == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
-                                                  : "Drevano Wits Gas Monitor");
+    gasWindow->SetCaption(acq.installation.GasSystemInUse() == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
+                                                             : "Drevano Wits Gas Monitor");
     const gfx::Rect size = gasWindow->WindowRect();
-    const int32_t shorter = w.siteProfile == 23 ? 20 : 50;
+    const int32_t shorter = acq.installation.InstalledSiteProfile() == 23 ? 20 : 50;
     const int32_t x = gasWindowPlace[0];
     const int32_t y = gasWindowPlace[1];
     gasWindow->Place({x, y, x + size.Width(), y + size.Height() - shorter});
     gasWindow->ShowWindow(true);
     GASMONCFG record;
-    const bool valid = w.acquisition.ReadGasMonCfg(record) == 1;
-    if (OneOf(w.siteProfile, {110, 2}) && w.acquisition.gasMonitor && valid &&
+    const bool valid = acq.ReadGasMonCfg(record) == 1;
+    if (OneOf(acq.installation.InstalledSiteProfile(), {110, 2}) && acq.gasMonitor && valid &&
         record.autoBypass != 0)
-        (void)w.acquisition.ToggleLagBypass();
+        (void)acq.ToggleLagBypass();
 }

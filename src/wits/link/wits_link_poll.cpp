@@ -2,12 +2,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "acquisition/Acquisition.h"
 #include "MBAPI.h"
-#include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/GasInstruments.h"
+#include "services/Installation.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -60,7 +61,7 @@ void Wits::Tick()
 
 void Wits::SendSerialBlock()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     std::string text;
     BuildOutgoingBlock(text);
     if (polls > 0) {
@@ -68,7 +69,7 @@ void Wits::SendSerialBlock()
         ShowFeed();
     }
     CountPoll();
-    if (w.gasSystem == gasinstrument::kIball)
+    if (acq.installation.GasSystemInUse() == gasinstrument::kIball)
         text = "dvstart\r\n";
 
     if (bytesOut > kMostBytesOut)
@@ -79,23 +80,23 @@ void Wits::SendSerialBlock()
     (void)WriteTransparentString(connection, static_cast<uint16_t>(std::min<std::size_t>(
                                                  text.size(), UINT16_MAX)),
                                  reinterpret_cast<const uint8_t*>(text.data()));
-    if (w.acquisition.witsTrafficLog || sendQueue.ready)
+    if (acq.witsTrafficLog || sendQueue.ready)
         (void)LogTraffic(text, true);
 }
 
 void Wits::UpdateGoodReplyPercent()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     const float percent = goodReplies / polls * 100;
-    if (w.acquisition.driller)
-        w.acquisition.driller->witsRecord.goodReplyPercent = percent;
+    if (acq.driller)
+        acq.driller->witsRecord.goodReplyPercent = percent;
     if (alarms && alarms->settings.witsPercent > 0)
         alarms->SetCondition(LogAlarm::kOnOffBottom,
                              percent < static_cast<float>(alarms->settings.witsPercent));
     if (percent == 0) {
         ClearReadoutsButCounters();
-        if (w.acquisition.driller)
-            w.acquisition.driller->witsRecord = WITSSAMPLE{};
+        if (acq.driller)
+            acq.driller->witsRecord = WITSSAMPLE{};
     }
     SetReadout(kPercentSlot, FormatText("%2.1f", static_cast<double>(percent)));
 }
@@ -131,7 +132,7 @@ void Wits::ReceiveSerialReply(std::intptr_t lParam)
 
 void Wits::TakeSerialReply(std::string_view received)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     busy = true;
     if (++receivedTexts > kMostReceivedTexts)
         receivedTexts = 0;
@@ -145,8 +146,8 @@ void Wits::TakeSerialReply(std::string_view received)
     bytesIn += static_cast<int32_t>(length);
     SetReadout(kBytesInSlot, FormatText("%ld", static_cast<long>(bytesIn)));
     pumpStrokeSum = PumpStrokeSum();
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
-        w.acquisition.customWits->TakeRelayedText(
+    if (acq.customWits && acq.customWits->mode == kCustomRelayMode)
+        acq.customWits->TakeRelayedText(
             std::string_view(reply_.data(), std::min<std::size_t>(length, kLongestRelayedText)));
     StartTextIntake();
 
@@ -156,7 +157,7 @@ void Wits::TakeSerialReply(std::string_view received)
     if (reply_[0] != '\0')
         ParseWitsText(reply_.data());
     ShowFeed();
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         (void)LogTraffic(text, false);
     firstText = false;
     busy = false;
@@ -164,8 +165,8 @@ void Wits::TakeSerialReply(std::string_view received)
 
 float Wits::PumpStrokeSum() const
 {
-    const LogWindow& w = owner_;
-    const Driller* drilling = w.acquisition.driller.get();
+    const Acquisition& acq = owner_;
+    const Driller* drilling = acq.driller.get();
     const bool counting = drilling && drilling->rigClock && drilling->rigClock->strokes;
     if (!counting || !spmReceived)
         return kUnknownPumpRate;

@@ -42,7 +42,7 @@ void Wits::AddToCounter(int32_t& counter, std::size_t bytes, int slot)
 int Wits::ConnectTcpClient()
 {
     // The window hears of each outcome at once: the reply is taken in as its poll's own.
-    const std::uint32_t token = NoticeToken(*owner_.messages);
+    const std::uint32_t token = NoticeToken(*owner_.Window().messages);
     tcpClient = std::make_unique<TextClient>(
         tcpAddress, tcpPort, [token] { PostWindowNotice(token, WM_WITS_TCP_REPLY); });
     if (!tcpClient->Start() || !tcpClient->Ask({})) {
@@ -81,7 +81,7 @@ void Wits::TakeClientOutcome()
 
 void Wits::TcpClientTick()
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     if (bytesOut > kLinkCounterWrap)
         bytesOut = 0;
     ShowFeed();
@@ -100,42 +100,41 @@ void Wits::TcpClientTick()
     CountPoll();
     TextClient::Request request;
     request.text = block;
-    request.closeAfter = w.developerSwitch;
+    request.closeAfter = acq.installation.DeveloperLimits();
     request.longestReply = kLongestClientReply;
     (void)tcpClient->Ask(std::move(request));
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         (void)LogTraffic(block, true);
 }
 
 void Wits::TakeClientReply(const std::string& reply)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     AddToCounter(bytesIn, reply.size(), kBytesInSlot);
     // A reply longer than the receive text is cut to it.
     const std::size_t length = std::min(reply.size(), reply_.size() - 1);
     std::memcpy(reply_.data(), reply.data(), length);
     reply_[length] = '\0';
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
-        w.acquisition.customWits->TakeRelayedText(
+    if (acq.customWits && acq.customWits->mode == kCustomRelayMode)
+        acq.customWits->TakeRelayedText(
             std::string_view(reply).substr(0, std::min(reply.size(), kLongestRelayText)));
     StartTextIntake();
     const std::string text(reply_.data(), length);
     ParseWitsText(reply_.data());
-    if (w.acquisition.witsTrafficLog)
+    if (acq.witsTrafficLog)
         (void)LogTraffic(text, false);
     reply_[0] = '\0';
 }
 
 void Wits::ServeTcpServer()
 {
-    LogWindow& w = owner_;
-    TextServer* server = w.acquisition.witsServer.get();
+    Acquisition& acq = owner_;
+    TextServer* server = acq.witsServer.get();
     if (!server)
         return;
-    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
-    const int32_t totalGas = w.acquisition.gasMonitor
-                                 ? Whole(ReadGasMonitorTotalGas(*w.acquisition.gasMonitor).totalGas)
-                                 : 1;
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
+    const int32_t totalGas =
+        acq.gasMonitor ? Whole(ReadGasMonitorTotalGas(*acq.gasMonitor).totalGas) : 1;
     server->PublishReply(lagDepth, totalGas);
     pumpStrokeSum = PumpStrokeSum();
 
@@ -170,10 +169,10 @@ void Wits::ServeTcpServer()
 
 void Wits::TakeServerText(std::string& text)
 {
-    LogWindow& w = owner_;
+    Acquisition& acq = owner_;
     StartTextIntake();
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomRelayMode)
-        w.acquisition.customWits->TakeRelayedText(
+    if (acq.customWits && acq.customWits->mode == kCustomRelayMode)
+        acq.customWits->TakeRelayedText(
             std::string_view(text).substr(0, std::min(text.size(), kLongestRelayText)));
     ParseWitsText(text.data());
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-class LogWindow;
+class Acquisition;
 struct RECORD;
 
 // The WITS record-15 block of a depth record's lithology: well, date, time, depth and up to five
 // lithologies with their percentages.
-std::string LithologyBlockOf(const LogWindow& w, const RECORD& record);
+std::string LithologyBlockOf(const Acquisition& acq, const RECORD& record);

@@ -5,7 +5,7 @@
 
 #include "wits/outgoing/WITSBLOCK.h"
 
-class LogWindow;
+class Acquisition;
 
 // Items that several outgoing blocks share.
 namespace outgoing_items {
@@ -15,9 +15,9 @@ namespace outgoing_items {
 void AddComponents(WITSBLOCK& block, int firstCode, const std::array<float, 13>& witsOut);
 
 // The WITS-out values of the WITS link, all 0 while it does not run.
-std::array<float, 13> WitsOutValues(const LogWindow& w);
+std::array<float, 13> WitsOutValues(const Acquisition& acq);
 
 // The drilling state's lag depth; 0 outside drilling mode.
-int32_t LagDepth(const LogWindow& w);
+int32_t LagDepth(const Acquisition& acq);
 
 } // namespace outgoing_items

@@ -4,7 +4,7 @@
 
 #include "wits/intake/GasMonitorReadings.h"
 
-class LogWindow;
+class Acquisition;
 
 // Where the total gas of item 0140 comes from, in the order the senders choose it.
 struct TotalGasSources {
@@ -20,7 +20,7 @@ struct TotalGasSources {
 
 // The sources as the window holds them now; holdDuringAnalysis applies the rule of site
 // profile 19.
-TotalGasSources TotalGasSourcesOf(const LogWindow& w, bool holdDuringAnalysis);
+TotalGasSources TotalGasSourcesOf(const Acquisition& acq, bool holdDuringAnalysis);
 
 // The value text of item 0140.
 std::string TotalGasText(const TotalGasSources& s);

@@ -3,11 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "wellfile/records/LithologyPercents.h"
 #include "wellfile/records/LithologyText.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/outgoing/LithologyBlock.h"
@@ -54,12 +55,12 @@ std::vector<TakenLithology> TakeLithologies(const LithologyPercents& shares)
     return taken;
 }
 
-std::string LithologyBlock(const LogWindow& w, const RECORD& record,
+std::string LithologyBlock(const Acquisition& acq, const RECORD& record,
                            const LithologyPercentSwitches& switches)
 {
     const sys::SystemTime now = sys::LocalTime();
     WITSBLOCK block;
-    block.Item("1501", w.wellIdText);
+    block.Item("1501", acq.Store().wellIdText);
     block.Item("1502", "0");
     block.Item("1503", "15");
     block.Item("1504", "1");
@@ -79,33 +80,34 @@ std::string LithologyBlock(const LogWindow& w, const RECORD& record,
 
 // The record at the current depth is still being drilled; records beyond it, or without a
 // depth, are not of the well.
-bool Sendable(const LogWindow& w, int32_t depth)
+bool Sendable(const Acquisition& acq, int32_t depth)
 {
-    return depth != 0 && depth < w.currentDepth;
+    return depth != 0 && depth < acq.Store().currentDepth;
 }
 
 } // namespace
 
-std::string LithologyBlockOf(const LogWindow& w, const RECORD& record)
+std::string LithologyBlockOf(const Acquisition& acq, const RECORD& record)
 {
-    return LithologyBlock(w, record, {false, w.wellSettings.combineShalesInLas != 0});
+    return LithologyBlock(acq, record, {false, acq.Store().wellSettings.combineShalesInLas != 0});
 }
 
 int WitsLinks::QueueWitsLithologyRecords(std::span<const RECORD> records)
 {
-    LogWindow& w = win();
+    Acquisition& acq = this->acq();
     WitsSendQueue* queue = nullptr;
-    if (acq().customWits && acq().customWits->sendLithOut)
-        queue = &acq().customWits->sendQueue;
-    else if (acq().witsLink && acq().witsLink->sendLithology)
-        queue = &acq().witsLink->sendQueue;
-    const LithologyPercentSwitches switches{false, w.wellSettings.combineShalesInLas != 0};
+    if (acq.customWits && acq.customWits->sendLithOut)
+        queue = &acq.customWits->sendQueue;
+    else if (acq.witsLink && acq.witsLink->sendLithology)
+        queue = &acq.witsLink->sendQueue;
+    const LithologyPercentSwitches switches{false,
+                                            acq.Store().wellSettings.combineShalesInLas != 0};
     if (!queue)
         return 0;
     for (const RECORD& record : records) {
         const int32_t depth = record.depth;
-        if (Sendable(w, depth))
-            (void)queue->Add(LithologyBlock(w, record, switches), depth);
+        if (Sendable(acq, depth))
+            (void)queue->Add(LithologyBlock(acq, record, switches), depth);
     }
     return queue->count;
 }

@@ -1,26 +1,26 @@
 // "Send Now" and "Cancel Send" of the custom WITS setup.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/GASMONCFG.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
 
 // The custom link starts from the depth kept in the gas monitor settings when it runs again.
-void KeepLastDepth(LogWindow& w, int32_t depth)
+void KeepLastDepth(Acquisition& acq, int32_t depth)
 {
     GASMONCFG settings;
-    if (w.acquisition.ReadGasMonCfg(settings) != 1)
+    if (acq.ReadGasMonCfg(settings) != 1)
         return;
     settings.custWitsLastDepth = depth;
-    w.acquisition.WriteGasMonCfg(settings);
+    acq.WriteGasMonCfg(settings);
 }
 
 } // namespace
 
 void WitsLinks::SendOrCancelLithologyOut()
 {
-    LogWindow& w = win();
-    CUSTWITS* link = acq().customWits.get();
+    Acquisition& acq = this->acq();
+    CUSTWITS* link = acq.customWits.get();
     if (!link)
         return;
     if (link->extendedWitsOut) {
@@ -31,7 +31,7 @@ void WitsLinks::SendOrCancelLithologyOut()
         lithologyResendPending = false;
         link->sendQueue.count = 0;
         link->sendQueue.next = 0;
-        KeepLastDepth(w, link->lastDepthSent + 2);
+        KeepLastDepth(acq, link->lastDepthSent + 2);
         return;
     }
     if (!link->sendLithOut)
@@ -45,5 +45,5 @@ void WitsLinks::SendOrCancelLithologyOut()
     if (next >= 0 && next < WitsSendQueue::kLength)
         link->lastDepthSent = link->sendQueue.depths[static_cast<std::size_t>(next)];
     link->sendQueue.Clear();
-    KeepLastDepth(w, link->lastDepthSent);
+    KeepLastDepth(acq, link->lastDepthSent);
 }

@@ -3,6 +3,7 @@
 // queued lithology record after it.
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
@@ -19,54 +20,54 @@ constexpr int kAnalyserValuesProfile = 23;
 constexpr int kTotalGasInstrument = 2;
 
 // Item 0145: the depth of cut of the odd foot drilled last, at the rate of its record pair.
-float DepthOfCut(LogWindow& w, bool shortBlock)
+float DepthOfCut(Acquisition& acq, bool shortBlock)
 {
-    if (!w.acquisition.driller)
+    if (!acq.driller)
         return 0;
-    const RECORD& pair = w.acquisition.driller->evenRecord;
+    const RECORD& pair = acq.driller->evenRecord;
     const float firstFoot = pair.drillRateShallowFoot;
     const float secondFoot = pair.drillRateDeepFoot;
-    const float rate = shortBlock && w.currentDepth % 2 != 0 ? secondFoot : firstFoot;
-    const extRecord oddFoot = w.acquisition.driller->extPair[0];
-    return w.acquisition.ComputeDepthOfCut(oddFoot, rate);
+    const float rate = shortBlock && acq.Store().currentDepth % 2 != 0 ? secondFoot : firstFoot;
+    const extRecord oddFoot = acq.driller->extPair[0];
+    return acq.ComputeDepthOfCut(oddFoot, rate);
 }
 
-void AddDepthOfCutItems(WITSBLOCK& block, LogWindow& w, const std::array<float, 13>& out,
+void AddDepthOfCutItems(WITSBLOCK& block, Acquisition& acq, const std::array<float, 13>& out,
                         bool shortBlock)
 {
     block.Item("0144", FormatText("%.2f", static_cast<double>(out[8])));
-    block.Item("0145", FormatText("%.3f", static_cast<double>(DepthOfCut(w, shortBlock))));
+    block.Item("0145", FormatText("%.3f", static_cast<double>(DepthOfCut(acq, shortBlock))));
 }
 
 } // namespace
 
 void Wits::BuildOutgoingBlock(std::string& text)
 {
-    LogWindow& w = owner_;
-    WELLSETTINGS& s = w.wellSettings;
-    if (w.gasSystem == kTotalGasInstrument)
+    Acquisition& acq = owner_;
+    WELLSETTINGS& s = acq.Store().wellSettings;
+    if (acq.installation.GasSystemInUse() == kTotalGasInstrument)
         s.sendTotalGasToEdr = 1;
     const bool sendXrf = s.sendXrfToEdr != 0;
     const bool sendChromatograph = s.sendChromatographToEdr != 0;
-    const std::string lagText = FormatText("%.2f", static_cast<double>(LagDepth(w)));
+    const std::string lagText = FormatText("%.2f", static_cast<double>(LagDepth(acq)));
 
     if (s.sendTotalGasToEdr == 0 && !sendChromatograph && !sendXrf) {
         WITSBLOCK block;
         block.Item("0139", lagText);
-        if (w.siteProfile == kDepthOfCutProfile)
-            AddDepthOfCutItems(block, w, witsOut, true);
+        if (acq.installation.InstalledSiteProfile() == kDepthOfCutProfile)
+            AddDepthOfCutItems(block, acq, witsOut, true);
         text = std::move(block).Close();
     } else {
         WITSBLOCK block;
         block.Item("0139", lagText);
-        block.Item("0140", TotalGasText(TotalGasSourcesOf(w, true)));
-        if (sendChromatograph || w.operatorPresetA || w.operatorPresetB) {
+        block.Item("0140", TotalGasText(TotalGasSourcesOf(acq, true)));
+        if (sendChromatograph || acq.Window().operatorPresetA || acq.Window().operatorPresetB) {
             AddComponents(block, 1212, witsOut);
-            if (w.siteProfile == kDepthOfCutProfile)
-                AddDepthOfCutItems(block, w, witsOut, false);
-            if (w.siteProfile == kCopiedComponentsProfile)
+            if (acq.installation.InstalledSiteProfile() == kDepthOfCutProfile)
+                AddDepthOfCutItems(block, acq, witsOut, false);
+            if (acq.installation.InstalledSiteProfile() == kCopiedComponentsProfile)
                 AddComponents(block, 8012, witsOut);
-            if (w.siteProfile == kAnalyserValuesProfile && !sendXrf) {
+            if (acq.installation.InstalledSiteProfile() == kAnalyserValuesProfile && !sendXrf) {
                 for (std::size_t k = 10; k <= 12; ++k)
                     block.Item(FormatText("%04d", 8010 + static_cast<int>(k)),
                                FormatText("%d", Whole(witsOut[k])));
@@ -75,8 +76,8 @@ void Wits::BuildOutgoingBlock(std::string& text)
         text = std::move(block).Close();
     }
 
-    if (sendXrf && w.acquisition.xrfQueue.HasUnsent())
-        text = SendNextXrfBlock(w);
-    if (!w.inPlaceEditorOpen && sendLithology)
+    if (sendXrf && acq.xrfQueue.HasUnsent())
+        text = SendNextXrfBlock(acq);
+    if (!acq.Window().inPlaceEditorOpen && sendLithology)
         sendQueue.AppendNext(text);
 }

@@ -1,6 +1,6 @@
 #include "wits/outgoing/OutgoingItems.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -15,14 +15,14 @@ void AddComponents(WITSBLOCK& block, int firstCode, const std::array<float, 13>&
                    FormatText("%d", Whole(witsOut[static_cast<std::size_t>(k)])));
 }
 
-std::array<float, 13> WitsOutValues(const LogWindow& w)
+std::array<float, 13> WitsOutValues(const Acquisition& acq)
 {
-    return w.acquisition.witsLink ? w.acquisition.witsLink->witsOut : std::array<float, 13>{};
+    return acq.witsLink ? acq.witsLink->witsOut : std::array<float, 13>{};
 }
 
-int32_t LagDepth(const LogWindow& w)
+int32_t LagDepth(const Acquisition& acq)
 {
-    return w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
+    return acq.driller ? acq.driller->lagDepth : 0;
 }
 
 } // namespace outgoing_items

@@ -2,9 +2,11 @@
 // the rig's own feed, or 1 when the program has none.
 #include "wits/outgoing/OutgoingTotalGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 
@@ -32,23 +34,24 @@ double GasMonitorValue(const GasMonitorTotalGas& g, bool hold, bool asPercent)
 
 } // namespace
 
-TotalGasSources TotalGasSourcesOf(const LogWindow& w, bool holdDuringAnalysis)
+TotalGasSources TotalGasSourcesOf(const Acquisition& acq, bool holdDuringAnalysis)
 {
     TotalGasSources s;
-    if (w.acquisition.customWits) {
-        s.customLinkMode2 = w.acquisition.customWits->mode == 2;
-        s.customTotalGas = w.acquisition.customWits->totalGas;
+    if (acq.customWits) {
+        s.customLinkMode2 = acq.customWits->mode == 2;
+        s.customTotalGas = acq.customWits->totalGas;
     }
-    if (w.acquisition.gasMonitor) {
+    if (acq.gasMonitor) {
         s.gasMonitorRuns = true;
-        s.gasMonitor = ReadGasMonitorTotalGas(*w.acquisition.gasMonitor);
+        s.gasMonitor = ReadGasMonitorTotalGas(*acq.gasMonitor);
     }
-    s.holdDuringAnalysis = holdDuringAnalysis && w.siteProfile == kHoldingProfile;
-    s.witsFedInstrument = OneOf(w.gasSystem, {10, 6, 14});
+    s.holdDuringAnalysis =
+        holdDuringAnalysis && acq.installation.InstalledSiteProfile() == kHoldingProfile;
+    s.witsFedInstrument = OneOf(acq.installation.GasSystemInUse(), {10, 6, 14});
     // The total gas the feed gave last: its WITS item or the analyser's total-gas file.
-    if (w.acquisition.witsLink)
-        s.witsTotalGas = w.acquisition.witsLink->gasValues[0];
-    s.asPercent = w.wellSettings.sendTotalGasAsPercent != 0;
+    if (acq.witsLink)
+        s.witsTotalGas = acq.witsLink->gasValues[0];
+    s.asPercent = acq.Store().wellSettings.sendTotalGasAsPercent != 0;
     return s;
 }
 

@@ -1,8 +1,9 @@
 // The block of one queued XRF sample: lag depth, total gas, chromatograph gas, the sample's depth
 // and the elements that the import found.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wellfile/records/FormatText.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/outgoing/OutgoingItems.h"
 #include "wits/outgoing/OutgoingTotalGas.h"
@@ -25,22 +26,22 @@ void WitsLinks::QueueXrfSamples(std::vector<XRFSAMPLE> samples,
     xrfQueue.filled = !xrfQueue.samples.empty();
 }
 
-const std::string& Wits::BuildXrfBlock(LogWindow& w)
+const std::string& Wits::BuildXrfBlock(Acquisition& acq)
 {
-    XrfQueue& queue = w.acquisition.xrfQueue;
+    XrfQueue& queue = acq.xrfQueue;
     queue.blockText.clear();
     if (!queue.HasUnsent())
         return queue.blockText;
     const XRFSAMPLE& sample = queue.samples[static_cast<std::size_t>(queue.next)];
 
     WITSBLOCK block;
-    block.Item("0139", FormatText("%d", LagDepth(w)));
-    block.Item("0140", TotalGasText(TotalGasSourcesOf(w, false)));
-    if (w.wellSettings.sendChromatographToEdr != 0)
-        AddComponents(block, 1212, WitsOutValues(w));
+    block.Item("0139", FormatText("%d", LagDepth(acq)));
+    block.Item("0140", TotalGasText(TotalGasSourcesOf(acq, false)));
+    if (acq.Store().wellSettings.sendChromatographToEdr != 0)
+        AddComponents(block, 1212, WitsOutValues(acq));
     const int32_t depth = sample.depth;
     if (depth > 0)
-        w.acquisition.deepestXrfDepthSent = depth;
+        acq.deepestXrfDepthSent = depth;
     block.Item("6352", FormatText("%d", depth));
     for (std::size_t flag = 0; flag < XrfQueue::kElementItems; ++flag) {
         if (!queue.present[flag])
@@ -55,20 +56,20 @@ const std::string& Wits::BuildXrfBlock(LogWindow& w)
     return queue.blockText;
 }
 
-std::string Wits::SendNextXrfBlock(LogWindow& w)
+std::string Wits::SendNextXrfBlock(Acquisition& acq)
 {
-    std::string text = BuildXrfBlock(w);
-    XrfQueue& queue = w.acquisition.xrfQueue;
+    std::string text = BuildXrfBlock(acq);
+    XrfQueue& queue = acq.xrfQueue;
     ++queue.next;
     if (static_cast<std::size_t>(queue.next) < queue.samples.size())
         return text;
     queue.Clear();
-    const int32_t deepest = w.acquisition.deepestXrfDepthSent;
+    const int32_t deepest = acq.deepestXrfDepthSent;
     WELLSETTINGS settings;
-    if (w.LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
+    if (acq.Store().LoadWellSettings(settings) != 1 || deepest <= settings.lastImportStartDepth)
         return text;
     settings.lastImportStartDepth = deepest;
-    w.wellSettings.lastImportStartDepth = deepest;
-    (void)w.SaveWellSettings(settings);
+    acq.Store().wellSettings.lastImportStartDepth = deepest;
+    (void)acq.Store().SaveWellSettings(settings);
     return text;
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wits/readouts/WitsReadouts.h"
 
-class LogWindow;
+class Acquisition;
 
 // The WITS feed window (dialog 44): the latest drilling values of a WITS link, its byte
 // counters, the good-reply percentage in a coloured box and the remote update status line.
@@ -27,7 +27,7 @@ public:
     static constexpr int kBytesOutLabel = 122;
     static constexpr int kBytesInLabel = 123;
 
-    WitsDisplayDlg(LogWindow& owner, int kind);
+    WitsDisplayDlg(Acquisition& owner, int kind);
 
     void MoveTo(int x, int y);
     void ShowWindow(bool visible);
@@ -52,7 +52,7 @@ protected:
     bool WindowEvent(QEvent& event) override;
 
 private:
-    LogWindow& owner_;
+    Acquisition& owner_;
     int kind_;
     gfx::Rect box_;                       // the percentage box, a pixel wider left and up
     bool boxFilled_ = false;              // false: a plain box, no percentage

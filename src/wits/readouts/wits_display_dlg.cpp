@@ -11,6 +11,7 @@
 #include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/Sound.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/FeedWindowRules.h"
 #include "wits/setup/CUSTWITSCFG.h"
@@ -90,8 +91,8 @@ std::string_view ReadoutSlot(const WitsReadouts& texts, int slot)
 
 } // namespace
 
-WitsDisplayDlg::WitsDisplayDlg(LogWindow& owner, int kind)
-    : ui::Dialog(DialogParent(owner.surface), kWitsFeedDialog), owner_(owner), kind_(kind)
+WitsDisplayDlg::WitsDisplayDlg(Acquisition& owner, int kind)
+    : ui::Dialog(DialogParent(owner.Window().surface), kWitsFeedDialog), owner_(owner), kind_(kind)
 {
 }
 
@@ -102,14 +103,14 @@ void WitsDisplayDlg::SetupWindow()
     Show(kPercentBox, false);
     if (kind_ == kCustomLink) {
         SetCaption("Drevano Custom Wits ");
-        const CUSTWITS* link = owner_.acquisition.customWits.get();
+        const CUSTWITS* link = owner_.customWits.get();
         if (link && (link->extendedWitsOut || link->sendLithOut)) {
             SetText(kBytesInLabel, "Depth Out");
             SetText(kBytesOutLabel, "Bytes Out");
         }
     } else if (kind_ == kWitsOnTcp) {
         CUSTWITSCFG settings;
-        (void)owner_.acquisition.ReadCustWitsCfg(settings);
+        (void)owner_.ReadCustWitsCfg(settings);
         SetCaption(settings.witsOnTcp != 0 ? "Drevano Wits  On TCP" : "Drevano Wits Feed");
     }
 }
@@ -133,7 +134,7 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
 {
     for (const auto& value : kValues)
         SetText(value.id, ReadoutSlot(texts, value.slot));
-    const bool gamma = owner_.acquisition.gammaReadout;
+    const bool gamma = owner_.gammaReadout;
     if (gamma) {
         SetText(kRtgValue, ReadoutSlot(texts, kRtgValueSlot));
         SetText(kRtgDepth, ReadoutSlot(texts, kRtgDepthSlot));
@@ -158,10 +159,10 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
 void WitsDisplayDlg::ShowUpdateStatus(bool updated)
 {
     boxFilled_ = false;
-    const int u = owner_.charWidth;
+    const int u = owner_.Window().charWidth;
     const int height = Window()->height();
     statusRect_ = {0, height - 2 * u, 30 * u, height};
-    const sys::SystemTime& now = owner_.localTime;
+    const sys::SystemTime& now = owner_.Store().localTime;
     statusText_ = feed_window::UpdateStatusText(updated, now.hour, now.minute, now.second);
     statusColour_ = updated ? gfx::Rgb(0, 255, 0) : gfx::kRed;
     if (updated) {
@@ -194,7 +195,7 @@ bool WitsDisplayDlg::WindowEvent(QEvent& event)
     const QRect status = gfx::ToQRect(statusRect_);
     painter.setBrush(gfx::ToQColor(statusColour_));
     painter.drawRect(status);
-    const int u = owner_.charWidth;
+    const int u = owner_.Window().charWidth;
     painter.drawText(status.adjusted(2 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromLatin1(statusText_.c_str()));
     return true;

@@ -11,7 +11,7 @@
 #include "wits/setup/CustWitsControls.h"
 #include "wits/setup/CustWitsRules.h"
 
-class LogWindow;
+class Acquisition;
 
 // The custom WITS connection settings (dialog 67), in the custom link's form or the WITS link's
 // TCP form. It edits the caller's record; the caller writes it when the dialog ends with IDOK.
@@ -20,7 +20,7 @@ class CustWitsCfgDlg final : public ui::Dialog {
 public:
     static constexpr int kResourceId = 67;
 
-    CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int resourceId, CustWitsForm form,
+    CustWitsCfgDlg(QWidget* parent, Acquisition& owner, int resourceId, CustWitsForm form,
                    CUSTWITSCFG& record);
     ~CustWitsCfgDlg() override;
 
@@ -49,7 +49,7 @@ private:
     // The window's switch follows the record whenever the controls were stored.
     void TakeTgaSwitch();
 
-    LogWindow& owner_;
+    Acquisition& owner_;
     CustWitsForm form_;
     CUSTWITSCFG& record_;
     CustWitsControls controls_;

@@ -4,11 +4,11 @@
 #include <span>
 
 #include "acquisition/Acquisition.h"
-#include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
+#include "wellfile/WellStore.h"
 
 std::string WitsLinks::CustWitsCfgPath() const
 {

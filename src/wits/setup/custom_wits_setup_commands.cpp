@@ -9,10 +9,11 @@
 namespace {
 
 // True when the user saved the record.
-bool EditCustWitsCfg(LogWindow& w, CustWitsForm form, CUSTWITSCFG& record)
+bool EditCustWitsCfg(Acquisition& acq, CustWitsForm form, CUSTWITSCFG& record)
 {
-    w.acquisition.ReadCustWitsCfg(record);
-    CustWitsCfgDlg dialog(DialogParent(w.surface), w, CustWitsCfgDlg::kResourceId, form, record);
+    acq.ReadCustWitsCfg(record);
+    CustWitsCfgDlg dialog(DialogParent(acq.Window().surface), acq, CustWitsCfgDlg::kResourceId,
+                          form, record);
     return dialog.Execute() == ui::IDOK;
 }
 
@@ -20,12 +21,12 @@ bool EditCustWitsCfg(LogWindow& w, CustWitsForm form, CUSTWITSCFG& record)
 
 void WitsLinks::CmCustomWitsSetup()
 {
-    LogWindow& w = win();
+    Acquisition& acq = this->acq();
     CUSTWITSCFG record;
-    if (!EditCustWitsCfg(w, CustWitsForm::Custom, record))
+    if (!EditCustWitsCfg(acq, CustWitsForm::Custom, record))
         return;
     WriteCustWitsCfg(record);
-    if (!acq().customWits)
+    if (!acq.customWits)
         return;
     ui::MessageBox("You must restart the custom wits feed for changes to take affect", "");
     CmCustomWits();
@@ -33,15 +34,15 @@ void WitsLinks::CmCustomWitsSetup()
 
 void WitsLinks::CmWitsConnection()
 {
-    LogWindow& w = win();
-    if (w.derivedWell) {
+    Acquisition& acq = this->acq();
+    if (acq.Store().derivedWell) {
         ui::MessageBox("Can Not enable wits in a TVD file", "");
         return;
     }
     CUSTWITSCFG record;
-    if (!EditCustWitsCfg(w, CustWitsForm::Tcp, record))
+    if (!EditCustWitsCfg(acq, CustWitsForm::Tcp, record))
         return;
     WriteCustWitsCfg(record);
-    if (acq().witsLink)
+    if (acq.witsLink)
         RestartWitsLink();
 }

@@ -10,6 +10,9 @@
 #include "dialogs/DVEdit.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CustWitsCfgResource.h"
 
@@ -27,7 +30,7 @@ constexpr int kShortEdits[] = {LithIp1, LithIp2, LithIp3, LithIp4, LithPort, Las
 
 } // namespace
 
-CustWitsCfgDlg::CustWitsCfgDlg(QWidget* parent, LogWindow& owner, int, CustWitsForm form,
+CustWitsCfgDlg::CustWitsCfgDlg(QWidget* parent, Acquisition& owner, int, CustWitsForm form,
                                CUSTWITSCFG& record)
     : ui::Dialog(parent, CustWitsCfgResource()), owner_(owner), form_(form), record_(record),
       controls_(CustWitsCfgResource().controls), fullWidth_(Window()->width()),
@@ -57,13 +60,14 @@ CustWitsFacts CustWitsCfgDlg::Facts() const
 {
     CustWitsFacts facts;
     facts.form = form_;
-    facts.switches = owner_.acquisition.witsSwitches;
-    facts.massSpectrometer = owner_.features.massSpectrometer;
-    facts.siteProfile = owner_.siteProfile;
-    facts.lithologyResendPending = owner_.acquisition.lithologyResendPending;
-    facts.fitDataReady = !owner_.fitPath.empty() && owner_.FileExists(owner_.fitPath) &&
-                         !owner_.fitBuffer.empty();
-    if (const CUSTWITS* link = owner_.acquisition.customWits.get()) {
+    facts.switches = owner_.witsSwitches;
+    facts.massSpectrometer = owner_.installation.HasMassSpectrometer();
+    facts.siteProfile = owner_.installation.InstalledSiteProfile();
+    facts.lithologyResendPending = owner_.lithologyResendPending;
+    facts.fitDataReady = !owner_.Store().fitPath.empty() &&
+                         owner_.Store().FileExists(owner_.Store().fitPath) &&
+                         !owner_.Window().fitBuffer.empty();
+    if (const CUSTWITS* link = owner_.customWits.get()) {
         facts.link.running = true;
         facts.link.extendedWitsOut = link->extendedWitsOut;
         facts.link.sendLithOut = link->sendLithOut;
@@ -76,7 +80,7 @@ CustWitsFacts CustWitsCfgDlg::Facts() const
 void CustWitsCfgDlg::SetupWindow()
 {
     controls_ = CustWitsSetupStates(Facts(), record_);
-    owner_.JournalCommand("Open Custom Wits EDIT at  %d  %s  ");
+    owner_.notices.JournalCommand("Open Custom Wits EDIT at  %d  %s  ");
     ClearList(ConnectionMode);
     for (const char* name : kConnectionModeNames)
         AddString(ConnectionMode, name);
@@ -151,8 +155,8 @@ void CustWitsCfgDlg::CloseEmptyRows()
 
 void CustWitsCfgDlg::TakeTgaSwitch()
 {
-    if (owner_.acquisition.witsSwitches.tgaOnWits)
-        owner_.acquisition.tgaOnWits = record_.tgaOnWits != 0;
+    if (owner_.witsSwitches.tgaOnWits)
+        owner_.tgaOnWits = record_.tgaOnWits != 0;
 }
 
 void CustWitsCfgDlg::CbnConnectionMode()
@@ -195,9 +199,9 @@ void CustWitsCfgDlg::CmExtendedWitsOut()
 
 void CustWitsCfgDlg::CmSendNow()
 {
-    if (!owner_.acquisition.customWits)
+    if (!owner_.customWits)
         return;
-    owner_.acquisition.SendOrCancelLithologyOut();
+    owner_.SendOrCancelLithologyOut();
     EndDialog(ui::IDCANCEL);
 }
 
@@ -205,13 +209,14 @@ void CustWitsCfgDlg::CmExportMassSpec()
 {
     const CustWitsFacts facts = Facts();
     if (record_.massSpecChrom && facts.massSpectrometer && facts.fitDataReady)
-        owner_.ExportMassSpecText(owner_.fitBuffer, owner_.currentDepth - owner_.startDepth);
+        owner_.Window().ExportMassSpecText(owner_.Window().fitBuffer,
+                                           owner_.Store().currentDepth - owner_.Store().startDepth);
     EndDialog(ui::IDCANCEL);
 }
 
 void CustWitsCfgDlg::CmSmoothMassSpec()
 {
-    owner_.SmoothMassSpecData(owner_.fitPath);
+    owner_.Window().SmoothMassSpecData(owner_.Store().fitPath);
     EndDialog(ui::IDCANCEL);
 }
 
@@ -252,11 +257,11 @@ bool CustWitsCfgDlg::CanClose()
     StoreCustWitsControls(controls_, facts, record_);
     TakeTgaSwitch();
     ShowControls();
-    if (record_.massSpecChrom && facts.massSpectrometer && !owner_.FileExists(owner_.fitPath) &&
-        owner_.fitBuffer.empty()) {
-        owner_.LoadFitBuffer();
-        ui::MessageBox(owner_.fitPath, "Create MS file");
+    if (record_.massSpecChrom && facts.massSpectrometer &&
+        !owner_.Store().FileExists(owner_.Store().fitPath) && owner_.Window().fitBuffer.empty()) {
+        owner_.Window().LoadFitBuffer();
+        ui::MessageBox(owner_.Store().fitPath, "Create MS file");
     }
-    owner_.JournalCommand("Close Custom Wits EDIT at  %d  %s  ");
+    owner_.notices.JournalCommand("Close Custom Wits EDIT at  %d  %s  ");
     return true;
 }

@@ -20,6 +20,7 @@ public:
     bool DeveloperLimits() const override { return developerSwitch; }
     bool HasMassSpectrometer() const override { return massSpectrometer; }
     bool HasXrf() const override { return xrf; }
+    int GasSystemInUse() const override { return gasSystem; }
     std::string UserName() const override { return userName; }
     std::string CompanyName() const override { return companyName; }
     std::string InstallationFolder() const override { return installationFolder; }
@@ -36,6 +37,7 @@ public:
     bool developerSwitch = false;
     bool massSpectrometer = false;
     bool xrf = false;
+    int gasSystem = 0;
     std::string userName;
     std::string companyName;
     std::string installationFolder;

@@ -28,7 +28,7 @@ struct ColourCase {
 
 class FeedWindow : public WitsFixture {
 protected:
-    FeedWindow() : window_(window, WitsDisplayDlg::kWitsOnSerial) { window_.Create(); }
+    FeedWindow() : window_(window.acquisition, WitsDisplayDlg::kWitsOnSerial) { window_.Create(); }
 
     void Show(const char* percent)
     {
