@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSonicCurveNumber = 5;
 constexpr int kSonicColourItem = 33;
+constexpr int32_t kScaleLabelReach = 400;
 
 using horizontal_curves::ScaleEntry;
 
@@ -23,6 +24,12 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
 {
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
+    // The labels leave black text selected whether or not this range shows them; the longest,
+    // a scale change, runs a few hundred pixels right of x.
+    if (!RangeReaches(x, x + kScaleLabelReach)) {
+        dc.SetTextColor(gfx::kBlack);
+        return;
+    }
     const HorizontalTrackLayout& l = layout;
     dc.Save();
     dc.SetFont(boldFont);
