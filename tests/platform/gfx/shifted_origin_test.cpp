@@ -59,6 +59,15 @@ void DrawScene(Canvas& dc)
     dc.LineTo(200, 25);
     dc.MoveTo(-5000, 55);
     dc.LineTo(90000, 55);
+    // Level and upright lines both ways, cut by a part's edges wherever it stands.
+    dc.ClearClip();
+    dc.SetPen({PenStyle::Solid, 1, kShiftGreen});
+    dc.MoveTo(280, 47);
+    dc.LineTo(-70, 47);
+    dc.MoveTo(64, -30);
+    dc.LineTo(64, 90);
+    dc.MoveTo(136, 59);
+    dc.LineTo(136, 3);
 }
 
 // A drawing laid out over a long strip, drawn a part at a time on bitmaps of the part's size,
