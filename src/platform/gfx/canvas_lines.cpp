@@ -130,6 +130,35 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     painter.drawRects(runs.data(), int(runs.size()));
 }
 
+// A solid wide level or upright segment reaching far past area is cut short well outside it:
+// QPainter strokes the whole length however little of it shows, and the ends cut off lie past
+// anything the pen's width or caps could reach, so the pixels inside stay the same.
+std::array<Point, 2> CutToArea(std::array<Point, 2> line, const Rect& area, int32_t penWidth)
+{
+    const int32_t reach = 2 * penWidth + 8;
+    const auto cut = [](int32_t& a, int32_t& b, int32_t low, int32_t high) {
+        int32_t& first = a < b ? a : b;
+        int32_t& last = a < b ? b : a;
+        first = std::max(first, low);
+        last = std::min(last, high);
+    };
+    auto& [a, b] = line;
+    if (a.y == b.y && std::max(a.x, b.x) >= area.left - reach && std::min(a.x, b.x) < area.right + reach)
+        cut(a.x, b.x, area.left - reach, area.right + reach);
+    else if (a.x == b.x && std::max(a.y, b.y) >= area.top - reach && std::min(a.y, b.y) < area.bottom + reach)
+        cut(a.y, b.y, area.top - reach, area.bottom + reach);
+    return line;
+}
+
+// The device in canvas pixels, with a little room around it.
+Rect DeviceAreaOf(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    const QRect area = painter.worldTransform().inverted().mapRect(
+        QRect(0, 0, device->width(), device->height()));
+    return {area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3};
+}
+
 } // namespace
 
 Point Canvas::MoveTo(int32_t x, int32_t y)
@@ -155,6 +184,13 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
         return;
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
     if (!p_->rasterOps || p_->state.pen.width > 1 || !detail::FitsPixelWalk(points)) {
+        if (p_->rasterOps && points.size() == 2 && p_->state.pen.style == PenStyle::Solid) {
+            const std::array<Point, 2> line =
+                CutToArea({points[0], points[1]}, DeviceAreaOf(*p_->painter), p_->state.pen.width);
+            const QPolygon polygon = detail::ToQPolygon(line);
+            PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
+            return;
+        }
         const QPolygon polygon = detail::ToQPolygon(points);
         PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
         return;
@@ -164,11 +200,7 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     const QList<qreal> dashes = detail::DashPattern(p_->state.pen);
     std::vector<QPoint> pixels;
     if (dashes.isEmpty()) {
-        const QPaintDevice* device = p_->painter->device();
-        const QRect area = p_->painter->worldTransform().inverted().mapRect(
-            QRect(0, 0, device->width(), device->height()));
-        pixels = detail::LinePixelsWithin(
-            points, Rect{area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3});
+        pixels = detail::LinePixelsWithin(points, DeviceAreaOf(*p_->painter));
     } else {
         pixels = detail::LinePixels(points);
     }

@@ -68,6 +68,13 @@ void DrawScene(Canvas& dc)
     dc.LineTo(64, 90);
     dc.MoveTo(136, 59);
     dc.LineTo(136, 3);
+    // Wide ones too, far longer than the strip.
+    dc.SetPen({PenStyle::Solid, 3, kShiftBlue});
+    dc.MoveTo(90000, 9);
+    dc.LineTo(-90000, 9);
+    dc.SetPen({PenStyle::Solid, 2, kRed});
+    dc.MoveTo(221, -4000);
+    dc.LineTo(221, 4000);
 }
 
 // A drawing laid out over a long strip, drawn a part at a time on bitmaps of the part's size,
