@@ -130,9 +130,9 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     painter.drawRects(runs.data(), int(runs.size()));
 }
 
-// A solid wide level or upright segment reaching far past area is cut short well outside it:
-// QPainter strokes the whole length however little of it shows, and the ends cut off lie past
-// anything the pen's width or caps could reach, so the pixels inside stay the same.
+// A solid level or upright segment reaching far past area is cut short well outside it: QPainter
+// strokes, and the pixel walk walks, the whole length however little of it shows. The ends cut
+// off lie past anything the pen's width or caps could reach, so the pixels inside stay the same.
 std::array<Point, 2> CutToArea(std::array<Point, 2> line, const Rect& area, int32_t penWidth)
 {
     const int32_t reach = 2 * penWidth + 8;
@@ -182,15 +182,14 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
 {
     if (!IsOpen() || points.size() < 2 || p_->state.pen.style == PenStyle::Null)
         return;
+    // A solid level or upright line across a long image is cut to the part that can show.
+    std::array<Point, 2> cut;
+    if (p_->rasterOps && points.size() == 2 && p_->state.pen.style == PenStyle::Solid) {
+        cut = CutToArea({points[0], points[1]}, DeviceAreaOf(*p_->painter), p_->state.pen.width);
+        points = cut;
+    }
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
     if (!p_->rasterOps || p_->state.pen.width > 1 || !detail::FitsPixelWalk(points)) {
-        if (p_->rasterOps && points.size() == 2 && p_->state.pen.style == PenStyle::Solid) {
-            const std::array<Point, 2> line =
-                CutToArea({points[0], points[1]}, DeviceAreaOf(*p_->painter), p_->state.pen.width);
-            const QPolygon polygon = detail::ToQPolygon(line);
-            PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
-            return;
-        }
         const QPolygon polygon = detail::ToQPolygon(points);
         PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
         return;

@@ -68,6 +68,8 @@ void DrawScene(Canvas& dc)
     dc.LineTo(64, 90);
     dc.MoveTo(136, 59);
     dc.LineTo(136, 3);
+    dc.MoveTo(-40000, 33);
+    dc.LineTo(60000, 33);
     // Wide ones too, far longer than the strip.
     dc.SetPen({PenStyle::Solid, 3, kShiftBlue});
     dc.MoveTo(90000, 9);
