@@ -13,6 +13,7 @@
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
+#include "horizontal/render/LithologyRowWalk.h"
 #include "horizontal/render/LoneStrokes.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
@@ -636,16 +637,8 @@ private:
     bool curvesBuilt_ = false;            // curvePoints are this render's
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;
-    // The painter's row state at a row of the lithology on the path, kept by the render's first
-    // walk of those rows: a later range starts from the last keep left of its columns.
-    struct LithologyRowKeep {
-        std::size_t row = 0;
-        int32_t x = 0;
-        std::size_t column = 0;
-        std::function<void()> put;
-    };
-    std::vector<LithologyRowKeep> pathLithologyKeeps_;
-    std::function<void()> pathLithologyEnd_; // the state the whole walk leaves
+    LithologyRowWalk pathLithologyWalk_;
+    LithologyRowWalk stripLithologyWalk_;
     // The print run of the view: its pages still to come and the next band's image x.
     int32_t printPagesLeft_ = 0;
     int32_t printStartX_ = 0;

@@ -17,9 +17,6 @@ constexpr int32_t kLabelLineStep = 15;
 constexpr int32_t kLabelLeastMarginGap = 36;     // stations nearer the margin get no label
 constexpr int32_t kPathLithologyRise = 25;       // the lithology rows sit this far above the path
 constexpr int32_t kCoarsePathFeet = 10;
-// Far more than a lithology row and its pattern reach right of its x.
-constexpr int32_t kPathLithologyReach = 300;
-constexpr std::size_t kPathLithologyKeepEvery = 64;
 
 } // namespace
 
@@ -87,71 +84,40 @@ void HorzDlg::DrawLithologyOnPath()
     gfx::Canvas& dc = ImageDc();
     dc.Save();
     dc.SetRop2(gfx::Rop2::Mask);
-    int32_t x = leftMargin;
-    std::size_t column = 0;
-    std::size_t k = 1;
-    // The render's first walk paints every row and keeps the painter's row state now and then;
-    // a later range starts from the last keep left of its columns and stops past them, leaving
-    // the state the whole walk left. A printed walk paints every row from the render's state.
-    const bool printing = w.Printing();
-    const bool keeping = !printing && !pathLithologyEnd_;
-    const std::pair<int32_t, int32_t> drawn = DrawnColumns();
-    const int32_t drawnFirst = drawn.first;
-    const int32_t drawnEnd = drawn.second;
-    if (keeping)
-        pathLithologyKeeps_.clear();
-    if (!keeping && !printing) {
-        const LithologyRowKeep* from = nullptr;
-        for (const LithologyRowKeep& keep : pathLithologyKeeps_) {
-            if (keep.x + kPathLithologyReach >= drawnFirst)
-                break;
-            from = &keep;
-        }
-        if (from) {
-            from->put();
-            k = from->row;
-            x = from->x;
-            column = from->column;
-        }
-    }
-    // False once the walk has passed the range (the whole walk's end state then put back).
-    const auto walkOn = [&] {
-        if (keeping && k % kPathLithologyKeepEvery == 0)
-            pathLithologyKeeps_.push_back({k, x, column, KeepLithologyRows()});
-        if (keeping || printing || x <= drawnEnd + kPathLithologyReach)
-            return true;
-        pathLithologyEnd_();
-        return false;
-    };
+    // The row, its x, and its column of the trace.
+    LithologyRowWalk::Place at = pathLithologyWalk_.Start(
+        {1, leftMargin, 0}, DrawnColumns(), w.Printing(), [this] { return KeepLithologyRows(); });
     if (scale == 5) {
         const auto step = static_cast<std::size_t>(2 * scale);
-        for (; k <= n / 2 && k < rows.size() && walkOn(); ++k) {
-            const RECORD& r = rows[k];
+        for (; at.row <= n / 2 && at.row < rows.size() && pathLithologyWalk_.WalkOn(at);
+             ++at.row) {
+            const RECORD& r = rows[at.row];
             if (r.depth == w.currentDepth)
                 break;
             if (r.depth < lastMd - 2)
-                (void)w.PaintLithologyRow(dc, r, x, traceY(column) - kPathLithologyRise, true,
-                                          false);
-            x += static_cast<int32_t>(step);
-            column += step;
+                (void)w.PaintLithologyRow(dc, r, at.x, traceY(at.index) - kPathLithologyRise,
+                                          true, false);
+            at.x += static_cast<int32_t>(step);
+            at.index += step;
         }
     } else {
         // A coarse row averages the records of its 10 ft, which must all be loaded.
         const int32_t lastRowDepth =
             w.currentDepth - w.currentDepth % kCoarsePathFeet - kCoarsePathFeet;
         const auto step = static_cast<std::size_t>(kCoarsePathFeet * scale);
-        for (; k < n && k + kCoarsePathFeet / 2 <= rows.size() && walkOn(); ++k) {
-            const RECORD& r = rows[k];
+        for (; at.row < n && at.row + kCoarsePathFeet / 2 <= rows.size() &&
+               pathLithologyWalk_.WalkOn(at);
+             ++at.row) {
+            const RECORD& r = rows[at.row];
             if (r.depth == lastRowDepth)
                 break;
             if (r.depth % kCoarsePathFeet != 0 || r.depth > lastMd - kCoarsePathFeet)
                 continue;
-            w.PaintLithologyRowCoarse(dc, r, x, traceY(column) - kPathLithologyRise, true);
-            x += static_cast<int32_t>(step);
-            column += step;
+            w.PaintLithologyRowCoarse(dc, r, at.x, traceY(at.index) - kPathLithologyRise, true);
+            at.x += static_cast<int32_t>(step);
+            at.index += step;
         }
     }
-    if (keeping)
-        pathLithologyEnd_ = KeepLithologyRows();
+    pathLithologyWalk_.Finish();
     dc.Restore();
 }

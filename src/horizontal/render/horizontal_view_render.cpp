@@ -325,8 +325,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     // The lithology rows of every range start from the painter's state as the render found it,
     // so each range draws them as the whole view does.
     restoreLithologyRows_ = KeepLithologyRows();
-    pathLithologyKeeps_.clear();
-    pathLithologyEnd_ = nullptr;
+    pathLithologyWalk_.Forget();
+    stripLithologyWalk_.Forget();
     windowRangeDrawn_ = false;
     pathTraced_ = false;
     FreeCurveArrays();
