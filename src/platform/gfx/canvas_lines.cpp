@@ -143,10 +143,14 @@ std::array<Point, 2> CutToArea(std::array<Point, 2> line, const Rect& area, int3
         last = std::min(last, high);
     };
     auto& [a, b] = line;
-    if (a.y == b.y && std::max(a.x, b.x) >= area.left - reach && std::min(a.x, b.x) < area.right + reach)
-        cut(a.x, b.x, area.left - reach, area.right + reach);
-    else if (a.x == b.x && std::max(a.y, b.y) >= area.top - reach && std::min(a.y, b.y) < area.bottom + reach)
-        cut(a.y, b.y, area.top - reach, area.bottom + reach);
+    const int32_t left = area.left - reach;
+    const int32_t right = area.right + reach;
+    const int32_t top = area.top - reach;
+    const int32_t bottom = area.bottom + reach;
+    if (a.y == b.y && std::max(a.x, b.x) >= left && std::min(a.x, b.x) < right)
+        cut(a.x, b.x, left, right);
+    else if (a.x == b.x && std::max(a.y, b.y) >= top && std::min(a.y, b.y) < bottom)
+        cut(a.y, b.y, top, bottom);
     return line;
 }
 
