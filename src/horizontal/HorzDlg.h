@@ -7,11 +7,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "horizontal/HorizontalStateFile.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "horizontal/render/HorizontalGeometry.h"
+#include "horizontal/render/LithologyRowWalk.h"
 #include "horizontal/render/LoneStrokes.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
@@ -171,6 +173,10 @@ public:
     // False when nothing drawn between view-image x left and right (and a row's reach beyond)
     // can show in the range being drawn: the row layers skip such rows of a long lateral.
     bool RangeReaches(int32_t left, int32_t right) const;
+    // The view-image columns [first, end) of the range being drawn.
+    std::pair<int32_t, int32_t> DrawnColumns() const;
+    // The lithology painter's row state as it stands, to be put back later.
+    std::function<void()> KeepLithologyRows();
     // The pixel of the view at view-image (x, y) as the working image holds it; black outside
     // the range the image holds.
     gfx::Color ViewPixel(int32_t x, int32_t y) const;
@@ -631,6 +637,8 @@ private:
     bool curvesBuilt_ = false;            // curvePoints are this render's
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;
+    LithologyRowWalk pathLithologyWalk_;
+    LithologyRowWalk stripLithologyWalk_;
     // The print run of the view: its pages still to come and the next band's image x.
     int32_t printPagesLeft_ = 0;
     int32_t printStartX_ = 0;

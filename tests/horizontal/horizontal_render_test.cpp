@@ -434,9 +434,26 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
     }
     HorzDlg* view = OpenLateral(well);
     ASSERT_NE(view, nullptr);
-    for (const uint8_t onPath : {0, 1}) {
-        SCOPED_TRACE(onPath ? "lithology on the path" : "lithology strip");
-        view->settings.drawLithologyOnWellTrack = onPath;
+    // Five inches paints a lithology row every record, one inch a coarse row every ten feet.
+    struct Case {
+        const char* name;
+        int scaleMode;
+        uint8_t onPath;
+    };
+    const Case cases[] = {{"lithology strip at five inches", 0, 0},
+                          {"lithology on the path at five inches", 0, 1},
+                          {"lithology strip at one inch", kOneInchScaleMode, 0},
+                          {"lithology on the path at one inch", kOneInchScaleMode, 1}};
+    int openedMode = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.scaleMode != openedMode) {
+            window->CmViewHorizontal();
+            view = OpenView(c.scaleMode);
+            openedMode = c.scaleMode;
+            ASSERT_NE(view, nullptr);
+        }
+        view->settings.drawLithologyOnWellTrack = c.onPath;
         ASSERT_EQ(view->Recompute(false), 1);
         const gfx::Bitmap whole = WholeView(*view);
         // Pixels of columns from..to of part, which holds the view from x left on, that differ

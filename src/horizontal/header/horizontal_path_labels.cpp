@@ -84,36 +84,40 @@ void HorzDlg::DrawLithologyOnPath()
     gfx::Canvas& dc = ImageDc();
     dc.Save();
     dc.SetRop2(gfx::Rop2::Mask);
-    int32_t x = leftMargin;
-    std::size_t column = 0;
+    // The row, its x, and its column of the trace.
+    LithologyRowWalk::Place at = pathLithologyWalk_.Start(
+        {1, leftMargin, 0}, DrawnColumns(), w.Printing(), [this] { return KeepLithologyRows(); });
     if (scale == 5) {
         const auto step = static_cast<std::size_t>(2 * scale);
-        for (std::size_t k = 1; k <= n / 2 && k < rows.size(); ++k) {
-            const RECORD& r = rows[k];
+        for (; at.row <= n / 2 && at.row < rows.size() && pathLithologyWalk_.WalkOn(at);
+             ++at.row) {
+            const RECORD& r = rows[at.row];
             if (r.depth == w.currentDepth)
                 break;
             if (r.depth < lastMd - 2)
-                (void)w.PaintLithologyRow(dc, r, x, traceY(column) - kPathLithologyRise, true,
-                                          false);
-            x += static_cast<int32_t>(step);
-            column += step;
+                (void)w.PaintLithologyRow(dc, r, at.x, traceY(at.index) - kPathLithologyRise,
+                                          true, false);
+            at.x += static_cast<int32_t>(step);
+            at.index += step;
         }
-        dc.Restore();
-        return;
+    } else {
+        // A coarse row averages the records of its 10 ft, which must all be loaded.
+        const int32_t lastRowDepth =
+            w.currentDepth - w.currentDepth % kCoarsePathFeet - kCoarsePathFeet;
+        const auto step = static_cast<std::size_t>(kCoarsePathFeet * scale);
+        for (; at.row < n && at.row + kCoarsePathFeet / 2 <= rows.size() &&
+               pathLithologyWalk_.WalkOn(at);
+             ++at.row) {
+            const RECORD& r = rows[at.row];
+            if (r.depth == lastRowDepth)
+                break;
+            if (r.depth % kCoarsePathFeet != 0 || r.depth > lastMd - kCoarsePathFeet)
+                continue;
+            w.PaintLithologyRowCoarse(dc, r, at.x, traceY(at.index) - kPathLithologyRise, true);
+            at.x += static_cast<int32_t>(step);
+            at.index += step;
+        }
     }
-    // A coarse row averages the records of its 10 ft, which must all be loaded.
-    const int32_t lastRowDepth =
-        w.currentDepth - w.currentDepth % kCoarsePathFeet - kCoarsePathFeet;
-    const auto step = static_cast<std::size_t>(kCoarsePathFeet * scale);
-    for (std::size_t k = 1; k < n && k + kCoarsePathFeet / 2 <= rows.size(); ++k) {
-        const RECORD& r = rows[k];
-        if (r.depth == lastRowDepth)
-            break;
-        if (r.depth % kCoarsePathFeet != 0 || r.depth > lastMd - kCoarsePathFeet)
-            continue;
-        w.PaintLithologyRowCoarse(dc, r, x, traceY(column) - kPathLithologyRise, true);
-        x += static_cast<int32_t>(step);
-        column += step;
-    }
+    pathLithologyWalk_.Finish();
     dc.Restore();
 }

@@ -62,9 +62,9 @@ void HorzDlg::DrawGasGrid(std::span<const RECORD> rows)
     }
     const int32_t step = DepthLabelStep();
     for (const RECORD& r : rows) {
-        if (r.depth % step == 0)
-            dc.TextOut(MdX(static_cast<float>(r.depth)) + 2, TopLabelY(),
-                       FormatText("%d ", r.depth));
+        const int32_t x = MdX(static_cast<float>(r.depth));
+        if (r.depth % step == 0 && RangeReaches(x, x))
+            dc.TextOut(x + 2, TopLabelY(), FormatText("%d ", r.depth));
     }
 }
 
@@ -87,6 +87,8 @@ void HorzDlg::DrawGasLogGrid(std::span<const RECORD>)
     static constexpr const char* kGasDecadeLabels[] = {"1", "10", "100", "1000"};
     const int32_t every = (scale == 5 ? 200 : 500) * scale;
     for (int32_t x = leftMargin + 20; x < l.rightEnd; x += every) {
+        if (!RangeReaches(x, x))
+            continue;
         for (int d = 0; d < kGasDecades; ++d)
             dc.TextOut(x, l.gasBottom - d * decade - 10, kGasDecadeLabels[d]);
         dc.TextOut(x, l.gasBottom - kGasDecades * decade, "10K");
@@ -172,6 +174,8 @@ void HorzDlg::DrawRateLogGrid(std::span<const RECORD> rows)
     const int32_t every = (scale == 5 ? 200 : 500) * scale;
     const gfx::Color before = dc.SetTextColor(gfx::kBlack);
     for (int32_t x = leftMargin + 20; x < l.rightEnd; x += every) {
+        if (!RangeReaches(x, x + 50))
+            continue;
         for (int d = 0; d <= kRateDecades; ++d) {
             const int32_t lineY = l.bottomLine - d * decade;
             if (settings.logarithmicRop != 0) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSonicCurveNumber = 5;
 constexpr int kSonicColourItem = 33;
+constexpr int32_t kScaleLabelReach = 400;
 
 using horizontal_curves::ScaleEntry;
 
@@ -23,6 +24,12 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
 {
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
+    // The labels leave black text selected whether or not this range shows them; the longest,
+    // a scale change, runs a few hundred pixels right of x.
+    if (!RangeReaches(x, x + kScaleLabelReach)) {
+        dc.SetTextColor(gfx::kBlack);
+        return;
+    }
     const HorizontalTrackLayout& l = layout;
     dc.Save();
     dc.SetFont(boldFont);
@@ -99,25 +106,32 @@ void HorzDlg::DrawLithologyStrip(std::span<const RECORD> rows)
     const int32_t y = layout.lithologyStripTop;
     const int32_t current = w.currentDepth;
     const int32_t step = scale * 2;
+    LithologyRowWalk& walk = stripLithologyWalk_;
+    const auto keeper = [this] { return KeepLithologyRows(); };
     if (scale != 5) {
-        std::size_t p = 0;
-        int32_t x = leftMargin;
-        for (std::size_t i = 0; i < rows.size(); ++i, x += step) {
-            if (x % 10 != 0 || x <= 40)
+        // The row, its x, and the row whose lithology it paints.
+        LithologyRowWalk::Place at =
+            walk.Start({0, leftMargin, 0}, DrawnColumns(), w.Printing(), keeper);
+        for (; at.row < rows.size() && walk.WalkOn(at); ++at.row, at.x += step) {
+            if (at.x % 10 != 0 || at.x <= 40)
                 continue;
-            p = std::max(p, i);
+            std::size_t& p = at.index;
+            p = std::max(p, at.row);
             while (p + 1 < rows.size() && rows[p].depth % 10 != 0 && rows[p].depth < current - 10)
                 ++p;
             if (rows[p].depth < current - 10)
-                w.PaintLithologyRowCoarse(dc, rows[p], x, y, true);
+                w.PaintLithologyRowCoarse(dc, rows[p], at.x, y, true);
         }
+        walk.Finish();
         return;
     }
     const int32_t through = current - (current % 2) + 2;
-    int32_t x = leftMargin + step;
-    for (std::size_t i = 1; i < rows.size(); ++i, x += step) {
-        if (x <= 40 || rows[i].depth >= through)
+    LithologyRowWalk::Place at =
+        walk.Start({1, leftMargin + step, 0}, DrawnColumns(), w.Printing(), keeper);
+    for (; at.row < rows.size() && walk.WalkOn(at); ++at.row, at.x += step) {
+        if (at.x <= 40 || rows[at.row].depth >= through)
             break;
-        (void)w.PaintLithologyRow(dc, rows[i], x, y, true, false);
+        (void)w.PaintLithologyRow(dc, rows[at.row], at.x, y, true, false);
     }
+    walk.Finish();
 }

@@ -167,7 +167,7 @@ void HorzDlg::DrawSectionGrid()
                 break;
             dc.SetPen(tvd % 50 == 0 ? blue : grey);
             DrawHorizontalLine(dc, leftX, lineRight, y);
-            if (tvd % step == 0 && y < client.bottom + 10)
+            if (tvd % step == 0 && y < client.bottom + 10 && RangeReaches(leftX, leftX))
                 dc.TextOut(leftX + 2, y + 8, FormatText("%d ", tvd));
         }
         leftX = MdX(s.endMd);
@@ -186,7 +186,7 @@ void HorzDlg::DrawTvdLabels(int32_t x, int32_t section)
     const int32_t values = Whole(window * 0.1f);
     gfx::Canvas& dc = ImageDc();
     UseTvdLabelPen(dc, boldFont);
-    for (int32_t k = 0; k < values; ++k) {
+    for (int32_t k = 0; k < values && RangeReaches(x, x); ++k) {
         const int32_t tvd = Whole(s.startTvd) + 10 * k;
         const int32_t y = SectionY(section, static_cast<float>(tvd));
         if (tvd > lastMd || y >= layout.sectionPlotBottom)
@@ -220,7 +220,8 @@ void HorzDlg::DrawVsLabels(std::span<const RECORD> rows)
             continue;
         dc.MoveTo(x, top + 20);
         dc.LineTo(x, top + 35);
-        dc.TextOut(x, top + 5, FormatText("VS %d", Whole(r.verticalSection)));
+        if (RangeReaches(x, x))
+            dc.TextOut(x, top + 5, FormatText("VS %d", Whole(r.verticalSection)));
         lastLabelX = x;
     }
 }

@@ -2,6 +2,7 @@
 // band, the whole for the image file) drawn layer by layer in their fixed order through a canvas
 // shifted to the range, the clean copy under the memos, and the window shown.
 #include <algorithm>
+#include <limits>
 
 #include "app/LogWindow.h"
 #include "app/dialogs/QBTNDLG.h"
@@ -172,15 +173,26 @@ bool HorzDlg::DrawWindowRange()
     return windowRangeDrawn_;
 }
 
+std::pair<int32_t, int32_t> HorzDlg::DrawnColumns() const
+{
+    const gfx::Bitmap& target = drawTarget_ ? *drawTarget_ : workingImage;
+    if (target.IsNull())
+        return {std::numeric_limits<int32_t>::min() / 4, std::numeric_limits<int32_t>::max() / 4};
+    const int32_t first = drawTarget_ ? drawLeft_ : imageLeft;
+    return {first, first + target.Width()};
+}
+
 bool HorzDlg::RangeReaches(int32_t left, int32_t right) const
 {
     // Far more than a depth line and its labels reach past its x.
     constexpr int32_t kRowReach = 200;
-    const gfx::Bitmap& target = drawTarget_ ? *drawTarget_ : workingImage;
-    const int32_t first = drawTarget_ ? drawLeft_ : imageLeft;
-    if (target.IsNull())
-        return true;
-    return right + kRowReach >= first && left - kRowReach < first + target.Width();
+    const auto [first, end] = DrawnColumns();
+    return right + kRowReach >= first && left - kRowReach < end;
+}
+
+std::function<void()> HorzDlg::KeepLithologyRows()
+{
+    return [this, rows = LithologyRowsOf(owner)] { PutLithologyRows(owner, rows); };
 }
 
 gfx::Color HorzDlg::ViewPixel(int32_t x, int32_t y) const
@@ -312,9 +324,9 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     KeepOffsetOnImage();
     // The lithology rows of every range start from the painter's state as the render found it,
     // so each range draws them as the whole view does.
-    restoreLithologyRows_ = [this, rows = LithologyRowsOf(owner)] {
-        PutLithologyRows(owner, rows);
-    };
+    restoreLithologyRows_ = KeepLithologyRows();
+    pathLithologyWalk_.Forget();
+    stripLithologyWalk_.Forget();
     windowRangeDrawn_ = false;
     pathTraced_ = false;
     FreeCurveArrays();

@@ -130,6 +130,39 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     painter.drawRects(runs.data(), int(runs.size()));
 }
 
+// A solid level or upright segment reaching far past area is cut short well outside it: QPainter
+// strokes, and the pixel walk walks, the whole length however little of it shows. The ends cut
+// off lie past anything the pen's width or caps could reach, so the pixels inside stay the same.
+std::array<Point, 2> CutToArea(std::array<Point, 2> line, const Rect& area, int32_t penWidth)
+{
+    const int32_t reach = 2 * penWidth + 8;
+    const auto cut = [](int32_t& a, int32_t& b, int32_t low, int32_t high) {
+        int32_t& first = a < b ? a : b;
+        int32_t& last = a < b ? b : a;
+        first = std::max(first, low);
+        last = std::min(last, high);
+    };
+    auto& [a, b] = line;
+    const int32_t left = area.left - reach;
+    const int32_t right = area.right + reach;
+    const int32_t top = area.top - reach;
+    const int32_t bottom = area.bottom + reach;
+    if (a.y == b.y && std::max(a.x, b.x) >= left && std::min(a.x, b.x) < right)
+        cut(a.x, b.x, left, right);
+    else if (a.x == b.x && std::max(a.y, b.y) >= top && std::min(a.y, b.y) < bottom)
+        cut(a.y, b.y, top, bottom);
+    return line;
+}
+
+// The device in canvas pixels, with a little room around it.
+Rect DeviceAreaOf(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    const QRect area = painter.worldTransform().inverted().mapRect(
+        QRect(0, 0, device->width(), device->height()));
+    return {area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3};
+}
+
 } // namespace
 
 Point Canvas::MoveTo(int32_t x, int32_t y)
@@ -153,6 +186,12 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
 {
     if (!IsOpen() || points.size() < 2 || p_->state.pen.style == PenStyle::Null)
         return;
+    // A solid level or upright line across a long image is cut to the part that can show.
+    std::array<Point, 2> cut;
+    if (p_->rasterOps && points.size() == 2 && p_->state.pen.style == PenStyle::Solid) {
+        cut = CutToArea({points[0], points[1]}, DeviceAreaOf(*p_->painter), p_->state.pen.width);
+        points = cut;
+    }
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
     if (!p_->rasterOps || p_->state.pen.width > 1 || !detail::FitsPixelWalk(points)) {
         const QPolygon polygon = detail::ToQPolygon(points);
@@ -164,11 +203,7 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     const QList<qreal> dashes = detail::DashPattern(p_->state.pen);
     std::vector<QPoint> pixels;
     if (dashes.isEmpty()) {
-        const QPaintDevice* device = p_->painter->device();
-        const QRect area = p_->painter->worldTransform().inverted().mapRect(
-            QRect(0, 0, device->width(), device->height()));
-        pixels = detail::LinePixelsWithin(
-            points, Rect{area.left() - 2, area.top() - 2, area.right() + 3, area.bottom() + 3});
+        pixels = detail::LinePixelsWithin(points, DeviceAreaOf(*p_->painter));
     } else {
         pixels = detail::LinePixels(points);
     }

@@ -34,6 +34,30 @@ void AppendSegment(Point a, Point b, std::vector<QPoint>& out)
     }
 }
 
+// A level or upright segment's pixels that lie inside area, the same as the walk's: a grid line
+// across a long image drawn onto a small part of it costs that part.
+bool AppendStraightSegmentWithin(Point a, Point b, const Rect& area, std::vector<QPoint>& out)
+{
+    if (a.y == b.y) {
+        const int step = a.x < b.x ? 1 : -1;
+        // b is left out: the walk covers [a.x, b.x) going right, (b.x, a.x] going left.
+        const int low = std::max(step > 0 ? a.x : b.x + 1, area.left);
+        const int high = std::min(step > 0 ? b.x - 1 : a.x, area.right - 1);
+        for (int x = step > 0 ? low : high; x >= low && x <= high; x += step)
+            out.emplace_back(x, a.y);
+        return true;
+    }
+    if (a.x == b.x) {
+        const int step = a.y < b.y ? 1 : -1;
+        const int low = std::max(step > 0 ? a.y : b.y + 1, area.top);
+        const int high = std::min(step > 0 ? b.y - 1 : a.y, area.bottom - 1);
+        for (int y = step > 0 ? low : high; y >= low && y <= high; y += step)
+            out.emplace_back(a.x, y);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<QPoint> LinePixels(std::span<const Point> points)
@@ -58,7 +82,8 @@ std::vector<QPoint> LinePixelsWithin(std::span<const Point> points, const Rect& 
         if (std::max(a.x, b.x) < area.left || std::min(a.x, b.x) >= area.right ||
             std::max(a.y, b.y) < area.top || std::min(a.y, b.y) >= area.bottom)
             continue;
-        AppendSegment(a, b, pixels);
+        if (!AppendStraightSegmentWithin(a, b, area, pixels))
+            AppendSegment(a, b, pixels);
     }
     return pixels;
 }

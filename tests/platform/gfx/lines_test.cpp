@@ -1,10 +1,12 @@
 #include "PixelProbe.h"
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/LinePixels.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -175,3 +177,41 @@ TEST(CanvasLines, WideStyledPenAndNullPen)
 
 } // namespace
 } // namespace gfx
+
+namespace gfx::detail {
+namespace {
+
+// A long level or upright line drawn onto a small area yields that area's pixels only, the ones
+// the whole line's walk has there; a slanted one still comes whole.
+TEST(LinePixelsWithin, AStraightLineYieldsOnlyThePixelsInsideTheArea)
+{
+    const Rect area{1000, 100, 1064, 164};
+    struct Case {
+        const char* name;
+        Point from;
+        Point to;
+    };
+    const Case cases[] = {
+        {"rightward across", {-5000, 120}, {90000, 120}},
+        {"leftward across", {90000, 130}, {-5000, 130}},
+        {"ends inside", {1063, 101}, {-400, 101}},
+        {"starts inside", {1063, 102}, {4000, 102}},
+        {"downward across", {1010, -9000}, {1010, 9000}},
+        {"upward ending at the top", {1020, 9000}, {1020, 100}},
+        {"a point", {1030, 140}, {1030, 140}},
+        {"beside the area", {-5000, 99}, {90000, 99}},
+    };
+    for (const Case& c : cases) {
+        const std::array<Point, 2> line{c.from, c.to};
+        std::vector<QPoint> expected;
+        for (const QPoint& p : LinePixels(line)) {
+            if (p.x() >= area.left && p.x() < area.right && p.y() >= area.top &&
+                p.y() < area.bottom)
+                expected.push_back(p);
+        }
+        EXPECT_EQ(LinePixelsWithin(line, area), expected) << c.name;
+    }
+}
+
+} // namespace
+} // namespace gfx::detail

@@ -59,6 +59,24 @@ void DrawScene(Canvas& dc)
     dc.LineTo(200, 25);
     dc.MoveTo(-5000, 55);
     dc.LineTo(90000, 55);
+    // Level and upright lines both ways, cut by a part's edges wherever it stands.
+    dc.ClearClip();
+    dc.SetPen({PenStyle::Solid, 1, kShiftGreen});
+    dc.MoveTo(280, 47);
+    dc.LineTo(-70, 47);
+    dc.MoveTo(64, -30);
+    dc.LineTo(64, 90);
+    dc.MoveTo(136, 59);
+    dc.LineTo(136, 3);
+    dc.MoveTo(-40000, 33);
+    dc.LineTo(60000, 33);
+    // Wide ones too, far longer than the strip.
+    dc.SetPen({PenStyle::Solid, 3, kShiftBlue});
+    dc.MoveTo(90000, 9);
+    dc.LineTo(-90000, 9);
+    dc.SetPen({PenStyle::Solid, 2, kRed});
+    dc.MoveTo(221, -4000);
+    dc.LineTo(221, 4000);
 }
 
 // A drawing laid out over a long strip, drawn a part at a time on bitmaps of the part's size,
