@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
@@ -75,7 +78,7 @@ void AutoGas::SaveLaggedFoot()
     }
     const int32_t deepestGas = acq.Store().maxGasDepth;
     const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
-    const bool storable = !owner.EditorHoldsWindow(false) &&
+    const bool storable = !acq.editState.EditorHoldsWindow(false) &&
                           lagDepth >= start + kLoggedDepthAboveStart &&
                           (lagDepth >= deepestGas || acq.Store().currentDepth < deepestGas) &&
                           clock && clock->lagTime != 0;
@@ -115,8 +118,8 @@ void AutoGas::SaveLaggedFoot()
     (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
     RedrawLaggedRow(records[kLagRecord - 1], record);
-    if (owner.liveUpdateOn)
-        (void)owner.transfer.CopyWellFileToFolder(".dvw", "");
+    if (acq.installation.CopiesLiveUpdates())
+        (void)acq.wellSession.CopyWellFileToFolder(".dvw", "");
     ClearSavedFoot(true);
 }
 
