@@ -212,14 +212,14 @@ void AutoGas::StoreFootInRecord(RECORD& record)
 void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
 {
     LogWindow& w = owner;
-    if (w.scaleMode >= 3 || w.IsMinimized() || w.windowServices.WindowBusy())
+    if (w.scaleMode >= 3 || w.IsMinimized() || acq.editState.WindowBusy())
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;
     const int32_t y = PageRowY(w, depth);
     if (y < w.logTopY || y > w.clientSize.cy - h)
         return;
-    const auto footIndex = static_cast<std::size_t>(depth - w.startDepth);
+    const auto footIndex = static_cast<std::size_t>(depth - acq.Store().startDepth);
     const bool customTracks = w.screenCustomData && footIndex >= 2 &&
                               footIndex <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
