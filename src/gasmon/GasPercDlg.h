@@ -56,7 +56,7 @@ protected:
     void SetupWindow() override;
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
     RECORD& record_;
     TestGasResponses values_{};
     int32_t from_ = 0;

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -33,7 +34,7 @@ int32_t EvenIsotubeInterval(int32_t interval)
 void AutoGas::ApplySettings(const GASMONCFG& record)
 {
     const int32_t profile = SiteProfile();
-    const int32_t windowType = owner.gasSystem;
+    const int32_t windowType = acq.installation.GasSystemInUse();
 
     sample.hwSpan = record.hwSpan;
     sample.chromSpan = record.chromSpan;

@@ -35,9 +35,9 @@ int32_t SampleBlockSeconds(uint16_t profile, int32_t type)
     return 6;
 }
 
-int32_t LagDepthOf(const LogWindow& w)
+int32_t LagDepthOf(const Acquisition& acq)
 {
-    return w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
+    return acq.driller ? acq.driller->lagDepth : 0;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ AutoGas::AutoGas(Acquisition& acq, int32_t instrumentType)
                             instrumentType == gasinstrument::kNetworkChromatograph ? 24 : 12)};
     correctionFactors.fill(1.0f);
     testGas.fill(1.0f);
-    sample.lagDepth = LagDepthOf(owner);
+    sample.lagDepth = LagDepthOf(acq);
     for (int k = 0; k < 8; ++k)
         sample.fractions[k] = 1.0f;
     sample.hwAttenuator = 1.0f;
@@ -99,7 +99,7 @@ int AutoGas::Start()
     surfaceLag.Clear();
     components.fill(0);
     sample = GASSAMPLE{};
-    sample.lagDepth = LagDepthOf(owner);
+    sample.lagDepth = LagDepthOf(acq);
     goodReplySinceStart = false;
     analysisDone = false;
     pollInProgress = false;
@@ -117,7 +117,7 @@ int AutoGas::Start()
         acq.WriteGasMonCfg(record);
     }
     TakeChannelFactors();
-    sample.lagDepth = LagDepthOf(owner);
+    sample.lagDepth = LagDepthOf(acq);
 
     if (instrumentType == gasinstrument::kUdpFeed) {
         std::string errorText;
@@ -171,7 +171,7 @@ void AutoGas::TakeStartSettings(const GASMONCFG& record)
     for (int k = 1; k <= 7; ++k)
         sample.fractions[k] = record.ratio[k];
 
-    depthOnInstrument = record.depthOnAcromag != 0 && !WitsDecidesOnBottom(owner);
+    depthOnInstrument = record.depthOnAcromag != 0 && !WitsDecidesOnBottom(acq);
     depthChannel = record.depthChannel;
     voltageThreshold = record.voltageThreshold;
     dvControl = type == gasinstrument::kBlueray && profile != 79 && record.dvControl != 0;

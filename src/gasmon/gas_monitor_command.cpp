@@ -2,7 +2,10 @@
 #include "gasmon/GasMonitorHost.h"
 
 #include "acquisition/AcquisitionFrame.h"
+#include "acquisition/Acquisition.h"
 #include "app/LogWindow.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "common/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
@@ -29,24 +32,24 @@ constexpr const char* kInstrumentNotFound =
 void GasMonitorHost::CmGasMonitor()
 {
     LogWindow& w = win();
-    if (w.derivedWell) {
+    if (acq().Store().derivedWell) {
         ui::MessageBox("Can Not enable gas monitor in a TVD file", "");
         return;
     }
-    if (w.developerSwitch && w.gasSystem == 7)
+    if (acq().installation.DeveloperLimits() && acq().installation.GasSystemInUse() == 7)
         w.gasSystem = 3;
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
+    (void)acq().Store().LoadWellSettings(settings);
 
     if (settings.gasMonitorOn != 0) {
         settings.gasMonitorOn = 0;
         StopGasMonitor();
     } else if (!acq().gasMonitor) {
-        acq().gasMonitor = std::make_unique<AutoGas>(acq(), w.gasSystem);
+        acq().gasMonitor = std::make_unique<AutoGas>(acq(), acq().installation.GasSystemInUse());
         if (acq().gasMonitor->Start() != 1) {
             acq().gasMonitor.reset();
             settings.gasMonitorOn = 0;
-            (void)w.SaveWellSettings(settings);
+            (void)acq().Store().SaveWellSettings(settings);
             (void)acq().frame.RebuildMenu(-1);
             return;
         }
@@ -61,7 +64,7 @@ void GasMonitorHost::CmGasMonitor()
                 w.menu->Append(setup, kCmGasMonitorSetup, "Gas Monitor Setup");
         }
     }
-    (void)w.SaveWellSettings(settings);
+    (void)acq().Store().SaveWellSettings(settings);
 }
 
 void GasMonitorHost::StopGasMonitor()
@@ -79,11 +82,10 @@ void GasMonitorHost::StopGasMonitor()
 
 int GasMonitorHost::SaveGasMonitorSwitch(bool on)
 {
-    LogWindow& w = win();
     WELLSETTINGS settings;
-    (void)w.LoadWellSettings(settings);
+    (void)acq().Store().LoadWellSettings(settings);
     settings.gasMonitorOn = on ? 1 : 0;
-    return w.SaveWellSettings(settings);
+    return acq().Store().SaveWellSettings(settings);
 }
 
 void GasMonitorHost::EvModbusConnectState(std::uintptr_t state, std::intptr_t)

@@ -2,6 +2,8 @@
 #include "gasmon/GasPercDlg.h"
 
 #include "app/LogWindow.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
 #include "gasmon/EvenFeet.h"
 #include "common/DialogParent.h"
@@ -61,7 +63,7 @@ constexpr std::size_t kResponseEdits = 8;
 
 // What a 1 % test gas may read: a response above 1000 is no reading of one.
 constexpr double kHighestResponse = 1000;
-constexpr double kDeepest = LogWindow::kDeepestRecordDepth;
+constexpr double kDeepest = WellStore::kDeepestRecordDepth;
 constexpr NumberBox kTestGasBoxes[] = {
     {GasPercDlg::kHw, "HW", 0, kHighestResponse, false},
     {GasPercDlg::kC1, "C1", 0, kHighestResponse, false},
@@ -89,7 +91,7 @@ TestGasResponses ResponsesOf(const RECORD& record)
 } // namespace
 
 GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner.surface), kGasPercentResource), owner_(owner), record_(record)
+    : ui::Dialog(DialogParent(owner.surface), kGasPercentResource), acq_(owner.acquisition), record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);
@@ -98,14 +100,13 @@ GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
 
 void GasPercDlg::SetupWindow()
 {
-    LogWindow& w = owner_;
-    const int32_t lagDepth = w.acquisition.driller ? w.acquisition.driller->lagDepth : 0;
-    from_ = std::max(UpToEven(lagDepth), w.startDepth + 50);
-    to_ = DownToEven(w.currentDepth);
+    const int32_t lagDepth = acq_.driller ? acq_.driller->lagDepth : 0;
+    from_ = std::max(UpToEven(lagDepth), acq_.Store().startDepth + 50);
+    to_ = DownToEven(acq_.Store().currentDepth);
     SetText(kFrom, FormatText("%d", from_));
     SetText(kTo, FormatText("%d", to_));
 
-    if (w.acquisition.gasIsPpm) {
+    if (acq_.gasIsPpm) {
         // Ppm gas needs no test gas: every response is 100.
         record_.totalGasTestFactor = 100;
         for (std::size_t k = 0; k < 6; ++k)
@@ -116,32 +117,31 @@ void GasPercDlg::SetupWindow()
     const TestGasResponses shown = ResponsesOf(record_);
     for (std::size_t i = 0; i < kResponseEdits; ++i)
         edits_[i]->SetText(FormatText("%d", StoredWholeOr(shown[i], 0)));
-    if (w.acquisition.gasIsPpm)
+    if (acq_.gasIsPpm)
         for (std::size_t i = 1; i < kResponseEdits; ++i)
             Enable(kEdits[i], false);
-    w.JournalCommand(" Open Test Gas %d  %s");
+    acq_.notices.JournalCommand(" Open Test Gas %d  %s");
 }
 
 void GasPercDlg::CmSave()
 {
-    LogWindow& w = owner_;
     for (const NumberBox& box : kTestGasBoxes) {
         if (!NumberBoxHolds(*this, box))
             return;
     }
     const TestGasInterval interval = SaveInterval(
-        TypedInteger(GetText(kFrom)), TypedInteger(GetText(kTo)), w.startDepth, w.currentDepth);
+        TypedInteger(GetText(kFrom)), TypedInteger(GetText(kTo)), acq_.Store().startDepth, acq_.Store().currentDepth);
     from_ = interval.from;
     to_ = interval.to;
     TestGasResponses entered{};
     for (std::size_t i = 0; i < kResponseEdits; ++i)
         entered[i] = TypedFloat(GetText(kEdits[i]));
     values_ = UsableResponses(entered);
-    if (SaveTestGasResponses(w.acquisition, interval, values_) < 0)
+    if (SaveTestGasResponses(acq_, interval, values_) < 0)
         return;
 
-    const TestGasInterval next = NextTestGasInterval(to_, w.currentDepth);
+    const TestGasInterval next = NextTestGasInterval(to_, acq_.Store().currentDepth);
     SetText(kFrom, FormatText("%d", next.from));
     SetText(kTo, FormatText("%d", next.to));
-    w.JournalCommand(" Save Test Gas %d  %s");
+    acq_.notices.JournalCommand(" Save Test Gas %d  %s");
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "gasmon/AutoGas.h"
@@ -30,29 +31,30 @@ constexpr ui::DialogResource kReadoutDialog = {"DREVANO GAS MONITOR", "Fixedsys"
 // The wide layout is off under profiles 4, 8 and 31 and on screens narrower than 1024 pixels.
 bool WideLayout(const LogWindow& w)
 {
-    return !OneOf(w.siteProfile, {4, 8, 31}) && w.screenWidth >= 1024;
+    return !OneOf(w.acquisition.installation.InstalledSiteProfile(), {4, 8, 31}) &&
+           w.screenWidth >= 1024;
 }
 
-const char* WitsGasHeading(const LogWindow& w, bool varianTwoColumns)
+const char* WitsGasHeading(const Installation& installation, bool varianTwoColumns)
 {
-    const int profile = w.siteProfile;
+    const int profile = installation.InstalledSiteProfile();
     if (varianTwoColumns || OneOf(profile, {2, 110, 153}))
         return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2";
-    if (w.gasSystem == kIball)
+    if (installation.GasSystemInUse() == kIball)
         return profile == 21 ? "HW    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2"
                              : "HW    C1   C2   C3   IC4   NC4  CO2   Run";
-    if (w.gasSystem == kWitsDls)
+    if (installation.GasSystemInUse() == kWitsDls)
         return "TG    C1   C2   C3   IC4  Nc4 ";
     return "TG    C1   C2   C3   IC4  Nc4   IC5  Nc5   CO2 Run";
 }
 
-const char* InstrumentHeading(const LogWindow& w, const AutoGas* monitor)
+const char* InstrumentHeading(const Installation& installation, const AutoGas* monitor)
 {
-    const int profile = w.siteProfile;
+    const int profile = installation.InstalledSiteProfile();
     if ((monitor && (monitor->sriIntegrator || monitor->baselineExport)) ||
-        OneOf(profile, {17, 88, 136}) || w.gasSystem == kKrvDirect)
+        OneOf(profile, {17, 88, 136}) || installation.GasSystemInUse() == kKrvDirect)
         return "TG    C1   C2    C3   IC4   Nc4  IC5  NC5  Cycletime";
-    if (w.gasSystem == kAnalogMethane)
+    if (installation.GasSystemInUse() == kAnalogMethane)
         return "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime";
     if (OneOf(profile, {91, 92}))
         return "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime";
@@ -65,18 +67,20 @@ const char* InstrumentHeading(const LogWindow& w, const AutoGas* monitor)
 
 std::string GasReadoutHeading(const LogWindow& w)
 {
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomGasMode)
+    const Acquisition& acq = w.acquisition;
+    if (acq.customWits && acq.customWits->mode == kCustomGasMode)
         return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run";
     const bool co2Track = w.SwitchOn(LogPainter::kSwitchCo2);
-    if (w.gasSystem == kWitsSri)
+    const int gasSystem = acq.installation.GasSystemInUse();
+    if (gasSystem == kWitsSri)
         return co2Track ? "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   CO2"
                         : "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   Run";
-    const AutoGas* monitor = w.acquisition.gasMonitor.get();
+    const AutoGas* monitor = acq.gasMonitor.get();
     const bool varianTwoColumns = monitor && monitor->varianTwoColumns;
-    if ((w.acquisition.witsLink && w.acquisition.useWitsGas) ||
-        OneOf(w.gasSystem, {kWitsGas, kTierra}) || varianTwoColumns)
-        return WitsGasHeading(w, varianTwoColumns);
-    return InstrumentHeading(w, monitor);
+    if ((acq.witsLink && acq.useWitsGas) || OneOf(gasSystem, {kWitsGas, kTierra}) ||
+        varianTwoColumns)
+        return WitsGasHeading(acq.installation, varianTwoColumns);
+    return InstrumentHeading(acq.installation, monitor);
 }
 
 GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
@@ -96,7 +100,7 @@ void GasDisplayDlg::SetupWindow()
     const AutoGas* monitor = owner_.acquisition.gasMonitor.get();
     if (!monitor)
         return;
-    const int32_t type = owner_.gasSystem;
+    const int32_t type = owner_.acquisition.installation.GasSystemInUse();
     if (type == kUdpFeed || owner_.SwitchOn(LogPainter::kSwitchCo2))
         Show(kLine3, true);
     if ((type == kBlueray || monitor->autoTc) && WideLayout(owner_))

@@ -2,6 +2,7 @@
 #include "gasmon/AutoGas.h"
 
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
@@ -173,7 +174,7 @@ void AutoGas::OpenDisplay()
         w -= 30;
         h -= 20;
     }
-    if (OneOf(profile, {2, 110}) || owner.gasSystem == gasinstrument::kKrvDirect || autoTc)
+    if (OneOf(profile, {2, 110}) || acq.installation.GasSystemInUse() == gasinstrument::kKrvDirect || autoTc)
         w += 30;
     else if (profile == 17)
         w += 20;

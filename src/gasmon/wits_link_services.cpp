@@ -1,41 +1,45 @@
 // The services the gas monitor and the WITS link give each other.
 #include "gasmon/WitsLinkServices.h"
 
+#include "acquisition/Acquisition.h"
 #include "app/LogWindow.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "gasmon/GasInstruments.h"
 #include "wits/Wits.h"
 
-bool WitsDecidesOnBottom(const LogWindow& w)
+bool WitsDecidesOnBottom(const Acquisition& acq)
 {
-    return w.acquisition.witsLink && w.acquisition.useWitsDepth != 0 &&
-           w.wellSettings.witsDepthFromDongle == 0;
+    return acq.witsLink && acq.useWitsDepth != 0 &&
+           acq.Store().wellSettings.witsDepthFromDongle == 0;
 }
 
-bool WitsPumpRatesReceived(const LogWindow& w)
+bool WitsPumpRatesReceived(const Acquisition& acq)
 {
-    return w.acquisition.witsLink && w.acquisition.witsLink->spmReceived;
+    return acq.witsLink && acq.witsLink->spmReceived;
 }
 
-float WitsPumpStrokesPerMinute(const LogWindow& w)
+float WitsPumpStrokesPerMinute(const Acquisition& acq)
 {
-    return w.acquisition.witsLink ? w.acquisition.witsLink->pumpStrokeSum : 0;
+    return acq.witsLink ? acq.witsLink->pumpStrokeSum : 0;
 }
 
-void SetWitsOutCo2(LogWindow& w, float co2)
+void SetWitsOutCo2(Acquisition& acq, float co2)
 {
-    if (w.acquisition.witsLink)
-        w.acquisition.witsLink->witsOutCo2 = co2;
+    if (acq.witsLink)
+        acq.witsLink->witsOutCo2 = co2;
 }
 
-void SetWitsGasPpm(LogWindow& w, bool ppm)
+void SetWitsGasPpm(Acquisition& acq, bool ppm)
 {
-    w.acquisition.gasIsPpm = ppm;
-    if (w.acquisition.witsLink)
-        w.acquisition.witsLink->gasPpm = ppm;
+    acq.gasIsPpm = ppm;
+    if (acq.witsLink)
+        acq.witsLink->gasPpm = ppm;
 }
 
 bool GasMonitorTakesWitsGas(const LogWindow& w)
 {
     // Under the WITS instrument the monitor's analysis takes its components from the feed.
-    return w.gasSystem == gasinstrument::kWitsGas && w.acquisition.useWitsGas;
+    return w.acquisition.installation.GasSystemInUse() == gasinstrument::kWitsGas &&
+           w.acquisition.useWitsGas;
 }

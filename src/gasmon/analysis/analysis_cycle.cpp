@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -12,6 +13,7 @@
 #include "gasmon/GasInstruments.h"
 #include "gasmon/WitsLinkServices.h"
 #include "gasmon/analysis/HoldCountStep.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/Wits.h"
@@ -195,7 +197,7 @@ void AutoGas::SendWitsOutValues()
     if (Wits* link = acq.witsLink.get()) {
         for (int k = 0; k <= stepCount - 1; ++k)
             link->witsOut[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(k)];
-        SetWitsOutCo2(owner, largestCo2);
+        SetWitsOutCo2(acq, largestCo2);
     }
     if (acq.customWits)
         SetCustomWitsOutValues(acq, values, largestCo2);
@@ -203,7 +205,7 @@ void AutoGas::SendWitsOutValues()
 
 void AutoGas::CheckQcValue()
 {
-    if (SiteProfile() != 23 || owner.gasSystem != gasinstrument::kKrvDirect)
+    if (SiteProfile() != 23 || acq.installation.GasSystemInUse() != gasinstrument::kKrvDirect)
         return;
     const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : sample.lagDepth;
     const auto c = [this](int k) { return double{SampleComponent(sample, k)}; };

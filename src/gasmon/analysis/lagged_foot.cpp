@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/LogWindow.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/WellSession.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
@@ -75,7 +78,7 @@ void AutoGas::SaveLaggedFoot()
     }
     const int32_t deepestGas = acq.Store().maxGasDepth;
     const LogTime* clock = acq.driller ? acq.driller->rigClock.get() : nullptr;
-    const bool storable = !owner.EditorHoldsWindow(false) &&
+    const bool storable = !acq.editState.EditorHoldsWindow(false) &&
                           lagDepth >= start + kLoggedDepthAboveStart &&
                           (lagDepth >= deepestGas || acq.Store().currentDepth < deepestGas) &&
                           clock && clock->lagTime != 0;
@@ -115,8 +118,8 @@ void AutoGas::SaveLaggedFoot()
     (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
     RedrawLaggedRow(records[kLagRecord - 1], record);
-    if (owner.liveUpdateOn)
-        (void)owner.transfer.CopyWellFileToFolder(".dvw", "");
+    if (acq.installation.CopiesLiveUpdates())
+        (void)acq.wellSession.CopyWellFileToFolder(".dvw", "");
     ClearSavedFoot(true);
 }
 
@@ -209,14 +212,14 @@ void AutoGas::StoreFootInRecord(RECORD& record)
 void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
 {
     LogWindow& w = owner;
-    if (w.scaleMode >= 3 || w.IsMinimized() || w.windowServices.WindowBusy())
+    if (w.scaleMode >= 3 || w.IsMinimized() || acq.editState.WindowBusy())
         return;
     const int32_t h = w.rowHeight;
     const int32_t depth = record.depth;
     const int32_t y = PageRowY(w, depth);
     if (y < w.logTopY || y > w.clientSize.cy - h)
         return;
-    const auto footIndex = static_cast<std::size_t>(depth - w.startDepth);
+    const auto footIndex = static_cast<std::size_t>(depth - acq.Store().startDepth);
     const bool customTracks = w.screenCustomData && footIndex >= 2 &&
                               footIndex <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {

@@ -61,7 +61,7 @@ int AutoGas::Connect()
         acq.sameRatioFootCount = 0;
         if (profile == 23)
             qcAlarm = record.qcAlarm != 0;
-        SetWitsGasPpm(owner, profile == 88 && record.witsGasPpm != 0);
+        SetWitsGasPpm(acq, profile == 88 && record.witsGasPpm != 0);
     }
     if (!IsValidGasMonCfg(record)) {
         GASMONCFG repaired;

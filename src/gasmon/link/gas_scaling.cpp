@@ -18,10 +18,9 @@ constexpr float kStartUpStrokes = 10;
 constexpr float kLowestTestGas = 50;
 constexpr float kTcReplacesTotalGas = 350;
 
-bool StrokeCounterRuns(const LogWindow& w)
+bool StrokeCounterRuns(const Acquisition& acq)
 {
-    return w.acquisition.driller && w.acquisition.driller->rigClock &&
-           w.acquisition.driller->rigClock->strokes;
+    return acq.driller && acq.driller->rigClock && acq.driller->rigClock->strokes;
 }
 
 } // namespace
@@ -36,8 +35,8 @@ void AutoGas::ScaleChannels()
 
     // The pumps count as running for the first replies, so the delay line does not record then.
     pumpStrokeSum = goodReplies < kStartUpReplies ? kStartUpStrokes : 0;
-    if (!autoBypass && acq.witsLink && WitsPumpRatesReceived(owner) && StrokeCounterRuns(owner))
-        pumpStrokeSum += WitsPumpStrokesPerMinute(owner);
+    if (!autoBypass && acq.witsLink && WitsPumpRatesReceived(acq) && StrokeCounterRuns(acq))
+        pumpStrokeSum += WitsPumpStrokesPerMinute(acq);
 
     chartChromatograph = std::max(chartChromatograph, channels[1]);
     const bool co2Track = owner.SwitchOn(LogPainter::kSwitchCo2);
@@ -51,7 +50,7 @@ void AutoGas::ScaleChannels()
     if (co2Track && !acq.witsCo2Switch) {
         largestCo2 = std::max(largestCo2, co2);
         if (acq.witsLink)
-            SetWitsOutCo2(owner, co2);
+            SetWitsOutCo2(acq, co2);
     }
 }
 

@@ -25,10 +25,10 @@ constexpr const char* kCalibrationFailed =
     "Hot wire calibration failed: the test gas cannot read 100 at any span.\nThe span is "
     "unchanged. Check the filament, the test gas and the attenuator.";
 
-void DrillFoot(LogWindow& w)
+void DrillFoot(Acquisition& acq)
 {
-    if (w.acquisition.driller)
-        w.acquisition.driller->TakeDrilledFoot();
+    if (acq.driller)
+        acq.driller->TakeDrilledFoot();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void AutoGas::WatchDepthChannel()
     const float level = kPulseLevelFraction * voltageThreshold;
     if (watched > level) {
         if (depthPulseArmed) {
-            DrillFoot(owner);
+            DrillFoot(acq);
             depthPulseArmed = false;
         }
     } else {
@@ -110,7 +110,7 @@ void AutoGas::WatchInjections()
         previousInjection = 10;
     }
     if (depthPulseWord == 1 && previousDepthPulse != 1) {
-        DrillFoot(owner);
+        DrillFoot(acq);
         previousDepthPulse = 1;
     } else if (depthPulseWord == 0) {
         previousDepthPulse = 0;

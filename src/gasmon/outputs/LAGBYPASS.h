@@ -5,6 +5,7 @@
 #include "MODBUSM.h"
 #include "gasmon/outputs/CoilWriter.h"
 
+class Acquisition;
 class AutoGas;
 class LogWindow;
 
@@ -14,7 +15,7 @@ class LogWindow;
 // (so its writes keep the monitor's other coils); otherwise it opens a connection of its own.
 class LAGBYPASS {
 public:
-    explicit LAGBYPASS(LogWindow& owner);
+    explicit LAGBYPASS(Acquisition& acq);
     ~LAGBYPASS();
     LAGBYPASS(const LAGBYPASS&) = delete;
     LAGBYPASS& operator=(const LAGBYPASS&) = delete;
@@ -34,6 +35,8 @@ public:
     // 1 while the module has confirmed the bypass coil on.
     bool ValveOn() const;
 
+    // The acquisition the valve runs in, and the window whose message queue takes its notices.
+    Acquisition& acq;
     LogWindow& owner;
     int32_t comPort = 1;
     intptr_t connection = 0;              // of its own; 0 none

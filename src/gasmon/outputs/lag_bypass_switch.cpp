@@ -24,7 +24,7 @@ int GasMonitorHost::ToggleLagBypass()
     if (acq().lagBypass)
         return 1;
     ui::MessageBox("INIT Bypass", "");
-    auto valve = std::make_unique<LAGBYPASS>(w);
+    auto valve = std::make_unique<LAGBYPASS>(acq());
     if (valve->Connect() != 1)
         return 0;
     acq().lagBypass = std::move(valve);

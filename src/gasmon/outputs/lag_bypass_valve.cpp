@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "MBAPI.h"
+#include "acquisition/Acquisition.h"
 #include "app/LogWindow.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
@@ -27,7 +28,7 @@ constexpr auto kValveFlushBound = std::chrono::milliseconds(3000);
 
 } // namespace
 
-LAGBYPASS::LAGBYPASS(LogWindow& owner) : owner(owner)
+LAGBYPASS::LAGBYPASS(Acquisition& acq) : acq(acq), owner(acq.Window())
 {
     coils.slave = kValveSlave;
 }
@@ -40,7 +41,7 @@ LAGBYPASS::~LAGBYPASS()
 
 AutoGas* LAGBYPASS::MonitorOnPort() const
 {
-    AutoGas* monitor = owner.acquisition.gasMonitor.get();
+    AutoGas* monitor = acq.gasMonitor.get();
     if (!monitor || !monitor->connection || gasinstrument::UsesModbusTcp(monitor->instrumentType) ||
         monitor->comPort != comPort)
         return nullptr;
@@ -50,7 +51,7 @@ AutoGas* LAGBYPASS::MonitorOnPort() const
 int LAGBYPASS::Connect()
 {
     GASMONCFG record;
-    comPort = owner.acquisition.ReadGasMonCfg(record) == 1 ? record.gasComPort : 1;
+    comPort = acq.ReadGasMonCfg(record) == 1 ? record.gasComPort : 1;
     if (comPort < 1)
         comPort = 1;
     serial = SERIALCONFIG{};
@@ -129,7 +130,7 @@ void LAGBYPASS::Update()
 {
     // The pump rates are those of the drilling state's WITS sample; without it there is
     // nothing to judge the pumps by.
-    const Driller* drilling = owner.acquisition.driller.get();
+    const Driller* drilling = acq.driller.get();
     if (!drilling)
         return;
     int32_t sum = 0;
@@ -159,7 +160,7 @@ void LAGBYPASS::TakeNotice()
         return;
     if (writer.Finish(status)) {
         valveOn = coils.confirmed[kValveCoil] != 0;
-        owner.acquisition.bypassActive = valveOn;
+        acq.bypassActive = valveOn;
     }
     SendNext();
 }

@@ -102,7 +102,7 @@ void AutoGas::SwitchBypassByPumpStrokes()
             ToggleBypassOutput();
         return;
     }
-    if (!WitsPumpRatesReceived(owner))
+    if (!WitsPumpRatesReceived(acq))
         return;
     const float strokes = PresentPumpStrokes(acq);
     if (strokes < 1 && !on)

@@ -10,6 +10,7 @@
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/setup/CustWitsControls.h"
 
+class Acquisition;
 class LogWindow;
 
 // The gas monitor setup (dialog 40). It edits the caller's record; only Save (and the ratio
@@ -17,7 +18,7 @@ class LogWindow;
 // What the controls show comes from GasSetupStates.
 class AutoGasDlg final : public ui::Dialog {
 public:
-    AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int resourceId);
+    AutoGasDlg(QWidget* parent, Acquisition& acq, GASMONCFG& record, int resourceId);
     ~AutoGasDlg() override;
 
     // Validates, stores the controls, hands the values on and writes; false after a message.
@@ -66,6 +67,8 @@ private:
     // The values Save hands to a running WITS link and custom WITS link.
     void HandToRunningLinks();
 
+    Acquisition& acq_;
+    // The window for its help window, the well settings, the menu and the chart switches.
     LogWindow& owner_;
     GASMONCFG& record_;
     WELLSETTINGS wellSettings_{};

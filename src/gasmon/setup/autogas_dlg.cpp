@@ -5,7 +5,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "acquisition/AcquisitionFrame.h"
 #include "app/LogWindow.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
 #include "app/dialogs/HelpDlg.h"
 #include "app/shell/ShellOpenFile.h"
@@ -53,8 +57,8 @@ void Message(std::string_view text) { ui::MessageBox(text, ""); }
 
 } // namespace
 
-AutoGasDlg::AutoGasDlg(QWidget* parent, LogWindow& owner, GASMONCFG& record, int)
-    : ui::Dialog(parent, AutoGasDlgResource()), owner_(owner), record_(record),
+AutoGasDlg::AutoGasDlg(QWidget* parent, Acquisition& acq, GASMONCFG& record, int)
+    : ui::Dialog(parent, AutoGasDlgResource()), acq_(acq), owner_(acq.Window()), record_(record),
       controls_(AutoGasDlgResource().controls)
 {
     for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
@@ -103,19 +107,18 @@ AutoGasDlg::~AutoGasDlg() { owner_.CloseHelpWindow(); }
 GasSetupFacts AutoGasDlg::Facts() const
 {
     GasSetupFacts facts;
-    facts.type = owner_.gasSystem;
-    facts.siteProfile = owner_.siteProfile;
-    facts.monitorRunning = owner_.acquisition.gasMonitor != nullptr;
-    facts.witsRunning = owner_.acquisition.witsLink != nullptr;
-    facts.customWitsMode2 =
-        owner_.acquisition.customWits && owner_.acquisition.customWits->mode == 2;
+    facts.type = acq_.installation.GasSystemInUse();
+    facts.siteProfile = acq_.installation.InstalledSiteProfile();
+    facts.monitorRunning = acq_.gasMonitor != nullptr;
+    facts.witsRunning = acq_.witsLink != nullptr;
+    facts.customWitsMode2 = acq_.customWits && acq_.customWits->mode == 2;
     facts.co2OnCh3 = owner_.SwitchOn(LogPainter::kSwitchCo2);
     facts.wellWitsComPort = wellSettings_.witsComPort;
     facts.extendedWitsFields = extendedWitsFields_;
     facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
     facts.wellWitsMode = wellSettings_.witsPollingMode;
     facts.sendTgPercent = wellSettings_.sendTotalGasAsPercent != 0;
-    if (const AutoGas* monitor = owner_.acquisition.gasMonitor.get())
+    if (const AutoGas* monitor = acq_.gasMonitor.get())
         facts.monitorInputRange = monitor->inputRange;
     return facts;
 }
@@ -123,7 +126,7 @@ GasSetupFacts AutoGasDlg::Facts() const
 void AutoGasDlg::SetupWindow()
 {
     extendedWitsFields_ = sys::Exists("witsedit.cfg");
-    owner_.LoadWellSettings(wellSettings_);
+    acq_.Store().LoadWellSettings(wellSettings_);
     controls_ = GasSetupStates(Facts(), record_);
     ClearList(InstrumentType);
     for (const char* name : kInstrumentTypeNames)
@@ -141,7 +144,7 @@ void AutoGasDlg::SetupWindow()
         if (QWidget* control = Control(id))
             control->setFont(listingFont);
     }
-    owner_.JournalCommand(" Open Gas Monitor Setup %d  %s");
+    acq_.notices.JournalCommand(" Open Gas Monitor Setup %d  %s");
 }
 
 void AutoGasDlg::TakeUserInput()
@@ -192,56 +195,56 @@ bool AutoGasDlg::Save()
     SetText(ChromZero, controls_.Text(ChromZero));
     HandToRunningMonitor();
     HandToRunningLinks();
-    owner_.wellSettings.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
+    acq_.Store().wellSettings.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
     wellSettings_.gasSystem = facts.type;
     wellSettings_.witsComPort = record_.witsComPort;
     wellSettings_.witsPollingMode = save.wellWitsMode;
     wellSettings_.sendTotalGasAsPercent = save.sendTgPercent ? 1 : 0;
-    owner_.SaveWellSettings(wellSettings_);
+    acq_.Store().SaveWellSettings(wellSettings_);
     ReleaseListings();
-    owner_.JournalCommand("Save Gas Monitor Setup  at %d  %s");
-    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
+    acq_.notices.JournalCommand("Save Gas Monitor Setup  at %d  %s");
+    if (AutoGas* monitor = acq_.gasMonitor.get())
         monitor->ApplySettings(record_);
-    owner_.acquisition.WriteGasMonCfg(record_);
+    acq_.WriteGasMonCfg(record_);
     return true;
 }
 
 void AutoGasDlg::HandToRunningMonitor()
 {
-    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
+    AutoGas* monitor = acq_.gasMonitor.get();
     if (!monitor)
         return;
     monitor->ch4AttenuatorCopy = record_.ch4Attenuator;
-    if (IsNetworkType(owner_.gasSystem)) {
+    if (IsNetworkType(acq_.installation.GasSystemInUse())) {
         for (int i = 0; i < 4; ++i)
             monitor->ipOctets[i] = static_cast<uint8_t>(record_.instrumentIp[i] & 0xFF);
     }
-    if (owner_.siteProfile == 23)
+    if (acq_.installation.InstalledSiteProfile() == 23)
         monitor->totalChromRatios = record_.totalChromRatios != 0;
     monitor->surfaceLag.SetLength(record_.surfaceLagTime);
     monitor->depthOnInstrument = false;
     monitor->autoBypass = record_.autoBypass != 0;
     monitor->isotubeInterval = record_.autoIsoInterval;
-    if (owner_.gasSystem == 3)
+    if (acq_.installation.GasSystemInUse() == 3)
         monitor->integratorFile = std::string(FixedText(record_.integratorFile));
 }
 
 void AutoGasDlg::HandToRunningLinks()
 {
-    const int32_t type = owner_.gasSystem;
-    if (owner_.acquisition.witsLink || owner_.acquisition.customWits)
-        owner_.acquisition.gasIsPpm = record_.witsGasPpm != 0;
+    const int32_t type = acq_.installation.GasSystemInUse();
+    if (acq_.witsLink || acq_.customWits)
+        acq_.gasIsPpm = record_.witsGasPpm != 0;
     // The custom link reads its gas items through its own copy of the switch.
-    if (CUSTWITS* custom = owner_.acquisition.customWits.get())
+    if (CUSTWITS* custom = acq_.customWits.get())
         custom->gasIsPpm = record_.witsGasPpm != 0;
-    Wits* link = owner_.acquisition.witsLink.get();
+    Wits* link = acq_.witsLink.get();
     if (!link)
         return;
     for (int k = 1; k <= 7; ++k)
         link->driftFactors[static_cast<std::size_t>(k)] = record_.drift[k];
     if (type == 14)
         link->hotWireDelay = record_.hwDelay;
-    if (owner_.siteProfile == 23 && type == 14)
+    if (acq_.installation.InstalledSiteProfile() == 23 && type == 14)
         link->gasValueCount = GasValuesOfReadings(std::max(record_.maxReadings, 0));
     link->hotwireZero = record_.hwZero;
     if (type == 10 || type == 6)
@@ -253,14 +256,14 @@ void AutoGasDlg::HandToRunningLinks()
 
 void AutoGasDlg::CbnInstrumentType()
 {
-    if (owner_.acquisition.gasMonitor) {
+    if (acq_.gasMonitor) {
         Message(kTypeChangeRefused);
         EndDialog(ui::IDCANCEL);
         return;
     }
     const int type = GetSelIndex(InstrumentType);
     owner_.gasSystem = type;
-    if (owner_.acquisition.witsLink && type == 10)
+    if (acq_.witsLink && type == 10)
         Message(kRestartNotice);
     record_.ratioMode = 1;
     if (type == 7)
@@ -269,14 +272,14 @@ void AutoGasDlg::CbnInstrumentType()
     ShowControls();
     if (type == 10)
         Message(kRegister84Notice);
-    owner_.RebuildMenu(-1);
+    acq_.frame.RebuildMenu(-1);
 }
 
 void AutoGasDlg::CmRatioMode()
 {
-    if (owner_.acquisition.gasMonitor)
+    if (acq_.gasMonitor)
         Message(kMonitorRatioNotice);
-    else if (owner_.acquisition.witsLink)
+    else if (acq_.witsLink)
         Message(kWitsRatioNotice);
     const bool calculated = IsChecked(CalculatedRatios);
     Enable(TotalChromRatios, calculated);
@@ -284,14 +287,14 @@ void AutoGasDlg::CmRatioMode()
     record_.ratioMode = calculated ? 1 : 0;
     if (!Save())
         return;
-    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get()) {
+    if (AutoGas* monitor = acq_.gasMonitor.get()) {
         monitor->ratioMode = 0;
-        owner_.CmGasMonitor();
+        acq_.CmGasMonitor();
         EndDialog(ui::IDCANCEL);
         return;
     }
-    if (owner_.acquisition.witsLink) {
-        owner_.CmWitsMonitor();
+    if (acq_.witsLink) {
+        acq_.CmWitsMonitor();
         EndDialog(ui::IDCANCEL);
     }
 }
@@ -316,8 +319,8 @@ void AutoGasDlg::EvSurfaceLagKillFocus()
 
 void AutoGasDlg::EvC1ElutionKillFocus()
 {
-    const uint16_t profile = owner_.siteProfile;
-    if (profile == 12 || profile == 110 || owner_.gasSystem == 7)
+    const uint16_t profile = acq_.installation.InstalledSiteProfile();
+    if (profile == 12 || profile == 110 || acq_.installation.GasSystemInUse() == 7)
         return;
     // No zero time is proposed from a C1 time that is no number.
     if (!NumberBoxHolds(*this, GasSetupNumberBox(ElutionC1)))
@@ -327,12 +330,12 @@ void AutoGasDlg::EvC1ElutionKillFocus()
 
 void AutoGasDlg::CmSriIntegrator()
 {
-    const int32_t type = owner_.gasSystem;
+    const int32_t type = acq_.installation.GasSystemInUse();
     Show(Ch4Label, false);
     Show(Ch3Label, false);
     Check(BaselineIntegrator, false);
     Check(BaselineTga, false);
-    if (IsChecked(SriIntegrator) && owner_.siteProfile == 17 && type == 3) {
+    if (IsChecked(SriIntegrator) && acq_.installation.InstalledSiteProfile() == 17 && type == 3) {
         SetText(Ch4Label, "10% Factor");
         SetText(Ch3Label, "50% Factor");
         Check(AutoTc, false);
@@ -358,8 +361,8 @@ void AutoGasDlg::CmSriIntegrator()
 
 void AutoGasDlg::CmBaselineMode()
 {
-    const uint16_t profile = owner_.siteProfile;
-    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
+    const uint16_t profile = acq_.installation.InstalledSiteProfile();
+    AutoGas* monitor = acq_.gasMonitor.get();
     if (!monitor || (profile != 17 && profile != 88 && profile != 23 && profile != 136))
         return;
     if (IsChecked(SriIntegrator)) {
@@ -478,8 +481,8 @@ void AutoGasDlg::CmBrowseIntegratorFile()
 
 void AutoGasDlg::CmHelp()
 {
-    const std::string path = DataSubfolder(owner_.dataFolder, kHelpFolderName) +
-                             GasSetupHelpFile(owner_.gasSystem, owner_.siteProfile);
+    const std::string path = DataSubfolder(acq_.Store().dataFolder, kHelpFolderName) +
+                             GasSetupHelpFile(acq_.installation.GasSystemInUse(), acq_.installation.InstalledSiteProfile());
     if (sys::Exists(path)) {
         ShellOpenFile(owner_, path);
         return;

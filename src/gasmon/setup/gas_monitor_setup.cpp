@@ -2,7 +2,9 @@
 // record that failed to read and runs the setup dialog on it. The command itself writes nothing.
 #include "gasmon/GasMonitorHost.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
+#include "services/Notices.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -11,18 +13,17 @@
 
 void GasMonitorHost::CmGasMonitorSetup()
 {
-    LogWindow& w = win();
     GASMONCFG record{};
     const int read = ReadGasMonCfg(record);
     if (read == 0)
-        FillSetupDefaults(record, w.gasSystem);
+        FillSetupDefaults(record, acq().installation.GasSystemInUse());
     else if (const AutoGas* monitor = acq().gasMonitor.get())
         for (int k = 1; k <= 7; ++k)
             record.ratio[k] = monitor->sample.fractions[k];
     {
-        AutoGasDlg dialog(nullptr, w, record, kAutoGasDlgResourceId);
+        AutoGasDlg dialog(nullptr, acq(), record, kAutoGasDlgResourceId);
         dialog.Execute();
-        w.JournalCommand("Close Gas Monitor Setup  at %d  %s");
+        acq().notices.JournalCommand("Close Gas Monitor Setup  at %d  %s");
         if (AutoGas* monitor = acq().gasMonitor.get(); monitor && !monitor->readout)
             monitor->OpenDisplay();
     }

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -24,28 +26,27 @@ using namespace AutoGasId;
 
 constexpr const char* kListingSavedFormat = "File saved to %s\nand can be viewed in any text editor";
 
-// Holds a temporary monitor as the window's while the handler runs, when none runs.
+// Holds a temporary monitor as acquisition's while the handler runs, when none runs.
 class BorrowedMonitor {
 public:
-    explicit BorrowedMonitor(LogWindow& window) : window_(window)
+    explicit BorrowedMonitor(Acquisition& acq) : acq_(acq)
     {
-        if (window_.acquisition.gasMonitor)
+        if (acq_.gasMonitor)
             return;
-        window_.acquisition.gasMonitor =
-            std::make_unique<AutoGas>(window_.acquisition, window_.gasSystem);
+        acq_.gasMonitor = std::make_unique<AutoGas>(acq_, acq_.installation.GasSystemInUse());
         temporary_ = true;
     }
     ~BorrowedMonitor()
     {
         if (temporary_)
-            window_.acquisition.gasMonitor.reset();
+            acq_.gasMonitor.reset();
     }
     BorrowedMonitor(const BorrowedMonitor&) = delete;
     BorrowedMonitor& operator=(const BorrowedMonitor&) = delete;
-    AutoGas& operator*() const { return *window_.acquisition.gasMonitor; }
+    AutoGas& operator*() const { return *acq_.gasMonitor; }
 
 private:
-    LogWindow& window_;
+    Acquisition& acq_;
     bool temporary_ = false;
 };
 
@@ -107,7 +108,7 @@ void AutoGasDlg::ToggleListing(Listing kind)
 
 void AutoGasDlg::ShowListing()
 {
-    BorrowedMonitor monitor(owner_);
+    BorrowedMonitor monitor(acq_);
     const ui::WaitCursor busy;
     ClearList(GasList);
     if (listingKind_ == Listing::kChart) {
@@ -131,9 +132,9 @@ void AutoGasDlg::ShowListing()
 
 void AutoGasDlg::CmSaveToFile()
 {
-    BorrowedMonitor monitor(owner_);
+    BorrowedMonitor monitor(acq_);
     const bool chart = listingKind_ == Listing::kChart;
-    const std::string path = owner_.dataFolder + (chart ? "chartdata.txt" : "gasdata.txt");
+    const std::string path = acq_.Store().dataFolder + (chart ? "chartdata.txt" : "gasdata.txt");
     sys::Result written;
     {
         const ui::WaitCursor busy;

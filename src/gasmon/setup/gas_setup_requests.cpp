@@ -1,6 +1,7 @@
 // The buttons of the setup dialog that act on the running gas monitor: the elution time setup
 // and calibration with test gas, the span check and the one-shot sample requests.
 #include "app/LogWindow.h"
+#include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -50,16 +51,16 @@ constexpr const char* kSpanInfoFormat =
 
 void AutoGasDlg::CmCalibrate()
 {
-    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
+    AutoGas* monitor = acq_.gasMonitor.get();
     if (!monitor || monitor->sriIntegrator || monitor->correctionByTable)
         return;
-    const uint16_t profile = owner_.siteProfile;
+    const uint16_t profile = acq_.installation.InstalledSiteProfile();
     if (profile != 2 && profile != 110)
         owner_.charts.CloseGasChart();
-    const int answer = ui::MessageBox(CalibrationPrompt(owner_.gasSystem, profile),
+    const int answer = ui::MessageBox(CalibrationPrompt(acq_.installation.GasSystemInUse(), profile),
                                       "GC Elution Time Setup and Calibration", ui::MB_OKCANCEL);
     // The monitor may have stopped while the prompt was open.
-    monitor = owner_.acquisition.gasMonitor.get();
+    monitor = acq_.gasMonitor.get();
     if (!monitor)
         return;
     const bool learn = answer == ui::IDOK;
@@ -71,17 +72,17 @@ void AutoGasDlg::CmCalibrate()
 
 void AutoGasDlg::CmSetChromSpan()
 {
-    if (!owner_.acquisition.gasMonitor)
+    if (!acq_.gasMonitor)
         return;
-    if (owner_.siteProfile == 37) {
+    if (acq_.installation.InstalledSiteProfile() == 37) {
         if (ui::MessageBox(kHwCalibrationPrompt, "HW CALIBRATION", ui::MB_OKCANCEL) != ui::IDOK)
             return;
-        if (!owner_.acquisition.gasMonitor)
+        if (!acq_.gasMonitor)
             return;
-        owner_.acquisition.gasMonitor->calibrationRequested = true;
+        acq_.gasMonitor->calibrationRequested = true;
         EndDialog(ui::IDOK);
     }
-    AutoGas& monitor = *owner_.acquisition.gasMonitor;
+    AutoGas& monitor = *acq_.gasMonitor;
     const std::string info = FormatText(kSpanInfoFormat, record_.elutionTime[0] + 3);
     if (monitor.spanCheckOn) {
         monitor.spanCheckOn = false;
@@ -97,10 +98,10 @@ void AutoGasDlg::CmSetChromSpan()
 
 void AutoGasDlg::CmSampleNow()
 {
-    AutoGas* monitor = owner_.acquisition.gasMonitor.get();
+    AutoGas* monitor = acq_.gasMonitor.get();
     if (!monitor)
         return;
-    if (owner_.siteProfile == 81)
+    if (acq_.installation.InstalledSiteProfile() == 81)
         monitor->BeginSample();
     else
         monitor->sampleNowRequested = true;
@@ -108,18 +109,18 @@ void AutoGasDlg::CmSampleNow()
 
 void AutoGasDlg::CmCloseBlock()
 {
-    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
+    if (AutoGas* monitor = acq_.gasMonitor.get())
         monitor->blockCloseRequested = true;
 }
 
 void AutoGasDlg::CmIsoSampleNow()
 {
-    if (AutoGas* monitor = owner_.acquisition.gasMonitor.get())
+    if (AutoGas* monitor = acq_.gasMonitor.get())
         monitor->isotubeRequested = true;
 }
 
 void AutoGasDlg::CmOpenClear()
 {
-    if (const AutoGas* monitor = owner_.acquisition.gasMonitor.get())
+    if (const AutoGas* monitor = acq_.gasMonitor.get())
         SetText(OpenClear, monitor->injectOn ? "Flow Off" : "Flow On");
 }

@@ -163,7 +163,7 @@ TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
         if (!fileKept) {
             ASSERT_TRUE(sys::DeleteFile(window.acquisition.GasMonCfgPath()));
         }
-        LAGBYPASS valve(window);
+        LAGBYPASS valve(window.acquisition);
         ASSERT_EQ(valve.Connect(), 1) << fileKept;
         EXPECT_EQ(valve.comPort, 1) << fileKept;
         EXPECT_NE(valve.connection, 0) << fileKept;
