@@ -305,4 +305,41 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
     }
 }
 
+// The lag line stands past the depth line at its widest, which grows when a link starts giving
+// its depth: the lag line moves right, and nothing of it is left where it stood.
+TEST_F(StatusPanel, TheLagLineMovedByAStartingLinkLeavesNothingBehind)
+{
+    window_->charWidth = 10;
+    window_->rowHeight = 10;
+    window_->largeTitleFont = {"Arial Bold", -16, 0, 0, 400};
+    PanelSurface surface;
+    window_->surface = &surface;
+    Clock().lagTime = 20;
+    Drilling().lagDepth = 4990;
+    (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+    const int32_t before = Drilling().lagTextX;
+
+    window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+    window_->acquisition.useWitsDepth = 1;
+    Drilling().TakeFeedDepth(5012.5f);
+    Drilling().DrawDepthStatus();
+    (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+    const int32_t after = Drilling().lagTextX;
+    ASSERT_GT(after, before);
+
+    const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
+    ASSERT_FALSE(shown.IsNull());
+    EXPECT_TRUE(Shown(shown, window_->largeTitleFont, kLeftBottom, 14, 30,
+                      "DEPTH:  5000   WITS: 5012.50"));
+    EXPECT_TRUE(Shown(shown, window_->largeTitleFont, kLeftBottom, after, 30,
+                      "LAGDEPTH:  4990    LAGTIME: 20.00"));
+    // The character width before the moved line lies past the depth line's widest form.
+    int dark = 0;
+    for (int32_t x = after - window_->charWidth; x < after; ++x)
+        for (int32_t y = 30 - 16; y < 30; ++y)
+            dark += shown.Pixel(x, y) == gfx::kBlack;
+    EXPECT_EQ(dark, 0) << "the old lag line shows between the two lines";
+    window_->surface = nullptr;
+}
+
 } // namespace
