@@ -3,7 +3,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "services/LocalClock.h"
-#include "services/WellSession.h"
+#include "services/OpenWellStore.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
@@ -25,7 +25,7 @@ std::string AsTextFile(std::string_view line)
 
 } // namespace
 
-std::string LinkTrafficLogPath(const WellSession& well, const LocalClock& clock,
+std::string LinkTrafficLogPath(const OpenWellStore& well, const LocalClock& clock,
                                std::string_view prefix, bool outgoing)
 {
     return sys::JoinPath(well.Store().dataFolder, std::string(prefix) +
@@ -50,7 +50,7 @@ int AppendLogLine(const std::string& path, std::string_view line)
     return sys::AppendToFile(path, AsTextFile(line)) ? 1 : 0;
 }
 
-int AppendUnmannedLine(const WellSession& well, const LocalClock& clock, std::string_view text)
+int AppendUnmannedLine(const OpenWellStore& well, const LocalClock& clock, std::string_view text)
 {
     return AppendLogLine(
         sys::JoinPath(well.Store().dataFolder, "unmanned" + clock.DateTag(false) + ".txt"),
