@@ -10,6 +10,10 @@
 #include "wits/WitsLinks.h"
 
 class AcquisitionFrame;
+class AcquisitionTicks;
+class DepthCorrection;
+class FootCurveData;
+class LiveLog;
 class AutoGas;
 class CUSTWITS;
 class EditState;
@@ -29,11 +33,20 @@ class Wits;
 // objects and worker threads they run. The window holds it as its member `acquisition`; what it
 // asks of the running program it asks the services it was handed; what it still asks of the window
 // alone it reaches through the window it was made for.
+// What acquisition asks of the window it runs in, each a narrow interface the window answers.
+struct AcquisitionPeers {
+    AcquisitionFrame& frame;
+    AcquisitionTicks& ticks;
+    LiveLog& liveLog;
+    DepthCorrection& depthCorrection;
+    FootCurveData& curveData;
+};
+
 class Acquisition final : public WitsLinks, public GasMonitorHost, public DrillingHost {
 public:
     Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
                 Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
-                EditState& editState, AcquisitionFrame& frame);
+                EditState& editState, AcquisitionPeers peers);
     ~Acquisition();
     Acquisition(const Acquisition&) = delete;
     Acquisition& operator=(const Acquisition&) = delete;
@@ -50,6 +63,10 @@ public:
     EditState& editState;
     // What it asks of the window it runs in.
     AcquisitionFrame& frame;
+    AcquisitionTicks& ticks;
+    LiveLog& liveLog;
+    DepthCorrection& depthCorrection;
+    FootCurveData& curveData;
     // The open well's store, as the session hands it out.
     WellStore& Store();
     const WellStore& Store() const;

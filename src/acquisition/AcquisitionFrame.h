@@ -1,7 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/Geometry.h"
+
+class WindowSurface;
+
+// The desktop the main window stands on: its size and how many monitors it spans.
+struct DesktopArea {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t monitors = 1;
+};
+
 // What acquisition asks of the window it runs in: the menu's items and ticks as the links and
-// drilling mode switch on and off.
+// drilling mode switch on and off, where its dialogs and small windows stand, and help.
 class AcquisitionFrame {
 public:
     // Ticks or clears the menu item of the command id.
@@ -10,6 +24,21 @@ public:
     virtual int RebuildMenu(int part) = 0;
     // The import commands come back to the menu once no device feeds the log.
     virtual void AddImportMenuItems() = 0;
+    // Runs a command as its menu item or button would.
+    virtual void Command(int commandId) = 0;
+
+    // The surface acquisition's dialogs and small windows stand over; none when the window runs
+    // without a frame (tests).
+    virtual WindowSurface* Surface() const = 0;
+    // Where the main window stands on the desktop (left, top, right, bottom).
+    virtual gfx::Rect MainWindowPlace() const = 0;
+    virtual DesktopArea Desktop() const = 0;
+    // The main window is minimised: nothing is drawn over the log.
+    virtual bool Minimized() const = 0;
+
+    // Shows the text in the window's one help window, or closes it when it shows already.
+    virtual void ToggleHelp(const std::string& text, const std::string& caption) = 0;
+    virtual void CloseHelp() = 0;
 
 protected:
     ~AcquisitionFrame() = default;

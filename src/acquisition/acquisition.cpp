@@ -1,7 +1,6 @@
 #include "acquisition/Acquisition.h"
 
 #include "drilling/Driller.h"
-#include "services/WellSession.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "services/WellSession.h"
@@ -12,9 +11,11 @@
 
 Acquisition::Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
                          Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
-                         EditState& editState, AcquisitionFrame& frame)
+                         EditState& editState, AcquisitionPeers peers)
     : wellSession(wellSession), installation(installation), notices(notices), redraws(redraws),
-      localClock(localClock), editState(editState), frame(frame), window_(window)
+      localClock(localClock), editState(editState), frame(peers.frame), ticks(peers.ticks),
+      liveLog(peers.liveLog), depthCorrection(peers.depthCorrection), curveData(peers.curveData),
+      window_(window)
 {
 }
 

@@ -17,7 +17,7 @@
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowWellView.h"
 #include "app/services/WindowServices.h"
-#include "app/acquisition/WindowAcquisitionFrame.h"
+#include "app/acquisition/WindowAcquisitionPeers.h"
 #include "common/WindowMessages.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -106,9 +106,16 @@ public:
     WindowServices windowServices{*this};
     // Drilling mode, the WITS links and the gas monitor, their devices and worker threads, and
     // the window's answer to what they ask of its frame.
-    WindowAcquisitionFrame acquisitionFrame{*this};
-    Acquisition acquisition{*this,          windowServices, windowServices, windowServices,
-                            windowServices, windowServices, windowServices, acquisitionFrame};
+    WindowAcquisitionPeers acquisitionPeers{*this};
+    Acquisition acquisition{*this,
+                            windowServices,
+                            windowServices,
+                            windowServices,
+                            windowServices,
+                            windowServices,
+                            windowServices,
+                            AcquisitionPeers{acquisitionPeers, acquisitionPeers, acquisitionPeers,
+                                             acquisitionPeers, acquisitionPeers}};
     // Acquisition's commands and device messages, forwarded while the message table names the
     // window's handlers.
     void CmWitsMonitor() { acquisition.CmWitsMonitor(); }

@@ -163,6 +163,9 @@ public:
     std::span<const LagTableEntry> LagTable() const;
     // What the rig clock says the rig is doing, in a word or two for the journal.
     std::string RigStateText() const;
+    // Draws the completed foot's row over the log; false when the step ends without drawing (a
+    // scroll was asked for, or drawing is held).
+    bool DrawLiveRow(int32_t depth);
 
 private:
     LogWindow* owner_ = nullptr;
@@ -191,6 +194,4 @@ private:
     void CompleteExtendedRecord(int which, int32_t depth);
     void CompleteEvenFoot(int32_t depth);
     void MirrorAndBackUp(int32_t depth);
-    // False when the step ends without drawing (a scroll was asked for, or drawing is held).
-    bool DrawLiveRow(int32_t depth);
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CUSTOMDATA;
+struct extRecord;
+
+// The per-foot curve data the links keep beside the depth records: the extended records of the
+// custom tracks, the custom tracks' screen data and the mass spectrometer's records.
+class FootCurveData {
+public:
+    virtual std::vector<extRecord>& ExtRecords() = 0;
+    // The custom tracks' screen data; none while the log shows no custom tracks.
+    virtual CUSTOMDATA* ScreenCustomData() = 0;
+    // The well's mass-spectrometer records, 622 bytes each, loaded again from the well's file.
+    virtual std::vector<uint8_t>& MassSpecRecords() = 0;
+    virtual void LoadMassSpecRecords() = 0;
+
+protected:
+    ~FootCurveData() = default;
+};

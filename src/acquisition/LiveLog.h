@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// What the window shows of the data as it comes in: a completed foot at once over the log, a
+// lagged row that changed, and the status strip's readouts.
+class LiveLog {
+public:
+    // Draws the completed foot of the depth over the log; false when nothing was drawn there
+    // (the window is minimised or busy, or it scrolled and its next paint draws the foot).
+    virtual bool ShowDrilledFoot(int32_t depth) = 0;
+
+protected:
+    ~LiveLog() = default;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/AcquisitionTicks.h"
+#include "acquisition/DepthCorrection.h"
+#include "acquisition/FootCurveData.h"
+#include "acquisition/LiveLog.h"
+
+class LogWindow;
+
+// The window's answers to what acquisition asks of it: its frame, its timers and message queue,
+// the live log, the depth correction and the per-foot curve data.
+class WindowAcquisitionPeers final : public AcquisitionFrame,
+                                     public AcquisitionTicks,
+                                     public LiveLog,
+                                     public DepthCorrection,
+                                     public FootCurveData {
+public:
+    explicit WindowAcquisitionPeers(LogWindow& window) : window_(window) {}
+
+    void CheckMenuItem(int id, bool checked) override;
+    int RebuildMenu(int part) override;
+    void AddImportMenuItems() override;
+    void Command(int commandId) override;
+    WindowSurface* Surface() const override;
+    gfx::Rect MainWindowPlace() const override;
+    DesktopArea Desktop() const override;
+    bool Minimized() const override;
+    void ToggleHelp(const std::string& text, const std::string& caption) override;
+    void CloseHelp() override;
+
+    void StartTicks(int timerId, uint32_t periodMs) override;
+    void StopTicks(int timerId) override;
+    ui::MessageQueue& DeviceMessages() override;
+
+    bool ShowDrilledFoot(int32_t depth) override;
+
+    int CorrectFileDepth(int32_t newDepth, bool unattended) override;
+
+    std::vector<extRecord>& ExtRecords() override;
+    CUSTOMDATA* ScreenCustomData() override;
+    std::vector<uint8_t>& MassSpecRecords() override;
+    void LoadMassSpecRecords() override;
+
+private:
+    LogWindow& window_;
+};

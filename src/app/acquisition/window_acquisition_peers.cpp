@@ -1,0 +1,115 @@
+#include "app/acquisition/WindowAcquisitionPeers.h"
+
+#include <QWidget>
+
+#include "app/LogWindow.h"
+#include "app/dialogs/HelpDlg.h"
+#include "curves/custom/CUSTOMDATA.h"
+#include "drilling/Driller.h"
+#include "platform/ui/TimerHost.h"
+
+void WindowAcquisitionPeers::CheckMenuItem(int id, bool checked)
+{
+    window_.CheckMenuItem(id, checked);
+}
+
+int WindowAcquisitionPeers::RebuildMenu(int part)
+{
+    return window_.RebuildMenu(part);
+}
+
+void WindowAcquisitionPeers::AddImportMenuItems()
+{
+    window_.AddImportMenuItems();
+}
+
+void WindowAcquisitionPeers::Command(int commandId)
+{
+    window_.EvCommand(commandId);
+}
+
+WindowSurface* WindowAcquisitionPeers::Surface() const
+{
+    return window_.surface;
+}
+
+gfx::Rect WindowAcquisitionPeers::MainWindowPlace() const
+{
+    return {window_.windowLeft, window_.windowTop, window_.windowLeft + window_.windowWidth,
+            window_.windowTop + window_.windowHeight};
+}
+
+DesktopArea WindowAcquisitionPeers::Desktop() const
+{
+    return {window_.screenWidth, window_.screenHeight, window_.monitorCount};
+}
+
+bool WindowAcquisitionPeers::Minimized() const
+{
+    return window_.IsMinimized();
+}
+
+void WindowAcquisitionPeers::ToggleHelp(const std::string& text, const std::string& caption)
+{
+    if (!window_.helpWindow) {
+        auto* help = new HelpDlg(window_, text, caption.c_str(), false);
+        help->Create();
+        window_.helpWindow = help;
+        return;
+    }
+    if (window_.helpWindow->Window()->isVisible()) {
+        window_.CloseHelpWindow();
+        return;
+    }
+    window_.helpWindow->Window()->show();
+}
+
+void WindowAcquisitionPeers::CloseHelp()
+{
+    window_.CloseHelpWindow();
+}
+
+void WindowAcquisitionPeers::StartTicks(int timerId, uint32_t periodMs)
+{
+    window_.timers->SetTimer(timerId, static_cast<int>(periodMs));
+}
+
+void WindowAcquisitionPeers::StopTicks(int timerId)
+{
+    window_.timers->KillTimer(timerId);
+}
+
+ui::MessageQueue& WindowAcquisitionPeers::DeviceMessages()
+{
+    return *window_.messages;
+}
+
+bool WindowAcquisitionPeers::ShowDrilledFoot(int32_t depth)
+{
+    return window_.acquisition.driller && window_.acquisition.driller->DrawLiveRow(depth);
+}
+
+int WindowAcquisitionPeers::CorrectFileDepth(int32_t newDepth, bool unattended)
+{
+    return window_.CorrectFileDepth(newDepth, unattended);
+}
+
+std::vector<extRecord>& WindowAcquisitionPeers::ExtRecords()
+{
+    return window_.extRecordBuffer;
+}
+
+CUSTOMDATA* WindowAcquisitionPeers::ScreenCustomData()
+{
+    return window_.screenCustomData.get();
+}
+
+std::vector<uint8_t>& WindowAcquisitionPeers::MassSpecRecords()
+{
+    return window_.fitBuffer;
+}
+
+void WindowAcquisitionPeers::LoadMassSpecRecords()
+{
+    window_.LoadFitBuffer();
+}
