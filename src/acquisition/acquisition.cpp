@@ -47,7 +47,9 @@ void Acquisition::Shutdown()
     const LogWindow& Facet::win() const { return acq().Window(); }
 
 DEFINE_FACET_REACH(WitsLinks)
-DEFINE_FACET_REACH(GasMonitorHost)
 DEFINE_FACET_REACH(DrillingHost)
 
 #undef DEFINE_FACET_REACH
+
+Acquisition& GasMonitorHost::acq() { return static_cast<Acquisition&>(*this); }
+const Acquisition& GasMonitorHost::acq() const { return static_cast<const Acquisition&>(*this); }

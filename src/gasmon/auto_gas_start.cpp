@@ -5,7 +5,8 @@
 #include <chrono>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
@@ -52,7 +53,7 @@ int64_t GasMonitorClockMs()
 }
 
 AutoGas::AutoGas(Acquisition& acq, int32_t instrumentType)
-    : acq(acq), owner(acq.Window()), chartSink(owner.charts), instrumentType(instrumentType)
+    : acq(acq), chartSink(acq.frame.GasChart()), instrumentType(instrumentType)
 {
     const uint16_t profile = SiteProfile();
     sampleBlockSeconds = SampleBlockSeconds(profile, instrumentType);

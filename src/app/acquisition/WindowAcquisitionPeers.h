@@ -42,6 +42,14 @@ public:
     std::vector<uint8_t>& MassSpecRecords() override;
     void LoadMassSpecRecords() override;
 
+    bool LayoutSwitchOn(int number) const override;
+    gfx::Size LogTextUnits() const override;
+    void SetGasSystemInUse(int system) override;
+    void AddMenuItem(int popupPosition, int id, const std::string& caption) override;
+    GasChartSink& GasChart() override;
+    void CloseGasChart() override;
+    void ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before, const RECORD& record) override;
+
 private:
     LogWindow& window_;
 };

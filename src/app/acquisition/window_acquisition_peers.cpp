@@ -3,10 +3,12 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "app/acquisition/LaggedGasFootRow.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "platform/ui/TimerHost.h"
+#include "platform/ui/menus/MenuBar.h"
 
 void WindowAcquisitionPeers::CheckMenuItem(int id, bool checked)
 {
@@ -112,4 +114,49 @@ std::vector<uint8_t>& WindowAcquisitionPeers::MassSpecRecords()
 void WindowAcquisitionPeers::LoadMassSpecRecords()
 {
     window_.LoadFitBuffer();
+}
+
+bool WindowAcquisitionPeers::LayoutSwitchOn(int number) const
+{
+    return window_.SwitchOn(number);
+}
+
+gfx::Size WindowAcquisitionPeers::LogTextUnits() const
+{
+    return {window_.charWidth, window_.rowHeight};
+}
+
+void WindowAcquisitionPeers::SetGasSystemInUse(int system)
+{
+    window_.gasSystem = system;
+}
+
+void WindowAcquisitionPeers::AddMenuItem(int popupPosition, int id, const std::string& caption)
+{
+    if (!window_.menu)
+        return;
+    QMenu* popup = window_.menu->Popup(popupPosition);
+    if (popup && !window_.menu->Contains(id))
+        window_.menu->Append(popup, id, caption);
+}
+
+GasChartSink& WindowAcquisitionPeers::GasChart()
+{
+    return window_.charts;
+}
+
+void WindowAcquisitionPeers::CloseGasChart()
+{
+    window_.charts.CloseGasChart();
+}
+
+void WindowAcquisitionPeers::ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before,
+                                               const RECORD& record)
+{
+    for (RECORD& held : window_.editRecords) {
+        const int32_t depth = held.depth;
+        if (depth == lagDepth)
+            held = record;
+    }
+    DrawLaggedGasFootRow(window_, before, record);
 }
