@@ -7,6 +7,7 @@
 #include "MBAPI.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/DataFolders.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 

@@ -12,6 +12,7 @@
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/InstrumentAddress.h"
 #include "gasmon/WitsLinkServices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/ui/MessageHost.h"
 
