@@ -26,9 +26,11 @@ TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
     window.acquisition.gasMonitor->varianTwoColumns = true;
     window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     window.acquisition.customWits->mode = 2;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
     window.acquisition.customWits->mode = 1;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
 }
 
 struct HeadingCase {
@@ -62,12 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GasReadoutWindow, InstrumentHeadingsWithoutWitsGas)
 {
     window.gasSystem = kAnalogMethane;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime");
     window.gasSystem = kAnalog;
     window.siteProfile = 91;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime");
     window.siteProfile = 0;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), "HW    C1   C2   C3   IC4  Nc4   Index CycleTime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    C1   C2   C3   IC4  Nc4   Index CycleTime");
 }
 
 TEST_F(GasReadoutWindow, SetTextsChangesOnlyTheLinesGiven)

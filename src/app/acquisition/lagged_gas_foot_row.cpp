@@ -30,8 +30,8 @@ void DrawLaggedGasFootRow(LogWindow& w, const RECORD& before, const RECORD& reco
         if (w.SwitchOn(LogPainter::kSwitchCo2))
             w.DrawCo2Curve(dc, &record, 1, h, y, 1);
         if (customTracks)
-            w.screenCustomData->DrawNewRow(dc, before, record,
-                                           std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2),
-                                           y, h, depth);
+            w.screenCustomData->DrawNewRow(
+                dc, before, record,
+                std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2), y, h, depth);
     });
 }

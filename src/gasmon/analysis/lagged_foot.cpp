@@ -183,8 +183,8 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     if (acq.lithologyFromMonitor)
         SetFixedText(record.lithology, acq.currentLithology);
     SetImportedFloat(record, 0, qcValue);
-    if ((varianTwoColumns || acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2)) && largestCo2 >= 0 &&
-        largestCo2 <= 100)
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
+    if ((varianTwoColumns || co2Track) && largestCo2 >= 0 && largestCo2 <= 100)
         record.co2 = largestCo2;
     const int32_t profile = SiteProfile();
     if (customOnCh3) {

@@ -128,7 +128,8 @@ int AutoGas::ConnectSerial()
         return 0;
     }
     connection = handle;
-    if (HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA, 0) != 0) {
+    if (HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA,
+                            0) != 0) {
         ui::MessageBox(FormatText("Unable to connect to Com %d \n\rCom %d may be in use, or "
                                        "may not exist\n\ron this computer.If you are sure the gas "
                                        "com port\n\rsetting is correct, you may have to reboot "

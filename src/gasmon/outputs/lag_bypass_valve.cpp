@@ -68,7 +68,8 @@ int LAGBYPASS::Connect()
     }
     const intptr_t handle = ConnectRTU(comPort, kValveTimeOutMs, &serial);
     if (handle != -1 &&
-        HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA, 0) == 0) {
+        HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA,
+                            0) == 0) {
         connection = handle;
         return 1;
     }
