@@ -17,7 +17,6 @@
 #include "app/opening/OpenedSettings.h"
 #include "app/painting/WindowWellView.h"
 #include "app/services/WindowServices.h"
-#include "app/acquisition/WindowAcquisitionPeers.h"
 #include "common/WindowMessages.h"
 #include "app/view/MouseDrags.h"
 #include "charts/ChartHost.h"
@@ -64,6 +63,7 @@ class DV_LIVEDLG;
 class HelpDlg;
 class STATUSDLG;
 class QBTNDLG;
+class WindowAcquisitionPeers;
 class WindowSurface;
 class PopupWindow;
 class QWidget;
@@ -106,16 +106,8 @@ public:
     WindowServices windowServices{*this};
     // Drilling mode, the WITS links and the gas monitor, their devices and worker threads, and
     // the window's answer to what they ask of its frame.
-    WindowAcquisitionPeers acquisitionPeers{*this};
-    Acquisition acquisition{*this,
-                            windowServices,
-                            windowServices,
-                            windowServices,
-                            windowServices,
-                            windowServices,
-                            windowServices,
-                            AcquisitionPeers{acquisitionPeers, acquisitionPeers, acquisitionPeers,
-                                             acquisitionPeers, acquisitionPeers}};
+    std::unique_ptr<WindowAcquisitionPeers> acquisitionPeers;
+    Acquisition acquisition;
     // Acquisition's commands and device messages, forwarded while the message table names the
     // window's handlers.
     void CmWitsMonitor() { acquisition.CmWitsMonitor(); }

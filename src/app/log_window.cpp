@@ -1,5 +1,6 @@
 #include "app/LogWindow.h"
 
+#include "app/acquisition/WindowAcquisitionPeers.h"
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
@@ -37,6 +38,11 @@
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : WellStore(*this, *this),
       LogRenderer(paintView, this, this),
+      acquisitionPeers(std::make_unique<WindowAcquisitionPeers>(*this)),
+      acquisition(*this, windowServices, windowServices, windowServices, windowServices,
+                  windowServices, windowServices,
+                  {*acquisitionPeers, *acquisitionPeers, *acquisitionPeers, *acquisitionPeers,
+                   *acquisitionPeers}),
       transferDayFiles(std::make_unique<WindowDayFiles>(*this)),
       transferDrillingRun(std::make_unique<WindowDrillingRun>(*this)),
       transferReopening(std::make_unique<WindowWellReopening>(*this)),
