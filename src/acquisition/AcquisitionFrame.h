@@ -40,6 +40,14 @@ public:
     virtual void ToggleHelp(const std::string& text, const std::string& caption) = 0;
     virtual void CloseHelp() = 0;
 
+    // An operator's line or colour preset is in force for the open well: the EDR then gets the
+    // gas components whatever the well's settings say.
+    virtual bool OperatorPresetInForce() const = 0;
+    // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
+    virtual bool LithologyDefaultOn() const = 0;
+    // The log's character width, which the links' small windows measure their strips in.
+    virtual int32_t LogCharWidth() const = 0;
+
 protected:
     ~AcquisitionFrame() = default;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+struct RECORD;
+
 // What the window shows of the data as it comes in: a completed foot at once over the log, a
 // lagged row that changed, and the status strip's readouts.
 class LiveLog {
@@ -9,6 +11,11 @@ public:
     // Draws the completed foot of the depth over the log; false when nothing was drawn there
     // (the window is minimised or busy, or it scrolled and its next paint draws the foot).
     virtual bool ShowDrilledFoot(int32_t depth) = 0;
+    // Draws the gas row of a stored lagged foot at once when it lies on the page and nothing
+    // else holds the window; before: the record of the row above (blank at the file's start).
+    virtual void ShowLaggedRow(const RECORD& before, const RECORD& record) = 0;
+    // The log shows the track of the switch number (the painter's track switches).
+    virtual bool ShowsTrack(int trackSwitch) const = 0;
 
 protected:
     ~LiveLog() = default;

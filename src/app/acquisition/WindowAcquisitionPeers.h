@@ -42,6 +42,14 @@ public:
     std::vector<uint8_t>& MassSpecRecords() override;
     void LoadMassSpecRecords() override;
 
+    bool OperatorPresetInForce() const override;
+    bool LithologyDefaultOn() const override;
+    int32_t LogCharWidth() const override;
+    void ShowLaggedRow(const RECORD& before, const RECORD& record) override;
+    bool ShowsTrack(int trackSwitch) const override;
+    int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override;
+    void SmoothMassSpecData(const std::string& path) override;
+
 private:
     LogWindow& window_;
 };

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "app/acquisition/LaggedGasRowDrawing.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -112,4 +113,39 @@ std::vector<uint8_t>& WindowAcquisitionPeers::MassSpecRecords()
 void WindowAcquisitionPeers::LoadMassSpecRecords()
 {
     window_.LoadFitBuffer();
+}
+
+bool WindowAcquisitionPeers::OperatorPresetInForce() const
+{
+    return window_.operatorPresetA || window_.operatorPresetB;
+}
+
+bool WindowAcquisitionPeers::LithologyDefaultOn() const
+{
+    return window_.features.lithologyDefault;
+}
+
+int32_t WindowAcquisitionPeers::LogCharWidth() const
+{
+    return window_.charWidth;
+}
+
+void WindowAcquisitionPeers::ShowLaggedRow(const RECORD& before, const RECORD& record)
+{
+    DrawLaggedGasRow(window_, before, record);
+}
+
+bool WindowAcquisitionPeers::ShowsTrack(int trackSwitch) const
+{
+    return window_.SwitchOn(trackSwitch);
+}
+
+int WindowAcquisitionPeers::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count)
+{
+    return window_.ExportMassSpecText(records, count);
+}
+
+void WindowAcquisitionPeers::SmoothMassSpecData(const std::string& path)
+{
+    window_.SmoothMassSpecData(path);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
 
