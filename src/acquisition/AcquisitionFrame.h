@@ -45,8 +45,11 @@ public:
     virtual bool OperatorPresetInForce() const = 0;
     // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
     virtual bool LithologyDefaultOn() const = 0;
-    // The log's character width, which the links' small windows measure their strips in.
-    virtual int32_t LogCharWidth() const = 0;
+    // A layout switch of the log (the CO2 track, the temperature track, ...) is on: the gas
+    // monitor scales, stores and shows what those tracks draw.
+    virtual bool LayoutSwitchOn(int number) const = 0;
+    // The log's row height (cy) and character width (cx), which the setup listings' font follows.
+    virtual gfx::Size LogTextUnits() const = 0;
 
 protected:
     ~AcquisitionFrame() = default;

@@ -14,8 +14,6 @@ public:
     // Draws the gas row of a stored lagged foot at once when it lies on the page and nothing
     // else holds the window; before: the record of the row above (blank at the file's start).
     virtual void ShowLaggedRow(const RECORD& before, const RECORD& record) = 0;
-    // The log shows the track of the switch number (the painter's track switches).
-    virtual bool ShowsTrack(int trackSwitch) const = 0;
 
 protected:
     ~LiveLog() = default;

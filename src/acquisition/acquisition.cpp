@@ -46,11 +46,10 @@ void Acquisition::Shutdown()
     LogWindow& Facet::win() { return acq().Window(); }                                            \
     const LogWindow& Facet::win() const { return acq().Window(); }
 
-// The WITS links reach their acquisition only.
-Acquisition& WitsLinks::acq() { return static_cast<Acquisition&>(*this); }
-const Acquisition& WitsLinks::acq() const { return static_cast<const Acquisition&>(*this); }
-
 DEFINE_FACET_REACH(GasMonitorHost)
 DEFINE_FACET_REACH(DrillingHost)
 
 #undef DEFINE_FACET_REACH
+
+Acquisition& WitsLinks::acq() { return static_cast<Acquisition&>(*this); }
+const Acquisition& WitsLinks::acq() const { return static_cast<const Acquisition&>(*this); }

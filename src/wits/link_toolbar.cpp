@@ -3,7 +3,6 @@
 
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
-#include "app/LogWindow.h"
 #include "drilling/Driller.h"
 #include "drilling/status/TOOLBAR.h"
 

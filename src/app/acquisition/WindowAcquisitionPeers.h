@@ -44,9 +44,9 @@ public:
 
     bool OperatorPresetInForce() const override;
     bool LithologyDefaultOn() const override;
-    int32_t LogCharWidth() const override;
+    bool LayoutSwitchOn(int number) const override;
+    gfx::Size LogTextUnits() const override;
     void ShowLaggedRow(const RECORD& before, const RECORD& record) override;
-    bool ShowsTrack(int trackSwitch) const override;
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override;
     void SmoothMassSpecData(const std::string& path) override;
 

@@ -125,19 +125,19 @@ bool WindowAcquisitionPeers::LithologyDefaultOn() const
     return window_.features.lithologyDefault;
 }
 
-int32_t WindowAcquisitionPeers::LogCharWidth() const
+bool WindowAcquisitionPeers::LayoutSwitchOn(int number) const
 {
-    return window_.charWidth;
+    return window_.SwitchOn(number);
+}
+
+gfx::Size WindowAcquisitionPeers::LogTextUnits() const
+{
+    return {window_.charWidth, window_.rowHeight};
 }
 
 void WindowAcquisitionPeers::ShowLaggedRow(const RECORD& before, const RECORD& record)
 {
     DrawLaggedGasRow(window_, before, record);
-}
-
-bool WindowAcquisitionPeers::ShowsTrack(int trackSwitch) const
-{
-    return window_.SwitchOn(trackSwitch);
 }
 
 int WindowAcquisitionPeers::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count)

@@ -4,7 +4,6 @@
 
 #include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "app/LogWindow.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/AcquisitionTicks.h"
 #include "wits/readouts/LogFocus.h"

@@ -4,7 +4,6 @@
 
 #include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "app/LogWindow.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
@@ -23,6 +22,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
+#include "services/Notices.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"
