@@ -19,6 +19,7 @@
 #include "platform/ui/MessageHost.h"
 #include "services/LocalClock.h"
 #include "transfer/housekeeping/FileDeletion.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"

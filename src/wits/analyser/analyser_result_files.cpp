@@ -18,6 +18,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/intake/DeadC1Noise.h"

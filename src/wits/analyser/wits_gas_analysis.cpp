@@ -8,6 +8,7 @@
 #include "acquisition/Acquisition.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
+#include "services/Installation.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "acquisition/Acquisition.h"
 #include "acquisition/FootCurveData.h"
 #include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/custom/CUSTWITS.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "acquisition/Acquisition.h"
 #include "acquisition/LiveLog.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
@@ -13,6 +14,7 @@
 #include "services/EditState.h"
 #include "services/Installation.h"
 #include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"

@@ -8,6 +8,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/LinkToolbar.h"
 #include "wits/Wits.h"

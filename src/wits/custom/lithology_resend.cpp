@@ -16,6 +16,7 @@
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"

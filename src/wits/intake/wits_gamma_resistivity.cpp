@@ -5,6 +5,8 @@
 
 #include "acquisition/Acquisition.h"
 #include "acquisition/FootCurveData.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "services/EditState.h"
 #include "acquisition/LiveLog.h"
@@ -12,6 +13,8 @@
 #include "drilling/LoggedDepth.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"

@@ -23,6 +23,7 @@
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
 #include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"

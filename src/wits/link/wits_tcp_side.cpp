@@ -11,6 +11,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"

@@ -5,6 +5,7 @@
 #include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
+#include "wellfile/WellStore.h"
 #include "wits/setup/CustWitsCfgDlg.h"
 
 namespace {
