@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Geometry.h"
 
+class GasChartSink;
 class WindowSurface;
 
 // The desktop the main window stands on: its size and how many monitors it spans.
@@ -40,16 +41,23 @@ public:
     virtual void ToggleHelp(const std::string& text, const std::string& caption) = 0;
     virtual void CloseHelp() = 0;
 
-    // An operator's line or colour preset is in force for the open well: the EDR then gets the
-    // gas components whatever the well's settings say.
-    virtual bool OperatorPresetInForce() const = 0;
-    // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
-    virtual bool LithologyDefaultOn() const = 0;
     // A layout switch of the log (the CO2 track, the temperature track, ...) is on: the gas
     // monitor scales, stores and shows what those tracks draw.
     virtual bool LayoutSwitchOn(int number) const = 0;
     // The log's row height (cy) and character width (cx), which the setup listings' font follows.
     virtual gfx::Size LogTextUnits() const = 0;
+    // The setup dialog's instrument type becomes the gas system the program works with.
+    virtual void SetGasSystemInUse(int system) = 0;
+    // Adds the item to the menu bar's popup at the position unless the menu holds it already.
+    virtual void AddMenuItem(int popupPosition, int id, const std::string& caption) = 0;
+    // The gas chart: where the gas monitor's samples go, closed when the monitor stops.
+    virtual GasChartSink& GasChart() = 0;
+    virtual void CloseGasChart() = 0;
+    // An operator's line or colour preset is in force for the open well: the EDR then gets the
+    // gas components whatever the well's settings say.
+    virtual bool OperatorPresetInForce() const = 0;
+    // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
+    virtual bool LithologyDefaultOn() const = 0;
 
 protected:
     ~AcquisitionFrame() = default;

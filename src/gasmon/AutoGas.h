@@ -20,7 +20,6 @@
 
 class Acquisition;
 class GasDisplayDlg;
-class LogWindow;
 struct GASMONCFG;
 struct RECORD;
 
@@ -124,9 +123,8 @@ public:
     void LogBaselineLine(std::string_view text);
 
     // ---- Instrument and connection.
-    // The acquisition the monitor runs in, and the window for what acquisition does not give yet.
+    // The acquisition the monitor runs in.
     Acquisition& acq;
-    LogWindow& owner;
     // Where the samples go: the chart day files and the open gas chart.
     GasChartSink& chartSink;
     int32_t instrumentType;
@@ -327,7 +325,6 @@ private:
     void WatchSameRatios();
     bool LagDepthLooksWrong(int32_t lagDepth);
     void StoreFootInRecord(RECORD& record);
-    void RedrawLaggedRow(const RECORD& before, const RECORD& record);
     void ClearSavedFoot(bool appended);
     // The elution learning's steps.
     void StartLearningRun();

@@ -7,10 +7,10 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/dialogs/Dialog.h"
 
-class LogWindow;
+class Acquisition;
 
 // The heading the gas readout window takes for the gas source that runs.
-std::string GasReadoutHeading(const LogWindow& w);
+std::string GasReadoutHeading(const Acquisition& acq);
 
 // The gas readout window (dialog 41): a heading and four lines of the latest readings, in a
 // fixed-pitch font. Its creator (gas monitor, WITS link, custom WITS link) captions, places and
@@ -23,7 +23,7 @@ public:
     static constexpr int kLine3 = 202;
     static constexpr int kLine4 = 201;
 
-    explicit GasDisplayDlg(LogWindow& owner);
+    explicit GasDisplayDlg(Acquisition& acq);
     // Creates the window hidden.
     void Create();
     // Its rectangle on the screen.
@@ -44,5 +44,5 @@ protected:
     void SetupWindow() override;
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 };

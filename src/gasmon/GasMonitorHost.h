@@ -5,18 +5,15 @@
 #include <string>
 
 class Acquisition;
-class LogWindow;
 struct GASMONCFG;
 struct RECORD;
 
 // The main window's part that runs the gas monitor and the lag bypass valve.
 class GasMonitorHost {
 public:
-    // The acquisition this part is a side of, and the window it still asks for the rest.
+    // The acquisition this part is a side of.
     Acquisition& acq();
     const Acquisition& acq() const;
-    LogWindow& win();
-    const LogWindow& win() const;
 
     // ---- Commands and posted messages of the message table.
     void CmGasMonitor();

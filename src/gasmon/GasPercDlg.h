@@ -8,7 +8,6 @@
 
 class DVEdit;
 class Acquisition;
-class LogWindow;
 
 // A depth interval of the test-gas values, feet.
 struct TestGasInterval {
@@ -48,7 +47,7 @@ public:
     static constexpr int kSave = 117;
     static constexpr int kNc5 = 118;
 
-    GasPercDlg(LogWindow& owner, int resourceId, RECORD& record);
+    GasPercDlg(Acquisition& acq, int resourceId, RECORD& record);
     // Button 117: writes the values; the dialog stays open.
     void CmSave();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 class Acquisition;
-class LogWindow;
 
 // What the gas monitor and the WITS link ask of each other while both run.
 
@@ -16,4 +15,4 @@ void SetWitsOutCo2(Acquisition& acq, float co2);
 // The program-wide gas-is-ppm switch that the link's intake reads.
 void SetWitsGasPpm(Acquisition& acq, bool ppm);
 // The gas monitor takes its gas from the WITS link's gas items.
-bool GasMonitorTakesWitsGas(const LogWindow& w);
+bool GasMonitorTakesWitsGas(const Acquisition& acq);

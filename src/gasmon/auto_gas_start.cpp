@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "services/Installation.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
@@ -16,6 +18,7 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/datafolder/DataFolders.h"
 
 namespace {
@@ -52,7 +55,7 @@ int64_t GasMonitorClockMs()
 }
 
 AutoGas::AutoGas(Acquisition& acq, int32_t instrumentType)
-    : acq(acq), owner(acq.Window()), chartSink(owner.charts), instrumentType(instrumentType)
+    : acq(acq), chartSink(acq.frame.GasChart()), instrumentType(instrumentType)
 {
     const uint16_t profile = SiteProfile();
     sampleBlockSeconds = SampleBlockSeconds(profile, instrumentType);

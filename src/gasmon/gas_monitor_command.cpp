@@ -1,18 +1,16 @@
 // The gas monitor's switch (command 51779) and the instrument's completion notices.
 #include "gasmon/GasMonitorHost.h"
 
-#include "acquisition/AcquisitionFrame.h"
 #include "acquisition/Acquisition.h"
-#include "app/LogWindow.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
 #include "common/CommandIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"
-#include "platform/ui/menus/MenuBar.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/TimerHost.h"
 #include "common/TimerIds.h"
 
 namespace {
@@ -31,13 +29,12 @@ constexpr const char* kInstrumentNotFound =
 
 void GasMonitorHost::CmGasMonitor()
 {
-    LogWindow& w = win();
     if (acq().Store().derivedWell) {
         ui::MessageBox("Can Not enable gas monitor in a TVD file", "");
         return;
     }
     if (acq().installation.DeveloperLimits() && acq().installation.GasSystemInUse() == 7)
-        w.gasSystem = 3;
+        acq().frame.SetGasSystemInUse(3);
     WELLSETTINGS settings;
     (void)acq().Store().LoadWellSettings(settings);
 
@@ -53,30 +50,25 @@ void GasMonitorHost::CmGasMonitor()
             (void)acq().frame.RebuildMenu(-1);
             return;
         }
-        w.timers->SetTimer(kGasMonitorTimer, kGasMonitorPeriodMs);
+        acq().ticks.StartTicks(kGasMonitorTimer, kGasMonitorPeriodMs);
         settings.gasMonitorOn = 1;
         witsGasSource = false;
         acq().frame.AddImportMenuItems();
         acq().frame.CheckMenuItem(kCmGasMonitor, true);
-        if (w.menu) {
-            QMenu* setup = w.menu->Popup(kSetupPopup);
-            if (setup && !w.menu->Contains(kCmGasMonitorSetup))
-                w.menu->Append(setup, kCmGasMonitorSetup, "Gas Monitor Setup");
-        }
+        acq().frame.AddMenuItem(kSetupPopup, kCmGasMonitorSetup, "Gas Monitor Setup");
     }
     (void)acq().Store().SaveWellSettings(settings);
 }
 
 void GasMonitorHost::StopGasMonitor()
 {
-    LogWindow& w = win();
-    w.timers->KillTimer(kGasMonitorTimer);
+    acq().ticks.StopTicks(kGasMonitorTimer);
     acq().frame.CheckMenuItem(kCmGasMonitor, false);
     if (!acq().gasMonitor)
         return;
     acq().gasMonitor->Close();
     acq().gasMonitor.reset();
-    w.charts.CloseGasChart();
+    acq().frame.CloseGasChart();
     acq().frame.AddImportMenuItems();
 }
 

@@ -1,7 +1,8 @@
 // The test-gas values dialog.
 #include "gasmon/GasPercDlg.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "services/Notices.h"
 #include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
@@ -90,8 +91,9 @@ TestGasResponses ResponsesOf(const RECORD& record)
 
 } // namespace
 
-GasPercDlg::GasPercDlg(LogWindow& owner, int, RECORD& record)
-    : ui::Dialog(DialogParent(owner.surface), kGasPercentResource), acq_(owner.acquisition), record_(record)
+GasPercDlg::GasPercDlg(Acquisition& acq, int, RECORD& record)
+    : ui::Dialog(DialogParent(acq.frame.Surface()), kGasPercentResource), acq_(acq),
+      record_(record)
 {
     for (std::size_t i = 0; i < kEdits.size(); ++i)
         edits_[i] = new DVEdit(*this, kEdits[i], kEditChars + 1);

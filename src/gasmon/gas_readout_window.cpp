@@ -4,12 +4,14 @@
 #include <QFont>
 #include <QWidget>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "services/Installation.h"
 #include "common/DialogParent.h"
 #include "common/OneOf.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
+#include "paint/LogPainter.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
@@ -29,10 +31,10 @@ constexpr ui::ControlResource kReadoutControls[] = {
 constexpr ui::DialogResource kReadoutDialog = {"DREVANO GAS MONITOR", "Fixedsys", 8, 225, 59, kReadoutControls};
 
 // The wide layout is off under profiles 4, 8 and 31 and on screens narrower than 1024 pixels.
-bool WideLayout(const LogWindow& w)
+bool WideLayout(const Acquisition& acq)
 {
-    return !OneOf(w.acquisition.installation.InstalledSiteProfile(), {4, 8, 31}) &&
-           w.screenWidth >= 1024;
+    return !OneOf(acq.installation.InstalledSiteProfile(), {4, 8, 31}) &&
+           acq.frame.Desktop().width >= 1024;
 }
 
 const char* WitsGasHeading(const Installation& installation, bool varianTwoColumns)
@@ -65,12 +67,11 @@ const char* InstrumentHeading(const Installation& installation, const AutoGas* m
 
 } // namespace
 
-std::string GasReadoutHeading(const LogWindow& w)
+std::string GasReadoutHeading(const Acquisition& acq)
 {
-    const Acquisition& acq = w.acquisition;
     if (acq.customWits && acq.customWits->mode == kCustomGasMode)
         return "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run";
-    const bool co2Track = w.SwitchOn(LogPainter::kSwitchCo2);
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
     const int gasSystem = acq.installation.GasSystemInUse();
     if (gasSystem == kWitsSri)
         return co2Track ? "TG     C1    C2    C3    IC4   Nc4   IC5    NC5   CO2"
@@ -83,8 +84,8 @@ std::string GasReadoutHeading(const LogWindow& w)
     return InstrumentHeading(acq.installation, monitor);
 }
 
-GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner.surface), kReadoutDialog), owner_(owner)
+GasDisplayDlg::GasDisplayDlg(Acquisition& acq)
+    : ui::Dialog(DialogParent(acq.frame.Surface()), kReadoutDialog), acq_(acq)
 {
     QFont fixed = Window()->font();
     fixed.setStyleHint(QFont::TypeWriter);
@@ -96,14 +97,14 @@ GasDisplayDlg::GasDisplayDlg(LogWindow& owner)
 
 void GasDisplayDlg::SetupWindow()
 {
-    SetText(kHeading, GasReadoutHeading(owner_));
-    const AutoGas* monitor = owner_.acquisition.gasMonitor.get();
+    SetText(kHeading, GasReadoutHeading(acq_));
+    const AutoGas* monitor = acq_.gasMonitor.get();
     if (!monitor)
         return;
-    const int32_t type = owner_.acquisition.installation.GasSystemInUse();
-    if (type == kUdpFeed || owner_.SwitchOn(LogPainter::kSwitchCo2))
+    const int32_t type = acq_.installation.GasSystemInUse();
+    if (type == kUdpFeed || acq_.frame.LayoutSwitchOn(LogPainter::kSwitchCo2))
         Show(kLine3, true);
-    if ((type == kBlueray || monitor->autoTc) && WideLayout(owner_))
+    if ((type == kBlueray || monitor->autoTc) && WideLayout(acq_))
         Show(kLine4, true);
 }
 

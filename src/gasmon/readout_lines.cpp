@@ -1,11 +1,13 @@
 // The four lines of the gas readout window, and the window's place.
 #include "gasmon/AutoGas.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "services/Installation.h"
 #include "common/OneOf.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
+#include "paint/LogPainter.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -14,7 +16,7 @@ void AutoGas::WriteReadoutLines()
     const int32_t profile = SiteProfile();
     const int32_t type = instrumentType;
     const bool integrator = sriIntegrator || baselineExport;
-    const bool co2Track = owner.SwitchOn(LogPainter::kSwitchCo2);
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
     const GASSAMPLE& s = sample;
     const double hwAtt = s.hwAttenuator;
     const double chromAtt = s.chromAttenuator;
@@ -144,14 +146,15 @@ void AutoGas::ShowReadoutLines()
 
 void AutoGas::OpenDisplay()
 {
-    readout = std::make_unique<GasDisplayDlg>(owner);
+    readout = std::make_unique<GasDisplayDlg>(acq);
     readout->Create();
     const gfx::Rect rect = readout->WindowRect();
     const int32_t profile = SiteProfile();
-    const int32_t screenWidth = owner.screenWidth;
-    const int32_t screenHeight = owner.screenHeight;
-    const int32_t widestX = owner.monitorCount > 1 && screenWidth < 2000 ? 2 * screenWidth
-                                                                         : screenWidth;
+    const DesktopArea desktop = acq.frame.Desktop();
+    const int32_t screenWidth = desktop.width;
+    const int32_t screenHeight = desktop.height;
+    const int32_t widestX = desktop.monitors > 1 && screenWidth < 2000 ? 2 * screenWidth
+                                                                       : screenWidth;
     int32_t x = readoutX;
     int32_t y = readoutY;
     if (x < 10 || x > widestX)
@@ -161,7 +164,7 @@ void AutoGas::OpenDisplay()
 
     int32_t w = rect.Width();
     int32_t h = rect.Height();
-    const bool co2Track = owner.SwitchOn(LogPainter::kSwitchCo2);
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
     if ((!co2Track && !customOnCh3) || varianTwoColumns) {
         if (autoTc || baselineExport || varianTwoColumns) {
             h -= 30;

@@ -2,7 +2,6 @@
 #include "gasmon/WitsLinkServices.h"
 
 #include "acquisition/Acquisition.h"
-#include "app/LogWindow.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
 #include "gasmon/GasInstruments.h"
@@ -37,9 +36,8 @@ void SetWitsGasPpm(Acquisition& acq, bool ppm)
         acq.witsLink->gasPpm = ppm;
 }
 
-bool GasMonitorTakesWitsGas(const LogWindow& w)
+bool GasMonitorTakesWitsGas(const Acquisition& acq)
 {
     // Under the WITS instrument the monitor's analysis takes its components from the feed.
-    return w.acquisition.installation.GasSystemInUse() == gasinstrument::kWitsGas &&
-           w.acquisition.useWitsGas;
+    return acq.installation.GasSystemInUse() == gasinstrument::kWitsGas && acq.useWitsGas;
 }

@@ -26,9 +26,11 @@ TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
     window.acquisition.gasMonitor->varianTwoColumns = true;
     window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     window.acquisition.customWits->mode = 2;
-    EXPECT_EQ(GasReadoutHeading(window), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
     window.acquisition.customWits->mode = 1;
-    EXPECT_EQ(GasReadoutHeading(window), "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
 }
 
 struct HeadingCase {
@@ -46,7 +48,7 @@ TEST_P(WitsGasHeading, TheWitsGasHeadingFollowsTypeAndProfile)
     window.acquisition.useWitsGas = true;
     window.gasSystem = GetParam().type;
     window.siteProfile = GetParam().profile;
-    EXPECT_EQ(GasReadoutHeading(window), GetParam().heading);
+    EXPECT_EQ(GasReadoutHeading(window.acquisition), GetParam().heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,19 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GasReadoutWindow, InstrumentHeadingsWithoutWitsGas)
 {
     window.gasSystem = kAnalogMethane;
-    EXPECT_EQ(GasReadoutHeading(window), "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime");
     window.gasSystem = kAnalog;
     window.siteProfile = 91;
-    EXPECT_EQ(GasReadoutHeading(window), "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime");
     window.siteProfile = 0;
-    EXPECT_EQ(GasReadoutHeading(window), "HW    C1   C2   C3   IC4  Nc4   Index CycleTime");
+    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+              "HW    C1   C2   C3   IC4  Nc4   Index CycleTime");
 }
 
 TEST_F(GasReadoutWindow, SetTextsChangesOnlyTheLinesGiven)
 {
-    GasDisplayDlg readout(window);
+    GasDisplayDlg readout(window.acquisition);
     readout.Create();
-    EXPECT_EQ(readout.GetText(GasDisplayDlg::kHeading), GasReadoutHeading(window));
+    EXPECT_EQ(readout.GetText(GasDisplayDlg::kHeading), GasReadoutHeading(window.acquisition));
     readout.SetTexts("one", "two", "three", "four");
     readout.SetTexts("first", std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(readout.GetText(GasDisplayDlg::kLine1), "first");

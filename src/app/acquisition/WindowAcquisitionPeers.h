@@ -42,10 +42,15 @@ public:
     std::vector<uint8_t>& MassSpecRecords() override;
     void LoadMassSpecRecords() override;
 
-    bool OperatorPresetInForce() const override;
-    bool LithologyDefaultOn() const override;
     bool LayoutSwitchOn(int number) const override;
     gfx::Size LogTextUnits() const override;
+    void SetGasSystemInUse(int system) override;
+    void AddMenuItem(int popupPosition, int id, const std::string& caption) override;
+    GasChartSink& GasChart() override;
+    void CloseGasChart() override;
+    void ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before, const RECORD& record) override;
+    bool OperatorPresetInForce() const override;
+    bool LithologyDefaultOn() const override;
     void ShowLaggedRow(const RECORD& before, const RECORD& record) override;
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override;
     void SmoothMassSpecData(const std::string& path) override;

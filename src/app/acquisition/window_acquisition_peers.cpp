@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "app/acquisition/LaggedGasFootRow.h"
 #include "app/acquisition/LaggedGasRowDrawing.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "platform/ui/TimerHost.h"
+#include "platform/ui/menus/MenuBar.h"
 
 void WindowAcquisitionPeers::CheckMenuItem(int id, bool checked)
 {
@@ -115,16 +117,6 @@ void WindowAcquisitionPeers::LoadMassSpecRecords()
     window_.LoadFitBuffer();
 }
 
-bool WindowAcquisitionPeers::OperatorPresetInForce() const
-{
-    return window_.operatorPresetA || window_.operatorPresetB;
-}
-
-bool WindowAcquisitionPeers::LithologyDefaultOn() const
-{
-    return window_.features.lithologyDefault;
-}
-
 bool WindowAcquisitionPeers::LayoutSwitchOn(int number) const
 {
     return window_.SwitchOn(number);
@@ -133,6 +125,51 @@ bool WindowAcquisitionPeers::LayoutSwitchOn(int number) const
 gfx::Size WindowAcquisitionPeers::LogTextUnits() const
 {
     return {window_.charWidth, window_.rowHeight};
+}
+
+void WindowAcquisitionPeers::SetGasSystemInUse(int system)
+{
+    window_.gasSystem = system;
+}
+
+void WindowAcquisitionPeers::AddMenuItem(int popupPosition, int id, const std::string& caption)
+{
+    if (!window_.menu)
+        return;
+    QMenu* popup = window_.menu->Popup(popupPosition);
+    if (popup && !window_.menu->Contains(id))
+        window_.menu->Append(popup, id, caption);
+}
+
+GasChartSink& WindowAcquisitionPeers::GasChart()
+{
+    return window_.charts;
+}
+
+void WindowAcquisitionPeers::CloseGasChart()
+{
+    window_.charts.CloseGasChart();
+}
+
+void WindowAcquisitionPeers::ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before,
+                                               const RECORD& record)
+{
+    for (RECORD& held : window_.editRecords) {
+        const int32_t depth = held.depth;
+        if (depth == lagDepth)
+            held = record;
+    }
+    DrawLaggedGasFootRow(window_, before, record);
+}
+
+bool WindowAcquisitionPeers::OperatorPresetInForce() const
+{
+    return window_.operatorPresetA || window_.operatorPresetB;
+}
+
+bool WindowAcquisitionPeers::LithologyDefaultOn() const
+{
+    return window_.features.lithologyDefault;
 }
 
 void WindowAcquisitionPeers::ShowLaggedRow(const RECORD& before, const RECORD& record)

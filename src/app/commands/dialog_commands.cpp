@@ -33,7 +33,7 @@ void LogWindow::CmTestGasValues()
     std::vector<RECORD> last(2);
     if (ReadDepthRecords(last, dvwPath, (currentDepth - startDepth) / depthStep, 1) < 1)
         return;
-    GasPercDlg dialog(*this, kTestGasDialog, last[0]);
+    GasPercDlg dialog(acquisition, kTestGasDialog, last[0]);
     if (dialog.Execute() == ui::IDOK)
         InvalidateWindow(true);
     JournalCommand("Close Test Gas Dialog at  %d  %s  ");

@@ -1,5 +1,5 @@
 // The foot whose returns reach the surface now: its gas goes into the depth record at the lag
-// depth (never over gas already stored there), the row is redrawn and the gas file appended.
+// depth (never over gas already stored there), the live log is told and the gas file appended.
 #include "gasmon/AutoGas.h"
 
 #include <cmath>
@@ -7,19 +7,20 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
 #include "services/EditState.h"
 #include "services/Installation.h"
+#include "services/Notices.h"
 #include "services/WellSession.h"
-#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
-#include "drilling/MessageWindow.h"
-#include "drilling/PageRowY.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/feeds/UdpGasFeed.h"
-#include "paint/GasGridBand.h"
+#include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -110,14 +111,9 @@ void AutoGas::SaveLaggedFoot()
         return;
     }
     StoreFootInRecord(record);
-    for (RECORD& held : owner.editRecords) {
-        const int32_t depth = held.depth;
-        if (depth == lagDepth)
-            held = record;
-    }
     (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
-    RedrawLaggedRow(records[kLagRecord - 1], record);
+    acq.liveLog.ShowLaggedGasFoot(lagDepth, records[kLagRecord - 1], record);
     if (acq.installation.CopiesLiveUpdates())
         (void)acq.wellSession.CopyWellFileToFolder(".dvw", "");
     ClearSavedFoot(true);
@@ -132,11 +128,11 @@ void AutoGas::WatchSameRatios()
     acq.Store().AppendJournal(
         FormatText("Chromat ratios have been the same for %d ft at %d lag depth\n", feet, lagDepth),
         0);
-    ShowDrillingMessage(
-        owner, FormatText("Chromat ratios have been the same for %d ft at %d lag depth.\nThis "
-                          "suggest the may be an issue with the chromat.\nBe sure to verify "
-                          "chromat is working correctly\nIf not sure, contact your supervisor.\n",
-                          feet, lagDepth));
+    acq.notices.ShowMessage(FormatText(
+        "Chromat ratios have been the same for %d ft at %d lag depth.\nThis suggest the may be an "
+        "issue with the chromat.\nBe sure to verify chromat is working correctly\nIf not sure, "
+        "contact your supervisor.\n",
+        feet, lagDepth));
     for (int k = 1; k <= 7; ++k)
         sample.fractions[k] = 0;
     acq.sameRatioFootLimit = 50;
@@ -187,8 +183,8 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     if (acq.lithologyFromMonitor)
         SetFixedText(record.lithology, acq.currentLithology);
     SetImportedFloat(record, 0, qcValue);
-    if ((varianTwoColumns || owner.SwitchOn(LogPainter::kSwitchCo2)) && largestCo2 >= 0 &&
-        largestCo2 <= 100)
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
+    if ((varianTwoColumns || co2Track) && largestCo2 >= 0 && largestCo2 <= 100)
         record.co2 = largestCo2;
     const int32_t profile = SiteProfile();
     if (customOnCh3) {
@@ -207,36 +203,6 @@ void AutoGas::StoreFootInRecord(RECORD& record)
     const float c1 = record.c1;
     if (c1 == total && c1 > 2)
         record.c1 = total - 1;
-}
-
-void AutoGas::RedrawLaggedRow(const RECORD& before, const RECORD& record)
-{
-    LogWindow& w = owner;
-    if (w.scaleMode >= 3 || w.IsMinimized() || acq.editState.WindowBusy())
-        return;
-    const int32_t h = w.rowHeight;
-    const int32_t depth = record.depth;
-    const int32_t y = PageRowY(w, depth);
-    if (y < w.logTopY || y > w.clientSize.cy - h)
-        return;
-    const auto footIndex = static_cast<std::size_t>(depth - acq.Store().startDepth);
-    const bool customTracks = w.screenCustomData && footIndex >= 2 &&
-                              footIndex <= w.extRecordBuffer.size();
-    w.DrawOnClient([&](gfx::Canvas& dc) {
-        w.BlitGridBand(dc, kGasGridBand, y, 0, 0);
-        if (w.alternativeGasLayout)
-            w.DrawGasCurves(dc, &record, h, y, 1, 1);
-        else
-            w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
-        if (w.SwitchOn(LogPainter::kSwitchTemperature))
-            w.DrawTemperatureCurve(dc, &record, h, y, 1);
-        if (w.SwitchOn(LogPainter::kSwitchCo2))
-            w.DrawCo2Curve(dc, &record, 1, h, y, 1);
-        if (customTracks)
-            w.screenCustomData->DrawNewRow(dc, before, record,
-                                           std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2),
-                                           y, h, depth);
-    });
 }
 
 void AutoGas::ClearSavedFoot(bool appended)

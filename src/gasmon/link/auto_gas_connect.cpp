@@ -2,7 +2,8 @@
 #include "gasmon/AutoGas.h"
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
@@ -11,6 +12,7 @@
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/InstrumentAddress.h"
 #include "gasmon/WitsLinkServices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "platform/ui/MessageHost.h"
 
@@ -98,7 +100,7 @@ int AutoGas::Connect()
 int AutoGas::ConnectTcp(bool recordRead, GASMONCFG& record)
 {
     networkStarted = true;
-    tcpParams.hWnd = NoticeToken(*owner.messages);
+    tcpParams.hWnd = NoticeToken(acq.ticks.DeviceMessages());
     tcpParams.NotifyMsg = WM_GASMONITOR_DATA;
     tcpParams.ConnectMsg = WM_MODBUS_CONNECT_STATE;
     tcpParams.Protocol = kRtuProtocol;
@@ -126,7 +128,8 @@ int AutoGas::ConnectSerial()
         return 0;
     }
     connection = handle;
-    if (HookRspNotification(handle, NoticeToken(*owner.messages), WM_GASMONITOR_DATA, 0) != 0) {
+    if (HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA,
+                            0) != 0) {
         ui::MessageBox(FormatText("Unable to connect to Com %d \n\rCom %d may be in use, or "
                                        "may not exist\n\ron this computer.If you are sure the gas "
                                        "com port\n\rsetting is correct, you may have to reboot "

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/WitsLinkServices.h"
 #include "gasmon/link/TotalGasCorrection.h"
+#include "paint/LogPainter.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void AutoGas::ScaleChannels()
         pumpStrokeSum += WitsPumpStrokesPerMinute(acq);
 
     chartChromatograph = std::max(chartChromatograph, channels[1]);
-    const bool co2Track = owner.SwitchOn(LogPainter::kSwitchCo2);
+    const bool co2Track = acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
     if (gasinstrument::CountsOfFullScale(instrumentType)) {
         channels[0] = channels[0] * factors[0] / fullScale;
         channels[2] = channels[2] * factors[2] / fullScale - ch3Zero;

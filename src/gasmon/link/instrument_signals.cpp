@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
+#include "paint/LogPainter.h"
 #include "platform/ui/MessageHost.h"
 
 namespace {
@@ -82,7 +84,7 @@ void AutoGas::WatchDepthChannel()
 
 void AutoGas::TakeTemperature()
 {
-    if (SiteProfile() == 4 && owner.SwitchOn(LogPainter::kSwitchTemperature))
+    if (SiteProfile() == 4 && acq.frame.LayoutSwitchOn(LogPainter::kSwitchTemperature))
         sample.largestTemperature = std::max(sample.largestTemperature, channels[3] + 32);
 }
 

@@ -7,7 +7,6 @@
 
 class Acquisition;
 class AutoGas;
-class LogWindow;
 
 // The lag bypass valve, while it is switched on: coil 3 of the four-coil module at slave 247,
 // on while every mud pump stands still. The module hangs on the gas monitor's line: while the
@@ -35,9 +34,8 @@ public:
     // 1 while the module has confirmed the bypass coil on.
     bool ValveOn() const;
 
-    // The acquisition the valve runs in, and the window whose message queue takes its notices.
+    // The acquisition the valve runs in; its device queue takes the valve's notices.
     Acquisition& acq;
-    LogWindow& owner;
     int32_t comPort = 1;
     intptr_t connection = 0;              // of its own; 0 none
     bool throughMonitor = false;          // drives the gas monitor's bypass output instead

@@ -1,11 +1,11 @@
 // The lag bypass valve's switch: the valve object, its connection and timer 11.
 #include "gasmon/GasMonitorHost.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "common/TimerIds.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/TimerHost.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ constexpr int kLagBypassPeriodMs = 3000;
 
 int GasMonitorHost::ToggleLagBypass()
 {
-    LogWindow& w = win();
     if (lagBypassSwitch) {
         ui::MessageBox("close Bypass", "");
         CloseLagBypass();
@@ -28,7 +27,7 @@ int GasMonitorHost::ToggleLagBypass()
     if (valve->Connect() != 1)
         return 0;
     acq().lagBypass = std::move(valve);
-    w.timers->SetTimer(kLagBypassTimer, kLagBypassPeriodMs);
+    acq().ticks.StartTicks(kLagBypassTimer, kLagBypassPeriodMs);
     lagBypassSwitch = true;
     bypassActive = false;
     return 1;
@@ -36,9 +35,8 @@ int GasMonitorHost::ToggleLagBypass()
 
 void GasMonitorHost::CloseLagBypass()
 {
-    LogWindow& w = win();
     lagBypassSwitch = false;
-    w.timers->KillTimer(kLagBypassTimer);
+    acq().ticks.StopTicks(kLagBypassTimer);
     if (!acq().lagBypass)
         return;
     acq().lagBypass->Close();

@@ -6,7 +6,7 @@
 
 #include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "app/LogWindow.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
@@ -28,7 +28,7 @@ constexpr auto kValveFlushBound = std::chrono::milliseconds(3000);
 
 } // namespace
 
-LAGBYPASS::LAGBYPASS(Acquisition& acq) : acq(acq), owner(acq.Window())
+LAGBYPASS::LAGBYPASS(Acquisition& acq) : acq(acq)
 {
     coils.slave = kValveSlave;
 }
@@ -68,7 +68,8 @@ int LAGBYPASS::Connect()
     }
     const intptr_t handle = ConnectRTU(comPort, kValveTimeOutMs, &serial);
     if (handle != -1 &&
-        HookRspNotification(handle, NoticeToken(*owner.messages), WM_GASMONITOR_DATA, 0) == 0) {
+        HookRspNotification(handle, NoticeToken(acq.ticks.DeviceMessages()), WM_GASMONITOR_DATA,
+                            0) == 0) {
         connection = handle;
         return 1;
     }

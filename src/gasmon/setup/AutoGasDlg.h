@@ -11,7 +11,6 @@
 #include "wits/setup/CustWitsControls.h"
 
 class Acquisition;
-class LogWindow;
 
 // The gas monitor setup (dialog 40). It edits the caller's record; only Save (and the ratio
 // buttons, which save) write the file, the well settings and the running objects' values.
@@ -68,8 +67,6 @@ private:
     void HandToRunningLinks();
 
     Acquisition& acq_;
-    // The window for its help window, the well settings, the menu and the chart switches.
-    LogWindow& owner_;
     GASMONCFG& record_;
     WELLSETTINGS wellSettings_{};
     CustWitsControls controls_;

@@ -5,14 +5,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
-#include "app/LogWindow.h"
 #include "services/Installation.h"
 #include "services/Notices.h"
 #include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
-#include "app/dialogs/HelpDlg.h"
-#include "app/shell/ShellOpenFile.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/analysis/SurfaceLagLine.h"
 #include "gasmon/setup/AutoGasDlgResource.h"
@@ -21,6 +19,7 @@
 #include "paint/LogPainter.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
@@ -58,7 +57,7 @@ void Message(std::string_view text) { ui::MessageBox(text, ""); }
 } // namespace
 
 AutoGasDlg::AutoGasDlg(QWidget* parent, Acquisition& acq, GASMONCFG& record, int)
-    : ui::Dialog(parent, AutoGasDlgResource()), acq_(acq), owner_(acq.Window()), record_(record),
+    : ui::Dialog(parent, AutoGasDlgResource()), acq_(acq), record_(record),
       controls_(AutoGasDlgResource().controls)
 {
     for (const ui::ControlResource& control : AutoGasDlgResource().controls) {
@@ -102,7 +101,7 @@ AutoGasDlg::AutoGasDlg(QWidget* parent, Acquisition& acq, GASMONCFG& record, int
     On(SaveToFile, ui::Notify::Clicked, [this] { CmSaveToFile(); });
 }
 
-AutoGasDlg::~AutoGasDlg() { owner_.CloseHelpWindow(); }
+AutoGasDlg::~AutoGasDlg() { acq_.frame.CloseHelp(); }
 
 GasSetupFacts AutoGasDlg::Facts() const
 {
@@ -112,7 +111,7 @@ GasSetupFacts AutoGasDlg::Facts() const
     facts.monitorRunning = acq_.gasMonitor != nullptr;
     facts.witsRunning = acq_.witsLink != nullptr;
     facts.customWitsMode2 = acq_.customWits && acq_.customWits->mode == 2;
-    facts.co2OnCh3 = owner_.SwitchOn(LogPainter::kSwitchCo2);
+    facts.co2OnCh3 = acq_.frame.LayoutSwitchOn(LogPainter::kSwitchCo2);
     facts.wellWitsComPort = wellSettings_.witsComPort;
     facts.extendedWitsFields = extendedWitsFields_;
     facts.useWitsDepth = wellSettings_.useWitsDepth != 0;
@@ -132,8 +131,9 @@ void AutoGasDlg::SetupWindow()
     for (const char* name : kInstrumentTypeNames)
         AddString(InstrumentType, name);
     ShowControls();
+    const gfx::Size textUnits = acq_.frame.LogTextUnits();
     const gfx::Font listing =
-        SetupListingFont(owner_.screenWidth, owner_.rowHeight, owner_.charWidth);
+        SetupListingFont(acq_.frame.Desktop().width, textUnits.cy, textUnits.cx);
     // "Courier New" of both listing controls
     QFont listingFont = gfx::ToQFont(listing);
     if (listing.width != 0) {
@@ -262,7 +262,7 @@ void AutoGasDlg::CbnInstrumentType()
         return;
     }
     const int type = GetSelIndex(InstrumentType);
-    owner_.gasSystem = type;
+    acq_.frame.SetGasSystemInUse(type);
     if (acq_.witsLink && type == 10)
         Message(kRestartNotice);
     record_.ratioMode = 1;
@@ -484,18 +484,8 @@ void AutoGasDlg::CmHelp()
     const std::string path = DataSubfolder(acq_.Store().dataFolder, kHelpFolderName) +
                              GasSetupHelpFile(acq_.installation.GasSystemInUse(), acq_.installation.InstalledSiteProfile());
     if (sys::Exists(path)) {
-        ShellOpenFile(owner_, path);
+        (void)sys::OpenDocument(path);
         return;
     }
-    if (!owner_.helpWindow) {
-        auto* help = new HelpDlg(owner_, GasSetupHelpText(), "Gas Monitor Help", false);
-        help->Create();
-        owner_.helpWindow = help;
-        return;
-    }
-    if (owner_.helpWindow->Window()->isVisible()) {
-        owner_.CloseHelpWindow();
-        return;
-    }
-    owner_.helpWindow->Window()->show();
+    acq_.frame.ToggleHelp(GasSetupHelpText(), "Gas Monitor Help");
 }

@@ -1,6 +1,7 @@
 // The buttons of the setup dialog that act on the running gas monitor: the elution time setup
 // and calibration with test gas, the span check and the one-shot sample requests.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "services/Installation.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/setup/AutoGasDlg.h"
@@ -56,7 +57,7 @@ void AutoGasDlg::CmCalibrate()
         return;
     const uint16_t profile = acq_.installation.InstalledSiteProfile();
     if (profile != 2 && profile != 110)
-        owner_.charts.CloseGasChart();
+        acq_.frame.CloseGasChart();
     const int answer = ui::MessageBox(CalibrationPrompt(acq_.installation.GasSystemInUse(), profile),
                                       "GC Elution Time Setup and Calibration", ui::MB_OKCANCEL);
     // The monitor may have stopped while the prompt was open.

@@ -266,7 +266,7 @@ void CUSTWITS::OpenGasWindow()
 {
     Acquisition& acq = owner_;
     gasWindow.reset();
-    gasWindow = std::make_unique<GasDisplayDlg>(acq.Window());
+    gasWindow = std::make_unique<GasDisplayDlg>(acq);
     gasWindow->Create();
     std::string caption;
     if (!tcp) {

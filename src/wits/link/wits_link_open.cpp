@@ -89,7 +89,7 @@ int Wits::Open()
                    acq.installation.GasSystemInUse() == kVarian;
     const bool monitorGasFromWits =
         acq.gasMonitor && OneOf(acq.installation.InstalledSiteProfile(), {110, 2});
-    gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(acq.Window());
+    gasMonitorTakesWitsGas = monitorGasFromWits && GasMonitorTakesWitsGas(acq);
     if (monitorGasFromWits)
         timerPeriodMs = kDefaultPeriodMs;
     LoadGasResponses();
@@ -306,7 +306,7 @@ void Wits::OpenGasWindow()
     Acquisition& acq = owner_;
     if (gasWindow)
         return;
-    gasWindow = std::make_unique<GasDisplayDlg>(acq.Window());
+    gasWindow = std::make_unique<GasDisplayDlg>(acq);
     gasWindow->Create();
     gasWindow->SetCaption(acq.installation.GasSystemInUse() == kWitsSri ? "DREVANO WITS MONITOR ( SRI )  "
                                                              : "Drevano Wits Gas Monitor");

@@ -207,7 +207,7 @@ TEST_F(AnalyserResultFiles, TheCh6FormMovesTheHeavyGasesAndShowsRatiosOff)
 TEST_F(AnalyserResultFiles, OutsideRatioModeTheReadoutSaysRatiosOffAndTheSameRatioWatchRestarts)
 {
     window.siteProfile = 23;
-    link().gasWindow = std::make_unique<GasDisplayDlg>(window);
+    link().gasWindow = std::make_unique<GasDisplayDlg>(window.acquisition);
     link().gasWindow->Create();
     for (const int32_t ratioMode : {1, 0}) {
         SCOPED_TRACE(ratioMode);

@@ -266,7 +266,7 @@ TEST_F(WitsGasItems, TheSurfaceLagHoldsHalfItsSecondsOfReadingsWhileThePumpsStan
 TEST_F(WitsGasItems, TheGasReadoutShowsTheGasValuesAndTheLastAnalysis)
 {
     StartWitsGas();
-    Link().gasWindow = std::make_unique<GasDisplayDlg>(*window_);
+    Link().gasWindow = std::make_unique<GasDisplayDlg>(window_->acquisition);
     Link().gasWindow->Create();
     Link().ratioMode = 1;
     Link().analysisTotal = 150;
