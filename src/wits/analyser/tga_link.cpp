@@ -122,7 +122,8 @@ int TGAWITS::OpenSerial()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()), WM_TGAWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()), WM_TGAWITS_DATA,
+                            0);
     if (hooked != 0) {
         ui::MessageBox(FormatText("Error %d TGAWITS hook failed", hooked), "Wits Connect Failed");
         (void)CloseConnection(connection);

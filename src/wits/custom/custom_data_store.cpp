@@ -50,7 +50,8 @@ int CUSTWITS::StoreCustomData()
         auto* first = reinterpret_cast<uint8_t*>(&records[0]);
         const std::size_t loaded = static_cast<std::size_t>(index) * sizeof(FITRECORD);
         std::vector<uint8_t>& held = acq.curveData.MassSpecRecords();
-        uint8_t* inMemory = held.size() >= loaded + sizeof(FITRECORD) ? held.data() + loaded : nullptr;
+        uint8_t* inMemory =
+            held.size() >= loaded + sizeof(FITRECORD) ? held.data() + loaded : nullptr;
         for (const MassSpecField& field : kMassSpecFields) {
             const float value = massSpecValues[static_cast<std::size_t>(field.index)];
             PutFitValue(first, field.recordOffset, value);

@@ -228,7 +228,8 @@ int CUSTWITS::ConnectSerial()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()), WM_CUSTOMWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()),
+                            WM_CUSTOMWITS_DATA, 0);
     if (hooked == 0)
         return 1;
     ui::MessageBox(FormatText("Error %d CUSTWITS hook failed", hooked), "Wits Connect Failed");

@@ -61,9 +61,9 @@ std::optional<ResendRecords> AskResendRecords(Acquisition& acq, int32_t from, bo
         int32_t noLas3 = -1;
         int32_t noTab = 0;
         int32_t noPpm = -1;
-        RangeDlg interval(DialogParent(acq.frame.Surface()), acq.Store(), acq.installation.GasSystemInUse(),
-                          fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
-                          current, &noLas3, &noTab, &noPpm);
+        RangeDlg interval(DialogParent(acq.frame.Surface()), acq.Store(),
+                          acq.installation.GasSystemInUse(), fromText, toText, "From", "", "To",
+                          "Custom Update Interval", lowest, current, &noLas3, &noTab, &noPpm);
         if (interval.Execute() != ui::IDOK) {
             GiveFocusToLog(acq.frame);
             return std::nullopt;

@@ -210,8 +210,9 @@ void CustWitsCfgDlg::CmExportMassSpec()
 {
     const CustWitsFacts facts = Facts();
     if (record_.massSpecChrom && facts.massSpectrometer && facts.fitDataReady)
-        owner_.curveData.ExportMassSpecText(owner_.curveData.MassSpecRecords(),
-                                            owner_.Store().currentDepth - owner_.Store().startDepth);
+        owner_.curveData.ExportMassSpecText(
+            owner_.curveData.MassSpecRecords(),
+            owner_.Store().currentDepth - owner_.Store().startDepth);
     EndDialog(ui::IDCANCEL);
 }
 
