@@ -53,6 +53,11 @@ public:
     // The gas chart: where the gas monitor's samples go, closed when the monitor stops.
     virtual GasChartSink& GasChart() = 0;
     virtual void CloseGasChart() = 0;
+    // An operator's line or colour preset is in force for the open well: the EDR then gets the
+    // gas components whatever the well's settings say.
+    virtual bool OperatorPresetInForce() const = 0;
+    // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
+    virtual bool LithologyDefaultOn() const = 0;
 
 protected:
     ~AcquisitionFrame() = default;

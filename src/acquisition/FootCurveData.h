@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CUSTOMDATA;
@@ -16,6 +17,10 @@ public:
     // The well's mass-spectrometer records, 622 bytes each, loaded again from the well's file.
     virtual std::vector<uint8_t>& MassSpecRecords() = 0;
     virtual void LoadMassSpecRecords() = 0;
+    // Writes the first count feet of the mass-spectrometer records out as text; 1 when written.
+    virtual int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) = 0;
+    // Fills the short gaps of the mass-spectrometer file at path from the foot above.
+    virtual void SmoothMassSpecData(const std::string& path) = 0;
 
 protected:
     ~FootCurveData() = default;

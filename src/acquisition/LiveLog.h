@@ -16,6 +16,9 @@ public:
     // one row above it.
     virtual void ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before,
                                    const RECORD& record) = 0;
+    // Draws the gas row of a stored lagged foot at once when it lies on the page and nothing
+    // else holds the window; before: the record of the row above (blank at the file's start).
+    virtual void ShowLaggedRow(const RECORD& before, const RECORD& record) = 0;
 
 protected:
     ~LiveLog() = default;

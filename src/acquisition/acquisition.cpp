@@ -46,10 +46,12 @@ void Acquisition::Shutdown()
     LogWindow& Facet::win() { return acq().Window(); }                                            \
     const LogWindow& Facet::win() const { return acq().Window(); }
 
-DEFINE_FACET_REACH(WitsLinks)
 DEFINE_FACET_REACH(DrillingHost)
 
 #undef DEFINE_FACET_REACH
 
 Acquisition& GasMonitorHost::acq() { return static_cast<Acquisition&>(*this); }
 const Acquisition& GasMonitorHost::acq() const { return static_cast<const Acquisition&>(*this); }
+
+Acquisition& WitsLinks::acq() { return static_cast<Acquisition&>(*this); }
+const Acquisition& WitsLinks::acq() const { return static_cast<const Acquisition&>(*this); }

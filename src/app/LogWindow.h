@@ -586,12 +586,6 @@ public:
     // The rig activity clock's current activity as the memo journal lines name it.
     std::string RigActivityName() const;
     // Services of later subsystems that placing a memo calls.
-    // The WITS links: with the custom link's memo sending on, the memo goes out as WITS memo
-    // records.
-    void BuildWitsMemoRecords(const DVMEMO& memo);
-    // The WITS links: a description memo at depth may start a lithology resend of the custom
-    // link (its resend option, blocking flag and last sent depth decide).
-    void ResendLithologyForMemo(int32_t depth);
     // The drilling monitor: the foot being drilled is rotary again after slides were marked.
     void ResetSlideTracking();
     int32_t gasBlockRows = 0;             // rows of the captured gas block

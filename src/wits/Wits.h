@@ -18,7 +18,6 @@
 class GasDisplayDlg;
 class LogAlarm;
 class Acquisition;
-class LogWindow;
 class WellStore;
 class TextClient;
 class WitsDisplayDlg;

@@ -14,7 +14,7 @@
 #include "platform/sys/Clock.h"
 
 class Acquisition;
-class LogWindow;
+struct DVMEMO;
 class TextServer;
 struct CUSTWITSCFG;
 struct RECORD;
@@ -31,11 +31,9 @@ struct WitsInstallationSwitches {
 // The main window's part that opens the three WITS links and takes their data.
 class WitsLinks : public XrfSampleSink {
 public:
-    // The acquisition this part is a side of, and the window it still asks for the rest.
+    // The acquisition this part is a side of.
     Acquisition& acq();
     const Acquisition& acq() const;
-    LogWindow& win();
-    const LogWindow& win() const;
 
     bool relayInUse = false;              // the lag bypass relay is wired to the WITS link's port
     WitsInstallationSwitches witsSwitches;
@@ -164,6 +162,12 @@ public:
     int QueueWitsLithologyRecords(std::span<const RECORD> records);
     // Closes the running WITS link and opens it again with the settings just saved.
     void RestartWitsLink();
+    // With the custom link running, a placed memo goes out as WITS memo records (record 22),
+    // two feet a line from the memo's depth.
+    void BuildWitsMemoRecords(const DVMEMO& memo);
+    // A description memo at depth below what the custom link has sent, and not long above the
+    // lag depth, starts a lithology resend (with the link's extended output on, none pending).
+    void ResendLithologyForMemo(int32_t depth);
 
     // Writes the gamma of a pair of feet into the depth record of depth; 1 when written.
     int StoreWitsGammaPair(int32_t depth, float oddFootGamma, float evenFootGamma);

@@ -7,7 +7,7 @@
 
 #include "MBAPI.h"
 #include "acquisition/AcquisitionFrame.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -17,6 +17,9 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
+#include "services/LocalClock.h"
+#include "transfer/housekeeping/FileDeletion.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/Wits.h"
@@ -26,9 +29,6 @@
 #include "wits/tcp/TextClient.h"
 
 namespace {
-
-// The drilling status toolbar that the link's stop brings back, relative to the main window.
-constexpr gfx::Rect kWitsToolbarPlace{300, 130, 300 + 132, 130 + 50};
 
 // The wait cursor while the link restarts; nothing when no application runs.
 class WaitCursor {
@@ -55,27 +55,17 @@ void SaveWitsOnSwitch(Acquisition& acq, bool on)
     (void)acq.Store().SaveWellSettings(settings);
 }
 
-void RecreateToolbar(LogWindow& w)
+void RecreateToolbar(Acquisition& acq)
 {
-    if (!w.acquisition.driller)
+    if (!acq.driller)
         return;
-    w.acquisition.driller->toolbar.reset();
-    if (w.acquisition.toolbarOff)
+    acq.driller->toolbar.reset();
+    if (acq.toolbarOff)
         return;
-    CreateLinkToolbar(w);
+    CreateLinkToolbar(acq);
 }
 
 } // namespace
-
-void CreateLinkToolbar(LogWindow& w)
-{
-    if (!w.acquisition.driller)
-        return;
-    w.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(w);
-    w.acquisition.driller->toolbar->Create(
-        gfx::Rect{w.windowLeft + kWitsToolbarPlace.left, w.windowTop + kWitsToolbarPlace.top,
-                  w.windowLeft + kWitsToolbarPlace.right, w.windowTop + kWitsToolbarPlace.bottom});
-}
 
 Wits::Wits(Acquisition& owner) : owner_(owner)
 {
@@ -112,9 +102,9 @@ void WitsLinks::CmWitsMonitor()
             if (acq.useWitsDepth != 0 && settings.witsDepthFromDongle == 0 && acq.driller)
                 acq.driller->toolbar.reset();
             SaveWitsOnSwitch(acq, true);
-            acq.Window().CheckMenuItem(kCmWitsMonitor, true);
+            acq.frame.CheckMenuItem(kCmWitsMonitor, true);
         }
-        (void)acq.Window().RebuildMenu(-1);
+        (void)acq.frame.RebuildMenu(-1);
         return;
     }
 
@@ -127,8 +117,8 @@ void WitsLinks::CmWitsMonitor()
     acq.witsLink.reset();
     acq.useWitsDepth = 0;
     SaveWitsOnSwitch(acq, false);
-    acq.Window().CheckMenuItem(kCmWitsMonitor, false);
-    RecreateToolbar(acq.Window());
+    acq.frame.CheckMenuItem(kCmWitsMonitor, false);
+    RecreateToolbar(acq);
 }
 
 void WitsLinks::EvWitsData(std::uintptr_t, std::intptr_t lParam)
@@ -158,8 +148,7 @@ int WitsLinks::DeleteOldWitsTextFiles()
                              sys::ContainsNoCase(text.name, "ERROR");
         if (!text.isFolder && linkLog && !sys::ContainsNoCase(text.name, today) &&
             !sys::ContainsNoCase(text.name, yesterday))
-            (void)acq.Window().transfer.DeleteFiles(
-                sys::JoinPath(acq.Store().dataFolder, text.name), {}, false);
+            (void)DeleteFileUnlessMemo(sys::JoinPath(acq.Store().dataFolder, text.name), false);
     }
     return 1;
 }

@@ -49,6 +49,11 @@ public:
     GasChartSink& GasChart() override;
     void CloseGasChart() override;
     void ShowLaggedGasFoot(int32_t lagDepth, const RECORD& before, const RECORD& record) override;
+    bool OperatorPresetInForce() const override;
+    bool LithologyDefaultOn() const override;
+    void ShowLaggedRow(const RECORD& before, const RECORD& record) override;
+    int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override;
+    void SmoothMassSpecData(const std::string& path) override;
 
 private:
     LogWindow& window_;

@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/acquisition/LaggedGasFootRow.h"
+#include "app/acquisition/LaggedGasRowDrawing.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -159,4 +160,29 @@ void WindowAcquisitionPeers::ShowLaggedGasFoot(int32_t lagDepth, const RECORD& b
             held = record;
     }
     DrawLaggedGasFootRow(window_, before, record);
+}
+
+bool WindowAcquisitionPeers::OperatorPresetInForce() const
+{
+    return window_.operatorPresetA || window_.operatorPresetB;
+}
+
+bool WindowAcquisitionPeers::LithologyDefaultOn() const
+{
+    return window_.features.lithologyDefault;
+}
+
+void WindowAcquisitionPeers::ShowLaggedRow(const RECORD& before, const RECORD& record)
+{
+    DrawLaggedGasRow(window_, before, record);
+}
+
+int WindowAcquisitionPeers::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count)
+{
+    return window_.ExportMassSpecText(records, count);
+}
+
+void WindowAcquisitionPeers::SmoothMassSpecData(const std::string& path)
+{
+    window_.SmoothMassSpecData(path);
 }

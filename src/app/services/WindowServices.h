@@ -68,6 +68,9 @@ public:
     bool WindowBusy() const override;
     bool DialogHoldsWell() const override;
     void SetBusyEditing(bool busy) override;
+    std::span<RECORD> EntryWindowRecords() override;
+    bool GasEntryOpen() const override;
+    bool InPlaceEditorOpen() const override;
 
 private:
     LogWindow& window_;

@@ -172,3 +172,9 @@ void WindowServices::SetBusyEditing(bool busy)
 {
     window_.busyEditing = busy;
 }
+
+std::span<RECORD> WindowServices::EntryWindowRecords() { return window_.editRecords; }
+
+bool WindowServices::GasEntryOpen() const { return window_.gasEditOpen; }
+
+bool WindowServices::InPlaceEditorOpen() const { return window_.inPlaceEditorOpen; }

@@ -217,14 +217,14 @@ int DataEntry::AddMemo(std::string_view text, int32_t x, int32_t y, int32_t dept
     const bool copied = memo.onHorizontal != 0;
     const int32_t memoDepth = memo.depth;
     if (w.acquisition.customWits)
-        w.BuildWitsMemoRecords(memo);
+        w.acquisition.BuildWitsMemoRecords(memo);
 
     SaveMemos(MemosInUse());
     LoadMemos();
     w.drags.descriptionMemo = false;
     w.InvalidateWindow(true);
     if (description && w.acquisition.customWits)
-        w.ResendLithologyForMemo(memoDepth);
+        w.acquisition.ResendLithologyForMemo(memoDepth);
     if (QGuiApplication::clipboard())
         QGuiApplication::clipboard()->clear();
     if (RigClockRuns(w)) {

@@ -8,6 +8,7 @@
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
 #include "services/Installation.h"
+#include "transfer/housekeeping/FileDeletion.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "wellfile/WellStore.h"
@@ -44,14 +45,18 @@ void DeleteReadOnlyOrNot(const std::string& path)
 
 } // namespace
 
+int DeleteFileUnlessMemo(std::string_view path, bool force)
+{
+    if (!force && sys::ContainsNoCase(path, ".MEM"))
+        return 0;
+    DeleteReadOnlyOrNot(std::string(path));
+    return 1;
+}
+
 int WellTransfer::DeleteFiles(std::string_view path, std::string_view pattern, bool force)
 {
-    if (!path.empty()) {
-        if (!force && sys::ContainsNoCase(path, ".MEM"))
-            return 0;
-        DeleteReadOnlyOrNot(std::string(path));
-        return 1;
-    }
+    if (!path.empty())
+        return DeleteFileUnlessMemo(path, force);
     const std::string native = sys::NativePath(pattern);
     if (RefusedPattern(sys::NameOf(native)))
         return 0;

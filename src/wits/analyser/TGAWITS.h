@@ -10,7 +10,6 @@
 #include "MODBUSM.h"
 
 class Acquisition;
-class LogWindow;
 class TextClient;
 
 // The total-gas analyser link on WITS, while it is open: every 2 s it sends the analyser the lag

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "paint/LogPainter.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
 #include "gasmon/GasDisplayDlg.h"
@@ -16,6 +18,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/intake/DeadC1Noise.h"
@@ -307,7 +310,7 @@ void Wits::ShowGasReadout()
         line2 = FormatText("%-d  %-.2f   %-.2f  %-.2f   %.2f   %.2f  %.2f  %.2f %.2f",
                            Whole(analysisTotal), f(1), f(2), f(3), f(4), f(5), f(6), f(7),
                            double{totalToComponentsRatio});
-        if (acq.Window().SwitchOn(LogPainter::kSwitchCo2))
+        if (acq.frame.LayoutSwitchOn(LogPainter::kSwitchCo2))
             line1 = FormatText("%-5d% -5d   %-5d%  -5d   %-4d  %-4d  %-4d  %-4d  %-4d  ", g(0),
                                g(1), g(2), g(3), g(4), g(5), g(6), g(7), Whole(item0142Value * 100));
     } else if (ratioMode == 1) {

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/TimerHost.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"
@@ -103,7 +103,7 @@ int TGAWITS::Open()
         acq.useWitsDepth = 1;
         return 0;
     }
-    acq.Window().timers->SetTimer(kTgaWitsTimer, timerPeriodMs);
+    acq.ticks.StartTicks(kTgaWitsTimer, static_cast<uint32_t>(timerPeriodMs));
     Tick();
     return 1;
 }
@@ -122,7 +122,8 @@ int TGAWITS::OpenSerial()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_TGAWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()), WM_TGAWITS_DATA,
+                            0);
     if (hooked != 0) {
         ui::MessageBox(FormatText("Error %d TGAWITS hook failed", hooked), "Wits Connect Failed");
         (void)CloseConnection(connection);
@@ -142,7 +143,7 @@ int TGAWITS::Close(bool keep)
         if (keep)
             return 1;
     }
-    acq.Window().timers->KillTimer(kTgaWitsTimer);
+    acq.ticks.StopTicks(kTgaWitsTimer);
     CloseTcpClient();
     if (acq.tgaServer)
         (void)acq.StopTgaServer();

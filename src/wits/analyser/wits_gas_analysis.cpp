@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/CustomWitsServices.h"
+#include "services/Installation.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 class GasDisplayDlg;
 class LogAlarm;
 class Acquisition;
-class LogWindow;
 struct RECORD;
 class TextClient;
 class WitsDisplayDlg;

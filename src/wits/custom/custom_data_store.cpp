@@ -5,8 +5,10 @@
 #include <cstring>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
 #include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wellfile/records/RecordFile.h"
 #include "wits/custom/CUSTWITS.h"
@@ -29,8 +31,8 @@ void PutFitValue(uint8_t* record, int32_t offset, float value)
 int CUSTWITS::StoreCustomData()
 {
     Acquisition& acq = owner_;
-    if (acq.Window().fitBuffer.empty())
-        acq.Window().LoadFitBuffer();
+    if (acq.curveData.MassSpecRecords().empty())
+        acq.curveData.LoadMassSpecRecords();
     const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
     if (lagDepth < acq.Store().maxGasDepth ||
         lagDepth < acq.Store().startDepth + kShallowestMassSpecDepth) {
@@ -47,9 +49,9 @@ int CUSTWITS::StoreCustomData()
         // The byte offsets count from the start of the record, the depth included.
         auto* first = reinterpret_cast<uint8_t*>(&records[0]);
         const std::size_t loaded = static_cast<std::size_t>(index) * sizeof(FITRECORD);
-        uint8_t* inMemory = acq.Window().fitBuffer.size() >= loaded + sizeof(FITRECORD)
-                                ? acq.Window().fitBuffer.data() + loaded
-                                : nullptr;
+        std::vector<uint8_t>& held = acq.curveData.MassSpecRecords();
+        uint8_t* inMemory =
+            held.size() >= loaded + sizeof(FITRECORD) ? held.data() + loaded : nullptr;
         for (const MassSpecField& field : kMassSpecFields) {
             const float value = massSpecValues[static_cast<std::size_t>(field.index)];
             PutFitValue(first, field.recordOffset, value);
@@ -61,6 +63,6 @@ int CUSTWITS::StoreCustomData()
     }
     massSpecValues.fill(0);
     if (lagDepth % kFitReloadInterval == 0)
-        acq.Window().LoadFitBuffer();
+        acq.curveData.LoadMassSpecRecords();
     return stored;
 }

@@ -5,12 +5,16 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/LiveLog.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "gasmon/GasInstruments.h"
+#include "services/EditState.h"
 #include "services/Installation.h"
+#include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/laggedgas/LaggedGasRow.h"
@@ -68,11 +72,11 @@ int CUSTWITS::StoreLaggedGas()
     }
     FillLaggedRecord(record);
     const int32_t depth = record.depth;
-    if (acq.editState.DescriptionEditorOpen() && !acq.Window().editRecords.empty()) {
+    if (acq.editState.DescriptionEditorOpen() && !acq.editState.EntryWindowRecords().empty()) {
         // A foot near the top waits until the editor closes.
         if (depth <= acq.Store().startDepth + kLoggedDepthAboveStart)
             return 0;
-        CopyLaggedGasIntoEntryWindow(acq.Window(), record);
+        CopyLaggedGasIntoEntryWindow(acq.editState, record);
     }
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, depth);
     WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
@@ -82,8 +86,8 @@ int CUSTWITS::StoreLaggedGas()
     if (!acq.gasMonitor && !witsDrawsGas &&
         !OneOf(acq.installation.GasSystemInUse(),
                {gasinstrument::kTierra, gasinstrument::kIball, gasinstrument::kWitsSri}))
-        RedrawLaggedGasRow(acq.Window(),
-                           at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{}, record);
+        acq.liveLog.ShowLaggedRow(at > 0 ? records[static_cast<std::size_t>(at - 1)] : RECORD{},
+                                  record);
     if (!acq.gasMonitor) {
         gasRecord.totalGas = acq.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);

@@ -1,12 +1,14 @@
 // "Custom Wits" (command 51939), which starts and stops the custom WITS link, and the link's
 // posted serial reply.
 #include "acquisition/AcquisitionFrame.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/CommandIds.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/LinkToolbar.h"
 #include "wits/Wits.h"
@@ -38,7 +40,7 @@ void WitsLinks::CmCustomWits()
 
     if (acq.customWits) {
         acq.customWits->massSpectrometer = false;
-        acq.Window().CheckMenuItem(kCmCustomWits, false);
+        acq.frame.CheckMenuItem(kCmCustomWits, false);
         (void)acq.customWits->Stop();
         acq.customWits.reset();
         if (settingsRead)
@@ -48,7 +50,7 @@ void WitsLinks::CmCustomWits()
         if (clock && clock->strokes && acq.strokesFromWits != 0 && !acq.witsLink)
             acq.ToggleLagByStrokes();
         if (acq.driller && !acq.driller->toolbar && !acq.witsLink)
-            CreateLinkToolbar(acq.Window());
+            CreateLinkToolbar(acq);
         return;
     }
 
@@ -56,7 +58,7 @@ void WitsLinks::CmCustomWits()
     if (acq.customWits->Start() == 1) {
         if (settingsRead)
             SaveCustomWitsOn(acq, settings, true);
-        acq.Window().CheckMenuItem(kCmCustomWits, true);
+        acq.frame.CheckMenuItem(kCmCustomWits, true);
         // The link's feed decides on and off bottom while it runs.
         if (acq.driller)
             acq.driller->toolbar.reset();

@@ -1,20 +1,23 @@
 // The custom WITS link's start: its settings, window places, connection, windows and timer 8.
-#include <QWidget>
 
 #include <algorithm>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/AcquisitionTicks.h"
+#include "wits/readouts/LogFocus.h"
+#include "wits/readouts/ReadoutPlaces.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
-#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/TimerHost.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"
@@ -40,12 +43,6 @@ constexpr int32_t kGasWindowShorter = 48;
 int32_t TickOfInterval(float seconds)
 {
     return seconds > 0 ? static_cast<int32_t>(seconds * 1000) : kDefaultTickMs;
-}
-
-void GiveFocusToLog(LogWindow& w)
-{
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
 }
 
 } // namespace
@@ -106,7 +103,7 @@ int CUSTWITS::Start()
         SetReadout(kBytesInSlot, FormatText("%d", lastDepthSent));
         ShowFeed();
     }
-    acq.Window().timers->SetTimer(kCustomWitsTimer, tickPeriodMs);
+    acq.ticks.StartTicks(kCustomWitsTimer, static_cast<uint32_t>(tickPeriodMs));
     if (acq.tgaOnWits && !acq.tgaWits)
         acq.ToggleTgaWits();
 
@@ -134,23 +131,21 @@ void CUSTWITS::TakeGasMonitorSettings()
     if (gasWindowPlace[0] == 0)
         gasWindowPlace[0] = acq.defaultReadoutX;
     if (gasWindowPlace[1] == 0)
-        gasWindowPlace[1] =
-            acq.Window().windowTop + acq.Window().windowHeight - kGasWindowAboveBottom;
+        gasWindowPlace[1] = acq.frame.MainWindowPlace().bottom - kGasWindowAboveBottom;
 }
 
 void CUSTWITS::PlaceWindowsOnScreen()
 {
     const Acquisition& acq = owner_;
-    const int32_t widest = acq.Window().monitorCount > 1 && acq.Window().screenWidth < 2000
-                               ? 2 * acq.Window().screenWidth
-                               : acq.Window().screenWidth;
+    const DesktopArea desktop = acq.frame.Desktop();
+    const int32_t widest = WidestPlace(desktop);
     const auto offScreen = [](int32_t at, int32_t extent) { return at < 10 || at > extent; };
     if (offScreen(feedWindowPlace[0], widest))
-        feedWindowPlace[0] = acq.Window().windowLeft + 20;
-    if (offScreen(feedWindowPlace[1], acq.Window().screenHeight))
-        feedWindowPlace[1] = acq.Window().screenHeight - 200;
-    if (offScreen(gasWindowPlace[1], acq.Window().screenHeight))
-        gasWindowPlace[1] = acq.Window().screenHeight - 200;
+        feedWindowPlace[0] = acq.frame.MainWindowPlace().left + 20;
+    if (offScreen(feedWindowPlace[1], desktop.height))
+        feedWindowPlace[1] = desktop.height - 200;
+    if (offScreen(gasWindowPlace[1], desktop.height))
+        gasWindowPlace[1] = desktop.height - 200;
     if (offScreen(gasWindowPlace[0], widest))
         gasWindowPlace[0] = acq.defaultReadoutX + 20;
 }
@@ -233,7 +228,8 @@ int CUSTWITS::ConnectSerial()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_CUSTOMWITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()),
+                            WM_CUSTOMWITS_DATA, 0);
     if (hooked == 0)
         return 1;
     ui::MessageBox(FormatText("Error %d CUSTWITS hook failed", hooked), "Wits Connect Failed");
@@ -264,7 +260,7 @@ void CUSTWITS::OpenFeedWindow()
     feedWindow->ShowWindow(false);
     feedWindow->MoveTo(feedWindowPlace[0], feedWindowPlace[1]);
     feedWindow->ShowWindow(true);
-    GiveFocusToLog(acq.Window());
+    GiveFocusToLog(acq.frame);
 }
 
 void CUSTWITS::OpenGasWindow()

@@ -1,11 +1,11 @@
 // The custom WITS link's stop: the connection, timer 8 and the TCP side close, and the last
 // depth sent and the window places are kept in "gasmon.cfg" for the next start.
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 
@@ -18,7 +18,7 @@ int CUSTWITS::Stop(bool keep)
         if (keep)
             return 1;
     }
-    acq.Window().timers->KillTimer(kCustomWitsTimer);
+    acq.ticks.StopTicks(kCustomWitsTimer);
     acq.lithologyResendPending = false;
     (void)CloseTcpClient();
     if (acq.custWitsServer)

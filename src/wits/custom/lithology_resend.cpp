@@ -1,21 +1,22 @@
 // Sending the lithology of an interval again, after the logger has described or corrected it:
 // at most 1,000 ft of depth records after the last depth the custom WITS link has sent.
-#include <QWidget>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "wits/readouts/LogFocus.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
 #include "common/TypedNumbers.h"
-#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/MessageHost.h"
 #include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
@@ -60,12 +61,11 @@ std::optional<ResendRecords> AskResendRecords(Acquisition& acq, int32_t from, bo
         int32_t noLas3 = -1;
         int32_t noTab = 0;
         int32_t noPpm = -1;
-        RangeDlg interval(DialogParent(acq.Window().surface), acq.Store(), acq.installation.GasSystemInUse(),
-                          fromText, toText, "From", "", "To", "Custom Update Interval", lowest,
-                          current, &noLas3, &noTab, &noPpm);
+        RangeDlg interval(DialogParent(acq.frame.Surface()), acq.Store(),
+                          acq.installation.GasSystemInUse(), fromText, toText, "From", "", "To",
+                          "Custom Update Interval", lowest, current, &noLas3, &noTab, &noPpm);
         if (interval.Execute() != ui::IDOK) {
-            if (acq.Window().surface)
-                acq.Window().surface->Widget().setFocus();
+            GiveFocusToLog(acq.frame);
             return std::nullopt;
         }
         from = TypedInteger(fromText);

@@ -1,6 +1,7 @@
 // A new description memo below what the custom WITS link has sent starts a lithology resend.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
+#include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/custom/CustomWitsDepths.h"
 
@@ -11,15 +12,17 @@ constexpr int32_t kMemoAboveLagFeet = 70;
 
 } // namespace
 
-void LogWindow::ResendLithologyForMemo(int32_t depth)
+void WitsLinks::ResendLithologyForMemo(int32_t depth)
 {
-    const CUSTWITS* link = acquisition.customWits.get();
-    if (!link || !link->extendedWitsOut || acquisition.lithologyResendPending)
+    Acquisition& acq = this->acq();
+    const CUSTWITS* link = acq.customWits.get();
+    if (!link || !link->extendedWitsOut || lithologyResendPending)
         return;
-    const int32_t lagDepth = acquisition.driller ? acquisition.driller->lagDepth : 0;
+    const int32_t lagDepth = acq.driller ? acq.driller->lagDepth : 0;
     if (depth <= lagDepth - kMemoAboveLagFeet || depth <= link->lastDepthSent)
         return;
     const int32_t from =
-        link->lastDepthSent >= startDepth + kUnsentLeadFeet ? link->lastDepthSent : depth;
-    (void)acquisition.PrepareLithologyResend(from, 0);
+        link->lastDepthSent >= acq.Store().startDepth + kUnsentLeadFeet ? link->lastDepthSent
+                                                                         : depth;
+    (void)PrepareLithologyResend(from, 0);
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/companions/DVMEMO.h"
 #include "platform/sys/Clock.h"
 #include "wellfile/records/FormatText.h"
@@ -17,11 +18,12 @@ constexpr int32_t kMemoLineDepthStep = 2;
 
 } // namespace
 
-void LogWindow::BuildWitsMemoRecords(const DVMEMO& memo)
+void WitsLinks::BuildWitsMemoRecords(const DVMEMO& memo)
 {
-    if (!acquisition.customWits)
+    Acquisition& acq = this->acq();
+    if (!acq.customWits)
         return;
-    CUSTWITS& link = *acquisition.customWits;
+    CUSTWITS& link = *acq.customWits;
     link.memoBlocks.clear();
     int32_t depth = memo.depth;
     const std::string_view text(memo.text, strnlen(memo.text, sizeof memo.text));
@@ -34,7 +36,7 @@ void LogWindow::BuildWitsMemoRecords(const DVMEMO& memo)
         if (line.empty())
             continue;
         WITSBLOCK block;
-        block.Item("2201", wellIdText)
+        block.Item("2201", acq.Store().wellIdText)
             .Item("2205", RecordDateText(now))
             .Item("2206", RecordTimeText(now))
             .Item("2208", FormatText("%d", depth))

@@ -3,7 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/DepthCorrection.h"
 #include "drilling/Driller.h"
 
 namespace {
@@ -58,7 +59,7 @@ void FeedDepthFollower::TakeShallower(int32_t depth)
 bool TakeDepthStep(Acquisition& acq, const FeedDepthFollower::Step& step)
 {
     const bool corrected =
-        step.correctTo && acq.Window().CorrectFileDepth(*step.correctTo, true) == 1;
+        step.correctTo && acq.depthCorrection.CorrectFileDepth(*step.correctTo, true) == 1;
     if (step.nextFoot && acq.driller)
         acq.driller->TakeDrilledFoot();
     return corrected;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
+#include "services/RedrawRequests.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
@@ -137,9 +140,9 @@ void Wits::WriteResistivityPeaks(int32_t depth)
         const bool written = acq.Store().WriteExtRecords(std::span<const extRecord>(pair).first(2),
                                                          acq.Store().dvxPath, first, 2) == 2;
         const auto at = static_cast<std::size_t>(first);
-        if (written && at + 2 <= acq.Window().extRecordBuffer.size())
-            SetResistivityPeaks(acq.Window().extRecordBuffer[at],
-                                acq.Window().extRecordBuffer[at + 1]);
+        std::vector<extRecord>& held = acq.curveData.ExtRecords();
+        if (written && at + 2 <= held.size())
+            SetResistivityPeaks(held[at], held[at + 1]);
     }
     resistivityPeaks.fill(0);
 }

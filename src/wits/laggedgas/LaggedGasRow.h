@@ -6,7 +6,7 @@
 #include <span>
 
 class Driller;
-class LogWindow;
+class EditState;
 class WellStore;
 struct RECORD;
 
@@ -18,7 +18,4 @@ void WriteLaggedGasRecords(WellStore& store, Driller* driller, std::span<const R
 
 // The open entry dialog's record of the stored foot takes its gas values (not while the gas
 // entry is open).
-void CopyLaggedGasIntoEntryWindow(LogWindow& w, const RECORD& stored);
-// Draws the gas row of the stored foot at once when it lies on the page and nothing else draws;
-// before: the record of the row above it (blank at the file's start).
-void RedrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record);
+void CopyLaggedGasIntoEntryWindow(EditState& edits, const RECORD& stored);

@@ -5,11 +5,16 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "services/EditState.h"
+#include "acquisition/LiveLog.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/Wits.h"
@@ -104,12 +109,12 @@ int Wits::StoreLaggedGas()
     if (acq.customWits && acq.customWits->mode == kCustomRelayMode &&
         acq.customWits->TakesLaggedGasRecord())
         BuildGasRecordBlock();
-    CopyLaggedGasIntoEntryWindow(acq.Window(), record);
+    CopyLaggedGasIntoEntryWindow(acq.editState, record);
     // Only the records read go back: a short read never writes records the file did not hold.
     WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
                           std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
                           first, kLagDepthRecord);
-    RedrawLaggedGasRow(acq.Window(), records[kLagDepthRecord - 1], record);
+    acq.liveLog.ShowLaggedRow(records[kLagDepthRecord - 1], record);
     if (!acq.gasMonitor) {
         gasRecord.totalGas = acq.currentFootGas[0];
         (void)AppendGasRecord(gasRecord);
@@ -198,7 +203,7 @@ void Wits::FillLaggedRecord(RECORD& record)
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, depth);
     if (acq.extraGas)
         FillFurtherGases(record, total, ratios);
-    if (acq.Window().features.lithologyDefault)
+    if (acq.frame.LithologyDefaultOn())
         SetFixedText(record.lithology, DefaultLithologyText(acq));
     if (profile == 136 || profile == 17) {
         record.customData2 = acq.latestItem1133;

@@ -1,12 +1,12 @@
 // The stop side of the WITS links.
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "common/TimerIds.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "platform/sys/FileOps.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
@@ -23,7 +23,7 @@ int Wits::Close(bool keep)
     acq.relayInUse = false;
 
     if (!keep) {
-        acq.Window().timers->KillTimer(kWitsTimer);
+        acq.ticks.StopTicks(kWitsTimer);
         EndRemoteCopy();
         (void)sys::DeleteFile(RemoteStagingPath(acq.Store()));
         if (acq.gasMonitor)

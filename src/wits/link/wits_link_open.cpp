@@ -1,16 +1,15 @@
 // The WITS link's start: its settings, its connection, its windows and timer 4.
-#include <QWidget>
-
 #include <algorithm>
 #include <cstring>
 
 #include "MBAPI.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/OneOf.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
-#include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/MessageWindow.h"
 #include "gasmon/AutoGas.h"
@@ -22,13 +21,16 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
-#include "platform/ui/TimerHost.h"
 #include "services/Installation.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WitsGasValueCount.h"
+#include "wits/readouts/LogFocus.h"
+#include "wits/readouts/ReadoutPlaces.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wellfile/datafolder/DataFolders.h"
@@ -54,14 +56,13 @@ constexpr const char* kConnectFailed =
     "COMPUTER, AND THE EDR\nCOMPUTER BEFORE CONTACTING YOUR SUPERVISOR,\nOR DREVANO SUPPORT";
 
 // A stored window place off the screen gives way to a default one.
-std::array<int32_t, 2> OnScreen(const LogWindow& w, std::array<int32_t, 2> place)
+std::array<int32_t, 2> OnScreen(const Acquisition& acq, std::array<int32_t, 2> place)
 {
-    const int32_t widest =
-        w.monitorCount > 1 && w.screenWidth < 2000 ? 2 * w.screenWidth : w.screenWidth;
-    if (place[0] < 10 || place[0] > widest)
-        place[0] = w.acquisition.defaultReadoutX;
-    if (place[1] < 10 || place[1] > w.screenHeight)
-        place[1] = w.screenHeight - 200;
+    const DesktopArea desktop = acq.frame.Desktop();
+    if (place[0] < 10 || place[0] > WidestPlace(desktop))
+        place[0] = acq.defaultReadoutX;
+    if (place[1] < 10 || place[1] > desktop.height)
+        place[1] = desktop.height - 200;
     return place;
 }
 
@@ -128,7 +129,7 @@ int Wits::Open()
     laggedGasStored = false;
     OpenFeedWindow();
     (void)sys::DeleteFile(remoteStagingPath);
-    acq.Window().timers->SetTimer(kWitsTimer, timerPeriodMs);
+    acq.ticks.StartTicks(kWitsTimer, static_cast<uint32_t>(timerPeriodMs));
     if (acq.useWitsGas || acq.installation.GasSystemInUse() == kWitsSri)
         OpenGasWindow();
     if (!acq.Store().FileExists(acq.WitsDayFilePath()))
@@ -199,8 +200,8 @@ void Wits::TakeGasMonitorSettings()
 
     gasFilePath =
         DataSubfolder(acq.Store().dataFolder, kGasFolderName) + acq.Store().wellBaseName + ".gas";
-    feedWindowPlace = OnScreen(acq.Window(), feedWindowPlace);
-    gasWindowPlace = OnScreen(acq.Window(), gasWindowPlace);
+    feedWindowPlace = OnScreen(acq, feedWindowPlace);
+    gasWindowPlace = OnScreen(acq, gasWindowPlace);
     gasValueCount = GasValuesOfReadings(readings);
 
     comPort = valid && record.witsComPort > 0 ? record.witsComPort : 1;
@@ -273,7 +274,7 @@ int Wits::Connect()
     }
     connection = handle;
     const int32_t hooked =
-        HookRspNotification(connection, NoticeToken(*acq.Window().messages), WM_WITS_DATA, 0);
+        HookRspNotification(connection, NoticeToken(acq.ticks.DeviceMessages()), WM_WITS_DATA, 0);
     if (hooked != 0) {
         ui::MessageBox(FormatText("Error %d Wits hook failed", hooked), "");
         (void)CloseConnection(connection);
@@ -297,8 +298,7 @@ void Wits::OpenFeedWindow()
         caption += FormatText("RUNNING ON COM %d   ", comPort);
     feedWindow->SetCaption(caption);
     feedWindow->ShowWindow(true);
-    if (acq.Window().surface && acq.Window().surface->Widget().isVisible())
-        acq.Window().surface->Widget().setFocus();
+    GiveFocusToLog(acq.frame);
 }
 
 void Wits::OpenGasWindow()

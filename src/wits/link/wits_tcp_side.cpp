@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/RegistryFile.h"
 #include "platform/ui/MessageHost.h"
+#include "services/Installation.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
 #include "wits/custom/CUSTWITS.h"
@@ -42,7 +44,7 @@ void Wits::AddToCounter(int32_t& counter, std::size_t bytes, int slot)
 int Wits::ConnectTcpClient()
 {
     // The window hears of each outcome at once: the reply is taken in as its poll's own.
-    const std::uint32_t token = NoticeToken(*owner_.Window().messages);
+    const std::uint32_t token = NoticeToken(owner_.ticks.DeviceMessages());
     tcpClient = std::make_unique<TextClient>(
         tcpAddress, tcpPort, [token] { PostWindowNotice(token, WM_WITS_TCP_REPLY); });
     if (!tcpClient->Start() || !tcpClient->Ask({})) {

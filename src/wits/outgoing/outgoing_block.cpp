@@ -1,11 +1,15 @@
 // The block each poll of the WITS link sends to the rig's data system: lag depth, total gas and
 // chromatograph gas as the setup asks, an XRF sample in its place while one is queued, and one
 // queued lithology record after it.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "services/EditState.h"
 #include "drilling/Driller.h"
 #include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/Wits.h"
 #include "wits/outgoing/OutgoingItems.h"
 #include "wits/outgoing/OutgoingTotalGas.h"
@@ -61,7 +65,7 @@ void Wits::BuildOutgoingBlock(std::string& text)
         WITSBLOCK block;
         block.Item("0139", lagText);
         block.Item("0140", TotalGasText(TotalGasSourcesOf(acq, true)));
-        if (sendChromatograph || acq.Window().operatorPresetA || acq.Window().operatorPresetB) {
+        if (sendChromatograph || acq.frame.OperatorPresetInForce()) {
             AddComponents(block, 1212, witsOut);
             if (acq.installation.InstalledSiteProfile() == kDepthOfCutProfile)
                 AddDepthOfCutItems(block, acq, witsOut, false);
@@ -78,6 +82,6 @@ void Wits::BuildOutgoingBlock(std::string& text)
 
     if (sendXrf && acq.xrfQueue.HasUnsent())
         text = SendNextXrfBlock(acq);
-    if (!acq.Window().inPlaceEditorOpen && sendLithology)
+    if (!acq.editState.InPlaceEditorOpen() && sendLithology)
         sendQueue.AppendNext(text);
 }

@@ -7,7 +7,8 @@
 
 #include <cstdlib>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/DialogParent.h"
 #include "platform/gfx/QtMapping.h"
 #include "platform/ui/Sound.h"
@@ -92,7 +93,7 @@ std::string_view ReadoutSlot(const WitsReadouts& texts, int slot)
 } // namespace
 
 WitsDisplayDlg::WitsDisplayDlg(Acquisition& owner, int kind)
-    : ui::Dialog(DialogParent(owner.Window().surface), kWitsFeedDialog), owner_(owner), kind_(kind)
+    : ui::Dialog(DialogParent(owner.frame.Surface()), kWitsFeedDialog), owner_(owner), kind_(kind)
 {
 }
 
@@ -159,7 +160,7 @@ void WitsDisplayDlg::ShowValues(const WitsReadouts& texts, bool drawBox)
 void WitsDisplayDlg::ShowUpdateStatus(bool updated)
 {
     boxFilled_ = false;
-    const int u = owner_.Window().charWidth;
+    const int u = owner_.frame.LogTextUnits().cx;
     const int height = Window()->height();
     statusRect_ = {0, height - 2 * u, 30 * u, height};
     const sys::SystemTime& now = owner_.Store().localTime;
@@ -195,7 +196,7 @@ bool WitsDisplayDlg::WindowEvent(QEvent& event)
     const QRect status = gfx::ToQRect(statusRect_);
     painter.setBrush(gfx::ToQColor(statusColour_));
     painter.drawRect(status);
-    const int u = owner_.Window().charWidth;
+    const int u = owner_.frame.LogTextUnits().cx;
     painter.drawText(status.adjusted(2 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromLatin1(statusText_.c_str()));
     return true;

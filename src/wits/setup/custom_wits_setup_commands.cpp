@@ -1,9 +1,11 @@
 // The two commands that edit the custom WITS connection settings: the custom link's setup and the
 // WITS link's TCP setup.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/DialogParent.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/StandardIds.h"
+#include "wellfile/WellStore.h"
 #include "wits/setup/CustWitsCfgDlg.h"
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 bool EditCustWitsCfg(Acquisition& acq, CustWitsForm form, CUSTWITSCFG& record)
 {
     acq.ReadCustWitsCfg(record);
-    CustWitsCfgDlg dialog(DialogParent(acq.Window().surface), acq, CustWitsCfgDlg::kResourceId,
+    CustWitsCfgDlg dialog(DialogParent(acq.frame.Surface()), acq, CustWitsCfgDlg::kResourceId,
                           form, record);
     return dialog.Execute() == ui::IDOK;
 }

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
 #include "dialogs/DVEdit.h"
 #include "platform/ui/MessageHost.h"
 #include "platform/ui/dialogs/NumberBox.h"
@@ -66,7 +67,7 @@ CustWitsFacts CustWitsCfgDlg::Facts() const
     facts.lithologyResendPending = owner_.lithologyResendPending;
     facts.fitDataReady = !owner_.Store().fitPath.empty() &&
                          owner_.Store().FileExists(owner_.Store().fitPath) &&
-                         !owner_.Window().fitBuffer.empty();
+                         !owner_.curveData.MassSpecRecords().empty();
     if (const CUSTWITS* link = owner_.customWits.get()) {
         facts.link.running = true;
         facts.link.extendedWitsOut = link->extendedWitsOut;
@@ -209,14 +210,15 @@ void CustWitsCfgDlg::CmExportMassSpec()
 {
     const CustWitsFacts facts = Facts();
     if (record_.massSpecChrom && facts.massSpectrometer && facts.fitDataReady)
-        owner_.Window().ExportMassSpecText(owner_.Window().fitBuffer,
-                                           owner_.Store().currentDepth - owner_.Store().startDepth);
+        owner_.curveData.ExportMassSpecText(
+            owner_.curveData.MassSpecRecords(),
+            owner_.Store().currentDepth - owner_.Store().startDepth);
     EndDialog(ui::IDCANCEL);
 }
 
 void CustWitsCfgDlg::CmSmoothMassSpec()
 {
-    owner_.Window().SmoothMassSpecData(owner_.Store().fitPath);
+    owner_.curveData.SmoothMassSpecData(owner_.Store().fitPath);
     EndDialog(ui::IDCANCEL);
 }
 
@@ -258,8 +260,9 @@ bool CustWitsCfgDlg::CanClose()
     TakeTgaSwitch();
     ShowControls();
     if (record_.massSpecChrom && facts.massSpectrometer &&
-        !owner_.Store().FileExists(owner_.Store().fitPath) && owner_.Window().fitBuffer.empty()) {
-        owner_.Window().LoadFitBuffer();
+        !owner_.Store().FileExists(owner_.Store().fitPath) &&
+        owner_.curveData.MassSpecRecords().empty()) {
+        owner_.curveData.LoadMassSpecRecords();
         ui::MessageBox(owner_.Store().fitPath, "Create MS file");
     }
     owner_.notices.JournalCommand("Close Custom Wits EDIT at  %d  %s  ");

@@ -189,7 +189,7 @@ TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)
     DVMEMO memo;
     memo.depth = 5000;
     std::strcpy(memo.text, "Gas peak\r\n\r\nconnection\r\nshale top");
-    window.BuildWitsMemoRecords(memo);
+    window.acquisition.BuildWitsMemoRecords(memo);
     CUSTWITS& link = *window.acquisition.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;
@@ -213,7 +213,7 @@ TEST_F(CustomOutgoing, AMemoLongerThanTheBufferGoesOutWholeBlocksOverSeveralTick
     for (int i = 0; i < kLines; ++i)
         lines += "L" + std::to_string(i) + "\r\n";
     std::strcpy(memo.text, lines.c_str());
-    window.BuildWitsMemoRecords(memo);
+    window.acquisition.BuildWitsMemoRecords(memo);
     CUSTWITS& link = *window.acquisition.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;

@@ -131,9 +131,9 @@ TEST_F(LithologyResend, ADescriptionMemoBelowTheLastDepthSentStartsAResend)
 {
     WriteWell(3000);
     link().lastDepthSent = 2900;
-    window.ResendLithologyForMemo(2850);
+    window.acquisition.ResendLithologyForMemo(2850);
     EXPECT_FALSE(window.acquisition.lithologyResendPending);
-    window.ResendLithologyForMemo(2950);
+    window.acquisition.ResendLithologyForMemo(2950);
     EXPECT_TRUE(window.acquisition.lithologyResendPending);
     EXPECT_EQ(link().sendQueue.depths[0], 2900);
     EXPECT_EQ(link().lastDepthSent, 2998);
