@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr gfx::Color kGreen = gfx::Rgb(0, 200, 0);
+constexpr gfx::Color kCaptureGreen = gfx::Rgb(0, 200, 0);
 
 class ScreenCaptureTest : public ::testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
 TEST_F(ScreenCaptureTest, CapturedPixelsComeBackAtTheRectangle)
 {
     page.SetPixel(30, 40, gfx::kRed);
-    page.SetPixel(39, 49, kGreen);
+    page.SetPixel(39, 49, kCaptureGreen);
     const gfx::Rect item{30, 40, 40, 50};
     gfx::Bitmap saved(10, 10);
     EXPECT_EQ(window.CaptureScreenRect(page, saved, item), 1);
@@ -30,7 +30,7 @@ TEST_F(ScreenCaptureTest, CapturedPixelsComeBackAtTheRectangle)
     gfx::Canvas dc(page);
     EXPECT_EQ(window.RestoreScreenRect(dc, saved, item), 1);
     EXPECT_EQ(page.Pixel(30, 40), gfx::kRed);
-    EXPECT_EQ(page.Pixel(39, 49), kGreen);
+    EXPECT_EQ(page.Pixel(39, 49), kCaptureGreen);
 }
 
 TEST_F(ScreenCaptureTest, AFailedRestoreAsksForAFullRepaint)

@@ -21,7 +21,7 @@ constexpr gfx::Color kMechRed = gfx::Rgb(200, 0, 0);
 constexpr gfx::Color kMudBlue = gfx::Rgb(0, 0, 200);
 constexpr gfx::Color kMechFill = gfx::Rgb(255, 255, 128);
 constexpr gfx::Color kMudFill = gfx::Rgb(128, 255, 128);
-constexpr gfx::Color kGreen = gfx::Rgb(0, 160, 0);
+constexpr gfx::Color kReportGreen = gfx::Rgb(0, 160, 0);
 constexpr int32_t kTop = 1000;
 
 class ShortReportPaintTest : public PaintTest {
@@ -128,9 +128,9 @@ TEST_F(ShortReportPaintTest, AReportPastTheCurrentDepthEndsTheMechanicalPassButS
 {
     window.currentDepth = 1040;
     QREPORT deeper = Report(1050);
-    deeper.mechanicalTextColour = kGreen;
+    deeper.mechanicalTextColour = kReportGreen;
     QREPORT after = Report(1030);
-    after.mechanicalTextColour = kGreen;
+    after.mechanicalTextColour = kReportGreen;
     after.mudTextColour = 0;
     QREPORT first = Report(1020);
     first.mudTextColour = 0;
@@ -139,7 +139,7 @@ TEST_F(ShortReportPaintTest, AReportPastTheCurrentDepthEndsTheMechanicalPassButS
 
     EXPECT_EQ(window.hits.mechanicalReportCount, 1);
     EXPECT_EQ(MechBox(0).top, RowY(1020));
-    EXPECT_FALSE(ColourOnPage(kGreen));
+    EXPECT_FALSE(ColourOnPage(kReportGreen));
     ASSERT_EQ(window.hits.mudReportCount, 3);
     EXPECT_EQ(MudBox(1).top, RowY(1050));
     EXPECT_TRUE(ColourIn(kMudBlue, MudBox(1)));
@@ -223,7 +223,7 @@ TEST_F(ShortReportPaintTest, TheHitListsStopAtTwoHundredAndTheRestIsStillDrawn)
     std::vector<QREPORT> list(200, Report(1040));
     QREPORT beyond = Report(1040);
     beyond.mechanicalSlot = 5;
-    beyond.mechanicalTextColour = kGreen;
+    beyond.mechanicalTextColour = kReportGreen;
     list.insert(list.end(), 10, beyond);
     SetReports(list);
     Draw();
@@ -231,7 +231,7 @@ TEST_F(ShortReportPaintTest, TheHitListsStopAtTwoHundredAndTheRestIsStillDrawn)
     EXPECT_EQ(window.hits.mudReportCount, 200);
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(MechBox(i).left, window.MemoSlotX(2)) << i;
-    EXPECT_TRUE(ColourIn(kGreen, {window.MemoSlotX(5), RowY(1040), page.Width(),
+    EXPECT_TRUE(ColourIn(kReportGreen, {window.MemoSlotX(5), RowY(1040), page.Width(),
                                   RowY(1040) + 5 * H()}));
 }
 
