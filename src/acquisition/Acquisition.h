@@ -29,6 +29,10 @@ class LogWindow;
 class TGAWITS;
 class Wits;
 
+namespace ui {
+struct PostedMessage;
+}
+
 // Where the data comes in: drilling mode, the WITS links and the gas monitor, with the device
 // objects and worker threads they run. The window holds it as its member `acquisition`; what it
 // asks of the running program it asks the services it was handed; what it still asks of the window
@@ -74,6 +78,12 @@ public:
     // Stops what runs beside the window's message queue before the window takes it down: the
     // game port's thread, drilling mode's objects and the pump-stroke threads.
     void Shutdown();
+
+    // ---- The window's timers and device messages, each run as one step of the intake.
+    // A tick of acquisition's timer of the id; false for a timer not its own.
+    bool Tick(int timerId);
+    // A device thread's reply or a game-port button; false for a message not its own.
+    bool TakeDeviceMessage(const ui::PostedMessage& message);
 
     // ---- The device objects, each owned while it exists.
     std::unique_ptr<AutoGas> gasMonitor;

@@ -1,9 +1,13 @@
 #include "acquisition/Acquisition.h"
 
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
+
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "services/WellSession.h"
+#include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"
@@ -37,6 +41,64 @@ void Acquisition::Shutdown()
     ReleaseGamePort();
     driller.reset();
     StopAndJoin(pumpStrokeThreads);
+}
+
+bool Acquisition::Tick(int timerId)
+{
+    // The valve's tick only switches a coil: it is no step of the intake.
+    if (timerId == kLagBypassTimer) {
+        if (lagBypass)
+            lagBypass->Update();
+        return true;
+    }
+    if (timerId != kGasMonitorTimer && timerId != kWitsTimer && timerId != kCustomWitsTimer &&
+        timerId != kTgaWitsTimer)
+        return false;
+    const IntakeStep step(Store());
+    if (timerId == kGasMonitorTimer && gasMonitor)
+        gasMonitor->Poll();
+    else if (timerId == kWitsTimer && witsLink)
+        witsLink->Tick();
+    else if (timerId == kCustomWitsTimer && customWits)
+        customWits->Tick();
+    else if (timerId == kTgaWitsTimer && tgaWits)
+        tgaWits->Tick();
+    return true;
+}
+
+namespace {
+
+using DeviceHandler = void (Acquisition::*)(std::uintptr_t wParam, std::intptr_t lParam);
+
+struct DeviceEntry {
+    std::uint32_t msg;
+    DeviceHandler handler;
+};
+
+constexpr DeviceEntry kDeviceMessages[] = {
+    {MM_JOY1BUTTONDOWN, &Acquisition::EvJoystickButton},
+    {MM_JOY1BUTTONUP, &Acquisition::EvJoystickButton},
+    {WM_GASMONITOR_DATA, &Acquisition::EvGasMonitorData},
+    {WM_WITS_DATA, &Acquisition::EvWitsData},
+    {WM_CUSTOMWITS_DATA, &Acquisition::EvCustomWitsData},
+    {WM_MODBUS_CONNECT_STATE, &Acquisition::EvModbusConnectState},
+    {WM_TGAWITS_DATA, &Acquisition::EvTgaWitsData},
+    {WM_WITS_TCP_REPLY, &Acquisition::EvWitsTcpReply},
+};
+
+} // namespace
+
+bool Acquisition::TakeDeviceMessage(const ui::PostedMessage& message)
+{
+    for (const DeviceEntry& entry : kDeviceMessages) {
+        if (entry.msg != message.msg)
+            continue;
+        // What the step finds wrong is queued for the logger, never waited on.
+        const IntakeStep step(Store());
+        (this->*entry.handler)(message.wParam, message.lParam);
+        return true;
+    }
+    return false;
 }
 
 // The parts reach their acquisition and, through it, the window.

@@ -365,16 +365,11 @@ public:
     bool& TimerGuard(int timerId);
     static constexpr std::size_t kGuardedTimerCount = 9; // timers 1 to 5, 8, 9, 11 and 12
     std::array<bool, kGuardedTimerCount> timerGuards{};
-    // The ticks of the timers.
-    void GasMonitorTick();
+    // The ticks of the window's own timers; acquisition ticks its own (Acquisition::Tick).
     void DrillingTick();
     void RemoteMonitorTick();
-    void WitsTick();
     void HousekeepingTick();
-    void CustomWitsTick();
     void PictureHandOff();
-    void LagBypassTick();
-    void TgaWitsTick();
     // An editor, a memo edit, a drag or a popup is open: the picture hand-off waits.
     bool PictureHandOffHeldBack() const;
     bool IsMinimized() const { return windowMinimized; }

@@ -3,11 +3,11 @@
 
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 
 namespace {
 
-class ApplySettings : public WindowFoldersFixture {
+class ApplySettings : public AcquisitionFoldersFixture {
 protected:
     // A record the setup dialog could save: calculated ratios, so no information box.
     static GASMONCFG Record()
@@ -18,8 +18,8 @@ protected:
     }
     AutoGas& Monitor(int32_t type)
     {
-        window.gasSystem = type;
-        monitor = std::make_unique<AutoGas>(window.acquisition, type);
+        rig.SetGasSystem(type);
+        monitor = std::make_unique<AutoGas>(acq, type);
         return *monitor;
     }
     std::unique_ptr<AutoGas> monitor;
@@ -62,7 +62,7 @@ class ZeroTimeLimits : public ApplySettings,
 TEST_P(ZeroTimeLimits, TheZeroIsReadBeforeC1ComesOut)
 {
     const ZeroTimeCase& c = GetParam();
-    window.siteProfile = c.siteProfile;
+    rig.SetSiteProfile(c.siteProfile);
     GASMONCFG record = Record();
     record.elutionTime[0] = c.c1;
     record.chromZeroTime = c.stored;
@@ -97,7 +97,7 @@ TEST_F(ApplySettings, NoRatioModeWarnsOutsideProfile23)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Information");
     EXPECT_EQ(boxes.Boxes()[0].text.rfind(" You have selected NO RATIO mode.", 0), 0u);
 
-    window.siteProfile = 23;
+    rig.SetSiteProfile(23);
     Monitor(3).ApplySettings(record);
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }

@@ -10,7 +10,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 
@@ -18,18 +18,18 @@ namespace {
 
 using namespace gasinstrument;
 
-class GasReadoutWindow : public WindowFoldersFixture {};
+class GasReadoutWindow : public AcquisitionFoldersFixture {};
 
 TEST_F(GasReadoutWindow, TheCustomLinkCarryingGasWinsOverARunningGasMonitor)
 {
-    window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, kVarian);
-    window.acquisition.gasMonitor->varianTwoColumns = true;
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-    window.acquisition.customWits->mode = 2;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+    acq.gasMonitor = std::make_unique<AutoGas>(acq, kVarian);
+    acq.gasMonitor->varianTwoColumns = true;
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    acq.customWits->mode = 2;
+    EXPECT_EQ(GasReadoutHeading(acq),
               "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2  Run");
-    window.acquisition.customWits->mode = 1;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+    acq.customWits->mode = 1;
+    EXPECT_EQ(GasReadoutHeading(acq),
               "TG    C1   C2   C3   IC4  Nc4  IC5   NC5   CO2");
 }
 
@@ -44,11 +44,11 @@ class WitsGasHeading : public GasReadoutWindow,
 
 TEST_P(WitsGasHeading, TheWitsGasHeadingFollowsTypeAndProfile)
 {
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
-    window.acquisition.useWitsGas = true;
-    window.gasSystem = GetParam().type;
-    window.siteProfile = GetParam().profile;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition), GetParam().heading);
+    acq.witsLink = std::make_unique<Wits>(acq);
+    acq.useWitsGas = true;
+    rig.SetGasSystem(GetParam().type);
+    rig.SetSiteProfile(GetParam().profile);
+    EXPECT_EQ(GasReadoutHeading(acq), GetParam().heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,23 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GasReadoutWindow, InstrumentHeadingsWithoutWitsGas)
 {
-    window.gasSystem = kAnalogMethane;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+    rig.SetGasSystem(kAnalogMethane);
+    EXPECT_EQ(GasReadoutHeading(acq),
               "HW    S   C2   C3   IC4  Nc4  C1 Index Cycletime");
-    window.gasSystem = kAnalog;
-    window.siteProfile = 91;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+    rig.SetGasSystem(kAnalog);
+    rig.SetSiteProfile(91);
+    EXPECT_EQ(GasReadoutHeading(acq),
               "HW    C1   C2   C3   IC4  Nc4  Index  CycleTime");
-    window.siteProfile = 0;
-    EXPECT_EQ(GasReadoutHeading(window.acquisition),
+    rig.SetSiteProfile(0);
+    EXPECT_EQ(GasReadoutHeading(acq),
               "HW    C1   C2   C3   IC4  Nc4   Index CycleTime");
 }
 
 TEST_F(GasReadoutWindow, SetTextsChangesOnlyTheLinesGiven)
 {
-    GasDisplayDlg readout(window.acquisition);
+    GasDisplayDlg readout(acq);
     readout.Create();
-    EXPECT_EQ(readout.GetText(GasDisplayDlg::kHeading), GasReadoutHeading(window.acquisition));
+    EXPECT_EQ(readout.GetText(GasDisplayDlg::kHeading), GasReadoutHeading(acq));
     readout.SetTexts("one", "two", "three", "four");
     readout.SetTexts("first", std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(readout.GetText(GasDisplayDlg::kLine1), "first");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/sys/Folders.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::string FilledValidImage()
     return image;
 }
 
-class GasMonCfgFile : public WindowFoldersFixture {
+class GasMonCfgFile : public AcquisitionFoldersFixture {
 protected:
     std::string WellFile() const { return temp.ReadBytes("well/gasmon.cfg"); }
     std::string BackupFile() const { return temp.ReadBytes("data/backup/gasmon.cfg"); }
@@ -59,7 +59,7 @@ TEST_F(GasMonCfgFile, AFileOfAnyOtherSizeReadsAsZeroAndIsLeftAlone)
         GASMONCFG record;
         record.gasComPort = 5;
 
-        EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 0) << size;
+        EXPECT_EQ(acq.ReadGasMonCfg(record), 0) << size;
         EXPECT_EQ(BytesOf(record), std::string(kSize, '\0')) << size;
         EXPECT_EQ(WellFile(), bytes) << size;
     }
@@ -69,7 +69,7 @@ TEST_F(GasMonCfgFile, AMissingFileReadsAsZeroAndIsNotCreated)
 {
     GASMONCFG record;
     record.hwSpan = 3;
-    EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 0);
+    EXPECT_EQ(acq.ReadGasMonCfg(record), 0);
     EXPECT_EQ(BytesOf(record), std::string(kSize, '\0'));
     EXPECT_FALSE(temp.Exists("well/gasmon.cfg"));
 }
@@ -91,7 +91,7 @@ TEST_P(GasMonCfgPorts, InvalidPortsAreRepairedInTheFileValidOnesReadAsTheyAre)
     WriteWellFile(image);
 
     GASMONCFG record;
-    const int answer = window.acquisition.ReadGasMonCfg(record);
+    const int answer = acq.ReadGasMonCfg(record);
 
     if (c.valid) {
         EXPECT_EQ(answer, 1);
@@ -145,7 +145,7 @@ TEST_P(GasMonCfgBackup, TheBackupHoldsTheFileJustWritten)
     GASMONCFG record = RepairedGasMonCfg();
     record.cycleTime = 240;
 
-    EXPECT_EQ(window.acquisition.WriteGasMonCfg(record), 1);
+    EXPECT_EQ(acq.WriteGasMonCfg(record), 1);
 
     EXPECT_EQ(WellFile(), BytesOf(record));
     EXPECT_EQ(BackupFile(), BytesOf(record));
@@ -166,9 +166,9 @@ TEST_F(GasMonCfgFile, ABackupDriveSettingTakesTheBackupCopy)
 {
     sys::OverrideFolder(sys::Folder::UserData, temp.File("userdata"));
     (void)sys::CreateFolders(temp.File("userdata/D"));
-    SetFixedText(window.wellSettings.backupDrive, "D:\\");
+    SetFixedText(store.wellSettings.backupDrive, "D:\\");
 
-    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
+    acq.WriteGasMonCfg(RepairedGasMonCfg());
 
     EXPECT_EQ(temp.ReadBytes("userdata/D/gasmon.cfg"), BytesOf(RepairedGasMonCfg()));
     EXPECT_FALSE(temp.Exists("data/backup/gasmon.cfg"));
@@ -180,7 +180,7 @@ TEST_F(GasMonCfgFile, ANewWellClearsOnlyTheCalibration)
     const std::string before = FilledValidImage();
     WriteWellFile(before);
 
-    EXPECT_EQ(window.acquisition.ResetGasMonCfgForNewWell(), 1);
+    EXPECT_EQ(acq.ResetGasMonCfgForNewWell(), 1);
 
     std::string expected = before;
     std::memset(expected.data() + 16, 0, 4);     // hot-wire zero
@@ -194,7 +194,7 @@ TEST_F(GasMonCfgFile, ANewWellClearsOnlyTheCalibration)
 
 TEST_F(GasMonCfgFile, ANewWellLeavesAMissingFileMissing)
 {
-    EXPECT_EQ(window.acquisition.ResetGasMonCfgForNewWell(), 0);
+    EXPECT_EQ(acq.ResetGasMonCfgForNewWell(), 0);
     EXPECT_FALSE(temp.Exists("well/gasmon.cfg"));
 }
 

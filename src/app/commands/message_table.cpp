@@ -172,13 +172,11 @@ void DeviceMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
     (w.*Handler)(wParam, lParam);
 }
 
-// A reply or a game-port message is a step of the intake, taken by acquisition's handler: what
-// it finds wrong is queued for the logger, never waited on.
-template <auto Handler>
+// A reply or a game-port message is acquisition's, which takes it as a step of the intake.
+template <std::uint32_t Msg>
 void IntakeMessage(LogWindow& w, std::uintptr_t wParam, std::intptr_t lParam)
 {
-    const IntakeStep step(w);
-    (w.acquisition.*Handler)(wParam, lParam);
+    (void)w.acquisition.TakeDeviceMessage({Msg, wParam, lParam});
 }
 
 void TimerMessage(LogWindow& w, std::uintptr_t id, std::intptr_t)
@@ -217,14 +215,14 @@ constexpr MessageEntry kMessages[] = {
     {WM_SIZE, &SizeMessage},
     {WM_MOVE, &MoveMessage},
     {WM_MOUSEWHEEL, &WheelMessage},
-    {MM_JOY1BUTTONDOWN, &IntakeMessage<&Acquisition::EvJoystickButton>},
-    {MM_JOY1BUTTONUP, &IntakeMessage<&Acquisition::EvJoystickButton>},
-    {WM_GASMONITOR_DATA, &IntakeMessage<&Acquisition::EvGasMonitorData>},
-    {WM_WITS_DATA, &IntakeMessage<&Acquisition::EvWitsData>},
-    {WM_CUSTOMWITS_DATA, &IntakeMessage<&Acquisition::EvCustomWitsData>},
-    {WM_MODBUS_CONNECT_STATE, &IntakeMessage<&Acquisition::EvModbusConnectState>},
-    {WM_TGAWITS_DATA, &IntakeMessage<&Acquisition::EvTgaWitsData>},
-    {WM_WITS_TCP_REPLY, &IntakeMessage<&Acquisition::EvWitsTcpReply>},
+    {MM_JOY1BUTTONDOWN, &IntakeMessage<MM_JOY1BUTTONDOWN>},
+    {MM_JOY1BUTTONUP, &IntakeMessage<MM_JOY1BUTTONUP>},
+    {WM_GASMONITOR_DATA, &IntakeMessage<WM_GASMONITOR_DATA>},
+    {WM_WITS_DATA, &IntakeMessage<WM_WITS_DATA>},
+    {WM_CUSTOMWITS_DATA, &IntakeMessage<WM_CUSTOMWITS_DATA>},
+    {WM_MODBUS_CONNECT_STATE, &IntakeMessage<WM_MODBUS_CONNECT_STATE>},
+    {WM_TGAWITS_DATA, &IntakeMessage<WM_TGAWITS_DATA>},
+    {WM_WITS_TCP_REPLY, &IntakeMessage<WM_WITS_TCP_REPLY>},
     {WM_WAITING_NOTICE, &DeviceMessage<&LogWindow::EvWaitingNotice>},
 };
 

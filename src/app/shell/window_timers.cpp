@@ -8,30 +8,25 @@
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "gasmon/AutoGas.h"
-#include "gasmon/outputs/LAGBYPASS.h"
-#include "wits/Wits.h"
-#include "wits/analyser/TGAWITS.h"
-#include "wits/custom/CUSTWITS.h"
 
 namespace {
 
 struct TimerEntry {
     int id;
-    void (LogWindow::*tick)();
+    void (LogWindow::*tick)(); // none: acquisition's own timer, whose tick it runs
 };
 
 // Timer 7 (the UDP gas feed's watchdog) has no entry: its ticks do nothing here.
 constexpr TimerEntry kTimers[] = {
-    {kGasMonitorTimer, &LogWindow::GasMonitorTick},
+    {kGasMonitorTimer, nullptr},
     {kDrillingTimer, &LogWindow::DrillingTick},
     {kRemoteMonitorTimer, &LogWindow::RemoteMonitorTick},
-    {kWitsTimer, &LogWindow::WitsTick},
+    {kWitsTimer, nullptr},
     {kHousekeepingTimer, &LogWindow::HousekeepingTick},
-    {kCustomWitsTimer, &LogWindow::CustomWitsTick},
+    {kCustomWitsTimer, nullptr},
     {kHandOffTimer, &LogWindow::PictureHandOff},
-    {kLagBypassTimer, &LogWindow::LagBypassTick},
-    {kTgaWitsTimer, &LogWindow::TgaWitsTick},
+    {kLagBypassTimer, nullptr},
+    {kTgaWitsTimer, nullptr},
 };
 static_assert(std::size(kTimers) == LogWindow::kGuardedTimerCount);
 
@@ -78,14 +73,10 @@ void LogWindow::EvTimer(int timerId)
     if (guard)
         return;
     GuardHold hold(guard);
-    (this->*kTimers[index].tick)();
-}
-
-void LogWindow::GasMonitorTick()
-{
-    const IntakeStep step(*this);
-    if (acquisition.gasMonitor)
-        acquisition.gasMonitor->Poll();
+    if (const auto tick = kTimers[index].tick)
+        (this->*tick)();
+    else
+        (void)acquisition.Tick(timerId);
 }
 
 void LogWindow::DrillingTick()
@@ -112,35 +103,8 @@ void LogWindow::RemoteMonitorTick()
         (void)transfer.TakeReceivedPackages(transfer.receiveFolder);
 }
 
-void LogWindow::WitsTick()
-{
-    const IntakeStep step(*this);
-    if (acquisition.witsLink)
-        acquisition.witsLink->Tick();
-}
-
 void LogWindow::HousekeepingTick()
 {
     if (!drillingMode)
         transfer.TransferTimerTick();
-}
-
-void LogWindow::CustomWitsTick()
-{
-    const IntakeStep step(*this);
-    if (acquisition.customWits)
-        acquisition.customWits->Tick();
-}
-
-void LogWindow::LagBypassTick()
-{
-    if (acquisition.lagBypass)
-        acquisition.lagBypass->Update();
-}
-
-void LogWindow::TgaWitsTick()
-{
-    const IntakeStep step(*this);
-    if (acquisition.tgaWits)
-        acquisition.tgaWits->Tick();
 }

@@ -10,7 +10,7 @@
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
 #include "support/PackedValue.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 
 namespace {
@@ -18,11 +18,11 @@ namespace {
 constexpr int32_t kLearningStart = 5000;
 constexpr int32_t kLearningCurrent = 5200;
 
-class ElutionLearning : public WindowFoldersFixture {
+class ElutionLearning : public AcquisitionFoldersFixture {
 protected:
     ElutionLearning()
     {
-        window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
+        acq.WriteGasMonCfg(RepairedGasMonCfg());
         std::vector<RECORD> records((kLearningCurrent - kLearningStart) / 2 + 1);
         for (std::size_t i = 0; i < records.size(); ++i) {
             records[i].depth = kLearningStart + 2 * static_cast<int32_t>(i);
@@ -31,10 +31,10 @@ protected:
             records[i].nc5TestFactor = 7;
         }
         temp.WriteRecords<RECORD>("well/test.dvw", records);
-        window.dvwPath = temp.File("well/test.dvw");
-        window.startDepth = kLearningStart;
-        window.currentDepth = kLearningCurrent;
-        window.depthStep = 2;
+        store.dvwPath = temp.File("well/test.dvw");
+        store.startDepth = kLearningStart;
+        store.currentDepth = kLearningCurrent;
+        store.depthStep = 2;
     }
 
     // One learning run of readings c(t) from second 0 to the end of the run.
@@ -52,7 +52,7 @@ protected:
     GASMONCFG StoredSettings()
     {
         GASMONCFG record;
-        EXPECT_EQ(window.acquisition.ReadGasMonCfg(record), 1);
+        EXPECT_EQ(acq.ReadGasMonCfg(record), 1);
         return record;
     }
 
@@ -70,7 +70,7 @@ class QuietLearning : public ElutionLearning, public ::testing::WithParamInterfa
 
 TEST_P(QuietLearning, NoPeakAboveTheTriggerEndsAfterSixHundredSecondsWithTheOldTimes)
 {
-    AutoGas monitor(window.acquisition, GetParam().type);
+    AutoGas monitor(acq, GetParam().type);
     Learn(monitor, [](int32_t) { return 20.0f; });
 
     EXPECT_FALSE(monitor.learningActive);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Types, QuietLearning,
 TEST_F(ElutionLearning, PeaksEndTheirStepsAndOkStoresThemAsTestGasResponses)
 {
     // Counts of the full scale, read one to one.
-    AutoGas monitor(window.acquisition, gasinstrument::kOther);
+    AutoGas monitor(acq, gasinstrument::kOther);
     monitor.factors[1] = monitor.fullScale;
     boxes.Answer(ui::IDOK);
     Learn(monitor, [](int32_t t) {
@@ -126,7 +126,7 @@ TEST_F(ElutionLearning, PeaksEndTheirStepsAndOkStoresThemAsTestGasResponses)
 
 TEST_F(ElutionLearning, CancelDiscardsThePeaks)
 {
-    AutoGas monitor(window.acquisition, gasinstrument::kOther);
+    AutoGas monitor(acq, gasinstrument::kOther);
     monitor.factors[1] = monitor.fullScale;
     boxes.Answer(ui::IDCANCEL);
     Learn(monitor, [](int32_t t) { return t == 20 ? 110.0f : t == 21 ? 60.0f : 10.0f; });

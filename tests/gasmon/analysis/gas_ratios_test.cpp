@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/LogWindow.h"
 #include "support/PackedValue.h"
+#include "support/acquisition/AcquisitionRig.h"
 #include "wellfile/records/RECORD.h"
 
 namespace {
@@ -43,24 +43,25 @@ struct ClassCase {
 
 class GasClasses : public ::testing::TestWithParam<ClassCase> {
 protected:
-    LogWindow window{ui::MessageQueue::Delivery::Manual};
+    AcquisitionRig rig;
+    Acquisition& acq = rig.acquisition;
 };
 
 TEST_P(GasClasses, RatiosAndClassesFollowTheCharts)
 {
     const ClassCase& c = GetParam();
     std::array<float, 8> gas = ArrayOf(c.gases);
-    EXPECT_FLOAT_EQ(window.acquisition.GasWetnessRatio(gas), c.wetness) << c.name;
-    EXPECT_FLOAT_EQ(window.acquisition.GasBalanceRatio(gas), c.balance) << c.name;
-    EXPECT_FLOAT_EQ(window.acquisition.GasCharacterRatio(gas), c.character) << c.name;
+    EXPECT_FLOAT_EQ(acq.GasWetnessRatio(gas), c.wetness) << c.name;
+    EXPECT_FLOAT_EQ(acq.GasBalanceRatio(gas), c.balance) << c.name;
+    EXPECT_FLOAT_EQ(acq.GasCharacterRatio(gas), c.character) << c.name;
     for (int selector = 1; selector <= 7; ++selector) {
         RECORD r = RecordOf(c.gases);
-        EXPECT_EQ(window.acquisition.HaworthGasClass(r, selector), c.haworth[selector])
+        EXPECT_EQ(acq.HaworthGasClass(r, selector), c.haworth[selector])
             << c.name << " " << selector;
     }
     for (int selector = 1; selector <= 4; ++selector) {
         RECORD r = RecordOf(c.gases);
-        EXPECT_EQ(window.acquisition.PixlerGasClass(r, selector), c.pixler[selector])
+        EXPECT_EQ(acq.PixlerGasClass(r, selector), c.pixler[selector])
             << c.name << " " << selector;
     }
 }
@@ -84,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GasClasses, ARecordWithoutPropaneLosesItsHeavierGases)
 {
-    LogWindow window{ui::MessageQueue::Delivery::Manual};
+    AcquisitionRig rig;
+    Acquisition& acq = rig.acquisition;
     RECORD r = RecordOf({60, 1, 0, 4, 5, 6, 7});
-    EXPECT_EQ(window.acquisition.PixlerGasClass(r, 1), 1);
+    EXPECT_EQ(acq.PixlerGasClass(r, 1), 1);
     EXPECT_EQ(r.ic4, 0.0f);
     EXPECT_EQ(r.nc4, 0.0f);
     EXPECT_EQ(r.ic5, 0.0f);
@@ -96,19 +98,20 @@ TEST(GasClasses, ARecordWithoutPropaneLosesItsHeavierGases)
 
 TEST(GasClasses, TheIc5ExclusionZeroesTheCallersIc5)
 {
-    LogWindow window{ui::MessageQueue::Delivery::Manual};
-    window.acquisition.excludeIc5 = true;
+    AcquisitionRig rig;
+    Acquisition& acq = rig.acquisition;
+    acq.excludeIc5 = true;
     std::array<float, 8> gas = ArrayOf({80, 10, 5, 0, 0, 5});
-    EXPECT_FLOAT_EQ(window.acquisition.GasWetnessRatio(gas), 15.789474f);
+    EXPECT_FLOAT_EQ(acq.GasWetnessRatio(gas), 15.789474f);
     EXPECT_EQ(gas[6], 0.0f);
     gas[6] = 5;
-    (void)window.acquisition.GasBalanceRatio(gas);
+    (void)acq.GasBalanceRatio(gas);
     EXPECT_EQ(gas[6], 0.0f);
     gas[6] = 5;
-    (void)window.acquisition.GasCharacterRatio(gas);
+    (void)acq.GasCharacterRatio(gas);
     EXPECT_EQ(gas[6], 0.0f);
     RECORD r = RecordOf({80, 10, 5, 0, 0, 5});
-    (void)window.acquisition.HaworthGasClass(r, 3);
+    (void)acq.HaworthGasClass(r, 3);
     EXPECT_EQ(r.ic5, 0.0f);
 }
 

@@ -8,15 +8,16 @@
 
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
+#include "paint/LogPainter.h"
 #include "platform/sys/Clock.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "TestDay.h"
 
 namespace {
 
-class MonitorCycle : public WindowFoldersFixture {
+class MonitorCycle : public AcquisitionFoldersFixture {
 protected:
-    MonitorCycle() { window.acquisition.WriteGasMonCfg(Record()); }
+    MonitorCycle() { acq.WriteGasMonCfg(Record()); }
     static GASMONCFG Record()
     {
         GASMONCFG record = RepairedGasMonCfg();
@@ -32,7 +33,7 @@ TEST_F(MonitorCycle, TheGasFileLivesInTheDataFoldersGasFolderAndTheCurrentFolder
 {
     char before[PATH_MAX];
     ASSERT_NE(getcwd(before, sizeof before), nullptr);
-    AutoGas monitor(window.acquisition, 0);
+    AutoGas monitor(acq, 0);
     char after[PATH_MAX];
     ASSERT_NE(getcwd(after, sizeof after), nullptr);
     EXPECT_STREQ(before, after);
@@ -42,7 +43,7 @@ TEST_F(MonitorCycle, TheGasFileLivesInTheDataFoldersGasFolderAndTheCurrentFolder
 
 TEST_F(MonitorCycle, TheStepAdvancesWhenItsElutionWindowHasPassed)
 {
-    AutoGas monitor(window.acquisition, 3);
+    AutoGas monitor(acq, 3);
     monitor.ApplySettings(Record());
     monitor.cycleStartMs = GasMonitorClockMs();
 
@@ -57,7 +58,7 @@ TEST_F(MonitorCycle, TheStepAdvancesWhenItsElutionWindowHasPassed)
 
 TEST_F(MonitorCycle, ACycleClockPastAThousandSecondsStartsAgain)
 {
-    AutoGas monitor(window.acquisition, 3);
+    AutoGas monitor(acq, 3);
     monitor.cycleStartMs = GasMonitorClockMs();
     clock.Set(At(10, 16, 41));
     monitor.Poll();
@@ -68,7 +69,7 @@ TEST_F(MonitorCycle, ACycleClockPastAThousandSecondsStartsAgain)
 TEST_F(MonitorCycle, TheCycleClockRunsOnAcrossMidnight)
 {
     clock.Set(At(23, 59, 50));
-    AutoGas monitor(window.acquisition, 3);
+    AutoGas monitor(acq, 3);
     clock.Set({2026, 12, 2, 15, 0, 0, 5, 0});
     monitor.Poll();
     EXPECT_EQ(monitor.cycleSeconds, 15);
@@ -76,21 +77,21 @@ TEST_F(MonitorCycle, TheCycleClockRunsOnAcrossMidnight)
 
 TEST_F(MonitorCycle, TheHotWireSpanIsRaisedUntilTheTestGasReadsOneHundred)
 {
-    AutoGas monitor(window.acquisition, 0);
+    AutoGas monitor(acq, 0);
     monitor.sample.hwSpan = 200;
     monitor.sample.hwAttenuator = 1;
     monitor.CalibrateHotWireSpan(5000);
     EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 400);
     EXPECT_FLOAT_EQ(monitor.factors[0], 400);
     GASMONCFG stored;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(stored), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(stored), 1);
     EXPECT_FLOAT_EQ(stored.hwSpan, 400);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MonitorCycle, AWornFilamentIsReportedOncePerCalibration)
 {
-    AutoGas monitor(window.acquisition, 0);
+    AutoGas monitor(acq, 0);
     monitor.sample.hwSpan = 200;
     monitor.sample.hwAttenuator = 1;
     monitor.CalibrateHotWireSpan(1000);
@@ -105,19 +106,19 @@ TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
     for (const float raw : {0.05f, 0.0f, -10.0f}) {
         SCOPED_TRACE(raw);
         boxes.Clear();
-        AutoGas monitor(window.acquisition, 0);
+        AutoGas monitor(acq, 0);
         monitor.sample.hwSpan = 200;
         monitor.sample.hwAttenuator = 1;
         monitor.factors[0] = 200;
         monitor.calibrationRequested = true;
         GASMONCFG before;
-        const int readBefore = window.acquisition.ReadGasMonCfg(before);
+        const int readBefore = acq.ReadGasMonCfg(before);
         monitor.CalibrateHotWireSpan(raw);
         EXPECT_FALSE(monitor.calibrationRequested);
         EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 200);
         EXPECT_FLOAT_EQ(monitor.factors[0], 200);
         GASMONCFG after;
-        ASSERT_EQ(window.acquisition.ReadGasMonCfg(after), readBefore);
+        ASSERT_EQ(acq.ReadGasMonCfg(after), readBefore);
         EXPECT_EQ(after.hwSpan, before.hwSpan) << "the settings keep their span";
         ASSERT_FALSE(boxes.Boxes().empty());
         EXPECT_EQ(boxes.Boxes().back().caption, "HW CALIBRATION");
@@ -127,8 +128,8 @@ TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
 
 TEST_F(MonitorCycle, TheReadoutShowsTotalGasComponentsStepAndSeconds)
 {
-    window.trackSwitches[LogPainter::kSwitchCo2] = 0;
-    AutoGas monitor(window.acquisition, 0);
+    rig.peers.layoutSwitchesOff.insert(LogPainter::kSwitchCo2);
+    AutoGas monitor(acq, 0);
     monitor.ApplySettings(Record());
     monitor.inputRange = 1250;
     monitor.components = {0, 120, 30, 12, 4, 3, 2, 1};

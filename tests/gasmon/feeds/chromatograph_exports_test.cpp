@@ -7,12 +7,12 @@
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "TestDay.h"
 
 namespace {
 
-class ChromatographExportTest : public WindowFoldersFixture {
+class ChromatographExportTest : public AcquisitionFoldersFixture {
 protected:
     ChromatographExportTest() { monitor.integratorFile = temp.File("export/RESULT_20261201.txt"); }
 
@@ -29,7 +29,7 @@ protected:
     }
 
     sys::FakeClock clock{At(10, 0, 0)};
-    AutoGas monitor{window.acquisition, gasinstrument::kDvControl};
+    AutoGas monitor{acq, gasinstrument::kDvControl};
 };
 
 } // namespace
@@ -75,7 +75,7 @@ TEST_F(ChromatographExportTest, AnExportOfTheWrongSizeIsDeletedUnread)
 
 TEST_F(ChromatographExportTest, TheChmFormTakesDigitsBeforeEachPercentSign)
 {
-    window.siteProfile = 88;
+    rig.SetSiteProfile(88);
     monitor.baselineExport = true;
     WriteExport("CHM 12% 34%\n");
     monitor.ReadResultFile();

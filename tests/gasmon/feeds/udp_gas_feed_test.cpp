@@ -19,7 +19,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/feeds/UdpGasFeed.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 
 namespace {
 
@@ -186,11 +186,11 @@ TEST_F(UdpGasFeedTest, WithoutAnInstrumentAddressNothingStarts)
     feed.Stop();
 }
 
-class UdpGasMonitorTest : public WindowFoldersFixture {};
+class UdpGasMonitorTest : public AcquisitionFoldersFixture {};
 
 TEST_F(UdpGasMonitorTest, TheMonitorRefusesTheFeedWithoutAnAddressAndSaysWhy)
 {
-    AutoGas monitor(window.acquisition, gasinstrument::kUdpFeed);
+    AutoGas monitor(acq, gasinstrument::kUdpFeed);
     monitor.ipOctets = {0, 0, 0, 0};
     std::string errorText;
     EXPECT_EQ(monitor.StartUdpFeed(errorText), 0);

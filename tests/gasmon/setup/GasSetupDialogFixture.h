@@ -16,18 +16,18 @@
 #include "gasmon/setup/AutoGasDlgResource.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 
-// The setup command run on a window with a well and a data folder: a script steps through
+// The setup command run by acquisition with a well and a data folder: a script steps through
 // the open dialog, and the test reads back gasmon.cfg and the messages shown.
-class GasSetupDialogFixture : public WindowFoldersFixture {
+class GasSetupDialogFixture : public AcquisitionFoldersFixture {
 protected:
     // Opens the setup command; `step` runs on the open dialog, which the test ends.
     void RunSetup(std::function<void(ui::Dialog&)> step)
     {
         host.Script(std::move(step));
-        window.CmGasMonitorSetup();
+        acq.CmGasMonitorSetup();
         EXPECT_EQ(host.StepsLeft(), 0u);
     }
     static void SaveAndClose(ui::Dialog& d)
@@ -47,11 +47,11 @@ protected:
     // A monitor object that is switched on in the well settings, never started.
     void Run(int32_t type)
     {
-        window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, type);
+        acq.gasMonitor = std::make_unique<AutoGas>(acq, type);
         WELLSETTINGS settings;
-        (void)window.LoadWellSettings(settings);
+        (void)store.LoadWellSettings(settings);
         settings.gasMonitorOn = 1;
-        (void)window.SaveWellSettings(settings);
+        (void)store.SaveWellSettings(settings);
     }
     static void Choose(ui::Dialog& dialog, int id, int index)
     {

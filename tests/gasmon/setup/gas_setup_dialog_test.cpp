@@ -34,7 +34,7 @@ TEST_F(GasSetupDialog, WithoutSettingsItShowsTheSetupValuesAndCloseWritesNothing
 {
     for (const DefaultCase c : {DefaultCase{0, "200.00", "4"}, DefaultCase{4, "200.00", "5"},
                                 DefaultCase{7, "0.10", "4"}}) {
-        window.gasSystem = c.type;
+        rig.SetGasSystem(c.type);
         RunSetup([&](ui::Dialog& d) {
             EXPECT_EQ(d.GetText(GasComPort), "1") << c.type;
             EXPECT_EQ(d.GetText(HwSpan), c.span) << c.type;
@@ -85,8 +85,8 @@ TEST_F(GasSetupDialog, EveryShownControlStandsInsideTheDialogAndNoFrameIsEmpty)
     };
     for (const int32_t type : {0, 3, 7, 10, 12, 14}) {
         for (const uint16_t profile : {0, 37}) {
-            window.gasSystem = type;
-            window.siteProfile = profile;
+            rig.SetGasSystem(type);
+            rig.SetSiteProfile(profile);
             RunSetup([&](ui::Dialog& d) {
                 d.Window()->show();
                 lookAt(d, "type " + std::to_string(type) + " profile " + std::to_string(profile));
@@ -100,8 +100,8 @@ TEST_F(GasSetupDialog, EveryShownControlStandsInsideTheDialogAndNoFrameIsEmpty)
     record.baselineTga = 1;
     temp.WriteBytes("well/gasmon.cfg",
                     std::string(reinterpret_cast<const char*>(&record), sizeof record));
-    window.gasSystem = 3;
-    window.siteProfile = 0;
+    rig.SetGasSystem(3);
+    rig.SetSiteProfile(0);
     RunSetup([&](ui::Dialog& d) {
         d.Window()->show();
         ASSERT_TRUE(d.IsVisible(Advanced));
@@ -185,7 +185,7 @@ TEST_F(GasSetupDialog, SaveKeepsTheTypedValuesWithinTheirLimits)
 TEST_F(GasSetupDialog, NumberBoxesRefuseWhatIsNoNumberInTheirRangeWhenLeftAndOnSave)
 {
     // The cycle time is typed for this instrument while its monitor runs.
-    window.gasSystem = 8;
+    rig.SetGasSystem(8);
     Run(8);
     struct Case {
         int edit;
@@ -228,7 +228,7 @@ TEST_F(GasSetupDialog, NumberBoxesRefuseWhatIsNoNumberInTheirRangeWhenLeftAndOnS
 // The cycle time that "Drevano Control" brings into view is the one Save stores.
 TEST_F(GasSetupDialog, ACycleTimeShownByTheControlBoxIsSaved)
 {
-    window.gasSystem = 12;
+    rig.SetGasSystem(12);
     RunSetup([](ui::Dialog& d) {
         ASSERT_FALSE(d.IsVisible(CycleTime));
         d.Press(DvControl);
@@ -242,7 +242,7 @@ TEST_F(GasSetupDialog, ACycleTimeShownByTheControlBoxIsSaved)
 
 TEST_F(GasSetupDialog, LeavingTheC1ElutionTimeProposesTheZeroTime)
 {
-    window.gasSystem = 3;
+    rig.SetGasSystem(3);
     const std::pair<const char*, const char*> cases[] = {
         {"25", "20"}, {"30", "24"}, {"31", "23"}, {"35", "26"}, {"40", "30"}};
     RunSetup([&](ui::Dialog& d) {
@@ -258,7 +258,7 @@ TEST_F(GasSetupDialog, LeavingTheC1ElutionTimeProposesTheZeroTime)
 
 TEST_F(GasSetupDialog, WithARunningType12MonitorSaveLimitsTheZeroTimeToTheC1Window)
 {
-    window.gasSystem = 12;
+    rig.SetGasSystem(12);
     Run(12);
     for (const char* c1 : {"40", "41"}) {
         RunSetup([&](ui::Dialog& d) {
@@ -274,7 +274,7 @@ TEST_F(GasSetupDialog, WithARunningType12MonitorSaveLimitsTheZeroTimeToTheC1Wind
 
 TEST_F(GasSetupDialog, Type4InMethaneModeSavesFiveReadingsAndNamesTheRows)
 {
-    window.gasSystem = 4;
+    rig.SetGasSystem(4);
     RunSetup([](ui::Dialog& d) {
         d.Press(PlotMethane);
         EXPECT_EQ(d.GetText(FirstRowLabel), "SUM");
@@ -288,7 +288,7 @@ TEST_F(GasSetupDialog, Type4InMethaneModeSavesFiveReadingsAndNamesTheRows)
 
 TEST_F(GasSetupDialog, TheTypeDecidesThePpmBoxAndTheAddress)
 {
-    window.gasSystem = 14;
+    rig.SetGasSystem(14);
     RunSetup([](ui::Dialog& d) {
         EXPECT_TRUE(d.IsVisible(WitsGasPpm));
         EXPECT_EQ(d.GetText(WitsGasPpm), "SRI Gas Is PPM");
@@ -299,7 +299,7 @@ TEST_F(GasSetupDialog, TheTypeDecidesThePpmBoxAndTheAddress)
     const std::pair<int32_t, const char*> addresses[] = {
         {5, "192.168.1.222"}, {7, "192.168.1.222"}, {9, "0.0.0.0"}};
     for (const auto& [type, address] : addresses) {
-        window.gasSystem = type;
+        rig.SetGasSystem(type);
         RunSetup([&, type = type, address = address](ui::Dialog& d) {
             std::string shown;
             for (const int id : IpEdits) {
@@ -314,7 +314,7 @@ TEST_F(GasSetupDialog, TheTypeDecidesThePpmBoxAndTheAddress)
 
 TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog)
 {
-    window.gasSystem = 0;
+    rig.SetGasSystem(0);
     Run(0);
     RunSetup([](ui::Dialog& d) {
         Choose(d, InstrumentType, 3);
@@ -322,36 +322,36 @@ TEST_F(GasSetupDialog, ATypeChangeWithARunningMonitorIsRefusedAndClosesTheDialog
     });
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("You must first turn off the gas monitor", 0), 0u);
-    EXPECT_EQ(window.gasSystem, 0);
+    EXPECT_EQ(rig.installation.gasSystem, 0);
 }
 
 TEST_F(GasSetupDialog, Type10WithOnlyAWitsLinkGivesBothNoticesAndTakesEffectAtOnce)
 {
-    window.gasSystem = 0;
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    rig.SetGasSystem(0);
+    acq.witsLink = std::make_unique<Wits>(acq);
     RunSetup([&](ui::Dialog& d) {
         // The list is locked while a link runs; the selection still reaches the handler.
         Choose(d, InstrumentType, 10);
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(window.gasSystem, 10);
+        EXPECT_EQ(rig.installation.gasSystem, 10);
         d.Press(Close);
     });
-    window.acquisition.witsLink.reset();
+    acq.witsLink.reset();
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].rfind("After saving and closing this dialog, you must close", 0), 0u);
     EXPECT_EQ(Messages()[1].rfind("IF USING AN IBALL BLOODHOUND", 0), 0u);
-    EXPECT_EQ(window.gasSystem, 10);
+    EXPECT_EQ(rig.installation.gasSystem, 10);
     EXPECT_FALSE(FileWritten());
 }
 
 TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellSettings)
 {
-    window.gasSystem = 6;
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    rig.SetGasSystem(6);
+    acq.witsLink = std::make_unique<Wits>(acq);
     GASMONCFG record{};
     record.gasComPort = 1;
     record.witsComPort = 4;
-    ASSERT_EQ(window.acquisition.WriteGasMonCfg(record), 1);
+    ASSERT_EQ(acq.WriteGasMonCfg(record), 1);
     RunSetup([](ui::Dialog& d) {
         d.SetText(DriftEdits[0], "1.5");
         d.SetText(HwZero, "2.5");
@@ -361,24 +361,24 @@ TEST_F(GasSetupDialog, SaveHandsTheLinkItsGasValuesAndKeepsTheWitsPortInTheWellS
             d.Press(WitsGasPpm);
         SaveAndClose(d);
     });
-    const Wits& link = *window.acquisition.witsLink;
+    const Wits& link = *acq.witsLink;
     EXPECT_EQ(link.driftFactors[1], 1.5f);
     EXPECT_EQ(link.hotwireZero, 2.5f);
     EXPECT_EQ(link.surfaceLagTime, 40);
     EXPECT_TRUE(link.gasPpm);
-    EXPECT_TRUE(window.acquisition.gasIsPpm);
+    EXPECT_TRUE(acq.gasIsPpm);
     WELLSETTINGS settings;
-    (void)window.LoadWellSettings(settings);
+    (void)store.LoadWellSettings(settings);
     EXPECT_EQ(Value(settings.witsComPort), 4);
     EXPECT_EQ(Value(settings.gasSystem), 6);
-    window.acquisition.witsLink.reset();
+    acq.witsLink.reset();
 }
 
 TEST_F(GasSetupDialog, SaveHandsWitsGasIsPpmToARunningCustomLink)
 {
-    window.gasSystem = 0;
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-    window.acquisition.customWits->mode = 2;
+    rig.SetGasSystem(0);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    acq.customWits->mode = 2;
     for (const bool ppm : {true, false}) {
         RunSetup([ppm](ui::Dialog& d) {
             ASSERT_TRUE(d.IsVisible(WitsGasPpm));
@@ -386,17 +386,17 @@ TEST_F(GasSetupDialog, SaveHandsWitsGasIsPpmToARunningCustomLink)
                 d.Press(WitsGasPpm);
             SaveAndClose(d);
         });
-        EXPECT_EQ(window.acquisition.customWits->gasIsPpm, ppm)
+        EXPECT_EQ(acq.customWits->gasIsPpm, ppm)
             << "the link's gas items follow at once";
     }
-    window.acquisition.customWits.reset();
+    acq.customWits.reset();
 }
 
 TEST_F(GasSetupDialog, CalculatedRatiosWithARunningMonitorSavesStopsItAndCloses)
 {
     Run(0);
     RunSetup([](ui::Dialog& d) { d.Press(CalculatedRatios); });
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
     EXPECT_EQ(Saved().ratioMode, 1);
 }
 
@@ -404,14 +404,14 @@ TEST_F(GasSetupDialog, HelpWithoutItsFileOpensTheHelpWindowAndTheNextPressCloses
 {
     RunSetup([&](ui::Dialog& d) {
         d.Press(Help);
-        ASSERT_NE(window.helpWindow, nullptr);
+        ASSERT_TRUE(rig.peers.helpOpen);
         d.Press(Help);
-        EXPECT_EQ(window.helpWindow, nullptr);
+        EXPECT_FALSE(rig.peers.helpOpen);
         d.Press(Help);
-        EXPECT_NE(window.helpWindow, nullptr);
+        EXPECT_TRUE(rig.peers.helpOpen);
         d.Press(Close);
     });
-    EXPECT_EQ(window.helpWindow, nullptr);
+    EXPECT_FALSE(rig.peers.helpOpen);
 }
 
 TEST_F(GasSetupDialog, ClearRatiosShowsZerosAndWritesNothingUntilSave)
@@ -440,27 +440,27 @@ TEST_F(GasSetupCalibration, CancelLeavesTheRequestsClearAndOkSetsThemAndCloses)
         EXPECT_FALSE(d.Ended());
         d.Press(Close);
     });
-    EXPECT_FALSE(window.acquisition.gasMonitor->learningRequested);
-    EXPECT_FALSE(window.acquisition.gasMonitor->outputLearningRequested);
+    EXPECT_FALSE(acq.gasMonitor->learningRequested);
+    EXPECT_FALSE(acq.gasMonitor->outputLearningRequested);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "GC Elution Time Setup and Calibration");
 
     boxes.Answer(ui::IDOK);
     RunSetup([](ui::Dialog& d) { d.Press(Calibrate); });
-    EXPECT_TRUE(window.acquisition.gasMonitor->learningRequested);
-    EXPECT_TRUE(window.acquisition.gasMonitor->outputLearningRequested);
+    EXPECT_TRUE(acq.gasMonitor->learningRequested);
+    EXPECT_TRUE(acq.gasMonitor->outputLearningRequested);
 }
 
 TEST_F(GasSetupCalibration, InSriModeTheButtonDoesNothing)
 {
     Run(3);
-    window.acquisition.gasMonitor->sriIntegrator = true;
+    acq.gasMonitor->sriIntegrator = true;
     RunSetup([](ui::Dialog& d) {
         d.Press(Calibrate);
         d.Press(Close);
     });
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_FALSE(window.acquisition.gasMonitor->learningRequested);
+    EXPECT_FALSE(acq.gasMonitor->learningRequested);
 }
 
 struct SetupRequestCase {
@@ -470,15 +470,15 @@ struct SetupRequestCase {
 
 TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonitor)
 {
-    window.siteProfile = 2;
-    window.gasSystem = 8;
+    rig.SetSiteProfile(2);
+    rig.SetGasSystem(8);
     const SetupRequestCase cases[] = {{SampleNow, &AutoGas::sampleNowRequested},
                                       {CloseBlock, &AutoGas::blockCloseRequested},
                                       {IsoSampleNow, &AutoGas::isotubeRequested}};
     for (const SetupRequestCase& c : cases) {
         RunSetup([&](ui::Dialog& d) {
             d.Press(c.button);
-            EXPECT_EQ(window.acquisition.gasMonitor, nullptr) << c.button;
+            EXPECT_EQ(acq.gasMonitor, nullptr) << c.button;
             d.Press(Close);
         });
         Run(8);
@@ -486,23 +486,23 @@ TEST_F(GasSetupCalibration, EachRequestButtonSetsItsOneShotFlagOfTheRunningMonit
             d.Press(c.button);
             d.Press(Close);
         });
-        EXPECT_TRUE((*window.acquisition.gasMonitor).*c.request) << c.button;
-        window.acquisition.gasMonitor.reset();
+        EXPECT_TRUE((*acq.gasMonitor).*c.request) << c.button;
+        acq.gasMonitor.reset();
     }
 }
 
 TEST_F(GasSetupCalibration, SetChromSpanShowsAndThenHidesTheSpanInfo)
 {
-    window.gasSystem = 0;
+    rig.SetGasSystem(0);
     Run(0);
     RunSetup([&](ui::Dialog& d) {
         d.Press(SetChromSpan);
-        EXPECT_TRUE(window.acquisition.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(acq.gasMonitor->spanCheckOn);
         EXPECT_TRUE(d.IsVisible(SpanInfo));
         EXPECT_EQ(d.GetText(SpanInfo).rfind("Wait until the cycle time reaches 4 seconds.", 0), 0u);
         d.Press(SetChromSpan);
-        EXPECT_FALSE(window.acquisition.gasMonitor->spanCheckOn);
-        EXPECT_TRUE(window.acquisition.gasMonitor->spanCheckEnded);
+        EXPECT_FALSE(acq.gasMonitor->spanCheckOn);
+        EXPECT_TRUE(acq.gasMonitor->spanCheckEnded);
         EXPECT_FALSE(d.IsVisible(SpanInfo));
         d.Press(Close);
     });
@@ -510,17 +510,17 @@ TEST_F(GasSetupCalibration, SetChromSpanShowsAndThenHidesTheSpanInfo)
 
 TEST_F(GasSetupCalibration, BaselineTgaUnderProfile23SwitchesTheTableCorrectionAtOnce)
 {
-    window.siteProfile = 23;
-    window.gasSystem = 3;
+    rig.SetSiteProfile(23);
+    rig.SetGasSystem(3);
     Run(3);
     RunSetup([&](ui::Dialog& d) {
         d.Press(BaselineTga);
-        EXPECT_TRUE(window.acquisition.gasMonitor->correctionByTable);
+        EXPECT_TRUE(acq.gasMonitor->correctionByTable);
         EXPECT_TRUE(d.IsChecked(NoRatios));
         EXPECT_FALSE(d.IsEnabled(CalculatedRatios));
         d.Press(BaselineTga);
-        EXPECT_FALSE(window.acquisition.gasMonitor->correctionByTable);
-        EXPECT_FALSE(window.acquisition.gasMonitor->sriIntegrator);
+        EXPECT_FALSE(acq.gasMonitor->correctionByTable);
+        EXPECT_FALSE(acq.gasMonitor->sriIntegrator);
         d.Press(Close);
     });
 }

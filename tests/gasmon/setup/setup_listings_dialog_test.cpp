@@ -40,7 +40,8 @@ protected:
             day[static_cast<std::size_t>(i)].hotWire = 12.5f + static_cast<float>(i);
         }
         ASSERT_TRUE(sys::CreateFolders(temp.File("well/chart")));
-        const std::string path = window.charts.ChartDayFilePath();
+        rig.peers.gasChart.dayFilePath = temp.File("well/chart/day.cht");
+        const std::string path = rig.peers.gasChart.ChartDayFilePath();
         ASSERT_EQ(path.rfind(temp.Path(), 0), 0u);
         temp.WriteRecords(path.substr(temp.Path().size()), std::span<const CHARTSAMPLE>(day));
     }
@@ -75,7 +76,7 @@ TEST_F(SetupListings, TheGasListingShowsEveryRecordNewestFirstAndTheFileHoldsThe
     WriteGasFile(3);
     RunSetup([&](ui::Dialog& d) {
         d.Press(ViewGasData);
-        EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+        EXPECT_EQ(acq.gasMonitor, nullptr);
         EXPECT_TRUE(d.IsVisible(GasList));
         EXPECT_TRUE(d.IsVisible(SaveToFile));
         EXPECT_EQ(d.GetText(ListingTitle), kGasListingHeading);
@@ -86,7 +87,7 @@ TEST_F(SetupListings, TheGasListingShowsEveryRecordNewestFirstAndTheFileHoldsThe
     EXPECT_EQ(FirstNumbers(SavedLines("data/gasdata.txt")), (std::vector<int>{5001, 5002, 5003}));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Gas Data Saved");
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
 }
 
 TEST_F(SetupListings, TheChartListingShowsTheWholeDayNewestFirstAndTheFileHoldsItInOrder)
@@ -94,7 +95,7 @@ TEST_F(SetupListings, TheChartListingShowsTheWholeDayNewestFirstAndTheFileHoldsI
     WriteChartDay(3);
     RunSetup([&](ui::Dialog& d) {
         d.Press(ViewChartData);
-        EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+        EXPECT_EQ(acq.gasMonitor, nullptr);
         EXPECT_EQ(d.GetText(ListingTitle), kChartListingHeading);
         const std::vector<std::string> lines = Listed(d);
         EXPECT_EQ(FirstNumbers(lines), (std::vector<int>{7003, 7002, 7001}));
@@ -108,7 +109,7 @@ TEST_F(SetupListings, TheChartListingShowsTheWholeDayNewestFirstAndTheFileHoldsI
     std::vector<std::string> saved = SavedLines("data/chartdata.txt");
     EXPECT_EQ(FirstNumbers(saved), (std::vector<int>{7001, 7002, 7003}));
     EXPECT_EQ(saved[1], "7002     7102    13     0     0   0    0    0     0 ");
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
 }
 
 TEST_F(SetupListings, EachButtonHidesItsOwnListingAndReplacesTheOther)
@@ -128,25 +129,25 @@ TEST_F(SetupListings, EachButtonHidesItsOwnListingAndReplacesTheOther)
         EXPECT_FALSE(d.IsVisible(SaveToFile));
         d.Press(Close);
     });
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
 }
 
 TEST_F(SetupListings, ARunningMonitorLendsItsReadersAndStaysRunning)
 {
     WriteGasFile(1);
     Run(0);
-    const AutoGas* running = window.acquisition.gasMonitor.get();
+    const AutoGas* running = acq.gasMonitor.get();
     RunSetup([&](ui::Dialog& d) {
         d.Press(ViewGasData);
         EXPECT_EQ(FirstNumbers(Listed(d)), std::vector<int>{5001});
         d.Press(Close);
     });
-    EXPECT_EQ(window.acquisition.gasMonitor.get(), running);
+    EXPECT_EQ(acq.gasMonitor.get(), running);
 }
 
 TEST_F(SetupListings, BrowseOffersTheResultFilesAndShowsTheChosenPath)
 {
-    window.gasSystem = 3;
+    rig.SetGasSystem(3);
     ui::ScriptedCommonDialogs files;
     files.AnswerFile(std::string("/logs/run7.res"));
     files.AnswerFile(std::nullopt);

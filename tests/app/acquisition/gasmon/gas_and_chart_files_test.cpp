@@ -7,15 +7,15 @@
 
 #include "charts/gas/CHARTSAMPLE.h"
 #include "gasmon/AutoGas.h"
+#include "gasmon/TestDay.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
 #include "support/window/WindowFoldersFixture.h"
-#include "TestDay.h"
 
 namespace {
 
-constexpr std::size_t kDayBytes = 43200 * sizeof(CHARTSAMPLE);
+constexpr std::size_t kChartDayBytes = 43200 * sizeof(CHARTSAMPLE);
 
 class GasAndChartFiles : public WindowFoldersFixture {
 protected:
@@ -74,7 +74,7 @@ TEST_F(GasAndChartFiles, TenChartSamplesLandAsOneBatchAtTheirSlots)
         clock.Advance(2000);
     }
     const std::string bytes = ChartBytes();
-    ASSERT_EQ(bytes.size(), kDayBytes);
+    ASSERT_EQ(bytes.size(), kChartDayBytes);
     const std::size_t first = 10 * 1800 * sizeof(CHARTSAMPLE);
     const std::string batch(reinterpret_cast<const char*>(monitor.chartBatch.data()),
                             10 * sizeof(CHARTSAMPLE));
@@ -99,7 +99,7 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
 {
     ASSERT_EQ(window.charts.WriteChartSamples(nullptr, "", 0), 1);
     const std::string made = ChartBytes();
-    ASSERT_EQ(made.size(), kDayBytes);
+    ASSERT_EQ(made.size(), kChartDayBytes);
     CHARTSAMPLE noon;
     std::memcpy(&noon, made.data() + 21600 * sizeof(CHARTSAMPLE), sizeof noon);
     EXPECT_EQ(noon.hour, 12);
@@ -120,7 +120,7 @@ TEST_F(GasAndChartFiles, ANewDayFileHasEverySlotsTimeAndAMidnightBatchIsWritten)
     for (int i = 0; i < 10; ++i)
         batch[static_cast<std::size_t>(i)].slot = 43195 + i;
     ASSERT_EQ(window.charts.WriteChartSamples(batch.data(), "", 10), 1);
-    EXPECT_EQ(ChartBytes().size(), kDayBytes);
+    EXPECT_EQ(ChartBytes().size(), kChartDayBytes);
 }
 
 // A batch of ten samples written after midnight, or after the clock was set on in its middle:
@@ -165,7 +165,7 @@ TEST_F(GasAndChartFiles, EverySampleOfABatchLandsInItsOwnDaysFileAtItsOwnSlot)
             return Value(s.hotWire);
         };
         const std::string firstFile = "well/chart/test@12-14-26.cht";
-        EXPECT_EQ(temp.ReadBytes(c.secondFile).size(), kDayBytes);
+        EXPECT_EQ(temp.ReadBytes(c.secondFile).size(), kChartDayBytes);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(hotWireAt(firstFile, c.firstSlot + i), static_cast<float>(i + 1)) << i;
             EXPECT_EQ(hotWireAt(c.secondFile, c.sixthSlot + i), static_cast<float>(i + 6)) << i;

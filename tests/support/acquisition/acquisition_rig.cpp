@@ -1,0 +1,54 @@
+#include "support/acquisition/AcquisitionRig.h"
+
+// The window acquisition is still made for; the rig hands it nothing else.
+#include "app/LogWindow.h"
+
+FakeAcquisitionPeers::FakeAcquisitionPeers(FakeInstallation& installation)
+    : deviceMessages(
+          [this](const ui::PostedMessage& message) {
+              if (taker)
+                  (void)taker->TakeDeviceMessage(message);
+          },
+          ui::MessageQueue::Delivery::Manual),
+      installation_(installation)
+{
+}
+
+void FakeAcquisitionPeers::SetGasSystemInUse(int system)
+{
+    gasSystemsChosen.push_back(system);
+    installation_.gasSystem = system;
+}
+
+AcquisitionRig::AcquisitionRig(const sys::SystemTime& now)
+    : clock(now),
+      unusedWindow_(std::make_unique<LogWindow>(ui::MessageQueue::Delivery::Manual)),
+      acquisition(*unusedWindow_, session, installation, notices, redraws, clock, editState,
+                  {peers, peers, peers, peers, peers})
+{
+    peers.taker = &acquisition;
+}
+
+AcquisitionRig::~AcquisitionRig()
+{
+    acquisition.Shutdown();
+    peers.taker = nullptr;
+}
+
+void AcquisitionRig::SetGasSystem(int system)
+{
+    installation.gasSystem = system;
+    store.gasSystem = system;
+}
+
+void AcquisitionRig::SetSiteProfile(uint16_t profile)
+{
+    installation.siteProfile = profile;
+    store.siteProfile = profile;
+}
+
+void AcquisitionRig::SetDrillingMode(bool on)
+{
+    installation.drilling = on;
+    store.drillingMode = on;
+}
