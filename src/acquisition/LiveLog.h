@@ -9,6 +9,8 @@ public:
     // Draws the completed foot of the depth over the log; false when nothing was drawn there
     // (the window is minimised or busy, or it scrolled and its next paint draws the foot).
     virtual bool ShowDrilledFoot(int32_t depth) = 0;
+    // The opened well's first paint has not run yet: the log's in-memory curve data is not whole.
+    virtual bool BeforeFirstPaint() const = 0;
 
 protected:
     ~LiveLog() = default;

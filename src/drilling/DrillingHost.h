@@ -19,6 +19,7 @@ class BackupButton;
 class DrillingServices;
 class Acquisition;
 class LogWindow;
+class WellStore;
 struct extRecord;
 struct WELLSETTINGS;
 
@@ -35,6 +36,9 @@ public:
     const Acquisition& acq() const;
     LogWindow& win();
     const LogWindow& win() const;
+    // The open well's store, as acquisition is handed it.
+    WellStore& store();
+    const WellStore& store() const;
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
     bool gamePortAbsent = false;          // the capture failed or no game port is used
@@ -74,8 +78,9 @@ public:
     int32_t extBufferGrownAtDepth = 0;
     bool footCachingStopped = false;
     std::unique_ptr<BackupButton> backupButton;
-    std::string messageText;              // the text of the drilling warnings in the message window
-    // The device links and transfer functions that drilling mode starts and calls.
+    std::string messageText;              // the text the window's message window shows
+    // The device links and transfer functions that drilling mode starts and calls, as the window
+    // answers them.
     std::unique_ptr<DrillingServices> services;
 
     // ---- Commands and messages of the message table.

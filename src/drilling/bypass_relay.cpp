@@ -8,6 +8,8 @@
 #include <cerrno>
 
 #include "drilling/DrillingHost.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/MessageHost.h"
 #include "quorlink/PortMap.h"
 
@@ -49,7 +51,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
 {
     const int fd = OpenRelayPort(quorlink::DevicePathOfPort(port));
     if (fd < 0) {
-        win().TellFromIntake("Bypasss Connection Failed", "");
+        store().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     const std::array<uint8_t, 2> command{kRelayCommand, static_cast<uint8_t>(flag ? 0 : 1)};
@@ -57,7 +59,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
     const bool sent = WriteAll(fd, &command[0], 1) && WriteAll(fd, &command[1], 1);
     ::close(fd);
     if (!sent) {
-        win().TellFromIntake("Bypasss Connection Failed", "");
+        store().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     return 1;

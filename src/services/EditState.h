@@ -14,6 +14,8 @@ public:
     // A dialog that edits the well holds it while it runs, or lets go of it.
     virtual bool DialogHoldsWell() const = 0;
     virtual void SetBusyEditing(bool busy) = 0;
+    // An editor or a drag on the log holds the well: commands that change depths beep.
+    virtual bool DepthEditsRefused() const = 0;
 
 protected:
     ~EditState() = default;

@@ -34,6 +34,7 @@ public:
     ui::MessageQueue& DeviceMessages() override;
 
     bool ShowDrilledFoot(int32_t depth) override;
+    bool BeforeFirstPaint() const override;
 
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 

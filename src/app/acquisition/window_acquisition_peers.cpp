@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
+#include "app/acquisition/LiveFootRow.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -86,7 +87,7 @@ ui::MessageQueue& WindowAcquisitionPeers::DeviceMessages()
 
 bool WindowAcquisitionPeers::ShowDrilledFoot(int32_t depth)
 {
-    return window_.acquisition.driller && window_.acquisition.driller->DrawLiveRow(depth);
+    return DrawLiveFootRow(window_, depth);
 }
 
 int WindowAcquisitionPeers::CorrectFileDepth(int32_t newDepth, bool unattended)
@@ -112,4 +113,9 @@ std::vector<uint8_t>& WindowAcquisitionPeers::MassSpecRecords()
 void WindowAcquisitionPeers::LoadMassSpecRecords()
 {
     window_.LoadFitBuffer();
+}
+
+bool WindowAcquisitionPeers::BeforeFirstPaint() const
+{
+    return window_.firstPaintPending;
 }

@@ -56,7 +56,7 @@ void LogWindow::CmEditTops()
     topsChanged = true;
     // The live-update copy takes the file that holds the edited tops, not the older ".top".
     if (drillingMode && liveUpdateOn)
-        acquisition.services->CopyToLiveUpdateFolder(*this, ".topx");
+        acquisition.services->CopyToLiveUpdateFolder(acquisition, ".topx");
     JournalCommand("Close TOPS at %d  %s %s", JournalDateText());
 }
 

@@ -68,6 +68,7 @@ public:
     bool WindowBusy() const override;
     bool DialogHoldsWell() const override;
     void SetBusyEditing(bool busy) override;
+    bool DepthEditsRefused() const override;
 
 private:
     LogWindow& window_;

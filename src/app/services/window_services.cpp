@@ -2,7 +2,7 @@
 #include "app/services/WindowServices.h"
 
 #include "app/LogWindow.h"
-#include "drilling/MessageWindow.h"
+#include "app/acquisition/DrillingMessage.h"
 
 WellStore& WindowServices::Store()
 {
@@ -171,4 +171,9 @@ bool WindowServices::DialogHoldsWell() const
 void WindowServices::SetBusyEditing(bool busy)
 {
     window_.busyEditing = busy;
+}
+
+bool WindowServices::DepthEditsRefused() const
+{
+    return window_.DepthEditsRefused();
 }

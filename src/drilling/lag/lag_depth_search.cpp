@@ -120,13 +120,13 @@ void LogTime::SoundLagAlarm(int32_t lagDepth)
 
 int Driller::DrawLagStatus(int32_t depth)
 {
-    if (!owner_ || !rigClock)
+    if (!acq_ || !rigClock)
         return 1;
     if (rigClock->strokes) {
         rigClock->strokes->DrawLagLine();
         return 1;
     }
-    LogWindow& w = win();
+    LogWindow& w = acq().Window();
     // A lag of no minutes is none set yet (a new well): it is told, not shown as 0.00.
     const float lagTime = rigClock->lagTime;
     const std::string lag =

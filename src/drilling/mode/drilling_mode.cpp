@@ -178,7 +178,7 @@ void DrillingHost::SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed)
         (void)w.ApplyScheme(w.currentScheme, false);
     }
     if (!acq().driller)
-        acq().driller = std::make_unique<Driller>(w);
+        acq().driller = std::make_unique<Driller>(acq());
     (void)acq().driller->Init(settings);
     w.drillingMode = true;
     fieldMode = true;
@@ -215,7 +215,7 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         // monitor instead of stopping it.
         settings.gasMonitorOn = 0;
         (void)w.SaveWellSettings(settings);
-        services->StartGasMonitor(w);
+        services->StartGasMonitor(acq());
         settings.gasMonitorOn = acq().gasMonitor ? 1 : 0;
     }
 
@@ -223,14 +223,14 @@ void DrillingHost::StartDeviceLinks(WELLSETTINGS& settings)
         settings.witsLinkOn = 0;
         toolbarOff = false;
         lagDataChanged = false;
-        services->StartWitsLink(w);
+        services->StartWitsLink(acq());
         if (acq().witsLink && acq().witsLink->relayPort >= 1)
             (void)SetBypassRelay(acq().witsLink->relayPort, 1);
         acq().relayInUse = false;
         settings.witsLinkOn = acq().witsLink ? 1 : 0;
     }
     if (settings.customWitsOn != 0) {
-        services->StartCustomWits(w);
+        services->StartCustomWits(acq());
         settings.customWitsOn = acq().customWits ? 1 : 0;
     }
 }

@@ -5,7 +5,7 @@
 #include "app/LogWindow.h"
 #include "platform/gfx/Trunc.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
+#include "services/Notices.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/StatusText.h"
 #include "paint/page/GuardScope.h"
@@ -53,10 +53,10 @@ int32_t DepthLineRight(const LogWindow& w, const gfx::Canvas& dc)
 
 void Driller::DrawDepthStatus()
 {
-    if (!owner_ || statusLineGuard)
+    if (!acq_ || statusLineGuard)
         return;
     const GuardScope guard(statusLineGuard);
-    LogWindow& w = win();
+    LogWindow& w = acq().Window();
     const int32_t cw = w.charWidth;
     const int32_t R = w.rowHeight;
 
@@ -74,10 +74,10 @@ void Driller::DrawDepthStatus()
         clock->updatesSinceStart <= kWarmUpBeforeCorrectionCall ||
         clock->footSeconds % kCorrectionCallSeconds != 1)
         return;
-    ShowDrillingMessage(
-        w, FormatText(" A MANUAL DEPTH CORRECTION IS REQUIRED AS THE DREVANO  DEPTH IS  %d  FT %s "
-                      "WITS DEPTH  ",
-                      StoredWholeOr(drift, 0),
-                      static_cast<float>(w.currentDepth) >= feedDepth_ ? "GREATER THAN"
-                                                                        : "LESS THAN"));
+    acq().notices.ShowMessage(
+        FormatText(" A MANUAL DEPTH CORRECTION IS REQUIRED AS THE DREVANO  DEPTH IS  %d  FT %s "
+                   "WITS DEPTH  ",
+                   StoredWholeOr(drift, 0),
+                   static_cast<float>(w.currentDepth) >= feedDepth_ ? "GREATER THAN"
+                                                                     : "LESS THAN"));
 }

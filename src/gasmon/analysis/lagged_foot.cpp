@@ -12,10 +12,10 @@
 #include "services/Installation.h"
 #include "services/WellSession.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "services/Notices.h"
 #include "drilling/Driller.h"
 #include "drilling/LoggedDepth.h"
-#include "drilling/MessageWindow.h"
-#include "drilling/PageRowY.h"
+#include "app/acquisition/PageRowY.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/GasGridBand.h"
@@ -132,11 +132,11 @@ void AutoGas::WatchSameRatios()
     acq.Store().AppendJournal(
         FormatText("Chromat ratios have been the same for %d ft at %d lag depth\n", feet, lagDepth),
         0);
-    ShowDrillingMessage(
-        owner, FormatText("Chromat ratios have been the same for %d ft at %d lag depth.\nThis "
-                          "suggest the may be an issue with the chromat.\nBe sure to verify "
-                          "chromat is working correctly\nIf not sure, contact your supervisor.\n",
-                          feet, lagDepth));
+    acq.notices.ShowMessage(
+        FormatText("Chromat ratios have been the same for %d ft at %d lag depth.\nThis "
+                   "suggest the may be an issue with the chromat.\nBe sure to verify "
+                   "chromat is working correctly\nIf not sure, contact your supervisor.\n",
+                   feet, lagDepth));
     for (int k = 1; k <= 7; ++k)
         sample.fractions[k] = 0;
     acq.sameRatioFootLimit = 50;

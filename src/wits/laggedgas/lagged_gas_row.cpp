@@ -3,7 +3,7 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LoggedDepth.h"
-#include "drilling/PageRowY.h"
+#include "app/acquisition/PageRowY.h"
 #include "paint/GasGridBand.h"
 #include "wits/laggedgas/LaggedGasRow.h"
 

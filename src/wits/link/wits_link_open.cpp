@@ -12,7 +12,6 @@
 #include "common/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"

@@ -12,13 +12,15 @@ namespace {
 // that backup would let it in.
 class FootDuringBackup final : public RecordingServices {
 public:
-    int AutoBackup(LogWindow& w, std::string_view reason) override
+    using RecordingServices::RecordingServices;
+
+    int AutoBackup(Acquisition& acq, std::string_view reason) override
     {
-        const int answer = RecordingServices::AutoBackup(w, reason);
+        const int answer = RecordingServices::AutoBackup(acq, reason);
         if (!footTaken_) {
             footTaken_ = true;
-            w.acquisition.driller->TakeDrilledFoot();
-            calls.push_back(FormatText("backup ended %d", w.currentDepth));
+            acq.driller->TakeDrilledFoot();
+            calls.push_back(FormatText("backup ended %d", acq.Store().currentDepth));
         }
         return answer;
     }
@@ -176,7 +178,7 @@ TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
 
 TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 {
-    auto services = std::make_unique<FootDuringBackup>();
+    auto services = std::make_unique<FootDuringBackup>(*window_);
     services_ = services.get();
     window_->acquisition.services = std::move(services);
     StartDrilling(5098);

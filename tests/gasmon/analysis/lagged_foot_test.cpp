@@ -46,7 +46,7 @@ protected:
         window.currentDepth = kCurrent;
         window.depthStep = 2;
         window.maxGasDepth = kDeepestGas;
-        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
         window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
 
         AutoGas& m = monitor;

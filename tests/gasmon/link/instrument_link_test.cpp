@@ -79,7 +79,7 @@ protected:
         window.startDepth = kTop;
         window.currentDepth = 5000;
         window.depthStep = 2;
-        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
         window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
     }
     // Switches a network instrument on and takes the notice of its connection.

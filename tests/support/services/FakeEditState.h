@@ -14,6 +14,7 @@ public:
     bool WindowBusy() const override { return EditorHoldsWindow(true) || dragging || busyEditing; }
     bool DialogHoldsWell() const override { return busyEditing; }
     void SetBusyEditing(bool busy) override { busyEditing = busy; }
+    bool DepthEditsRefused() const override { return EditorHoldsWindow(false) || dragging; }
 
     bool editorOpen = false;
     bool descriptionEditorOpen = false;
