@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DrillingFixture.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -199,3 +200,33 @@ TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 }
 
 } // namespace
+
+// A foot whose row the window does not draw at once (minimised, or busy with an editor) is
+// still a whole foot: it reaches the depth alarm and the toolbar as any other.
+struct UndrawnRow {
+    const char* name;
+    bool minimised;
+    bool busy;
+};
+
+class DepthStepUndrawn : public DepthStep, public ::testing::WithParamInterface<UndrawnRow> {};
+
+TEST_P(DepthStepUndrawn, AFootWhoseRowIsNotDrawnStillReachesTheDepthAlarm)
+{
+    const UndrawnRow& c = GetParam();
+    StartDrilling(5098);
+    ASSERT_TRUE(Drilling().alarms);
+    Drilling().alarms->settings.alarmDepth = 5100;
+    window_->windowMinimized = c.minimised;
+    window_->busyEditing = c.busy;
+    DrillFoot();
+    DrillFoot();
+
+    EXPECT_EQ(window_->currentDepth, 5100);
+    EXPECT_TRUE(Drilling().alarms->Condition(LogAlarm::kDepth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DepthStepUndrawn,
+                         ::testing::Values(UndrawnRow{"Minimised", true, false},
+                                           UndrawnRow{"BusyEditing", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
