@@ -71,7 +71,7 @@ void CreateLinkToolbar(LogWindow& w)
 {
     if (!w.acquisition.driller)
         return;
-    w.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(w);
+    w.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(w.acquisition);
     w.acquisition.driller->toolbar->Create(
         gfx::Rect{w.windowLeft + kWitsToolbarPlace.left, w.windowTop + kWitsToolbarPlace.top,
                   w.windowLeft + kWitsToolbarPlace.right, w.windowTop + kWitsToolbarPlace.bottom});

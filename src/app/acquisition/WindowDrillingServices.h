@@ -18,6 +18,7 @@ public:
     void CopyToLiveUpdateFolder(Acquisition& acq, std::string_view extension) override;
     int32_t LiveUpdateStepFt() const override;
     bool SendsPackagesWhileDrilling() const override;
+    void HandToMail(std::string_view text) override;
 
 private:
     LogWindow& window_;

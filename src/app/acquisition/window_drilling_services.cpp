@@ -41,3 +41,12 @@ bool WindowDrillingServices::SendsPackagesWhileDrilling() const
 {
     return window_.transfer.sendInDrillingMode;
 }
+
+void WindowDrillingServices::HandToMail(std::string_view text)
+{
+    // A message that was not written (journalled by its writer) is not handed off.
+    if (window_.transfer.WriteMailMessage(text, false) != 1)
+        return;
+    if (!window_.transfer.MailProgramRunning())
+        (void)window_.transfer.StartMailProgram();
+}

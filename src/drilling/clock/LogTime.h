@@ -6,7 +6,7 @@
 
 #include "platform/sys/Clock.h"
 
-class LogWindow;
+class Acquisition;
 class STROKES;
 
 // The rig activity clock of drilling mode: times the foot on bottom and the stops off bottom,
@@ -14,7 +14,7 @@ class STROKES;
 class LogTime {
 public:
     // lagTime: minutes, 0 while none is set.
-    LogTime(LogWindow& owner, float lagTime);
+    LogTime(Acquisition& acq, float lagTime);
     ~LogTime();
     LogTime(const LogTime&) = delete;
     LogTime& operator=(const LogTime&) = delete;
@@ -90,7 +90,7 @@ public:
     void MarkDayChange(const sys::SystemTime& now, bool noonOnly);
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 
     void OnBottomTick();
     void NoteDayAndHour(const sys::SystemTime& now);

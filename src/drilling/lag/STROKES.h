@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-class LogWindow;
+class Acquisition;
 
 // The pump-stroke counter of the rig clock: the lag by pump strokes. It counts one pulse per
 // stroke of up to three pumps, turns strokes into barrels and finds the deepest foot with a
@@ -14,7 +14,7 @@ public:
     static constexpr int kPumps = 3;
     static constexpr int kSamples = 5;    // SPM samples averaged, with the previous SPM
 
-    explicit STROKES(LogWindow& owner);
+    explicit STROKES(Acquisition& acq);
 
     // With on, reloads the lag data, restarts every count and clock, rebuilds the lag tables and
     // draws the panel; with off, only ends a bottoms-up count. Returns 1.
@@ -66,7 +66,7 @@ public:
     int32_t panelY = 0;
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 
     void ZeroCounts();
     void CountStroke(int pump, bool pulse);

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagRingSearch.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -25,10 +30,10 @@ constexpr int32_t kCustomLaggedGasMode = 2;
 
 void LogTime::UpdateLagDepth(bool quiet)
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    WellStore& w = acq_.Store();
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     const int32_t slot = lag_rings::NewestSlot(d, wrapped);
@@ -59,42 +64,41 @@ void LogTime::UpdateLagDepth(bool quiet)
 
 void LogTime::HandOffLaggedGas(int32_t lagDepth)
 {
-    LogWindow& w = owner_;
-    if (w.acquisition.customWits && w.acquisition.customWits->massSpectrometer) {
+    WellStore& w = acq_.Store();
+    if (acq_.customWits && acq_.customWits->massSpectrometer) {
         if (lagDepth != lastHandedOffLagDepth) {
             lastHandedOffLagDepth = lagDepth;
-            rig_links::StoreCustomData(w);
+            rig_links::StoreCustomData(acq_);
         }
         return;
     }
     const bool gasFromWits =
-        w.acquisition.useWitsGas || w.gasSystem == kWitsSriGas || w.wellSettings.spanishHeader != 0;
+        acq_.useWitsGas || acq_.installation.GasSystemInUse() == kWitsSriGas || w.wellSettings.spanishHeader != 0;
     const bool evenAndDrilled = lagDepth % 2 == 0 && lagDepth > 0 && lagDepth <= w.currentDepth;
-    if (w.acquisition.witsLink && gasFromWits) {
-        if (evenAndDrilled && !rig_links::WitsLaggedGasStored(w))
-            rig_links::StoreWitsLaggedGas(w);
+    if (acq_.witsLink && gasFromWits) {
+        if (evenAndDrilled && !rig_links::WitsLaggedGasStored(acq_))
+            rig_links::StoreWitsLaggedGas(acq_);
         else if (lagDepth % 2 != 0)
-            rig_links::ClearWitsLaggedGasStored(w);
+            rig_links::ClearWitsLaggedGasStored(acq_);
     }
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomLaggedGasMode) {
-        if (evenAndDrilled && !rig_links::CustomLaggedGasStored(w))
-            rig_links::StoreCustomLaggedGas(w);
+    if (acq_.customWits && acq_.customWits->mode == kCustomLaggedGasMode) {
+        if (evenAndDrilled && !rig_links::CustomLaggedGasStored(acq_))
+            rig_links::StoreCustomLaggedGas(acq_);
         else if (lagDepth % 2 != 0)
-            rig_links::ClearCustomLaggedGasStored(w);
+            rig_links::ClearCustomLaggedGasStored(acq_);
     }
 }
 
 // The returns of the bit itself are at the surface: the time rings start afresh.
 void LogTime::RestartRingsAtTheBit()
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     d.minutesRing.fill(0);
     d.cumulativeMinutesRing.fill(0);
     d.depthRing.fill(0);
     d.lagMinutesRing.fill(0);
-    if (w.acquisition.witsLink)
-        rig_links::ClearWitsSurfaceLagBuffer(w);
+    if (acq_.witsLink)
+        rig_links::ClearWitsSurfaceLagBuffer(acq_);
     d.ringIndex = 0;
     StopCirculating();
     circulatingSeconds = 0;
@@ -102,7 +106,7 @@ void LogTime::RestartRingsAtTheBit()
 
 void LogTime::SoundLagAlarm(int32_t lagDepth)
 {
-    Driller& d = *owner_.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t interval = d.lagAlarmIntervalFt;
     if (interval <= 0) {
         d.lagAlarmSound = false;

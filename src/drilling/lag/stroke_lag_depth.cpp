@@ -1,5 +1,10 @@
 // The lag depth by pump strokes: the deepest foot with a whole annular volume pumped behind it.
 #include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagRingSearch.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -10,10 +15,10 @@
 
 void STROKES::UpdateLagDepth(bool quiet)
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    WellStore& w = acq_.Store();
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     // The newest slot that qualifies is the deepest foot whose cuttings are at the surface.
@@ -40,8 +45,8 @@ void STROKES::UpdateLagDepth(bool quiet)
 
 void STROKES::SettleLagDepthBounds()
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    Driller& d = *acq_.driller;
     if (d.lagDepth > w.startDepth && d.lagDepth <= w.currentDepth)
         return;
     d.lagDepth = w.maxGasDepth > w.startDepth + kLoggedDepthAboveStart ? w.maxGasDepth
@@ -51,9 +56,8 @@ void STROKES::SettleLagDepthBounds()
 // The returns of the bit itself are at the surface: every ring starts afresh.
 void STROKES::RestartRingsAtTheBit()
 {
-    LogWindow& w = owner_;
-    w.acquisition.driller->ZeroLagRings();
-    if (w.acquisition.witsLink)
-        rig_links::ClearWitsSurfaceLagBuffer(w);
-    w.acquisition.driller->ringIndex = 0;
+    acq_.driller->ZeroLagRings();
+    if (acq_.witsLink)
+        rig_links::ClearWitsSurfaceLagBuffer(acq_);
+    acq_.driller->ringIndex = 0;
 }

@@ -23,4 +23,6 @@ public:
     virtual int32_t LiveUpdateStepFt() const = 0;
     // The remote monitor's set-up sends update packages while drilling.
     virtual bool SendsPackagesWhileDrilling() const = 0;
+    // Hands an alarm's text to the mail program, started when it does not run.
+    virtual void HandToMail(std::string_view text) = 0;
 };

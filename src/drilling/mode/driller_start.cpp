@@ -56,9 +56,9 @@ int Driller::Init(const WELLSETTINGS& settings)
     Acquisition& a = acq();
     WellStore& w = store();
     w.ForgetToldWriteFailures();
-    rigClock = std::make_unique<LogTime>(a.Window(), 0.0f);
+    rigClock = std::make_unique<LogTime>(a, 0.0f);
     if (!alarms)
-        alarms = std::make_unique<LogAlarm>(a.Window());
+        alarms = std::make_unique<LogAlarm>(a);
     alarms->LoadSettings();
     alarms->LoadWitsAlarms();
     if (!w.LoadLagTable(lagData))
@@ -97,7 +97,7 @@ int Driller::Init(const WELLSETTINGS& settings)
     toolbar.reset();
     if (!depthOnlyFromWits) {
         const gfx::Rect window = a.frame.MainWindowPlace();
-        toolbar = std::make_unique<TOOLBAR>(a.Window());
+        toolbar = std::make_unique<TOOLBAR>(a);
         toolbar->Create(gfx::Rect{
             window.left + kDrillerToolbarPlace.left, window.top + kDrillerToolbarPlace.top,
             window.left + kDrillerToolbarPlace.right, window.top + kDrillerToolbarPlace.bottom});

@@ -50,7 +50,7 @@ void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
 
 void STROKES::DrawPanel()
 {
-    LogWindow& w = owner_;
+    LogWindow& w = acq_.Window();
     if (!w.acquisition.driller)
         return;
     Driller& d = *w.acquisition.driller;
@@ -108,7 +108,7 @@ void STROKES::DrawPanel()
 
 void STROKES::DrawBottomsUpLine(int32_t y)
 {
-    LogWindow& w = owner_;
+    LogWindow& w = acq_.Window();
     // Judged before a finished count is zeroed: the alarm sees the count that reached bottoms up.
     if (w.acquisition.driller->alarms)
         w.acquisition.driller->alarms->SetCondition(
@@ -133,7 +133,7 @@ void STROKES::DrawBottomsUpLine(int32_t y)
 void STROKES::ToggleBottomsUpCount()
 {
     if (bottomsUpCounting) {
-        DrawPanelText(owner_,
+        DrawPanelText(acq_.Window(),
                       [&](gfx::Canvas& dc) { dc.TextOut(panelX, bottomsUpLineY, "          "); });
     }
     bottomsUpCounting = !bottomsUpCounting;
@@ -144,7 +144,7 @@ void STROKES::ToggleBottomsUpCount()
 
 void STROKES::DrawLagLine()
 {
-    LogWindow& w = owner_;
+    LogWindow& w = acq_.Window();
     if (!w.acquisition.driller)
         return;
     const int32_t lagDepth = w.acquisition.driller->lagDepth;
@@ -160,7 +160,7 @@ void STROKES::DrawLagLine()
 
 void STROKES::ClearPanel()
 {
-    LogWindow& w = owner_;
+    LogWindow& w = acq_.Window();
     panelY = w.rowHeight * 9 / 2;
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();

@@ -20,7 +20,7 @@ protected:
         SetLagValue(lag, lag_field::kPump2BarrelsPerStroke, 0.2f);
         SetLagValue(lag, lag_field::kPumpEfficiency, 1.0f);
         lag.pumpOnHole[0] = 1;
-        Clock().strokes = std::make_unique<STROKES>(*window_);
+        Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
         Counter().LoadLagData(true);
     }
     void TearDown() override { window_->surface = nullptr; }

@@ -163,7 +163,7 @@ TEST_F(StatusPanel, LagByStrokesWidensTheWhiteBandByThreeCharacters)
     EXPECT_EQ(sheet.Pixel(right - 1, 2), gfx::kWhite);
     EXPECT_EQ(sheet.Pixel(right + 1, 2), kBackgroundGrey);
 
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     sheet.Fill(kBackgroundGrey);
     PaintPanel();
     EXPECT_EQ(sheet.Pixel(right + 3 * U - 1, 2), gfx::kWhite);
