@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the window shows of the data as it comes in: a completed foot at once over the log, a
 // lagged row that changed, and the status strip's readouts.
@@ -11,6 +12,11 @@ public:
     virtual bool ShowDrilledFoot(int32_t depth) = 0;
     // The opened well's first paint has not run yet: the log's in-memory curve data is not whole.
     virtual bool BeforeFirstPaint() const = 0;
+    // The date (or noon) memo the rig clock puts on the log at the depth, in the log's memo
+    // column.
+    virtual void AddClockMemo(const std::string& text, int32_t depth) = 0;
+    // A new day's gas chart file at the path, begun empty so the chart of the day opens.
+    virtual void BeginChartDay(const std::string& path) = 0;
 
 protected:
     ~LiveLog() = default;

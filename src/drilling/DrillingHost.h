@@ -84,7 +84,17 @@ public:
     std::unique_ptr<DrillingServices> services;
 
     // ---- Commands and messages of the message table.
-    void CmDrilling();
+    // Drilling mode's own part of the window's Drilling command. The start: the game port (when
+    // used) and the drilling state of the well, with its clock, alarms and lag tables.
+    void BeginDrilling(const WELLSETTINGS& settings, bool gamePortUsed);
+    // Once the window has put the mode on: the well's drilling values, the device links, the
+    // ticks and the game port's switches as they stand.
+    void RunDrilling(WELLSETTINGS& settings);
+    // The stop: the ticks, the game port, the lag data, the links and the drilling state go,
+    // the well's drilling values stored into settings.
+    void EndDrilling(WELLSETTINGS& settings);
+    // The backup values the settings keep across a switch of the mode.
+    void KeepBackupSettings(WELLSETTINGS& settings);
     void CmSetLagTime();
     // Turns the lag by pump strokes on or off: the rig clock makes or deletes the counter.
     void ToggleLagByStrokes();
@@ -129,10 +139,6 @@ public:
     bool liveStatusDrawing = false;
 
 private:
-    void SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed);
-    void SwitchDrillingOff(WELLSETTINGS& settings);
-    // Moves drilling to the data folder's copy of the well; false when the user cancelled.
-    bool MoveWellToDataFolder();
     void StopDeviceLinks(const WELLSETTINGS& settings);
     void StartDeviceLinks(WELLSETTINGS& settings);
 };

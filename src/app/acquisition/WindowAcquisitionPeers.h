@@ -35,6 +35,8 @@ public:
 
     bool ShowDrilledFoot(int32_t depth) override;
     bool BeforeFirstPaint() const override;
+    void AddClockMemo(const std::string& text, int32_t depth) override;
+    void BeginChartDay(const std::string& path) override;
 
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 

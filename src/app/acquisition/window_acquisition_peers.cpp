@@ -119,3 +119,16 @@ bool WindowAcquisitionPeers::BeforeFirstPaint() const
 {
     return window_.firstPaintPending;
 }
+
+void WindowAcquisitionPeers::AddClockMemo(const std::string& text, int32_t depth)
+{
+    // A log with a memo column left of the rate track takes the memo there.
+    constexpr int32_t kMemoColumnX = 5;
+    const int32_t x = window_.rateTrackLead > 1 ? kMemoColumnX : window_.rateTrackX + 2;
+    window_.AddMemo(text, x, 0, depth, true);
+}
+
+void WindowAcquisitionPeers::BeginChartDay(const std::string& path)
+{
+    window_.charts.WriteChartSamples(nullptr, path, 0);
+}

@@ -2,7 +2,6 @@
 // raised with their texts once they have held long enough.
 #include <cmath>
 
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"

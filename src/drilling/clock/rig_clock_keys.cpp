@@ -1,5 +1,4 @@
 // The rig clock's keys: Ctrl+C circulates, Ctrl+D toggles on and off bottom, Ctrl+F a manual foot.
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"

@@ -1,5 +1,4 @@
 // The lag depth by pump strokes: the deepest foot with a whole annular volume pumped behind it.
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"
