@@ -40,6 +40,10 @@ public:
     virtual void ToggleHelp(const std::string& text, const std::string& caption) = 0;
     virtual void CloseHelp() = 0;
 
+    // Where the backup reminder button's top left corner stands: five rows above the log, at
+    // the depth track.
+    virtual gfx::Point BackupButtonCorner() const = 0;
+
 protected:
     ~AcquisitionFrame() = default;
 };

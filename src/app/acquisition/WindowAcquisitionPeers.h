@@ -28,6 +28,7 @@ public:
     bool Minimized() const override;
     void ToggleHelp(const std::string& text, const std::string& caption) override;
     void CloseHelp() override;
+    gfx::Point BackupButtonCorner() const override;
 
     void StartTicks(int timerId, uint32_t periodMs) override;
     void StopTicks(int timerId) override;

@@ -132,3 +132,9 @@ void WindowAcquisitionPeers::BeginChartDay(const std::string& path)
 {
     window_.charts.WriteChartSamples(nullptr, path, 0);
 }
+
+gfx::Point WindowAcquisitionPeers::BackupButtonCorner() const
+{
+    constexpr int32_t kRowsAboveLog = 5;
+    return {window_.depthTrackX, window_.logTopY - kRowsAboveLog * window_.rowHeight};
+}
