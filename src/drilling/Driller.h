@@ -150,11 +150,12 @@ public:
     // Puts a lag time the logger chose in use and keeps it for the next start of the mode,
     // whether or not a foot is drilled before it.
     void PutLagTimeInUse(float minutes);
-    // The lag status line of the panel: the lag depth and the lag time. Returns 1.
-    int DrawLagStatus(int32_t lagDepth);
-    // The depth status line of the panel: the log's depth, the feed's depth, the rate, and in
-    // unmanned mode the warning of a depth that has drifted from the feed.
-    void DrawDepthStatus();
+    // The lag status line of the panel shown again: the lag depth and the lag time (the stroke
+    // counter's own line while it runs). Returns 1.
+    int ShowLagStatus();
+    // The depth status line of the panel shown again: the log's depth, the feed's depth, the
+    // rate; in unmanned mode the call for a correction of a depth that has drifted from the feed.
+    void ShowDepthStatus();
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);

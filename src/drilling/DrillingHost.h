@@ -126,13 +126,6 @@ public:
     // Shows the backup button with "Last Full Back Up = %d", or with text when it is shorter
     // than 40 characters.
     void ShowBackupButton(int32_t depth, std::string_view text = {});
-    // Draws the drilling-mode status panel where the log heading would stand.
-    void DrawStatusPanel(gfx::Canvas& dc);
-    // The panel of site profiles 17 and 88 (and 136 without its alternative heading): depth, lag,
-    // rate and file lines, and the drilling box whatever the rig is doing.
-    void DrawCompactStatusPanel(gfx::Canvas& dc);
-    // " Remote Update Running " above the log, in red, or erased; 1.
-    int DrawRemoteUpdateNote(bool erase);
     // The panel's canvas while the panel paints: the status lines drawn meanwhile go into it.
     gfx::Canvas* panelCanvas = nullptr;
     // A status line is being drawn on the window outside its paint.

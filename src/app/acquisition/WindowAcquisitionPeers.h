@@ -38,6 +38,7 @@ public:
     bool BeforeFirstPaint() const override;
     void AddClockMemo(const std::string& text, int32_t depth) override;
     void BeginChartDay(const std::string& path) override;
+    void ShowStatus(StatusPart part) override;
 
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 

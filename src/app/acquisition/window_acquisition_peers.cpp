@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/acquisition/LiveFootRow.h"
+#include "app/acquisition/StatusLines.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -137,4 +138,12 @@ gfx::Point WindowAcquisitionPeers::BackupButtonCorner() const
 {
     constexpr int32_t kRowsAboveLog = 5;
     return {window_.depthTrackX, window_.logTopY - kRowsAboveLog * window_.rowHeight};
+}
+
+void WindowAcquisitionPeers::ShowStatus(StatusPart part)
+{
+    switch (part) {
+    case StatusPart::DepthLine: DrawDepthLine(window_); break;
+    case StatusPart::LagLine: DrawLagLine(window_); break;
+    }
 }

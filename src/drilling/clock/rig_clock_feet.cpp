@@ -10,7 +10,7 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 #include "gasmon/AutoGas.h"
 #include "paint/page/GuardScope.h"
 #include "wellfile/records/ExtChannels.h"

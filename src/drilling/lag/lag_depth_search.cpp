@@ -14,7 +14,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wits/custom/CUSTWITS.h"
 #include "platform/ui/Sound.h"
@@ -58,7 +58,7 @@ void LogTime::UpdateLagDepth(bool quiet)
     if (drilled > kLoggedDepthAboveStart && d.lagDepth == w.currentDepth &&
         !w.wellSettings.airDrilling)
         RestartRingsAtTheBit();
-    d.DrawLagStatus(d.lagDepth);
+    d.ShowLagStatus();
     SoundLagAlarm(d.lagDepth);
 }
 
@@ -120,46 +120,4 @@ void LogTime::SoundLagAlarm(int32_t lagDepth)
         d.lagAlarmSound = false;
         ui::PlaySound("Lag Alarm.wav");
     }
-}
-
-int Driller::DrawLagStatus(int32_t depth)
-{
-    if (!acq_ || !rigClock)
-        return 1;
-    if (rigClock->strokes) {
-        rigClock->strokes->DrawLagLine();
-        return 1;
-    }
-    LogWindow& w = acq().Window();
-    // A lag of no minutes is none set yet (a new well): it is told, not shown as 0.00.
-    const float lagTime = rigClock->lagTime;
-    const std::string lag =
-        lagTime > 0 ? FormatText("%2.2f", static_cast<double>(lagTime)) : std::string("NOT SET");
-    const std::string line = FormatText("LAGDEPTH: %5d    LAGTIME: %s  ", depth, lag.c_str());
-    const int32_t baseline = 3 * w.rowHeight;
-    const int32_t previousX = lagTextX;
-    bool moved = false;
-    // Beside the depth line, past its widest form: neither line's background covers the other.
-    DrawOnPanel(w, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.SetFont(StatusFont(w));
-        lagTextX = std::max(20 * w.charWidth, DepthLineRight(w, dc) + w.charWidth);
-        // A link that starts or stops giving its depth moves the line: where it stood is
-        // cleared, so none of it is left beside the depth line.
-        moved = previousX != 0 && previousX != lagTextX;
-        if (moved) {
-            const gfx::Size widest =
-                dc.TextExtent(FormatText("LAGDEPTH: %5d    LAGTIME: NOT SET  ", 88888));
-            const gfx::Size shown = dc.TextExtent(line);
-            const int32_t width = std::max(widest.cx, shown.cx);
-            const int32_t height = std::max(widest.cy, shown.cy);
-            dc.FillRect(gfx::Rect{previousX, baseline - height, previousX + width, baseline},
-                        gfx::Brush::Solid(gfx::kWhite));
-        }
-        dc.Restore();
-    });
-    if (moved)
-        DrawDepthStatus();
-    DrawStatusText(w, lagTextX, baseline, line);
-    return 1;
 }

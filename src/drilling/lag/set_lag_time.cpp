@@ -49,7 +49,7 @@ void DrillingHost::CmSetLagTime()
         return;
     const float oldLagTime = clock.lagTime;
     d.PutLagTimeInUse(static_cast<float>(*typed));
-    d.DrawLagStatus(d.lagDepth);
+    d.ShowLagStatus();
     if (oldLagTime == 0)
         d.RebuildLagTables(1);
     a.notices.JournalCommand("Close Set Time Lag Dialog  at %d  %s %s",

@@ -44,7 +44,7 @@ void Driller::AccumulateFoot()
 
     const int32_t depth = ++w.currentDepth;
     w.extEndDepth = depth;
-    DrawDepthStatus();
+    ShowDepthStatus();
 
     float twoFootMean = 0;
     if (depth % 2 == 0) {

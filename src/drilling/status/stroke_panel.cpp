@@ -6,7 +6,7 @@
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
