@@ -7,6 +7,13 @@
 enum class StatusPart {
     DepthLine,                            // the log's and the feed's depth, the rate
     LagLine,                              // the lag depth and the lag time
+    RateLine,                             // the rig clock's running rate on bottom
+    DrillingBox,                          // the box of a rig on bottom
+    DownTime,                             // the box of a rig off bottom, with its down time
+    CirculatingTime,                      // under the box: the time circulated off bottom
+    BypassNote,                           // under the box: the lag bypass is active
+    CirculationStopped,                   // the area under the box, emptied as circulation ends
+    CirculationCleared,                   // the area under the box, cleared off bottom
 };
 
 // What the window shows of the data as it comes in: a completed foot at once over the log, a
@@ -25,6 +32,8 @@ public:
     virtual void BeginChartDay(const std::string& path) = 0;
     // Draws the part of the status strip again, from acquisition's state.
     virtual void ShowStatus(StatusPart part) = 0;
+    // A paint of the log runs: the lag waits for it, so the rows and the lag depth agree.
+    virtual bool Painting() const = 0;
 
 protected:
     ~LiveLog() = default;

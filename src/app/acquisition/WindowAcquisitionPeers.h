@@ -39,6 +39,7 @@ public:
     void AddClockMemo(const std::string& text, int32_t depth) override;
     void BeginChartDay(const std::string& path) override;
     void ShowStatus(StatusPart part) override;
+    bool Painting() const override;
 
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 

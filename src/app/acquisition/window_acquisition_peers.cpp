@@ -4,6 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "app/acquisition/LiveFootRow.h"
+#include "app/acquisition/RigClockStatus.h"
 #include "app/acquisition/StatusLines.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -145,5 +146,11 @@ void WindowAcquisitionPeers::ShowStatus(StatusPart part)
     switch (part) {
     case StatusPart::DepthLine: DrawDepthLine(window_); break;
     case StatusPart::LagLine: DrawLagLine(window_); break;
+    default: DrawRigClockStatus(window_, part); break;
     }
+}
+
+bool WindowAcquisitionPeers::Painting() const
+{
+    return window_.paintingGuard;
 }

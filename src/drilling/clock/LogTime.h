@@ -52,7 +52,6 @@ public:
     // The lag moves on an even second only after an odd second has armed the mark.
     bool twoSecondMark = true;
     int32_t lastHandedOffLagDepth = 0;
-    int32_t boxCentre = 0;                // half the log width
     // The connection watchdog: last seen poll counters and how long each stood still.
     int32_t gasPolls = 0;
     int32_t gasPollsUnchanged = 0;

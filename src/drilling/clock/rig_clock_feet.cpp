@@ -1,6 +1,5 @@
 // The rig clock's making, and its part in a completed foot: back on bottom, circulation ended,
 // the next foot's timing started.
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"
@@ -10,7 +9,6 @@
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "app/acquisition/StatusText.h"
 
 namespace {
 
@@ -24,7 +22,6 @@ LogTime::LogTime(Acquisition& acq, float lagTimeMinutes)
     const sys::SystemTime now = sys::LocalTime();
     day = now.day;
     hour = now.hour;
-    boxCentre = acq.Window().halfLogWidth;
 }
 
 LogTime::~LogTime() = default;
@@ -36,8 +33,6 @@ int64_t LogTime::SecondsSince(int64_t start) const
 
 void LogTime::SetOnBottom()
 {
-    LogWindow& win = acq_.Window();
-    boxCentre = win.halfLogWidth;
     carriedOffBottomSeconds = offBottomSeconds;
     if (circulating)
         StopCirculating();
@@ -45,20 +40,12 @@ void LogTime::SetOnBottom()
     if (acq_.driller && acq_.driller->alarms &&
         acq_.driller->alarms->OnOffBottomSounds())
         acq_.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
-    DrawOnPanel(win, [&](gfx::Canvas& dc) { DrawDrillingBox(dc, win, boxCentre); });
+    acq_.liveLog.ShowStatus(StatusPart::DrillingBox);
 }
 
 void LogTime::StopCirculating()
 {
-    LogWindow& win = acq_.Window();
-    boxCentre = win.halfLogWidth;
-    const int32_t cw = win.charWidth;
-    DrawOnPanel(win, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.SetPen(gfx::Pen::Null());
-        dc.Rectangle(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw});
-        dc.Restore();
-    });
+    acq_.liveLog.ShowStatus(StatusPart::CirculationStopped);
     circulating = false;
 }
 

@@ -1,6 +1,5 @@
 // The rig clock's 200 ms ticks: on bottom it times the foot and shows the rate, off bottom it
 // times the stop and the circulation; both move the time-based lag every two seconds.
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"
@@ -11,7 +10,6 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "app/acquisition/StatusText.h"
 #include "gasmon/AutoGas.h"
 #include "paint/page/GuardScope.h"
 #include "wellfile/records/ExtChannels.h"
@@ -19,16 +17,9 @@
 
 namespace {
 
-constexpr gfx::Color kDownTimeBoxColour = gfx::Rgb(255, 0, 0);
-
 float Minutes(int32_t seconds)
 {
     return static_cast<float>(seconds) / 60.0f;
-}
-
-std::string HoursMinutesSeconds(const char* format, int32_t seconds)
-{
-    return FormatText(format, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace
@@ -86,11 +77,9 @@ bool LogTime::AutoOffBottomDue() const
 
 void LogTime::OnBottomTick()
 {
-    LogWindow& win = acq_.Window();
     if (tickGuard || !acq_.driller)
         return;
     const GuardScope guard(tickGuard);
-    boxCentre = win.halfLogWidth;
     const sys::SystemTime now = sys::LocalTime();
     tickHour = now.hour;
     tickMinute = now.minute;
@@ -121,14 +110,8 @@ void LogTime::OnBottomTick()
 
 void LogTime::EverySecondOnBottom(int32_t second)
 {
-    LogWindow& win = acq_.Window();
     Driller& d = *acq_.driller;
-    std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f     ", rateMinutes, rateSeconds,
-                                  static_cast<double>(acq_.lastFootMinutes));
-    if (d.autoDrill)
-        rate += "  AUTO DRILLING ON:";
-    // Hung from the depth line's foot, so the running rate takes the row below it.
-    DrawStatusText(win, win.charWidth * 14 / 10, 3 * win.rowHeight, rate, gfx::VAlign::Top);
+    acq_.liveLog.ShowStatus(StatusPart::RateLine);
     WatchConnections(second);
     if (d.alarms) {
         const float longFoot = d.alarms->settings.longFootMinutes;
@@ -142,12 +125,11 @@ void LogTime::EverySecondOnBottom(int32_t second)
 
 void LogTime::MoveLagOnBottom(int32_t second)
 {
-    LogWindow& win = acq_.Window();
     WellStore& w = acq_.Store();
     const Driller& d = *acq_.driller;
     const bool everyTick = w.wellSettings.veryFastRop != 0;
     const bool evenSecond = second % 2 == 0 && second > 0 && twoSecondMark;
-    if (acq_.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || win.paintingGuard ||
+    if (acq_.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || acq_.liveLog.Painting() ||
         d.completingFoot || !(everyTick || evenSecond))
         return;
     if (strokes && lagTime > 0)
@@ -159,11 +141,9 @@ void LogTime::MoveLagOnBottom(int32_t second)
 
 void LogTime::SetOffBottom()
 {
-    LogWindow& win = acq_.Window();
     if (!acq_.driller)
         return;
     Driller& d = *acq_.driller;
-    boxCentre = win.halfLogWidth;
     const sys::SystemTime now = sys::LocalTime();
     if (day == 0) {
         day = now.day;
@@ -206,38 +186,22 @@ void LogTime::SetOffBottom()
 
 void LogTime::EverySecondOffBottom(int32_t)
 {
-    LogWindow& win = acq_.Window();
     WellStore& w = acq_.Store();
     const Driller& d = *acq_.driller;
-    const int32_t cw = win.charWidth;
-    const std::string downTime = HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", offBottomSeconds);
-    DrawOnPanel(win, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.FillRect(gfx::Rect{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw},
-                    gfx::Brush::Solid(kDownTimeBoxColour));
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        gfx::Rect text{boxCentre - 8 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw};
-        dc.DrawText(text, downTime, gfx::kDtLeft | gfx::kDtVCenter | gfx::kDtSingleLine);
-        dc.Restore();
-    });
+    acq_.liveLog.ShowStatus(StatusPart::DownTime);
     if (circulating) {
         if (d.lagDepth < w.currentDepth)
             ++circulatingSeconds;
-        DrawStatusText(win, boxCentre - 8 * cw, 8 * cw,
-                       HoursMinutesSeconds("Circ time : %02d: %02d: %02d ", circulatingSeconds));
+        acq_.liveLog.ShowStatus(StatusPart::CirculatingTime);
         MoveLagWhileCirculating();
     }
     // The valve may run on a connection of its own, with no gas monitor.
     const bool bypassActive =
         acq_.bypassActive || (acq_.witsLink && rig_links::WitsRelaySwitched(acq_));
-    if (bypassActive) {
-        DrawStatusText(win, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
-    } else if (!circulating) {
-        DrawOnPanel(win, [&](gfx::Canvas& dc) {
-            dc.FillRect(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw},
-                        gfx::Brush::Solid(gfx::kWhite));
-        });
-    }
+    if (bypassActive)
+        acq_.liveLog.ShowStatus(StatusPart::BypassNote);
+    else if (!circulating)
+        acq_.liveLog.ShowStatus(StatusPart::CirculationCleared);
     if (d.alarms)
         RaiseOffBottomAlarms();
 }

@@ -2,7 +2,6 @@
 // stores, the fresh start of the rings at the bit, the lag alarm and sound, and the lag line.
 #include <algorithm>
 
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"
@@ -14,7 +13,6 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "app/acquisition/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wits/custom/CUSTWITS.h"
 #include "platform/ui/Sound.h"
