@@ -14,6 +14,11 @@ enum class StatusPart {
     BypassNote,                           // under the box: the lag bypass is active
     CirculationStopped,                   // the area under the box, emptied as circulation ends
     CirculationCleared,                   // the area under the box, cleared off bottom
+    StrokePanel,                          // the stroke counter's lines per pump and totals
+    StrokeLagLine,                        // the stroke counter's lag depth, strokes and barrels
+    StrokePanelCleared,                   // the stroke counter's area emptied
+    BottomsUpLine,                        // the bottoms-up count under the stroke panel
+    BottomsUpCleared,                     // the bottoms-up count's line emptied
 };
 
 // What the window shows of the data as it comes in: a completed foot at once over the log, a

@@ -6,6 +6,7 @@
 #include "app/acquisition/LiveFootRow.h"
 #include "app/acquisition/RigClockStatus.h"
 #include "app/acquisition/StatusLines.h"
+#include "app/acquisition/StrokePanel.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -146,6 +147,11 @@ void WindowAcquisitionPeers::ShowStatus(StatusPart part)
     switch (part) {
     case StatusPart::DepthLine: DrawDepthLine(window_); break;
     case StatusPart::LagLine: DrawLagLine(window_); break;
+    case StatusPart::StrokePanel:
+    case StatusPart::StrokeLagLine:
+    case StatusPart::StrokePanelCleared:
+    case StatusPart::BottomsUpLine:
+    case StatusPart::BottomsUpCleared: DrawStrokeStatus(window_, part); break;
     default: DrawRigClockStatus(window_, part); break;
     }
 }

@@ -27,11 +27,12 @@ public:
     void UpdateLagDepth(bool quiet);
     // Starts the bottoms-up count, or ends the running one.
     void ToggleBottomsUpCount();
-    // The panel: one line per pump, the totals, the lag time now and the bottoms-up count.
-    void DrawPanel();
-    // The counter's own lag status line, in place of the time-based one.
-    void DrawLagLine();
-    // Paints over the panel's area.
+    // The panel shown again: one line per pump, the totals (the total rate of the pumps on the
+    // hole taken here), the lag time now and the bottoms-up count.
+    void ShowPanel();
+    // The counter's own lag status line shown again, in place of the time-based one.
+    void ShowLagLine();
+    // The panel's area emptied.
     void ClearPanel();
 
     float totalStrokesPerMinute = 0;      // of the pumps on the hole
@@ -60,10 +61,10 @@ public:
     float countStartBarrels = 0;
     float countStartStrokes = 0;
     std::string bottomsUpTime;            // time of day at which bottoms up was reached
+    std::string bottomsUpLine;            // the count's line as it shows under the panel
     int32_t bottomsUpLineY = 0;           // where the count's line was drawn last
 
-    int32_t panelX = 0;
-    int32_t panelY = 0;
+    int32_t panelX = 0;                   // where the window drew the panel's lines
 
 private:
     Acquisition& acq_;
@@ -73,5 +74,5 @@ private:
     void RestartStrokeClocks();
     void SettleLagDepthBounds();
     void RestartRingsAtTheBit();
-    void DrawBottomsUpLine(int32_t y);
+    void ShowBottomsUpCount();
 };

@@ -2,7 +2,6 @@
 // of pumps 1 to 3 on every drilling tick.
 #include "drilling/lag/STROKES.h"
 
-#include "app/LogWindow.h"
 #include "acquisition/Acquisition.h"
 #include "acquisition/AcquisitionFrame.h"
 #include "acquisition/LiveLog.h"
@@ -64,7 +63,6 @@ int STROKES::Start(bool on)
         bottomsUpStrokes = 0;
         return 1;
     }
-    LogWindow& win = acq_.Window();
     LoadLagData(true);
     DrillingHost::noticePump = 0;
     if (lagStrokes == 0 || annularVolume == 0)
@@ -72,11 +70,9 @@ int STROKES::Start(bool on)
                        "(SETUP...Lag Calculator)\n",
                        "Error");
     ZeroCounts();
-    panelX = 20 * win.charWidth;
-    panelY = win.rowHeight * 9 / 2;
     if (acq_.driller)
         acq_.driller->RebuildLagTables(1);
-    DrawPanel();
+    ShowPanel();
     return 1;
 }
 
@@ -153,7 +149,7 @@ void STROKES::CountPumpStrokes()
         if (!witsFlagTaken)
             acq_.witsStrokeFlags[i].store(0);
     }
-    DrawPanel();
+    ShowPanel();
 }
 
 void STROKES::CountStroke(int pump, bool pulse)

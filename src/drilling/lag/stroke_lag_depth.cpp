@@ -38,7 +38,7 @@ void STROKES::UpdateLagDepth(bool quiet)
         return;
     if (d.lagDepth == w.currentDepth && drilled > kLoggedDepthAboveStart)
         RestartRingsAtTheBit();
-    DrawLagLine();
+    ShowLagLine();
     d.rigClock->SoundLagAlarm(d.lagDepth);
 }
 

@@ -52,7 +52,7 @@ int Driller::ShowLagStatus()
     if (!acq_ || !rigClock)
         return 1;
     if (rigClock->strokes) {
-        rigClock->strokes->DrawLagLine();
+        rigClock->strokes->ShowLagLine();
         return 1;
     }
     acq().liveLog.ShowStatus(StatusPart::LagLine);

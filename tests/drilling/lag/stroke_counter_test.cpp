@@ -94,7 +94,7 @@ TEST_F(StrokeCounter, ARunningPumpNotOnTheHoleGetsTheRedNoticeAndItsClickZone)
     window_->acquisition.strokesFromWits = 1;
     Drilling().witsRecord.pumpSpm[0] = 60;
     Drilling().witsRecord.pumpSpm[1] = 45;
-    Counter().DrawPanel();
+    Counter().ShowPanel();
 
     const gfx::Rect zone = window_->acquisition.pumpNoticeZone;
     ASSERT_NE(zone.left, 0);
@@ -119,7 +119,7 @@ TEST_F(StrokeCounter, ThePanelStandsOnTheHeaderBackgroundWhileTheHeaderTextIsOpa
     for (const uint8_t transparent : {0, 1}) {
         SCOPED_TRACE(transparent);
         window_->colourTable[colour_item::kHeaderText].textTransparent = transparent;
-        Counter().DrawPanel();
+        Counter().ShowPanel();
 
         // The first pump line, its text on its bottom edge: each drawing covers the last.
         const gfx::Bitmap& shown = ClientScreen::Of(surface_.Widget()).Image();
