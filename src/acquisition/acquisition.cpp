@@ -48,6 +48,9 @@ void Acquisition::Shutdown()
 
 DEFINE_FACET_REACH(WitsLinks)
 DEFINE_FACET_REACH(GasMonitorHost)
-DEFINE_FACET_REACH(DrillingHost)
 
 #undef DEFINE_FACET_REACH
+
+// Drilling mode asks acquisition alone.
+Acquisition& DrillingHost::acq() { return static_cast<Acquisition&>(*this); }
+const Acquisition& DrillingHost::acq() const { return static_cast<const Acquisition&>(*this); }

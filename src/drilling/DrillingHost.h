@@ -18,12 +18,11 @@ class GamePort;
 class BackupButton;
 class DrillingServices;
 class Acquisition;
-class LogWindow;
 class WellStore;
 struct extRecord;
 struct WELLSETTINGS;
 
-// The main window's part that runs drilling mode, the rig clock and the game port.
+// Acquisition's part that runs drilling mode, the rig clock and the game port.
 class DrillingHost {
 public:
     DrillingHost();
@@ -31,11 +30,9 @@ public:
     DrillingHost(const DrillingHost&) = delete;
     DrillingHost& operator=(const DrillingHost&) = delete;
 
-    // The acquisition this part is a side of, and the window it still asks for the rest.
+    // The acquisition this part is a side of.
     Acquisition& acq();
     const Acquisition& acq() const;
-    LogWindow& win();
-    const LogWindow& win() const;
     // The open well's store, as acquisition is handed it.
     WellStore& store();
     const WellStore& store() const;
