@@ -28,18 +28,12 @@ public:
     bool Minimized() const override;
     void ToggleHelp(const std::string& text, const std::string& caption) override;
     void CloseHelp() override;
-    gfx::Point BackupButtonCorner() const override;
 
     void StartTicks(int timerId, uint32_t periodMs) override;
     void StopTicks(int timerId) override;
     ui::MessageQueue& DeviceMessages() override;
 
     bool ShowDrilledFoot(int32_t depth) override;
-    bool BeforeFirstPaint() const override;
-    void AddClockMemo(const std::string& text, int32_t depth) override;
-    void BeginChartDay(const std::string& path) override;
-    void ShowStatus(StatusPart part) override;
-    bool Painting() const override;
 
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 
@@ -47,6 +41,15 @@ public:
     CUSTOMDATA* ScreenCustomData() override;
     std::vector<uint8_t>& MassSpecRecords() override;
     void LoadMassSpecRecords() override;
+
+    // Drilling mode's: the live log's first paint, clock memo, chart day, status strip and paint,
+    // and the frame's place of the backup button.
+    bool BeforeFirstPaint() const override;
+    void AddClockMemo(const std::string& text, int32_t depth) override;
+    void BeginChartDay(const std::string& path) override;
+    void ShowStatus(StatusPart part) override;
+    bool Painting() const override;
+    gfx::Point BackupButtonCorner() const override;
 
 private:
     LogWindow& window_;
