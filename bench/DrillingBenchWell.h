@@ -40,7 +40,7 @@ struct DrillingBenchWell {
         window.clientSize = {1200, 800};
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
         (void)window.acquisition.driller->Init(WELLSETTINGS{});
     }
     ~DrillingBenchWell() { std::filesystem::remove_all(folder); }

@@ -32,7 +32,7 @@ inline std::string OpenLaggedGasBenchWell(LogWindow& window)
     window.startDepth = kLaggedBenchStart;
     window.currentDepth = kLaggedBenchStart + kLaggedBenchFeet;
     window.depthStep = 2;
-    window.acquisition.driller = std::make_unique<Driller>(window);
-    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
+    window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
+    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 30.0f);
     return folder;
 }

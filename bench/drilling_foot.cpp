@@ -18,7 +18,7 @@
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
-#include "drilling/mode/DrillingServices.h"
+#include "app/acquisition/WindowDrillingServices.h"
 #include "platform/sys/FileWrite.h"
 #include "wellfile/records/FITRECORD.h"
 #include "wits/custom/CUSTWITS.h"
@@ -26,11 +26,12 @@
 namespace {
 
 // Backups and packages succeed at once: only the foot's own work is measured.
-class QuietServices final : public DrillingServices {
+class QuietServices final : public WindowDrillingServices {
 public:
-    int AutoBackup(LogWindow&, std::string_view) override { return 1; }
-    void BuildUpdatePackage(LogWindow&) override {}
-    void CopyToLiveUpdateFolder(LogWindow&, std::string_view) override {}
+    using WindowDrillingServices::WindowDrillingServices;
+    int AutoBackup(Acquisition&, std::string_view) override { return 1; }
+    void BuildUpdatePackage(Acquisition&) override {}
+    void CopyToLiveUpdateFolder(Acquisition&, std::string_view) override {}
 };
 
 template <class R>
@@ -67,12 +68,12 @@ struct DeepWellDrilling {
         window.clientSize = {1200, 800};
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.acquisition.services = std::make_unique<QuietServices>();
+        window.acquisition.services = std::make_unique<QuietServices>(window);
         window.features.massSpectrometer = true;
         window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
         window.acquisition.customWits->massSpectrometer = true;
         window.fitBuffer.resize(feet.size() * sizeof(FITRECORD));
-        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
         (void)window.acquisition.driller->Init(WELLSETTINGS{});
         window.acquisition.driller->rigClock->lagTime = 30;
     }

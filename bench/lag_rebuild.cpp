@@ -40,7 +40,7 @@ struct LaggedWell {
         window.currentDepth = kLaggedWellEnd;
         window.firstPaintPending = false;
         window.drillingMode = true;
-        window.acquisition.driller = std::make_unique<Driller>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
         (void)window.acquisition.driller->Init(WELLSETTINGS{});
         window.acquisition.driller->rigClock->lagTime = 30;
     }

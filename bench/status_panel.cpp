@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DrillingBenchWell.h"
+#include "app/acquisition/DrillingStatusPanel.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wits/Wits.h"
@@ -26,7 +27,7 @@ void BM_StatusPanel(benchmark::State& state)
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     gfx::Canvas dc(page);
     for (auto _ : state)
-        w.acquisition.DrawStatusPanel(dc);
+        DrawDrillingStatusPanel(w, dc);
     state.counters["panelHeight"] = w.logTopY;
 }
 BENCHMARK(BM_StatusPanel)->Unit(benchmark::kMicrosecond)->Repetitions(5)

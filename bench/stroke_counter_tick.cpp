@@ -22,7 +22,7 @@ struct PumpingWell : DrillingBenchWell {
         SetLagValue(d.lagData, lag_field::kPump1BarrelsPerStroke, 0.1f);
         SetLagValue(d.lagData, lag_field::kPump2BarrelsPerStroke, 0.1f);
         SetLagValue(d.lagData, lag_field::kPump3BarrelsPerStroke, 0.1f);
-        d.rigClock->strokes = std::make_unique<STROKES>(window);
+        d.rigClock->strokes = std::make_unique<STROKES>(window.acquisition);
         d.rigClock->strokes->LoadLagData(true);
         // No slot's returns have come up yet: the search goes through the whole ring.
         for (int32_t slot = 0; slot < Driller::kRingFeet; ++slot) {

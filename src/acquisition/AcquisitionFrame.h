@@ -58,6 +58,9 @@ public:
     virtual bool OperatorPresetInForce() const = 0;
     // The opening's default-lithology switch: lagged gas fills the foot's lithology with it.
     virtual bool LithologyDefaultOn() const = 0;
+    // Where the backup reminder button's top left corner stands: five rows above the log, at
+    // the depth track.
+    virtual gfx::Point BackupButtonCorner() const = 0;
 
 protected:
     ~AcquisitionFrame() = default;

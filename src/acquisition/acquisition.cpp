@@ -101,19 +101,13 @@ bool Acquisition::TakeDeviceMessage(const ui::PostedMessage& message)
     return false;
 }
 
-// The parts reach their acquisition and, through it, the window.
+// Each part reaches the acquisition it is a part of.
 #define DEFINE_FACET_REACH(Facet)                                                                 \
     Acquisition& Facet::acq() { return static_cast<Acquisition&>(*this); }                       \
-    const Acquisition& Facet::acq() const { return static_cast<const Acquisition&>(*this); }     \
-    LogWindow& Facet::win() { return acq().Window(); }                                            \
-    const LogWindow& Facet::win() const { return acq().Window(); }
+    const Acquisition& Facet::acq() const { return static_cast<const Acquisition&>(*this); }
 
 DEFINE_FACET_REACH(DrillingHost)
+DEFINE_FACET_REACH(GasMonitorHost)
+DEFINE_FACET_REACH(WitsLinks)
 
 #undef DEFINE_FACET_REACH
-
-Acquisition& GasMonitorHost::acq() { return static_cast<Acquisition&>(*this); }
-const Acquisition& GasMonitorHost::acq() const { return static_cast<const Acquisition&>(*this); }
-
-Acquisition& WitsLinks::acq() { return static_cast<Acquisition&>(*this); }
-const Acquisition& WitsLinks::acq() const { return static_cast<const Acquisition&>(*this); }

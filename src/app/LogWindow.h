@@ -116,7 +116,11 @@ public:
     void CmCustomWitsSetup() { acquisition.CmCustomWitsSetup(); }
     void CmGasMonitor() { acquisition.CmGasMonitor(); }
     void CmGasMonitorSetup() { acquisition.CmGasMonitorSetup(); }
-    void CmDrilling() { acquisition.CmDrilling(); }
+    // Drilling mode on or off: the window's checks, well, layout, menus and timers around
+    // acquisition's start and stop of the mode.
+    void CmDrilling();
+    // Moves drilling to the data folder's copy of the well; false when the user cancelled.
+    bool MoveWellToDataFolder();
     void CmSetLagTime() { acquisition.CmSetLagTime(); }
     void CmBackupButton() { acquisition.CmBackupButton(); }
     // The window's answers to its parts are held by pointer, so that including the window

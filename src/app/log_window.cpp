@@ -1,6 +1,7 @@
 #include "app/LogWindow.h"
 
 #include "app/acquisition/WindowAcquisitionPeers.h"
+#include "app/acquisition/WindowDrillingServices.h"
 #include "app/charts/WindowChartPeers.h"
 #include "app/export/WindowLogImageScreen.h"
 #include "app/las/WindowLasFrame.h"
@@ -89,6 +90,7 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
           },
           delivery))
 {
+    acquisition.services = std::make_unique<WindowDrillingServices>(*this);
     RegisterNoticeQueue(*messages);
 }
 

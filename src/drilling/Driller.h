@@ -13,9 +13,10 @@
 #include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "platform/ui/dialogs/DialogOwner.h"
 
+class Acquisition;
 class LogAlarm;
 class LogTime;
-class LogWindow;
+class WellStore;
 class TOOLBAR;
 struct WELLSETTINGS;
 
@@ -41,9 +42,9 @@ public:
 
     // The painters' view of the state in tests, with no window behind it: no foot completes.
     Driller();
-    // The state of the owner's open well; the lag depth starts at the deepest gas depth when
+    // The state of acquisition's open well; the lag depth starts at the deepest gas depth when
     // that lies more than 50 ft below the file start, else at the current depth.
-    explicit Driller(LogWindow& owner);
+    explicit Driller(Acquisition& acq);
     ~Driller();
     Driller(const Driller&) = delete;
     Driller& operator=(const Driller&) = delete;
@@ -149,11 +150,12 @@ public:
     // Puts a lag time the logger chose in use and keeps it for the next start of the mode,
     // whether or not a foot is drilled before it.
     void PutLagTimeInUse(float minutes);
-    // The lag status line of the panel: the lag depth and the lag time. Returns 1.
-    int DrawLagStatus(int32_t lagDepth);
-    // The depth status line of the panel: the log's depth, the feed's depth, the rate, and in
-    // unmanned mode the warning of a depth that has drifted from the feed.
-    void DrawDepthStatus();
+    // The lag status line of the panel shown again: the lag depth and the lag time (the stroke
+    // counter's own line while it runs). Returns 1.
+    int ShowLagStatus();
+    // The depth status line of the panel shown again: the log's depth, the feed's depth, the
+    // rate; in unmanned mode the call for a correction of a depth that has drifted from the feed.
+    void ShowDepthStatus();
     // Rebuilds the lag tables and the lag depth from the record file after depths changed;
     // catchUp 1 recomputes them from the records above the current depth.
     void RebuildLagTables(int catchUp);
@@ -163,22 +165,23 @@ public:
     std::span<const LagTableEntry> LagTable() const;
     // What the rig clock says the rig is doing, in a word or two for the journal.
     std::string RigStateText() const;
-    // Draws the completed foot's row over the log; false when the step ends without drawing (a
-    // scroll was asked for, or drawing is held).
-    bool DrawLiveRow(int32_t depth);
+    // A WITS or custom WITS link feeds the extended records.
+    bool LinkRuns() const;
 
 private:
-    LogWindow* owner_ = nullptr;
+    Acquisition* acq_ = nullptr;
     mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
     std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
     float feedDepth_ = 0;
     int32_t feetArrivedMeanwhile_ = 0;    // feet taken while one was being completed
 
-    LogWindow& win() { return *owner_; }
+    Acquisition& acq() { return *acq_; }
+    const Acquisition& acq() const { return *acq_; }
+    WellStore& store();
+    const WellStore& store() const;
     // Completes one depth increment: the new foot, the lag tables, the records, the live copy.
     void CompleteDepthStep();
-    bool LinkRuns() const;
     void FillExtendedChannels(extRecord& record);
     void CacheExtendedRecord(const extRecord& record, int32_t depth);
     void WarnOfZeroLagTime();

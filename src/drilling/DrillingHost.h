@@ -18,11 +18,11 @@ class GamePort;
 class BackupButton;
 class DrillingServices;
 class Acquisition;
-class LogWindow;
+class WellStore;
 struct extRecord;
 struct WELLSETTINGS;
 
-// The main window's part that runs drilling mode, the rig clock and the game port.
+// Acquisition's part that runs drilling mode, the rig clock and the game port.
 class DrillingHost {
 public:
     DrillingHost();
@@ -30,11 +30,12 @@ public:
     DrillingHost(const DrillingHost&) = delete;
     DrillingHost& operator=(const DrillingHost&) = delete;
 
-    // The acquisition this part is a side of, and the window it still asks for the rest.
+    // The acquisition this part is a side of.
     Acquisition& acq();
     const Acquisition& acq() const;
-    LogWindow& win();
-    const LogWindow& win() const;
+    // The open well's store, as acquisition is handed it.
+    WellStore& store();
+    const WellStore& store() const;
 
     bool gamePortCaptured = false;        // drilling mode reads its switches from the game port
     bool gamePortAbsent = false;          // the capture failed or no game port is used
@@ -74,12 +75,23 @@ public:
     int32_t extBufferGrownAtDepth = 0;
     bool footCachingStopped = false;
     std::unique_ptr<BackupButton> backupButton;
-    std::string messageText;              // the text of the drilling warnings in the message window
-    // The device links and transfer functions that drilling mode starts and calls.
+    std::string messageText;              // the text the window's message window shows
+    // The device links and transfer functions that drilling mode starts and calls, as the window
+    // answers them.
     std::unique_ptr<DrillingServices> services;
 
     // ---- Commands and messages of the message table.
-    void CmDrilling();
+    // Drilling mode's own part of the window's Drilling command. The start: the game port (when
+    // used) and the drilling state of the well, with its clock, alarms and lag tables.
+    void BeginDrilling(const WELLSETTINGS& settings, bool gamePortUsed);
+    // Once the window has put the mode on: the well's drilling values, the device links, the
+    // ticks and the game port's switches as they stand.
+    void RunDrilling(WELLSETTINGS& settings);
+    // The stop: the ticks, the game port, the lag data, the links and the drilling state go,
+    // the well's drilling values stored into settings.
+    void EndDrilling(WELLSETTINGS& settings);
+    // The backup values the settings keep across a switch of the mode.
+    void KeepBackupSettings(WELLSETTINGS& settings);
     void CmSetLagTime();
     // Turns the lag by pump strokes on or off: the rig clock makes or deletes the counter.
     void ToggleLagByStrokes();
@@ -111,23 +123,12 @@ public:
     // Shows the backup button with "Last Full Back Up = %d", or with text when it is shorter
     // than 40 characters.
     void ShowBackupButton(int32_t depth, std::string_view text = {});
-    // Draws the drilling-mode status panel where the log heading would stand.
-    void DrawStatusPanel(gfx::Canvas& dc);
-    // The panel of site profiles 17 and 88 (and 136 without its alternative heading): depth, lag,
-    // rate and file lines, and the drilling box whatever the rig is doing.
-    void DrawCompactStatusPanel(gfx::Canvas& dc);
-    // " Remote Update Running " above the log, in red, or erased; 1.
-    int DrawRemoteUpdateNote(bool erase);
     // The panel's canvas while the panel paints: the status lines drawn meanwhile go into it.
     gfx::Canvas* panelCanvas = nullptr;
     // A status line is being drawn on the window outside its paint.
     bool liveStatusDrawing = false;
 
 private:
-    void SwitchDrillingOn(WELLSETTINGS& settings, bool gamePortUsed);
-    void SwitchDrillingOff(WELLSETTINGS& settings);
-    // Moves drilling to the data folder's copy of the well; false when the user cancelled.
-    bool MoveWellToDataFolder();
     void StopDeviceLinks(const WELLSETTINGS& settings);
     void StartDeviceLinks(WELLSETTINGS& settings);
 };

@@ -51,7 +51,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
 {
     const int fd = OpenRelayPort(quorlink::DevicePathOfPort(port));
     if (fd < 0) {
-        acq().Store().TellFromIntake("Bypasss Connection Failed", "");
+        store().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     const std::array<uint8_t, 2> command{kRelayCommand, static_cast<uint8_t>(flag ? 0 : 1)};
@@ -59,7 +59,7 @@ int DrillingHost::SetBypassRelay(int port, int flag)
     const bool sent = WriteAll(fd, &command[0], 1) && WriteAll(fd, &command[1], 1);
     ::close(fd);
     if (!sent) {
-        acq().Store().TellFromIntake("Bypasss Connection Failed", "");
+        store().TellFromIntake("Bypasss Connection Failed", "");
         return 0;
     }
     return 1;

@@ -1,4 +1,5 @@
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/StoredNumber.h"
@@ -12,14 +13,14 @@ constexpr float kQuickestMinutesPerFoot = 0.1f;
 
 float DrillingHost::ComputeDepthOfCut(const extRecord& record, float minutesPerFoot) const
 {
-    const LogWindow& w = win();
-    if (!w.screenCustomData)
+    CUSTOMDATA* customData = acq().curveData.ScreenCustomData();
+    if (!customData)
         return 0;
     using namespace ext_channel;
     float speed = ExtChannel(record, kRotarySpeed);
     // Below 100 RPM at the table the bit is turned by the mud motor as well.
     if (speed < kSlowRotaryRpm)
-        speed += w.screenCustomData->MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
+        speed += customData->MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
                                               StoredWholeOr(ExtChannel(record, kPumpSpm), 0),
                                               ExtChannel(record, kBarrelsPerStroke));
     if (!(speed > 0))

@@ -24,6 +24,8 @@ public:
     virtual bool GasEntryOpen() const = 0;
     // An editor stands in place over the log: lithology stays off the WITS feed meanwhile.
     virtual bool InPlaceEditorOpen() const = 0;
+    // An editor or a drag on the log holds the well: commands that change depths beep.
+    virtual bool DepthEditsRefused() const = 0;
 
 protected:
     ~EditState() = default;

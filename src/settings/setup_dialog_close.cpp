@@ -307,7 +307,7 @@ void SetupDlg::PlaceStatusToolbar()
         return;
     }
     if (!driller.toolbar) {
-        driller.toolbar = std::make_unique<TOOLBAR>(w);
+        driller.toolbar = std::make_unique<TOOLBAR>(w.acquisition);
         const int32_t left = w.windowLeft + w.depthTrackX;
         const int32_t top = w.windowTop + w.logTopY + kSetupToolbarBelowLogTop;
         driller.toolbar->Create(

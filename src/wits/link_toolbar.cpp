@@ -18,7 +18,7 @@ void CreateLinkToolbar(Acquisition& acq)
     if (!acq.driller)
         return;
     const gfx::Rect main = acq.frame.MainWindowPlace();
-    acq.driller->toolbar = std::make_unique<TOOLBAR>(acq.Window());
+    acq.driller->toolbar = std::make_unique<TOOLBAR>(acq);
     acq.driller->toolbar->Create(
         gfx::Rect{main.left + kWitsToolbarPlace.left, main.top + kWitsToolbarPlace.top,
                   main.left + kWitsToolbarPlace.right, main.top + kWitsToolbarPlace.bottom});

@@ -6,7 +6,8 @@
 
 #include "support/window/WellOpeningFixture.h"
 #include "drilling/Driller.h"
-#include "drilling/mode/DrillingServices.h"
+#include "app/acquisition/WindowDrillingServices.h"
+#include "wellfile/WellStore.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
@@ -17,42 +18,52 @@
 #include "wits/Wits.h"
 
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
-// are made as empty objects, so the mode's stop has something to close.
-class RecordingServices : public DrillingServices {
+// are made as empty objects, so the mode's stop has something to close. What it asks of the
+// live-update and package set-ups the window answers.
+class RecordingServices : public WindowDrillingServices {
 public:
+    explicit RecordingServices(LogWindow& window) : WindowDrillingServices(window), window_(window)
+    {
+    }
+
     std::vector<std::string> calls;
     bool backupSucceeds = true;
     int witsRelayPort = 0;
 
-    void StartGasMonitor(LogWindow& w) override
+    void StartGasMonitor(Acquisition& acq) override
     {
         calls.push_back("gas monitor");
-        w.acquisition.gasMonitor = std::make_unique<AutoGas>(w.acquisition, w.gasSystem);
+        acq.gasMonitor = std::make_unique<AutoGas>(acq, window_.gasSystem);
     }
-    void StartWitsLink(LogWindow& w) override
+    void StartWitsLink(Acquisition& acq) override
     {
         calls.push_back("wits");
-        w.acquisition.witsLink = std::make_unique<Wits>(w);
-        w.acquisition.witsLink->relayPort = witsRelayPort;
+        acq.witsLink = std::make_unique<Wits>(window_);
+        acq.witsLink->relayPort = witsRelayPort;
     }
-    void StartCustomWits(LogWindow& w) override
+    void StartCustomWits(Acquisition& acq) override
     {
         calls.push_back("custom");
-        w.acquisition.customWits = std::make_unique<CUSTWITS>(w);
+        acq.customWits = std::make_unique<CUSTWITS>(window_);
     }
-    int AutoBackup(LogWindow& w, std::string_view reason) override
+    int AutoBackup(Acquisition& acq, std::string_view reason) override
     {
-        calls.push_back(FormatText("backup %s %d", std::string(reason).c_str(), w.currentDepth));
+        calls.push_back(
+            FormatText("backup %s %d", std::string(reason).c_str(), acq.Store().currentDepth));
         return backupSucceeds ? 1 : 0;
     }
-    void BuildUpdatePackage(LogWindow& w) override
+    void BuildUpdatePackage(Acquisition& acq) override
     {
-        calls.push_back(FormatText("package %d", w.currentDepth));
+        calls.push_back(FormatText("package %d", acq.Store().currentDepth));
     }
-    void CopyToLiveUpdateFolder(LogWindow& w, std::string_view extension) override
+    void CopyToLiveUpdateFolder(Acquisition& acq, std::string_view extension) override
     {
-        calls.push_back(FormatText("mirror %s %d", std::string(extension).c_str(), w.currentDepth));
+        calls.push_back(FormatText("mirror %s %d", std::string(extension).c_str(),
+                                   acq.Store().currentDepth));
     }
+
+protected:
+    LogWindow& window_;
 };
 
 // A window on a machine whose data folder holds a well drilled from kStart to kEnd, with its
@@ -66,7 +77,7 @@ protected:
     {
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>();
+        auto services = std::make_unique<RecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
     }

@@ -50,7 +50,7 @@ protected:
         window_.reset();
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>();
+        auto services = std::make_unique<RecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
         Open(DataFile("well.dvw"));

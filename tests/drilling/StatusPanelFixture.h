@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "GamePortFixture.h"
+#include "app/acquisition/DrillingStatusPanel.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 
@@ -43,7 +44,7 @@ protected:
     void PaintPanel()
     {
         gfx::Canvas dc(sheet);
-        window_->acquisition.DrawStatusPanel(dc);
+        DrawDrillingStatusPanel(*window_, dc);
     }
 
     // True when the text drawn alone in the font, alignment and colour at (x, y) looks the same

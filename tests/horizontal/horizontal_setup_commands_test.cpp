@@ -129,7 +129,7 @@ TEST_F(HorizontalSetupTest, WhileDrillingTheOptionsAreJournalledAndEditsBeepMean
     Open();
     window->drillingMode = true;
     window->acquisition.driller = std::make_unique<Driller>();
-    window->acquisition.driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    window->acquisition.driller->rigClock = std::make_unique<LogTime>(window->acquisition, 0.0f);
     bool editorHeld = false;
     RunSetup({[&](ui::Dialog& d) {
         editorHeld = window->EditorHoldsWindow(false);

@@ -353,7 +353,7 @@ TEST_F(HorizontalView, OpeningAndClosingWhileDrillingAreJournalled)
 {
     window->drillingMode = true;
     window->acquisition.driller = std::make_unique<Driller>();
-    window->acquisition.driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    window->acquisition.driller->rigClock = std::make_unique<LogTime>(window->acquisition, 0.0f);
 
     ASSERT_NE(OpenView(kOneInchScaleMode), nullptr);
     window->CmViewHorizontal();

@@ -195,7 +195,7 @@ TEST_F(SurveyDialogTest, TheDialogHoldsTheWellAndIsJournaledWhileTheRigClockRuns
     Open(FourStations());
     window.drillingMode = true;
     window.acquisition.driller = std::make_unique<Driller>();
-    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 0.0f);
+    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 0.0f);
     window.acquisition.driller->rigClock->offBottom = true;
     bool heldWhileOpen = false;
     RunSurveys(kStores, {[&](ui::Dialog& d) {

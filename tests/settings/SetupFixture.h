@@ -44,7 +44,7 @@ protected:
     void StartDrilling(bool witsLink)
     {
         window->drillingMode = true;
-        window->acquisition.driller = std::make_unique<Driller>(*window);
+        window->acquisition.driller = std::make_unique<Driller>(window->acquisition);
         if (witsLink)
             window->acquisition.witsLink = std::make_unique<Wits>(*window);
     }

@@ -54,6 +54,14 @@ public:
     void ShowLaggedRow(const RECORD& before, const RECORD& record) override;
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override;
     void SmoothMassSpecData(const std::string& path) override;
+    // Drilling mode's: the live log's first paint, clock memo, chart day, status strip and paint,
+    // and the frame's place of the backup button.
+    bool BeforeFirstPaint() const override;
+    void AddClockMemo(const std::string& text, int32_t depth) override;
+    void BeginChartDay(const std::string& path) override;
+    void ShowStatus(StatusPart part) override;
+    bool Painting() const override;
+    gfx::Point BackupButtonCorner() const override;
 
 private:
     LogWindow& window_;

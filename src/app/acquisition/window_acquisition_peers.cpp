@@ -5,6 +5,10 @@
 #include "app/LogWindow.h"
 #include "app/acquisition/LaggedGasFootRow.h"
 #include "app/acquisition/LaggedGasRowDrawing.h"
+#include "app/acquisition/LiveFootRow.h"
+#include "app/acquisition/RigClockStatus.h"
+#include "app/acquisition/StatusLines.h"
+#include "app/acquisition/StrokePanel.h"
 #include "app/dialogs/HelpDlg.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -89,7 +93,7 @@ ui::MessageQueue& WindowAcquisitionPeers::DeviceMessages()
 
 bool WindowAcquisitionPeers::ShowDrilledFoot(int32_t depth)
 {
-    return window_.acquisition.driller && window_.acquisition.driller->DrawLiveRow(depth);
+    return DrawLiveFootRow(window_, depth);
 }
 
 int WindowAcquisitionPeers::CorrectFileDepth(int32_t newDepth, bool unattended)
@@ -185,4 +189,47 @@ int WindowAcquisitionPeers::ExportMassSpecText(const std::vector<uint8_t>& recor
 void WindowAcquisitionPeers::SmoothMassSpecData(const std::string& path)
 {
     window_.SmoothMassSpecData(path);
+}
+
+bool WindowAcquisitionPeers::BeforeFirstPaint() const
+{
+    return window_.firstPaintPending;
+}
+
+void WindowAcquisitionPeers::AddClockMemo(const std::string& text, int32_t depth)
+{
+    // A log with a memo column left of the rate track takes the memo there.
+    constexpr int32_t kMemoColumnX = 5;
+    const int32_t x = window_.rateTrackLead > 1 ? kMemoColumnX : window_.rateTrackX + 2;
+    window_.AddMemo(text, x, 0, depth, true);
+}
+
+void WindowAcquisitionPeers::BeginChartDay(const std::string& path)
+{
+    window_.charts.WriteChartSamples(nullptr, path, 0);
+}
+
+gfx::Point WindowAcquisitionPeers::BackupButtonCorner() const
+{
+    constexpr int32_t kRowsAboveLog = 5;
+    return {window_.depthTrackX, window_.logTopY - kRowsAboveLog * window_.rowHeight};
+}
+
+void WindowAcquisitionPeers::ShowStatus(StatusPart part)
+{
+    switch (part) {
+    case StatusPart::DepthLine: DrawDepthLine(window_); break;
+    case StatusPart::LagLine: DrawLagLine(window_); break;
+    case StatusPart::StrokePanel:
+    case StatusPart::StrokeLagLine:
+    case StatusPart::StrokePanelCleared:
+    case StatusPart::BottomsUpLine:
+    case StatusPart::BottomsUpCleared: DrawStrokeStatus(window_, part); break;
+    default: DrawRigClockStatus(window_, part); break;
+    }
+}
+
+bool WindowAcquisitionPeers::Painting() const
+{
+    return window_.paintingGuard;
 }

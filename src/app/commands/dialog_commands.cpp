@@ -56,7 +56,7 @@ void LogWindow::CmEditTops()
     topsChanged = true;
     // The live-update copy takes the file that holds the edited tops, not the older ".top".
     if (drillingMode && liveUpdateOn)
-        acquisition.services->CopyToLiveUpdateFolder(*this, ".topx");
+        acquisition.services->CopyToLiveUpdateFolder(acquisition, ".topx");
     JournalCommand("Close TOPS at %d  %s %s", JournalDateText());
 }
 
@@ -74,7 +74,7 @@ void LogWindow::CmLagCalculator()
         ui::MessageBox("Lag calculator not available, try again in about 10 seconds", "");
         return;
     }
-    LagCalcDlg dialog(*this, kLagCalculatorDialog);
+    LagCalcDlg dialog(acquisition, kLagCalculatorDialog);
     if (drillingMode && clock && clock->strokes && !clock->offBottom)
         ui::MessageBox("DO NOT LEAVE DIALOG OPEN.\nLag is not running when Lag Dialog is open.\n"
                        "Make any edits while in downtime if possible.\n"
@@ -101,7 +101,7 @@ void LogWindow::CmAlarms()
         return;
     }
     JournalCommand("EDIT ALARMS at  %d  %s ");
-    LogAlarm::RunSetupDialog(*this);
+    LogAlarm::RunSetupDialog(acquisition, rateFeetPerHour);
 }
 
 void LogWindow::CmOutline()

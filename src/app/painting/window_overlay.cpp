@@ -1,6 +1,7 @@
 #include "app/painting/WindowOverlay.h"
 
 #include "app/LogWindow.h"
+#include "app/acquisition/DrillingStatusPanel.h"
 
 bool WindowOverlay::InPlaceEditorOpen() const
 {
@@ -18,5 +19,5 @@ void WindowOverlay::DrawNoteRuler(gfx::Canvas& dc)
 
 void WindowOverlay::DrawDrillingStatus(gfx::Canvas& dc)
 {
-    window_.acquisition.DrawStatusPanel(dc);
+    DrawDrillingStatusPanel(window_, dc);
 }

@@ -71,6 +71,7 @@ public:
     std::span<RECORD> EntryWindowRecords() override;
     bool GasEntryOpen() const override;
     bool InPlaceEditorOpen() const override;
+    bool DepthEditsRefused() const override;
 
 private:
     LogWindow& window_;

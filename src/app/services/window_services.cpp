@@ -2,7 +2,7 @@
 #include "app/services/WindowServices.h"
 
 #include "app/LogWindow.h"
-#include "drilling/MessageWindow.h"
+#include "app/acquisition/DrillingMessage.h"
 
 WellStore& WindowServices::Store()
 {
@@ -178,3 +178,7 @@ std::span<RECORD> WindowServices::EntryWindowRecords() { return window_.editReco
 bool WindowServices::GasEntryOpen() const { return window_.gasEditOpen; }
 
 bool WindowServices::InPlaceEditorOpen() const { return window_.inPlaceEditorOpen; }
+bool WindowServices::DepthEditsRefused() const
+{
+    return window_.DepthEditsRefused();
+}

@@ -6,7 +6,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class DVEdit;
-class LogWindow;
+class Acquisition;
 struct ALARMCFG;
 struct WITSALARM;
 
@@ -43,7 +43,9 @@ public:
     static constexpr int kChannelTime = 126;
     static constexpr int kThresholdLabel = 1120;
 
-    AlarmSetupDlg(LogWindow& owner, ALARMCFG& settings, std::span<WITSALARM> witsAlarms);
+    // feetPerHour: the log shows rates in feet per hour, and the rate limits are typed so.
+    AlarmSetupDlg(Acquisition& acq, ALARMCFG& settings, std::span<WITSALARM> witsAlarms,
+                  bool feetPerHour);
 
     // The up-down arrows `arrows` moved by `step` (+1 up, -1 down).
     void StepArrows(int arrows, int step);
@@ -62,7 +64,8 @@ private:
         int position = 0;
     };
 
-    LogWindow& owner_;
+    Acquisition& acq_;
+    bool feetPerHour_;
     ALARMCFG& settings_;
     std::span<WITSALARM> witsAlarms_;
     int channel_ = 0;

@@ -11,7 +11,7 @@
 #include "platform/ui/dialogs/DialogOwner.h"
 
 class AlarmDisplay;
-class LogWindow;
+class Acquisition;
 
 // True when value lies beyond a limit that is set: below low or above high, a limit of 0 or
 // less being no limit.
@@ -43,13 +43,14 @@ public:
     static constexpr int kWitsChannels = 50;
     static constexpr int kOffBottomChannel = 11; // no value: enabled switches the bottom sounds
 
-    explicit LogAlarm(LogWindow& owner);
+    explicit LogAlarm(Acquisition& acq);
     ~LogAlarm();
     LogAlarm(const LogAlarm&) = delete;
     LogAlarm& operator=(const LogAlarm&) = delete;
 
-    // Runs the alarm setup dialog on the alarms of the owner's drilling mode. Returns 1.
-    static int RunSetupDialog(LogWindow& owner);
+    // Runs the alarm setup dialog on the alarms of acquisition's drilling mode, its rates in
+    // feet per hour when the log shows them so. Returns 1.
+    static int RunSetupDialog(Acquisition& acq, bool feetPerHour);
 
     // "drevano.alm" and "wits.alm" of the data folder; loads answer 1 when data was read.
     int LoadSettings();
@@ -90,7 +91,7 @@ public:
     bool mute = false;
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
     int64_t clockStartMs_ = 0;
     ui::DialogOwner<AlarmDisplay> display_;
 

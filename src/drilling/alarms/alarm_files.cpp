@@ -4,7 +4,9 @@
 #include <optional>
 #include <span>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
@@ -21,7 +23,7 @@ constexpr const char* kWitsFile = "wits.alm";
 
 int LogAlarm::LoadSettings()
 {
-    if (ReadSingleRecord(sys::JoinPath(owner_.dataFolder, kSettingsFile), settings, RecordSize::UpTo))
+    if (ReadSingleRecord(sys::JoinPath(acq_.Store().dataFolder, kSettingsFile), settings, RecordSize::UpTo))
         return 1;
     settings.alarmHour = -1;
     settings.alarmMinute = -1;
@@ -30,22 +32,22 @@ int LogAlarm::LoadSettings()
 
 int LogAlarm::SaveSettings()
 {
-    (void)ReplaceRecordFile(sys::JoinPath(owner_.dataFolder, kSettingsFile),
+    (void)ReplaceRecordFile(sys::JoinPath(acq_.Store().dataFolder, kSettingsFile),
                             std::span<const ALARMCFG>(&settings, 1));
-    if (!owner_.acquisition.driller)
+    if (!acq_.driller)
         return 1;
     // A settings record that could not be read is not written back as zeros.
     WELLSETTINGS well{};
-    if (!owner_.LoadWellSettings(well))
+    if (!acq_.Store().LoadWellSettings(well))
         return 1;
-    well.lagAlarmIntervalFt = owner_.acquisition.driller->lagAlarmIntervalFt;
-    (void)owner_.SaveWellSettings(well);
+    well.lagAlarmIntervalFt = acq_.driller->lagAlarmIntervalFt;
+    (void)acq_.Store().SaveWellSettings(well);
     return 1;
 }
 
 int LogAlarm::LoadWitsAlarms()
 {
-    const std::string path = sys::JoinPath(owner_.dataFolder, kWitsFile);
+    const std::string path = sys::JoinPath(acq_.Store().dataFolder, kWitsFile);
     witsAlarms = {};
     const std::optional<std::uint64_t> size = sys::FileSize(path);
     const bool read = size && *size > 0 &&
@@ -60,7 +62,7 @@ int LogAlarm::LoadWitsAlarms()
 
 int LogAlarm::SaveWitsAlarms()
 {
-    (void)ReplaceRecordFile(sys::JoinPath(owner_.dataFolder, kWitsFile),
+    (void)ReplaceRecordFile(sys::JoinPath(acq_.Store().dataFolder, kWitsFile),
                             std::span<const WITSALARM>(witsAlarms));
     return 1;
 }

@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <string>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "drilling/mode/DrillingServices.h"
+#include "wellfile/WellStore.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/AlarmDisplay.h"
@@ -47,7 +50,7 @@ void LogAlarm::TakePitVolume(float volume)
         SetCondition(kPitVolume, OutsideSetLimits(volume, low, high));
 }
 
-LogAlarm::LogAlarm(LogWindow& owner) : owner_(owner), clockStartMs_(sys::MonotonicMilliseconds() - 1)
+LogAlarm::LogAlarm(Acquisition& acq) : acq_(acq), clockStartMs_(sys::MonotonicMilliseconds() - 1)
 {
     settings.alarmHour = -1;
     settings.alarmMinute = -1;
@@ -100,17 +103,13 @@ void LogAlarm::Raise(int type, int level, std::string_view text)
 
 void LogAlarm::HandTextToMail(std::string_view text)
 {
-    // A message that was not written (journalled by its writer) is not handed off.
-    if (owner_.transfer.WriteMailMessage(text, false) != 1)
-        return;
-    if (!owner_.transfer.MailProgramRunning())
-        (void)owner_.transfer.StartMailProgram();
+    acq_.services->HandToMail(text);
 }
 
 void LogAlarm::ShowText(std::string_view text)
 {
     if (!display_) {
-        display_ = std::make_unique<AlarmDisplay>(owner_.surface, *this,
+        display_ = std::make_unique<AlarmDisplay>(acq_.frame.Surface(), *this,
                                                   FixedText(settings.soundFile));
         display_->Create();
         mute = false;
@@ -166,8 +165,8 @@ void LogAlarm::ClearAlarm(int type)
         settings.alarmMinute = -1;
         break;
     case kLowGas:
-        if (owner_.acquisition.driller && owner_.acquisition.driller->rigClock)
-            owner_.acquisition.driller->rigClock->lowGasSeconds = 0;
+        if (acq_.driller && acq_.driller->rigClock)
+            acq_.driller->rigClock->lowGasSeconds = 0;
         break;
     case kLagDepth: settings.lagAlarmDepth = 0; break;
     case kWitsBitDepth: settings.witsBitDepthAlarm = 0; break;
@@ -177,7 +176,7 @@ void LogAlarm::ClearAlarm(int type)
     case kOnOffBottom: break;
     default: return;
     }
-    if (owner_.surface && owner_.surface->Widget().isVisible())
-        owner_.surface->Widget().setFocus();
+    if (acq_.frame.Surface() && acq_.frame.Surface()->Widget().isVisible())
+        acq_.frame.Surface()->Widget().setFocus();
     SaveSettings();
 }

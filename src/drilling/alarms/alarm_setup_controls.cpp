@@ -1,7 +1,9 @@
 // The alarm setup's live controls: the up-down arrows, the WITS channel editor and the sounds.
 #include "drilling/alarms/AlarmSetupDlg.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "wellfile/WellStore.h"
 #include "common/TypedNumbers.h"
 #include "drilling/alarms/ALARMCFG.h"
 #include "drilling/alarms/WITSALARM.h"
@@ -124,7 +126,7 @@ void AlarmSetupDlg::FillSounds()
     ClearList(kSounds);
     const std::string_view stored = FixedText(settings_.soundFile);
     int selected = -1;
-    for (const std::string& name : sys::ListMatchingNames(sys::JoinPath(owner_.dataFolder, "*.wav"))) {
+    for (const std::string& name : sys::ListMatchingNames(sys::JoinPath(acq_.Store().dataFolder, "*.wav"))) {
         const int index = AddString(kSounds, name);
         if (selected < 0 && sys::EqualsNoCase(name, stored))
             selected = index;
@@ -148,7 +150,7 @@ void AlarmSetupDlg::TestSound()
     if (index < 0) {
         ui::MessageBox(FormatText("No sound files (.wav) are in the data folder %s: the alarms "
                                   "have no sound to choose.",
-                                  owner_.dataFolder.c_str()),
+                                  acq_.Store().dataFolder.c_str()),
                        kSoundsCaption);
         return;
     }

@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
@@ -96,8 +98,10 @@ int ArrowPosition(float value, float scale, int top)
 
 } // namespace
 
-AlarmSetupDlg::AlarmSetupDlg(LogWindow& owner, ALARMCFG& settings, std::span<WITSALARM> witsAlarms)
-    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), settings_(settings),
+AlarmSetupDlg::AlarmSetupDlg(Acquisition& acq, ALARMCFG& settings, std::span<WITSALARM> witsAlarms,
+                             bool feetPerHour)
+    : ui::Dialog(DialogParent(acq.frame.Surface()), kSetupDialog), acq_(acq),
+      feetPerHour_(feetPerHour), settings_(settings),
       witsAlarms_(witsAlarms),
       arrows_{{{kBreakArrows, kBreakRate, 100, true},
                {kBreakFeetArrows, kBreakFeet, 100, false},
@@ -145,7 +149,7 @@ void AlarmSetupDlg::MakeArrows()
     }
 }
 
-bool AlarmSetupDlg::FeetPerHour() const { return owner_.rateFeetPerHour; }
+bool AlarmSetupDlg::FeetPerHour() const { return feetPerHour_; }
 
 void AlarmSetupDlg::SetupWindow()
 {
@@ -166,8 +170,8 @@ void AlarmSetupDlg::SetupWindow()
                                         arrows_[1].top);
     arrows_[2].position = ArrowPosition(longFoot, 10.0f, arrows_[2].top);
     settings_.drillingBreakCount = 0;
-    SetText(kLagInterval, FormatText("%d", owner_.acquisition.driller
-                                               ? owner_.acquisition.driller->lagAlarmIntervalFt
+    SetText(kLagInterval, FormatText("%d", acq_.driller
+                                               ? acq_.driller->lagAlarmIntervalFt
                                                : 0));
     FillFields();
     SetFocus(kBreakRate);
@@ -207,8 +211,8 @@ bool AlarmSetupDlg::CanClose()
     if (!FieldsHoldNumbers())
         return false;
     ReadFields();
-    if (owner_.acquisition.witsLink)
-        owner_.acquisition.witsLink->RefreshAlarmLink();
+    if (acq_.witsLink)
+        acq_.witsLink->RefreshAlarmLink();
     return true;
 }
 
@@ -244,7 +248,7 @@ bool AlarmSetupDlg::FieldsHoldNumbers()
     if (TypedNumberOnly(GetText(kDepth)) == 0.0)
         return true;
     return NumberBoxHolds(*this, {kDepth, "Depth (0 for none)",
-                                  static_cast<double>(owner_.startDepth), kMostFeet, true});
+                                  static_cast<double>(acq_.Store().startDepth), kMostFeet, true});
 }
 
 void AlarmSetupDlg::ReadFields()
@@ -266,8 +270,8 @@ void AlarmSetupDlg::ReadFields()
         percentMinutes = 1;
     settings_.witsPercentMinutes = percentMinutes;
     settings_.witsBitDepthAlarm = TypedFloat(GetText(kBitDepth));
-    if (owner_.acquisition.driller)
-        owner_.acquisition.driller->lagAlarmIntervalFt = TypedInteger(GetText(kLagInterval));
+    if (acq_.driller)
+        acq_.driller->lagAlarmIntervalFt = TypedInteger(GetText(kLagInterval));
 
     int32_t hour = TypedInteger(GetText(kHour));
     if (hour == 12 && !IsChecked(kPm))

@@ -1,26 +1,27 @@
 // The alarm setup command: the files loaded into the alarm manager, the dialog, the save.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/AlarmSetupDlg.h"
 #include "drilling/alarms/LogAlarm.h"
+#include "services/Notices.h"
 
-int LogAlarm::RunSetupDialog(LogWindow& owner)
+int LogAlarm::RunSetupDialog(Acquisition& acq, bool feetPerHour)
 {
-    if (!owner.acquisition.driller)
+    if (!acq.driller)
         return 1;
-    std::unique_ptr<LogAlarm>& alarms = owner.acquisition.driller->alarms;
+    std::unique_ptr<LogAlarm>& alarms = acq.driller->alarms;
     if (!alarms)
-        alarms = std::make_unique<LogAlarm>(owner);
+        alarms = std::make_unique<LogAlarm>(acq);
     // The files hold what was last saved: limits tried in a cancelled setup are dropped here.
     alarms->LoadSettings();
     alarms->LoadWitsAlarms();
-    AlarmSetupDlg dialog(owner, alarms->settings, alarms->witsAlarms);
+    AlarmSetupDlg dialog(acq, alarms->settings, alarms->witsAlarms, feetPerHour);
     if (dialog.Execute() == ui::IDOK) {
         alarms->SaveSettings();
         alarms->SaveWitsAlarms();
-        owner.windowServices.JournalCommand(" Save/Close Alarm %d  %s");
+        acq.notices.JournalCommand(" Save/Close Alarm %d  %s");
     } else {
-        owner.windowServices.JournalCommand(" Close Alarm %d  %s");
+        acq.notices.JournalCommand(" Close Alarm %d  %s");
     }
     return 1;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/sys/Clock.h"
 
-class LogWindow;
+class Acquisition;
 class STROKES;
 
 // The rig activity clock of drilling mode: times the foot on bottom and the stops off bottom,
@@ -14,7 +14,7 @@ class STROKES;
 class LogTime {
 public:
     // lagTime: minutes, 0 while none is set.
-    LogTime(LogWindow& owner, float lagTime);
+    LogTime(Acquisition& acq, float lagTime);
     ~LogTime();
     LogTime(const LogTime&) = delete;
     LogTime& operator=(const LogTime&) = delete;
@@ -52,7 +52,6 @@ public:
     // The lag moves on an even second only after an odd second has armed the mark.
     bool twoSecondMark = true;
     int32_t lastHandedOffLagDepth = 0;
-    int32_t boxCentre = 0;                // half the log width
     // The connection watchdog: last seen poll counters and how long each stood still.
     int32_t gasPolls = 0;
     int32_t gasPollsUnchanged = 0;
@@ -90,7 +89,7 @@ public:
     void MarkDayChange(const sys::SystemTime& now, bool noonOnly);
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 
     void OnBottomTick();
     void NoteDayAndHour(const sys::SystemTime& now);

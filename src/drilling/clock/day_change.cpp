@@ -1,41 +1,37 @@
 // The change of day on the rig clock: the date memo on the log, the new day's WITS and gas chart
 // files and the journal line; under one site profile also a noon memo.
 #include "wellfile/datafolder/DataFolders.h"
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/JournalDate.h"
+#include "services/LocalClock.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/FormatText.h"
 
-namespace {
-
-constexpr int32_t kMemoColumnX = 5;
-
-} // namespace
-
 void LogTime::MarkDayChange(const sys::SystemTime& now, bool noonOnly)
 {
-    LogWindow& w = owner_;
+    WellStore& w = acq_.Store();
     const std::string memo = noonOnly ? std::string("12:00:00 ")
                                       : FormatText("%d/%d/%02d", now.month, now.day, now.year - 2000);
-    // A log with a memo column left of the rate track takes the memo there.
-    const int32_t x = w.rateTrackLead > 1 ? kMemoColumnX : w.rateTrackX + 2;
-    w.AddMemo(memo, x, 0, w.currentDepth, true);
+    acq_.liveLog.AddClockMemo(memo, w.currentDepth);
     if (noonOnly)
         return;
 
-    std::string tag;
-    w.transfer.MakeDateTag(tag, false);
-    const std::string wits = w.acquisition.WitsDayFilePath();
-    if (!sys::Exists(wits) && w.acquisition.driller) {
-        const WITSSAMPLE sample = w.acquisition.driller->witsRecord;
-        w.acquisition.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
+    const std::string tag = acq_.localClock.DateTag(false);
+    const std::string wits = acq_.WitsDayFilePath();
+    if (!sys::Exists(wits) && acq_.driller) {
+        const WITSSAMPLE sample = acq_.driller->witsRecord;
+        acq_.SaveWitsSamples(std::span<const WITSSAMPLE>(&sample, 1), wits, true);
     }
     const std::string chart = WellChartDayFolder(w.wellFolder) + w.wellBaseName + tag + ".cht";
-    if (w.acquisition.gasMonitor && !sys::Exists(chart))
-        w.charts.WriteChartSamples(nullptr, chart, 0);
+    if (acq_.gasMonitor && !sys::Exists(chart))
+        acq_.liveLog.BeginChartDay(chart);
     w.AppendJournal(FormatText("***** DATE CHANGE  at %d ft %s *****", w.currentDepth,
-                               LogWindow::JournalDateText().c_str()),
+                               JournalDateOf(acq_.localClock.Now()).c_str()),
                     0);
 }

@@ -2,7 +2,11 @@
 // raised with their texts once they have held long enough.
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -48,28 +52,28 @@ bool LogTime::HeldFor(int32_t& seconds, bool holds, bool count, int32_t minutes)
 
 void LogTime::WatchConnections(int32_t second)
 {
-    LogWindow& w = owner_;
-    LogAlarm* alarms = w.acquisition.driller->alarms.get();
+    WellStore& w = acq_.Store();
+    LogAlarm* alarms = acq_.driller->alarms.get();
     if (!alarms)
         return;
-    if (w.acquisition.gasMonitor && ConnectionLost(rig_links::GasMonitorPollCount(w), gasPolls,
+    if (acq_.gasMonitor && ConnectionLost(rig_links::GasMonitorPollCount(acq_), gasPolls,
                                                    gasPollsUnchanged, kGasPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, "Gas Connection Lost");
-    if (w.siteProfile != kWatchesWitsProfile || !w.wellSettings.monitorWitsErrors)
+    if (acq_.installation.InstalledSiteProfile() != kWatchesWitsProfile || !w.wellSettings.monitorWitsErrors)
         return;
-    if (w.acquisition.witsLink && second % 2 == 0 &&
-        ConnectionLost(rig_links::WitsPollCount(w), witsPolls, witsPollsUnchanged, kWitsPollLimit))
+    if (acq_.witsLink && second % 2 == 0 &&
+        ConnectionLost(rig_links::WitsPollCount(acq_), witsPolls, witsPollsUnchanged, kWitsPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, " Wits Connection Lost");
-    if (w.acquisition.customWits && second % 5 == 0 &&
-        ConnectionLost(rig_links::CustomWitsPollCount(w), customWitsPolls, customWitsPollsUnchanged,
+    if (acq_.customWits && second % 5 == 0 &&
+        ConnectionLost(rig_links::CustomWitsPollCount(acq_), customWitsPolls, customWitsPollsUnchanged,
                        kCustomWitsPollLimit))
         alarms->Raise(LogAlarm::kDrillingBreak, 0, "Cust Wits Connection Lost ");
 }
 
 void LogTime::RaiseOnBottomAlarms()
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    Driller& d = *acq_.driller;
     LogAlarm& a = *d.alarms;
     const int32_t depth = w.currentDepth;
     const auto raise = [&](int type, std::string text) {
@@ -100,14 +104,14 @@ void LogTime::RaiseOnBottomAlarms()
         raise(LogAlarm::kLowGas, FormatText("Alarm Low Gas at Depth= %d @ %02d : %02d ", depth,
                                             tickHour, tickMinute));
     }
-    if (!w.acquisition.witsLink)
+    if (!acq_.witsLink)
         return;
     const int32_t replyMinutes = a.settings.witsPercentMinutes;
     if (HeldFor(witsReplySeconds, a.Condition(LogAlarm::kOnOffBottom), true, replyMinutes) &&
         replyMinutes >= 1)
         raise(LogAlarm::kOnOffBottom,
               FormatText("Wits Percent = %.1f at Depth= %d @ %d : %d",
-                         static_cast<double>(rig_links::WitsGoodReplyPercent(w)), depth, tickHour,
+                         static_cast<double>(rig_links::WitsGoodReplyPercent(acq_)), depth, tickHour,
                          tickMinute));
     raise(LogAlarm::kWitsBitDepth,
           FormatText("Wits BIT Depth=%.2f at %02d : %02d",
@@ -116,8 +120,8 @@ void LogTime::RaiseOnBottomAlarms()
 
 void LogTime::RaiseOffBottomAlarms()
 {
-    LogWindow& w = owner_;
-    LogAlarm& a = *w.acquisition.driller->alarms;
+    WellStore& w = acq_.Store();
+    LogAlarm& a = *acq_.driller->alarms;
     const sys::SystemTime now = sys::LocalTime();
     const int32_t depth = w.currentDepth;
     const auto raise = [&](int type, std::string text) {
@@ -141,8 +145,8 @@ void LogTime::RaiseOffBottomAlarms()
 
 void LogTime::RaiseWitsAlarmsOffBottom(bool newSecond)
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    Driller& d = *acq_.driller;
     if (!d.alarms)
         return;
     LogAlarm& a = *d.alarms;
@@ -160,7 +164,7 @@ void LogTime::RaiseWitsAlarmsOffBottom(bool newSecond)
                            static_cast<double>(a.settings.witsBitDepthAlarm), hourOfDay, minute));
     raiseAfter(LogAlarm::kOnOffBottom, witsReplySeconds, a.settings.witsPercentMinutes,
                FormatText("Wits Percent = %.1f at Depth= %d @ %d : %d",
-                          static_cast<double>(rig_links::WitsGoodReplyPercent(w)), depth,
+                          static_cast<double>(rig_links::WitsGoodReplyPercent(acq_)), depth,
                           hourOfDay, minute));
     const WITSSAMPLE& sample = d.witsRecord;
     raiseAfter(LogAlarm::kFlow, flowSeconds, a.settings.flowMinutes,

@@ -1,11 +1,14 @@
 // The rig clock's making, and its part in a completed foot: back on bottom, circulation ended,
 // the next foot's timing started.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
 
 namespace {
 
@@ -13,13 +16,12 @@ constexpr int kOnBottomSound = 2;
 
 } // namespace
 
-LogTime::LogTime(LogWindow& owner, float lagTimeMinutes)
-    : lagTime(lagTimeMinutes), footStart(sys::MonotonicMilliseconds()), owner_(owner)
+LogTime::LogTime(Acquisition& acq, float lagTimeMinutes)
+    : lagTime(lagTimeMinutes), footStart(sys::MonotonicMilliseconds()), acq_(acq)
 {
     const sys::SystemTime now = sys::LocalTime();
     day = now.day;
     hour = now.hour;
-    boxCentre = owner.halfLogWidth;
 }
 
 LogTime::~LogTime() = default;
@@ -31,29 +33,19 @@ int64_t LogTime::SecondsSince(int64_t start) const
 
 void LogTime::SetOnBottom()
 {
-    LogWindow& w = owner_;
-    boxCentre = w.halfLogWidth;
     carriedOffBottomSeconds = offBottomSeconds;
     if (circulating)
         StopCirculating();
     offBottom = false;
-    if (w.acquisition.driller && w.acquisition.driller->alarms &&
-        w.acquisition.driller->alarms->OnOffBottomSounds())
-        w.acquisition.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
-    DrawOnPanel(w, [&](gfx::Canvas& dc) { DrawDrillingBox(dc, w, boxCentre); });
+    if (acq_.driller && acq_.driller->alarms &&
+        acq_.driller->alarms->OnOffBottomSounds())
+        acq_.driller->alarms->Raise(LogAlarm::kOnOffBottom, kOnBottomSound, {});
+    acq_.liveLog.ShowStatus(StatusPart::DrillingBox);
 }
 
 void LogTime::StopCirculating()
 {
-    LogWindow& w = owner_;
-    boxCentre = w.halfLogWidth;
-    const int32_t cw = w.charWidth;
-    DrawOnPanel(w, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.SetPen(gfx::Pen::Null());
-        dc.Rectangle(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw});
-        dc.Restore();
-    });
+    acq_.liveLog.ShowStatus(StatusPart::CirculationStopped);
     circulating = false;
 }
 

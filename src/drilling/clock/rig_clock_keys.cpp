@@ -1,5 +1,9 @@
 // The rig clock's keys: Ctrl+C circulates, Ctrl+D toggles on and off bottom, Ctrl+F a manual foot.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -10,7 +14,7 @@ int LogTime::HandleKey(uint32_t key)
 {
     // The character handler passes keys without Ctrl, so the clock asks for it itself.
     const bool control = ControlKeyDown();
-    Driller* d = owner_.acquisition.driller.get();
+    Driller* d = acq_.driller.get();
     if ((key == 0x43 || key == 0x63) && control) {
         if (!offBottom)
             SetOffBottom();

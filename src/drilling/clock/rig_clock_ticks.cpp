@@ -1,12 +1,15 @@
 // The rig clock's 200 ms ticks: on bottom it times the foot and shows the rate, off bottom it
 // times the stop and the circulation; both move the time-based lag every two seconds.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
 #include "gasmon/AutoGas.h"
 #include "paint/page/GuardScope.h"
 #include "wellfile/records/ExtChannels.h"
@@ -14,23 +17,16 @@
 
 namespace {
 
-constexpr gfx::Color kDownTimeBoxColour = gfx::Rgb(255, 0, 0);
-
 float Minutes(int32_t seconds)
 {
     return static_cast<float>(seconds) / 60.0f;
-}
-
-std::string HoursMinutesSeconds(const char* format, int32_t seconds)
-{
-    return FormatText(format, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace
 
 void LogTime::Tick(bool offBottomNow)
 {
-    if (owner_.firstPaintPending)
+    if (acq_.liveLog.BeforeFirstPaint())
         return;
     if (offBottomNow)
         SetOffBottom();
@@ -47,7 +43,7 @@ void LogTime::NoteDayAndHour(const sys::SystemTime& now)
     if (now.hour != hour) {
         hour = now.hour;
         // The noon marker comes with the change to 12 o'clock, so once a day.
-        if (owner_.siteProfile == 55 && hour == 12)
+        if (acq_.installation.InstalledSiteProfile() == 55 && hour == 12)
             MarkDayChange(now, true);
     }
 }
@@ -55,7 +51,7 @@ void LogTime::NoteDayAndHour(const sys::SystemTime& now)
 void LogTime::SetTimeAlarmFlag(const sys::SystemTime& now)
 {
     LogAlarm* alarms =
-        owner_.acquisition.driller ? owner_.acquisition.driller->alarms.get() : nullptr;
+        acq_.driller ? acq_.driller->alarms.get() : nullptr;
     if (!alarms)
         return;
     const int32_t alarmHour = alarms->settings.alarmHour;
@@ -66,27 +62,24 @@ void LogTime::SetTimeAlarmFlag(const sys::SystemTime& now)
 
 bool LogTime::AutoDrillDue()
 {
-    Driller& d = *owner_.acquisition.driller;
+    Driller& d = *acq_.driller;
     const float minutesPerFoot = d.autoDrillMinutesPerFoot;
     return (d.autoDrill || minutesPerFoot > 0) && Minutes(footSeconds) >= minutesPerFoot;
 }
 
 bool LogTime::AutoOffBottomDue() const
 {
-    const LogWindow& w = owner_;
-    if (!w.acquisition.gasMonitor || w.acquisition.useWitsDepth != 0)
+    if (!acq_.gasMonitor || acq_.useWitsDepth != 0)
         return false;
-    const float minutes = w.acquisition.gasMonitor->auxValue;
+    const float minutes = acq_.gasMonitor->auxValue;
     return minutes > 0 && Minutes(footSeconds) == minutes;
 }
 
 void LogTime::OnBottomTick()
 {
-    LogWindow& w = owner_;
-    if (tickGuard || !w.acquisition.driller)
+    if (tickGuard || !acq_.driller)
         return;
     const GuardScope guard(tickGuard);
-    boxCentre = w.halfLogWidth;
     const sys::SystemTime now = sys::LocalTime();
     tickHour = now.hour;
     tickMinute = now.minute;
@@ -100,7 +93,7 @@ void LogTime::OnBottomTick()
         offBottomSeconds = 0;
     }
     if (AutoDrillDue()) {
-        w.acquisition.driller->TakeDrilledFoot();
+        acq_.driller->TakeDrilledFoot();
         return;
     }
     if (AutoOffBottomDue())
@@ -117,14 +110,8 @@ void LogTime::OnBottomTick()
 
 void LogTime::EverySecondOnBottom(int32_t second)
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
-    std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f     ", rateMinutes, rateSeconds,
-                                  static_cast<double>(w.acquisition.lastFootMinutes));
-    if (d.autoDrill)
-        rate += "  AUTO DRILLING ON:";
-    // Hung from the depth line's foot, so the running rate takes the row below it.
-    DrawStatusText(w, w.charWidth * 14 / 10, 3 * w.rowHeight, rate, gfx::VAlign::Top);
+    Driller& d = *acq_.driller;
+    acq_.liveLog.ShowStatus(StatusPart::RateLine);
     WatchConnections(second);
     if (d.alarms) {
         const float longFoot = d.alarms->settings.longFootMinutes;
@@ -138,11 +125,11 @@ void LogTime::EverySecondOnBottom(int32_t second)
 
 void LogTime::MoveLagOnBottom(int32_t second)
 {
-    LogWindow& w = owner_;
-    const Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    const Driller& d = *acq_.driller;
     const bool everyTick = w.wellSettings.veryFastRop != 0;
     const bool evenSecond = second % 2 == 0 && second > 0 && twoSecondMark;
-    if (w.acquisition.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || w.paintingGuard ||
+    if (acq_.lagDialogOpen || updatesSinceStart <= kWarmUpBeforeLag || acq_.liveLog.Painting() ||
         d.completingFoot || !(everyTick || evenSecond))
         return;
     if (strokes && lagTime > 0)
@@ -154,11 +141,9 @@ void LogTime::MoveLagOnBottom(int32_t second)
 
 void LogTime::SetOffBottom()
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
-    boxCentre = w.halfLogWidth;
+    Driller& d = *acq_.driller;
     const sys::SystemTime now = sys::LocalTime();
     if (day == 0) {
         day = now.day;
@@ -181,7 +166,7 @@ void LogTime::SetOffBottom()
     const bool newSecond = now.second != offBottomLastSecond;
     if (newSecond)
         EverySecondOffBottom(now.second);
-    if (w.acquisition.witsLink)
+    if (acq_.witsLink)
         RaiseWitsAlarmsOffBottom(newSecond);
     if (now.second % 2 != 0)
         twoSecondMark = true;
@@ -201,45 +186,30 @@ void LogTime::SetOffBottom()
 
 void LogTime::EverySecondOffBottom(int32_t)
 {
-    LogWindow& w = owner_;
-    const Driller& d = *w.acquisition.driller;
-    const int32_t cw = w.charWidth;
-    const std::string downTime = HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", offBottomSeconds);
-    DrawOnPanel(w, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.FillRect(gfx::Rect{boxCentre - 9 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw},
-                    gfx::Brush::Solid(kDownTimeBoxColour));
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        gfx::Rect text{boxCentre - 8 * cw, 4 * cw, boxCentre + 9 * cw, 6 * cw};
-        dc.DrawText(text, downTime, gfx::kDtLeft | gfx::kDtVCenter | gfx::kDtSingleLine);
-        dc.Restore();
-    });
+    WellStore& w = acq_.Store();
+    const Driller& d = *acq_.driller;
+    acq_.liveLog.ShowStatus(StatusPart::DownTime);
     if (circulating) {
         if (d.lagDepth < w.currentDepth)
             ++circulatingSeconds;
-        DrawStatusText(w, boxCentre - 8 * cw, 8 * cw,
-                       HoursMinutesSeconds("Circ time : %02d: %02d: %02d ", circulatingSeconds));
+        acq_.liveLog.ShowStatus(StatusPart::CirculatingTime);
         MoveLagWhileCirculating();
     }
     // The valve may run on a connection of its own, with no gas monitor.
     const bool bypassActive =
-        w.acquisition.bypassActive || (w.acquisition.witsLink && rig_links::WitsRelaySwitched(w));
-    if (bypassActive) {
-        DrawStatusText(w, boxCentre - 8 * cw, 8 * cw, "Lag Bypass Is Active");
-    } else if (!circulating) {
-        DrawOnPanel(w, [&](gfx::Canvas& dc) {
-            dc.FillRect(gfx::Rect{boxCentre - 8 * cw, 6 * cw, boxCentre + 20 * cw, 8 * cw},
-                        gfx::Brush::Solid(gfx::kWhite));
-        });
-    }
+        acq_.bypassActive || (acq_.witsLink && rig_links::WitsRelaySwitched(acq_));
+    if (bypassActive)
+        acq_.liveLog.ShowStatus(StatusPart::BypassNote);
+    else if (!circulating)
+        acq_.liveLog.ShowStatus(StatusPart::CirculationCleared);
     if (d.alarms)
         RaiseOffBottomAlarms();
 }
 
 void LogTime::MoveLagWhileCirculating()
 {
-    LogWindow& w = owner_;
-    const Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    const Driller& d = *acq_.driller;
     const bool lagSet = lagTime > 0 || strokes;
     const bool evenSecond = circulatingSeconds % 60 > 0 && circulatingSeconds % 2 == 0;
     if (!lagSet || !evenSecond || !twoSecondMark || d.lagDepth >= w.currentDepth ||

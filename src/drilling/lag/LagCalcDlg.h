@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "wellfile/companions/LAGTABLE.h"
 
-class LogWindow;
+class Acquisition;
 struct LagFigures;
 
 // The lag calculator (dialog 45, "DREVANO LAG CALCULATOR"): the hole, the string and the pumps of
@@ -86,7 +86,7 @@ public:
     static constexpr int kPumpHelp = 300;
     static constexpr int kCurrentDepth = 1408;
 
-    LagCalcDlg(LogWindow& owner, int resourceId);
+    LagCalcDlg(Acquisition& acq, int resourceId);
 
     // Program-wide: the pump rates come from the current WITS sample; the strokes come from the
     // game port's counter, with no WITS link (site profiles 17, 15 and 23).
@@ -104,7 +104,7 @@ private:
     // The site profile whose lag time is always the calculated one.
     static constexpr uint16_t kLagProfile = 17;
 
-    LogWindow& owner_;
+    Acquisition& acq_;
     LAGTABLE lag_{};                      // the working copy
     bool loaded_ = false;                 // the copy holds data that calculates
     bool washoutEdited_ = false;          // the washout was typed since the last calculation

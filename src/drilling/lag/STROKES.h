@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-class LogWindow;
+class Acquisition;
 
 // The pump-stroke counter of the rig clock: the lag by pump strokes. It counts one pulse per
 // stroke of up to three pumps, turns strokes into barrels and finds the deepest foot with a
@@ -14,7 +14,7 @@ public:
     static constexpr int kPumps = 3;
     static constexpr int kSamples = 5;    // SPM samples averaged, with the previous SPM
 
-    explicit STROKES(LogWindow& owner);
+    explicit STROKES(Acquisition& acq);
 
     // With on, reloads the lag data, restarts every count and clock, rebuilds the lag tables and
     // draws the panel; with off, only ends a bottoms-up count. Returns 1.
@@ -27,11 +27,12 @@ public:
     void UpdateLagDepth(bool quiet);
     // Starts the bottoms-up count, or ends the running one.
     void ToggleBottomsUpCount();
-    // The panel: one line per pump, the totals, the lag time now and the bottoms-up count.
-    void DrawPanel();
-    // The counter's own lag status line, in place of the time-based one.
-    void DrawLagLine();
-    // Paints over the panel's area.
+    // The panel shown again: one line per pump, the totals (the total rate of the pumps on the
+    // hole taken here), the lag time now and the bottoms-up count.
+    void ShowPanel();
+    // The counter's own lag status line shown again, in place of the time-based one.
+    void ShowLagLine();
+    // The panel's area emptied.
     void ClearPanel();
 
     float totalStrokesPerMinute = 0;      // of the pumps on the hole
@@ -60,18 +61,18 @@ public:
     float countStartBarrels = 0;
     float countStartStrokes = 0;
     std::string bottomsUpTime;            // time of day at which bottoms up was reached
+    std::string bottomsUpLine;            // the count's line as it shows under the panel
     int32_t bottomsUpLineY = 0;           // where the count's line was drawn last
 
-    int32_t panelX = 0;
-    int32_t panelY = 0;
+    int32_t panelX = 0;                   // where the window drew the panel's lines
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 
     void ZeroCounts();
     void CountStroke(int pump, bool pulse);
     void RestartStrokeClocks();
     void SettleLagDepthBounds();
     void RestartRingsAtTheBit();
-    void DrawBottomsUpLine(int32_t y);
+    void ShowBottomsUpCount();
 };

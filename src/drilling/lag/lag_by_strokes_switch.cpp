@@ -1,6 +1,9 @@
 // Turning the lag by pump strokes on and off, and the click on the stroke panel's notice of a
 // pump that runs but is not counted.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "services/EditState.h"
+#include "services/Installation.h"
+#include "services/RedrawRequests.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
@@ -18,14 +21,14 @@ int LogTime::SetStrokeCounter(bool on)
         return 1;
     }
     strokes.reset();
-    strokes = std::make_unique<STROKES>(owner_);
+    strokes = std::make_unique<STROKES>(acq_);
     return strokes->Start(true);
 }
 
 void DrillingHost::ToggleLagByStrokes()
 {
-    LogWindow& w = win();
-    if (w.EditorHoldsWindow(false) || !w.drillingMode || !acq().driller ||
+    if (acq().editState.EditorHoldsWindow(false) || !acq().installation.RunsDrillingMode() ||
+        !acq().driller ||
         !acq().driller->rigClock) {
         ui::Beep();
         return;
@@ -55,7 +58,7 @@ void DrillingHost::ToggleLagByStrokes()
         }
         clock.strokes->ClearPanel();
     }
-    w.InvalidateWindow(true);
+    acq().redraws.Redraw(true);
 }
 
 bool DrillingHost::ExplainPumpNotice(int32_t x, int32_t y)

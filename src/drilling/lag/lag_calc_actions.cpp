@@ -1,7 +1,11 @@
 // The lag calculator's Calculate and Save, and the washout that matches a measured lag.
 #include <string>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/FootCurveData.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/LagCalcDlg.h"
@@ -116,7 +120,7 @@ bool LagCalcDlg::Calculate(bool tell)
     const bool noWashout = lag_.washout == 0;
     if ((LagTime() == 0 || (noWashout && lagThreshold_ < LagTime())) && f.lagMinutes > 0)
         SetLagTime(f.lagMinutes);
-    if (owner_.siteProfile == kLagProfile || washoutEdited_)
+    if (acq_.installation.InstalledSiteProfile() == kLagProfile || washoutEdited_)
         SetLagTime(f.lagMinutes);
 
     if (LagTime() > 0) {
@@ -145,11 +149,11 @@ bool LagCalcDlg::Calculate(bool tell)
     if (noString || v.displacement <= 0 || v.annularVolume <= 0 || f.barrelsPerMinute <= 0) {
         if (CounterRuns()) {
             loaded_ = false;
-            (void)owner_.acquisition.driller->rigClock->SetStrokeCounter(false);
+            (void)acq_.driller->rigClock->SetStrokeCounter(false);
             DisableLagByStrokes();
         }
     } else {
-        if (owner_.acquisition.witsLink || strokeCounterMode)
+        if (acq_.witsLink || strokeCounterMode)
             Enable(kLagByStrokes, true);
         loaded_ = true;
     }
@@ -164,7 +168,7 @@ void LagCalcDlg::ShowLagNow()
     Show(kLagNow, true);
     Show(kLagNowLabel, true);
     float witsRate = 0;
-    if (const Driller* d = owner_.acquisition.driller.get()) {
+    if (const Driller* d = acq_.driller.get()) {
         for (std::size_t p = 0; p < 3; ++p) {
             if (PumpOnHole(d->lagData, p))
                 witsRate += WitsSpm(static_cast<int>(p));
@@ -210,10 +214,10 @@ bool LagCalcDlg::CalculateAndSaveData()
         lag_.washout == 0)
         BackCalculateWashout();
     const float minutes = lag_.lagMinutes;
-    if (!owner_.wellSettings.airDrilling && loaded_ &&
+    if (!acq_.Store().wellSettings.airDrilling && loaded_ &&
         LagTime() < kLeastMeasuredShare * minutes && minutes > 0)
         SetLagTime(minutes);
-    (void)owner_.SaveLagTable(lag_);
+    (void)acq_.Store().SaveLagTable(lag_);
     return true;
 }
 
@@ -225,7 +229,7 @@ void LagCalcDlg::Save()
 
 void LagCalcDlg::BackCalculateWashout()
 {
-    if (owner_.siteProfile == kLagProfile || !loaded_)
+    if (acq_.installation.InstalledSiteProfile() == kLagProfile || !loaded_)
         return;
     if (!FieldsHoldNumbers())
         return;

@@ -5,7 +5,11 @@
 #include <functional>
 #include <utility>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/FootCurveData.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "dialogs/DVEdit.h"
 #include "common/DialogParent.h"
 #include "common/TypedNumbers.h"
@@ -159,8 +163,8 @@ bool AllZero(const LAGTABLE& lag)
 
 } // namespace
 
-LagCalcDlg::LagCalcDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner.surface), kLagDialog), owner_(owner)
+LagCalcDlg::LagCalcDlg(Acquisition& acq, int)
+    : ui::Dialog(DialogParent(acq.frame.Surface()), kLagDialog), acq_(acq)
 {
     MakeEdits();
     ConnectHandlers();
@@ -253,13 +257,13 @@ std::string LagCalcDlg::LagTimeText(float minutes)
 
 float LagCalcDlg::LagTimeInUse() const
 {
-    const Driller* d = owner_.acquisition.driller.get();
+    const Driller* d = acq_.driller.get();
     return d && d->rigClock ? d->rigClock->lagTime : 0;
 }
 
 void LagCalcDlg::PutLagTimeInUse()
 {
-    if (Driller* d = owner_.acquisition.driller.get())
+    if (Driller* d = acq_.driller.get())
         d->PutLagTimeInUse(lagTime_);
 }
 
@@ -267,7 +271,7 @@ int32_t LagCalcDlg::DepthShown() const { return TypedInteger(GetText(kCurrentDep
 
 float LagCalcDlg::WitsSpm(int pump) const
 {
-    const Driller* d = owner_.acquisition.driller.get();
+    const Driller* d = acq_.driller.get();
     if (!d)
         return 0;
     const uint16_t spm = d->witsRecord.pumpSpm[pump];
@@ -276,15 +280,15 @@ float LagCalcDlg::WitsSpm(int pump) const
 
 bool LagCalcDlg::CounterRuns() const
 {
-    const Driller* d = owner_.acquisition.driller.get();
+    const Driller* d = acq_.driller.get();
     return d && d->rigClock && d->rigClock->strokes;
 }
 
 void LagCalcDlg::SetupWindow()
 {
-    strokeCounterMode = !owner_.acquisition.witsLink && CounterModeProfile(owner_.siteProfile);
+    strokeCounterMode = !acq_.witsLink && CounterModeProfile(acq_.installation.InstalledSiteProfile());
     ShowMaxGasAdjustment();
-    const Driller* d = owner_.acquisition.driller.get();
+    const Driller* d = acq_.driller.get();
     if (d && d->autoDrill) {
         for (int id : {kUseWitsStrokes, kLagByStrokes}) {
             Check(id, false);
@@ -294,8 +298,8 @@ void LagCalcDlg::SetupWindow()
     Show(kUseWitsStrokes, false);
 
     const LogTime* clock = d ? d->rigClock.get() : nullptr;
-    useWitsSpm = owner_.acquisition.witsLink && clock && (!clock->offBottom || clock->circulating);
-    if (!owner_.acquisition.witsLink && !strokeCounterMode) {
+    useWitsSpm = acq_.witsLink && clock && (!clock->offBottom || clock->circulating);
+    if (!acq_.witsLink && !strokeCounterMode) {
         Check(kLagByStrokes, false);
         Enable(kLagByStrokes, false);
     }
@@ -315,24 +319,24 @@ void LagCalcDlg::SetupWindow()
     if (hasString && lag_.bitDiameter > 0 && static_cast<float>(totalSpm_) * averageOutput > 0) {
         loaded_ = true;
         (void)Calculate(false);
-        if (CounterRuns() && owner_.acquisition.witsLink)
+        if (CounterRuns() && acq_.witsLink)
             Check(kLagByStrokes, true);
-        (void)owner_.SaveLagTable(lag_);
+        (void)acq_.Store().SaveLagTable(lag_);
         lag_.totalStrokesPerMinute = static_cast<float>(totalSpm_);
         SetText(kTotalSpm, FormatText("%d spm", totalSpm_));
     }
-    if (owner_.wellSettings.airDrilling || totalSpm_ == 0 || averageOutput == 0)
+    if (acq_.Store().wellSettings.airDrilling || totalSpm_ == 0 || averageOutput == 0)
         DisableLagByStrokes();
 }
 
 void LagCalcDlg::ShowMaxGasAdjustment()
 {
     Enable(kMaxGasAdjustment, false);
-    const bool shown = owner_.acquisition.maxGasLagAdjustment;
+    const bool shown = acq_.maxGasLagAdjustment;
     Show(kMaxGasAdjustment, shown);
     Show(kMaxGasAdjustmentLabel, shown);
-    if (shown && owner_.acquisition.driller)
-        SetText(kMaxGasAdjustment, FormatText("%d", owner_.acquisition.driller->lagFootage));
+    if (shown && acq_.driller)
+        SetText(kMaxGasAdjustment, FormatText("%d", acq_.driller->lagFootage));
 }
 
 // The drilling state's copy holds what the WITS feed has brought since drilling started; without
@@ -340,29 +344,29 @@ void LagCalcDlg::ShowMaxGasAdjustment()
 // file and renames it over the old one.
 void LagCalcDlg::LoadLagData()
 {
-    const Driller* d = owner_.acquisition.driller.get();
-    if (d && !AllZero(d->lagData) && rig_links::WitsDataReceived(owner_)) {
+    const Driller* d = acq_.driller.get();
+    if (d && !AllZero(d->lagData) && rig_links::WitsDataReceived(acq_)) {
         lag_ = d->lagData;
         loaded_ = true;
         return;
     }
     lag_ = LAGTABLE{};
-    (void)owner_.LoadLagTable(lag_);
+    (void)acq_.Store().LoadLagTable(lag_);
 }
 
 void LagCalcDlg::ShowControlsOfCounter()
 {
     const bool counter = CounterRuns();
-    if (!owner_.acquisition.witsLink || !counter)
+    if (!acq_.witsLink || !counter)
         Check(kLagByStrokes, false);
-    if (!owner_.acquisition.witsLink && strokeCounterMode) {
+    if (!acq_.witsLink && strokeCounterMode) {
         SetText(kUseWitsStrokes, "Use Stroke Counter");
-        Check(kUseWitsStrokes, owner_.acquisition.strokesFromWits != 0);
+        Check(kUseWitsStrokes, acq_.strokesFromWits != 0);
         Show(kUseWitsStrokes, true);
     }
     Show(kCounter, counter);
     if (counter) {
-        const bool counting = owner_.acquisition.driller->rigClock->strokes->bottomsUpCounting;
+        const bool counting = acq_.driller->rigClock->strokes->bottomsUpCounting;
         SetText(kCounter, counting ? "Stop Counter" : "Start Counter");
     }
 }
@@ -376,7 +380,7 @@ void LagCalcDlg::SettleLagTimeAtOpening()
     const bool noWashout = lag_.washout == 0;
     if ((LagTime() == 0 || (noWashout && lagThreshold_ < LagTime())) && calculated > 0)
         SetLagTime(calculated);
-    if (owner_.siteProfile == kLagProfile || (LagTime() == 0 && calculated > 1))
+    if (acq_.installation.InstalledSiteProfile() == kLagProfile || (LagTime() == 0 && calculated > 1))
         SetLagTime(calculated);
 }
 
@@ -390,12 +394,12 @@ bool LagCalcDlg::CanClose()
             SetLagTime(calculated);
         PutLagTimeInUse();
     }
-    Driller* d = owner_.acquisition.driller.get();
+    Driller* d = acq_.driller.get();
     if (lagTimeWasZero_ && LagTimeInUse() > 0 && d)
         d->RebuildLagTables(1);
     std::string time;
-    owner_.FormatTimeOfDay(time, -1, 0, 0);
-    owner_.AppendJournal(FormatText("Edit Lag  at %d MGLA=%d %s", owner_.currentDepth,
+    acq_.Store().FormatTimeOfDay(time, -1, 0, 0);
+    acq_.Store().AppendJournal(FormatText("Edit Lag  at %d MGLA=%d %s", acq_.Store().currentDepth,
                                     d ? d->lagFootage : 0, time.c_str()),
                          0);
     return true;

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/FootCurveData.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "common/TypedNumbers.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
@@ -113,8 +117,8 @@ float Clamped(float value, float depth) { return std::clamp(value, 0.0f, std::ma
 
 void LagCalcDlg::FillFields()
 {
-    SetText(kCurrentDepth, FormatText("%5d", owner_.currentDepth));
-    const auto depth = static_cast<float>(owner_.currentDepth);
+    SetText(kCurrentDepth, FormatText("%5d", acq_.Store().currentDepth));
+    const auto depth = static_cast<float>(acq_.Store().currentDepth);
     lag_.openHoleLength = depth - (lag_.liner1Length + lag_.liner2Length + lag_.casingLength);
     lag_.drillPipe1Length = depth - (lag_.drillCollarLength[0] + lag_.drillCollarLength[1] +
                                      lag_.drillCollarLength[2] + lag_.drillPipe2Length);
@@ -209,7 +213,7 @@ void LagCalcDlg::ReadControls()
     // a calculated lag is not taken for a longer measured one.
     if (const std::string typed = GetText(kMeasuredLagMinutes); typed != LagTimeText(LagTime()))
         SetLagTime(std::max(TypedFloat(typed), 0.0f));
-    if (owner_.siteProfile == kLagProfile)
+    if (acq_.installation.InstalledSiteProfile() == kLagProfile)
         SetLagTime(lag_.lagMinutes);
     for (std::size_t p = 0; p < 3; ++p)
         lag_.pumpOnHole[p] = IsChecked(kOnHoleBoxes[p]) ? 1 : 0;
@@ -221,10 +225,10 @@ void LagCalcDlg::ReadControls()
         DisableLagByStrokes();
     }
 
-    if (owner_.acquisition.driller)
-        owner_.acquisition.driller->lagData.motorRevsPerGallon = lag_.motorRevsPerGallon;
-    if (owner_.screenCustomData)
-        owner_.screenCustomData->TakeLagData(lag_);
+    if (acq_.driller)
+        acq_.driller->lagData.motorRevsPerGallon = lag_.motorRevsPerGallon;
+    if (acq_.curveData.ScreenCustomData())
+        acq_.curveData.ScreenCustomData()->TakeLagData(lag_);
 }
 
 void LagCalcDlg::SwapOdBelowId()

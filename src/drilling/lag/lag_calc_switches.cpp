@@ -3,10 +3,14 @@
 // the help documents.
 #include <string>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "platform/sys/Process.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/FootCurveData.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "common/DialogParent.h"
 #include "dialogs/RangeDlg.h"
-#include "app/shell/ShellOpenFile.h"
 #include "common/TypedNumbers.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -43,7 +47,7 @@ void LagCalcDlg::SwitchLagByStrokes()
                            "CLOSE DIALOG, AND REOPEN WHEN PUMPS ARE RUNNING",
                            "");
             DisableLagByStrokes();
-            owner_.acquisition.strokesFromWits = 0;
+            acq_.strokesFromWits = 0;
             (void)CloseWindow(ui::IDOK);
             return;
         }
@@ -53,20 +57,20 @@ void LagCalcDlg::SwitchLagByStrokes()
                            "CLOSE DIALOG, AND REOPEN WHEN PUMPS ARE RUNNING",
                            "");
             Check(kLagByStrokes, false);
-            owner_.acquisition.strokesFromWits = 0;
-            (void)owner_.SaveLagTable(lag_);
+            acq_.strokesFromWits = 0;
+            (void)acq_.Store().SaveLagTable(lag_);
             (void)CloseWindow(ui::IDOK);
             return;
         }
-        if (owner_.acquisition.witsLink)
-            owner_.acquisition.strokesFromWits = 1;
+        if (acq_.witsLink)
+            acq_.strokesFromWits = 1;
     } else {
-        owner_.acquisition.strokesFromWits = 0;
+        acq_.strokesFromWits = 0;
     }
     // The box can disagree with the counter (it opens unchecked over a running game-port
     // counter): the lag by strokes follows the box, it is not flipped against it.
     if (on != CounterRuns())
-        owner_.acquisition.ToggleLagByStrokes();
+        acq_.ToggleLagByStrokes();
     ShowMaxGasAdjustment();
 }
 
@@ -103,8 +107,8 @@ bool LagCalcDlg::PumpsCheckOut()
             }
         }
         if (zeroed) {
-            (void)owner_.SaveLagTable(lag_);
-            if (Driller* d = owner_.acquisition.driller.get()) {
+            (void)acq_.Store().SaveLagTable(lag_);
+            if (Driller* d = acq_.driller.get()) {
                 d->evenRecord.carriedDrillValue = LagTimeInUse();
                 d->companionRecord.carriedDrillValue = LagTimeInUse();
             }
@@ -116,10 +120,10 @@ bool LagCalcDlg::PumpsCheckOut()
 
 void LagCalcDlg::UseStrokeCounterClicked()
 {
-    if (owner_.siteProfile != kLagProfile)
+    if (acq_.installation.InstalledSiteProfile() != kLagProfile)
         return;
     if (IsChecked(kUseWitsStrokes))
-        owner_.acquisition.strokesFromWits = 0;
+        acq_.strokesFromWits = 0;
     Save();
 }
 
@@ -127,7 +131,7 @@ void LagCalcDlg::CounterClicked()
 {
     if (!CounterRuns())
         return;
-    STROKES& counter = *owner_.acquisition.driller->rigClock->strokes;
+    STROKES& counter = *acq_.driller->rigClock->strokes;
     SetText(kCounter, counter.bottomsUpCounting ? "Start Counter" : "Stop Counter");
     counter.ToggleBottomsUpCount();
 }
@@ -138,27 +142,27 @@ void LagCalcDlg::StoreMotorRevsOverInterval()
     if (!BoxHoldsNumber(kMotorRevsPerGallon))
         return;
     const float revsPerGallon = TypedFloat(GetText(kMotorRevsPerGallon));
-    const int32_t lowest = owner_.startDepth + kFirstLoggedFeet;
-    const int32_t highest = owner_.currentDepth;
+    const int32_t lowest = acq_.Store().startDepth + kFirstLoggedFeet;
+    const int32_t highest = acq_.Store().currentDepth;
     std::string from = FormatText("%d", lowest);
     std::string to = FormatText("%d", highest);
     int32_t noLas3 = -1;
     int32_t noTab = 0;
     int32_t noPpm = -1;
-    RangeDlg interval(DialogParent(owner_.surface), owner_, owner_.gasSystem, from, to, "From",
-                      "", "To", "Enter Interval To Store RevPerGal Values", lowest, highest,
+    RangeDlg interval(DialogParent(acq_.frame.Surface()), acq_.Store(),
+                      acq_.installation.GasSystemInUse(), from, to, "From", "", "To", "Enter Interval To Store RevPerGal Values", lowest, highest,
                       &noLas3, &noTab, &noPpm);
     if (interval.Execute() != ui::IDOK) {
         SetFocus(kMotorRevsPerGallon);
         return;
     }
-    (void)StoreMotorRevsPerGallon(owner_, lag_, revsPerGallon, TypedInteger(from),
+    (void)StoreMotorRevsPerGallon(acq_, lag_, revsPerGallon, TypedInteger(from),
                                   TypedInteger(to));
 }
 
 void LagCalcDlg::OpenHelp(const char* file, const char* question)
 {
-    const std::string path = sys::JoinPath(owner_.installationFolder, file);
+    const std::string path = sys::JoinPath(acq_.installation.InstallationFolder(), file);
     if (!sys::Exists(path)) {
         ui::MessageBox(path, "File Not Found");
         return;
@@ -166,6 +170,6 @@ void LagCalcDlg::OpenHelp(const char* file, const char* question)
     if (ui::MessageBox(question, "SAVE CHANGES", ui::MB_OKCANCEL) != ui::IDOK)
         return;
     Save();
-    (void)ShellOpenFile(owner_, path);
+    (void)sys::OpenDocument(path);
     (void)CloseWindow(ui::IDOK);
 }

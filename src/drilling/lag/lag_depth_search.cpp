@@ -2,14 +2,17 @@
 // stores, the fresh start of the rings at the bit, the lag alarm and sound, and the lag line.
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagRingSearch.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wits/custom/CUSTWITS.h"
 #include "platform/ui/Sound.h"
@@ -25,10 +28,10 @@ constexpr int32_t kCustomLaggedGasMode = 2;
 
 void LogTime::UpdateLagDepth(bool quiet)
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    WellStore& w = acq_.Store();
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     const int32_t slot = lag_rings::NewestSlot(d, wrapped);
@@ -53,48 +56,47 @@ void LogTime::UpdateLagDepth(bool quiet)
     if (drilled > kLoggedDepthAboveStart && d.lagDepth == w.currentDepth &&
         !w.wellSettings.airDrilling)
         RestartRingsAtTheBit();
-    d.DrawLagStatus(d.lagDepth);
+    d.ShowLagStatus();
     SoundLagAlarm(d.lagDepth);
 }
 
 void LogTime::HandOffLaggedGas(int32_t lagDepth)
 {
-    LogWindow& w = owner_;
-    if (w.acquisition.customWits && w.acquisition.customWits->massSpectrometer) {
+    WellStore& w = acq_.Store();
+    if (acq_.customWits && acq_.customWits->massSpectrometer) {
         if (lagDepth != lastHandedOffLagDepth) {
             lastHandedOffLagDepth = lagDepth;
-            rig_links::StoreCustomData(w);
+            rig_links::StoreCustomData(acq_);
         }
         return;
     }
     const bool gasFromWits =
-        w.acquisition.useWitsGas || w.gasSystem == kWitsSriGas || w.wellSettings.spanishHeader != 0;
+        acq_.useWitsGas || acq_.installation.GasSystemInUse() == kWitsSriGas || w.wellSettings.spanishHeader != 0;
     const bool evenAndDrilled = lagDepth % 2 == 0 && lagDepth > 0 && lagDepth <= w.currentDepth;
-    if (w.acquisition.witsLink && gasFromWits) {
-        if (evenAndDrilled && !rig_links::WitsLaggedGasStored(w))
-            rig_links::StoreWitsLaggedGas(w);
+    if (acq_.witsLink && gasFromWits) {
+        if (evenAndDrilled && !rig_links::WitsLaggedGasStored(acq_))
+            rig_links::StoreWitsLaggedGas(acq_);
         else if (lagDepth % 2 != 0)
-            rig_links::ClearWitsLaggedGasStored(w);
+            rig_links::ClearWitsLaggedGasStored(acq_);
     }
-    if (w.acquisition.customWits && w.acquisition.customWits->mode == kCustomLaggedGasMode) {
-        if (evenAndDrilled && !rig_links::CustomLaggedGasStored(w))
-            rig_links::StoreCustomLaggedGas(w);
+    if (acq_.customWits && acq_.customWits->mode == kCustomLaggedGasMode) {
+        if (evenAndDrilled && !rig_links::CustomLaggedGasStored(acq_))
+            rig_links::StoreCustomLaggedGas(acq_);
         else if (lagDepth % 2 != 0)
-            rig_links::ClearCustomLaggedGasStored(w);
+            rig_links::ClearCustomLaggedGasStored(acq_);
     }
 }
 
 // The returns of the bit itself are at the surface: the time rings start afresh.
 void LogTime::RestartRingsAtTheBit()
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     d.minutesRing.fill(0);
     d.cumulativeMinutesRing.fill(0);
     d.depthRing.fill(0);
     d.lagMinutesRing.fill(0);
-    if (w.acquisition.witsLink)
-        rig_links::ClearWitsSurfaceLagBuffer(w);
+    if (acq_.witsLink)
+        rig_links::ClearWitsSurfaceLagBuffer(acq_);
     d.ringIndex = 0;
     StopCirculating();
     circulatingSeconds = 0;
@@ -102,7 +104,7 @@ void LogTime::RestartRingsAtTheBit()
 
 void LogTime::SoundLagAlarm(int32_t lagDepth)
 {
-    Driller& d = *owner_.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t interval = d.lagAlarmIntervalFt;
     if (interval <= 0) {
         d.lagAlarmSound = false;
@@ -116,46 +118,4 @@ void LogTime::SoundLagAlarm(int32_t lagDepth)
         d.lagAlarmSound = false;
         ui::PlaySound("Lag Alarm.wav");
     }
-}
-
-int Driller::DrawLagStatus(int32_t depth)
-{
-    if (!owner_ || !rigClock)
-        return 1;
-    if (rigClock->strokes) {
-        rigClock->strokes->DrawLagLine();
-        return 1;
-    }
-    LogWindow& w = win();
-    // A lag of no minutes is none set yet (a new well): it is told, not shown as 0.00.
-    const float lagTime = rigClock->lagTime;
-    const std::string lag =
-        lagTime > 0 ? FormatText("%2.2f", static_cast<double>(lagTime)) : std::string("NOT SET");
-    const std::string line = FormatText("LAGDEPTH: %5d    LAGTIME: %s  ", depth, lag.c_str());
-    const int32_t baseline = 3 * w.rowHeight;
-    const int32_t previousX = lagTextX;
-    bool moved = false;
-    // Beside the depth line, past its widest form: neither line's background covers the other.
-    DrawOnPanel(w, [&](gfx::Canvas& dc) {
-        dc.Save();
-        dc.SetFont(StatusFont(w));
-        lagTextX = std::max(20 * w.charWidth, DepthLineRight(w, dc) + w.charWidth);
-        // A link that starts or stops giving its depth moves the line: where it stood is
-        // cleared, so none of it is left beside the depth line.
-        moved = previousX != 0 && previousX != lagTextX;
-        if (moved) {
-            const gfx::Size widest =
-                dc.TextExtent(FormatText("LAGDEPTH: %5d    LAGTIME: NOT SET  ", 88888));
-            const gfx::Size shown = dc.TextExtent(line);
-            const int32_t width = std::max(widest.cx, shown.cx);
-            const int32_t height = std::max(widest.cy, shown.cy);
-            dc.FillRect(gfx::Rect{previousX, baseline - height, previousX + width, baseline},
-                        gfx::Brush::Solid(gfx::kWhite));
-        }
-        dc.Restore();
-    });
-    if (moved)
-        DrawDepthStatus();
-    DrawStatusText(w, lagTextX, baseline, line);
-    return 1;
 }

@@ -6,7 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
+#include "acquisition/LiveLog.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
@@ -46,19 +49,21 @@ std::size_t RingSlot(int32_t index)
 
 void Driller::AveragePumpRate()
 {
-    LogWindow& w = win();
-    if (w.firstPaintPending || !w.screenCustomData || w.extRecordBuffer.empty())
+    WellStore& w = store();
+    const std::vector<extRecord>& extRecords = acq().curveData.ExtRecords();
+    if (acq().liveLog.BeforeFirstPaint() || !acq().curveData.ScreenCustomData() ||
+        extRecords.empty())
         return;
     w.averagePumpRate = 0;
     const int32_t index = w.currentDepth - w.startDepth;
     if (index <= kPumpRateAfterFeet)
         return;
     const int32_t feet = index > kLongPumpRateAfterFeet ? kLongPumpRateFeet : kPumpRateFeet;
-    const auto last = std::min<int64_t>(index, static_cast<int64_t>(w.extRecordBuffer.size()) - 1);
+    const auto last = std::min<int64_t>(index, static_cast<int64_t>(extRecords.size()) - 1);
     int32_t sum = 0;
     for (int64_t foot = last - feet + 1; foot <= last; ++foot) {
         if (foot >= 0)
-            sum += WholeStrokes(ExtChannel(w.extRecordBuffer[static_cast<std::size_t>(foot)],
+            sum += WholeStrokes(ExtChannel(extRecords[static_cast<std::size_t>(foot)],
                                            ext_channel::kPumpSpm));
     }
     w.averagePumpRate = sum / feet;
@@ -67,7 +72,7 @@ void Driller::AveragePumpRate()
 void Driller::FillRebuiltSlot(int32_t foot, float minutes, float lagMinutesPerFoot, bool oddFoot,
                               float& tenFootSum)
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     const std::size_t slot = RingSlot(ringIndex);
     depthRing[slot] = foot;
     minutesRing[slot] = minutes;
@@ -99,9 +104,9 @@ void Driller::ZeroLagRings()
 
 void Driller::RebuildLagTables(int catchUp)
 {
-    if (!owner_ || !rigClock)
+    if (!acq_ || !rigClock)
         return;
-    LogWindow& w = win();
+    WellStore& w = store();
     LogTime& clock = *rigClock;
     AveragePumpRate();
     if (clock.strokes)
@@ -172,7 +177,8 @@ void Driller::RebuildLagTables(int catchUp)
 
 void Driller::RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum)
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     LogTime& clock = *rigClock;
     STROKES* counter = clock.strokes.get();
     const float footMinutes = static_cast<float>(clock.footSeconds) / 60.0f;
@@ -192,7 +198,7 @@ void Driller::RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum)
     if (++ringIndex >= kRingFeet)
         ringIndex = 0;
     const float minutes = minutesRing[RingSlot(ringIndex == 0 ? kRingFeet - 1 : ringIndex - 1)];
-    w.acquisition.lastFootMinutes = minutes;
+    a.lastFootMinutes = minutes;
     FillRebuiltSlot(w.currentDepth, minutes, lagMinutesPerFoot, true, tenFootSum);
     if (counter) {
         counter->lastFootVolume = pumpedVolumeRing[RingSlot(ringIndex)];
@@ -203,7 +209,8 @@ void Driller::RebuildCurrentFoot(float lagMinutesPerFoot, float& tenFootSum)
 
 void Driller::SettleRebuiltLagDepth(bool catchUp)
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     LogTime& clock = *rigClock;
     STROKES* counter = clock.strokes.get();
     if (counter && counter->lagStrokes > 0)
@@ -222,12 +229,12 @@ void Driller::SettleRebuiltLagDepth(bool catchUp)
     if (counter && counter->annularVolume <= 0)
         return;
     if (lagDepth >= w.startDepth + kCatchUpAboveStart && lagDepth < w.maxGasDepth)
-        w.acquisition.CatchUpLagDepth();
+        a.CatchUpLagDepth();
 }
 
 void DrillingHost::CatchUpLagDepth()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     if (!acq().driller || !acq().driller->rigClock)
         return;
     Driller& d = *acq().driller;

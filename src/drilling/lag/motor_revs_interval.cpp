@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
 
@@ -15,13 +17,14 @@ constexpr int32_t kFirstIndex = 25;
 
 } // namespace
 
-int32_t StoreMotorRevsPerGallon(LogWindow& w, LAGTABLE& lag, float revsPerGallon, int32_t from,
+int32_t StoreMotorRevsPerGallon(Acquisition& acq, LAGTABLE& lag, float revsPerGallon, int32_t from,
                                 int32_t to)
 {
+    WellStore& w = acq.Store();
     if (to < from)
         to = w.currentDepth;
     to = std::min(to, w.currentDepth);
-    std::vector<extRecord>& records = w.extRecordBuffer;
+    std::vector<extRecord>& records = acq.curveData.ExtRecords();
     int32_t set = 0;
     const int32_t first = std::max(from - w.startDepth, kFirstIndex);
     const int32_t end = std::min(first + (to - from), static_cast<int32_t>(records.size()));
@@ -33,10 +36,10 @@ int32_t StoreMotorRevsPerGallon(LogWindow& w, LAGTABLE& lag, float revsPerGallon
         if (depth > static_cast<float>(to) || depth < static_cast<float>(w.startDepth))
             break;
     }
-    if (w.acquisition.driller) {
-        for (extRecord& pending : w.acquisition.driller->extPair)
+    if (acq.driller) {
+        for (extRecord& pending : acq.driller->extPair)
             SetExtChannel(pending, ext_channel::kMotorRevsPerGallon, revsPerGallon);
-        SetLagValue(w.acquisition.driller->lagData, lag_field::kMotorRevsPerGallon, revsPerGallon);
+        SetLagValue(acq.driller->lagData, lag_field::kMotorRevsPerGallon, revsPerGallon);
     }
     SetLagValue(lag, lag_field::kMotorRevsPerGallon, revsPerGallon);
     if (!records.empty())

@@ -1,6 +1,12 @@
 // Command 51698: the lag time typed in by the logger; and how any lag time the logger chooses
 // is put in use.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "services/EditState.h"
+#include "services/JournalDate.h"
+#include "services/LocalClock.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -19,38 +25,40 @@ constexpr NumberBox kLagTimeBox = {0, "Lag Time", 0, 500, false};
 
 void DrillingHost::CmSetLagTime()
 {
-    LogWindow& w = win();
-    if (!acq().driller || !acq().driller->rigClock)
+    Acquisition& a = acq();
+    if (!a.driller || !a.driller->rigClock)
         return;
-    if (w.DepthEditsRefused()) {
+    if (a.editState.DepthEditsRefused()) {
         ui::Beep();
         return;
     }
-    Driller& d = *acq().driller;
+    Driller& d = *a.driller;
     LogTime& clock = *d.rigClock;
-    w.JournalCommand("Open Enter Set Lag Time Dialog  at %d  %s %s", LogWindow::JournalDateText());
+    a.notices.JournalCommand("Open Enter Set Lag Time Dialog  at %d  %s %s",
+                             JournalDateOf(a.localClock.Now()));
     if (clock.strokes) {
         ui::MessageBox("Setup Lag data in Lag Calculator when Using Strokes\nSETUP...LAG CALCULATOR",
                        "");
         return;
     }
     const std::optional<double> typed =
-        InputNumber(DialogParent(w.surface), "Lag Time", "Enter new lag time (in Minutes)",
+        InputNumber(DialogParent(a.frame.Surface()), "Lag Time", "Enter new lag time (in Minutes)",
                     FormatText("%2.2f", static_cast<double>(clock.lagTime)), kLagTimeBox,
                     kLagTimeCharacters);
     if (!typed)
         return;
     const float oldLagTime = clock.lagTime;
     d.PutLagTimeInUse(static_cast<float>(*typed));
-    d.DrawLagStatus(d.lagDepth);
+    d.ShowLagStatus();
     if (oldLagTime == 0)
         d.RebuildLagTables(1);
-    w.JournalCommand("Close Set Time Lag Dialog  at %d  %s %s", LogWindow::JournalDateText());
+    a.notices.JournalCommand("Close Set Time Lag Dialog  at %d  %s %s",
+                             JournalDateOf(a.localClock.Now()));
 }
 
 void Driller::PutLagTimeInUse(float minutes)
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     if (!rigClock)
         return;
     rigClock->lagTime = minutes;

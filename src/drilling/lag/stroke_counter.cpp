@@ -2,7 +2,11 @@
 // of pumps 1 to 3 on every drilling tick.
 #include "drilling/lag/STROKES.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
@@ -24,7 +28,7 @@ constexpr std::array<std::size_t, STROKES::kPumps> kStrokesPerMinute = {
 
 } // namespace
 
-STROKES::STROKES(LogWindow& owner) : owner_(owner) {}
+STROKES::STROKES(Acquisition& acq) : acq_(acq) {}
 
 void STROKES::RestartStrokeClocks()
 {
@@ -59,7 +63,6 @@ int STROKES::Start(bool on)
         bottomsUpStrokes = 0;
         return 1;
     }
-    LogWindow& w = owner_;
     LoadLagData(true);
     DrillingHost::noticePump = 0;
     if (lagStrokes == 0 || annularVolume == 0)
@@ -67,19 +70,17 @@ int STROKES::Start(bool on)
                        "(SETUP...Lag Calculator)\n",
                        "Error");
     ZeroCounts();
-    panelX = 20 * w.charWidth;
-    panelY = w.rowHeight * 9 / 2;
-    if (w.acquisition.driller)
-        w.acquisition.driller->RebuildLagTables(1);
-    DrawPanel();
+    if (acq_.driller)
+        acq_.driller->RebuildLagTables(1);
+    ShowPanel();
     return 1;
 }
 
 void STROKES::LoadLagData(bool reset)
 {
-    if (!owner_.acquisition.driller)
+    if (!acq_.driller)
         return;
-    const LAGTABLE& lag = owner_.acquisition.driller->lagData;
+    const LAGTABLE& lag = acq_.driller->lagData;
     for (std::size_t p = 0; p < kPumps; ++p)
         pumpOutput[p] = LagValue(lag, kBarrelsPerStroke[p]);
 
@@ -110,18 +111,17 @@ void STROKES::LoadLagData(bool reset)
 
 void STROKES::CountPumpStrokes()
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
-    const bool fromWits = w.acquisition.strokesFromWits != 0;
-    const bool linkRuns = w.acquisition.witsLink || w.acquisition.customWits;
+    Driller& d = *acq_.driller;
+    const bool fromWits = acq_.strokesFromWits != 0;
+    const bool linkRuns = acq_.witsLink || acq_.customWits;
     for (int p = 0; p < kPumps; ++p) {
         const auto i = static_cast<std::size_t>(p);
         bool witsFlagTaken = false;
         if (fromWits && linkRuns) {
             // One exchange: a stroke the pump thread raises during this tick waits for the next.
-            d.pumpStrokePulse[i] = w.acquisition.witsStrokeFlags[i].exchange(0);
+            d.pumpStrokePulse[i] = acq_.witsStrokeFlags[i].exchange(0);
             witsFlagTaken = true;
         }
         if (!fromWits) {
@@ -147,9 +147,9 @@ void STROKES::CountPumpStrokes()
         CountStroke(p, d.pumpStrokePulse[i] != 0);
         d.pumpStrokePulse[i] = 0;
         if (!witsFlagTaken)
-            w.acquisition.witsStrokeFlags[i].store(0);
+            acq_.witsStrokeFlags[i].store(0);
     }
-    DrawPanel();
+    ShowPanel();
 }
 
 void STROKES::CountStroke(int pump, bool pulse)
@@ -157,7 +157,7 @@ void STROKES::CountStroke(int pump, bool pulse)
     if (!pulse)
         return;
     const auto i = static_cast<std::size_t>(pump);
-    if (PumpOnHole(owner_.acquisition.driller->lagData, i)) {
+    if (PumpOnHole(acq_.driller->lagData, i)) {
         cumulativeStrokes += 1;
         cumulativePumpedVolume += pumpOutput[i];
         pumpBarrels[i] += pumpOutput[i];

@@ -1,5 +1,9 @@
 // The lag depth by pump strokes: the deepest foot with a whole annular volume pumped behind it.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "acquisition/LiveLog.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagRingSearch.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -10,10 +14,10 @@
 
 void STROKES::UpdateLagDepth(bool quiet)
 {
-    LogWindow& w = owner_;
-    if (!w.acquisition.driller)
+    WellStore& w = acq_.Store();
+    if (!acq_.driller)
         return;
-    Driller& d = *w.acquisition.driller;
+    Driller& d = *acq_.driller;
     const int32_t drilled = w.currentDepth - w.startDepth;
     const bool wrapped = drilled > Driller::kRingFeet - 1;
     // The newest slot that qualifies is the deepest foot whose cuttings are at the surface.
@@ -34,14 +38,14 @@ void STROKES::UpdateLagDepth(bool quiet)
         return;
     if (d.lagDepth == w.currentDepth && drilled > kLoggedDepthAboveStart)
         RestartRingsAtTheBit();
-    DrawLagLine();
+    ShowLagLine();
     d.rigClock->SoundLagAlarm(d.lagDepth);
 }
 
 void STROKES::SettleLagDepthBounds()
 {
-    LogWindow& w = owner_;
-    Driller& d = *w.acquisition.driller;
+    WellStore& w = acq_.Store();
+    Driller& d = *acq_.driller;
     if (d.lagDepth > w.startDepth && d.lagDepth <= w.currentDepth)
         return;
     d.lagDepth = w.maxGasDepth > w.startDepth + kLoggedDepthAboveStart ? w.maxGasDepth
@@ -51,9 +55,8 @@ void STROKES::SettleLagDepthBounds()
 // The returns of the bit itself are at the surface: every ring starts afresh.
 void STROKES::RestartRingsAtTheBit()
 {
-    LogWindow& w = owner_;
-    w.acquisition.driller->ZeroLagRings();
-    if (w.acquisition.witsLink)
-        rig_links::ClearWitsSurfaceLagBuffer(w);
-    w.acquisition.driller->ringIndex = 0;
+    acq_.driller->ZeroLagRings();
+    if (acq_.witsLink)
+        rig_links::ClearWitsSurfaceLagBuffer(acq_);
+    acq_.driller->ringIndex = 0;
 }

@@ -5,16 +5,16 @@
 
 #include "platform/gfx/Geometry.h"
 
-class LogWindow;
+class AcquisitionFrame;
 class QPushButton;
 
 // The push button (id 111) that reminds the logger of a backup that failed or is due. It sits on
-// the log while the window shows; its click sends command 111 to the window.
+// the log while the window shows; its click runs command 111 as the window's.
 class BackupButton {
 public:
     static constexpr int kCommandId = 111;
 
-    BackupButton(LogWindow& owner, const std::string& caption, const gfx::Rect& place);
+    BackupButton(AcquisitionFrame& frame, const std::string& caption, const gfx::Rect& place);
     ~BackupButton();
     BackupButton(const BackupButton&) = delete;
     BackupButton& operator=(const BackupButton&) = delete;

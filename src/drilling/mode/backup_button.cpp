@@ -3,7 +3,8 @@
 
 #include <QPushButton>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/WindowSurface.h"
 #include "drilling/DrillingHost.h"
 #include "platform/gfx/QtMapping.h"
@@ -14,21 +15,22 @@ namespace {
 constexpr std::size_t kLongestOwnCaption = 39;
 constexpr int32_t kButtonWidth = 180;
 constexpr int32_t kButtonHeight = 30;
-constexpr int32_t kRowsAboveLog = 5;
 
 } // namespace
 
-BackupButton::BackupButton(LogWindow& owner, const std::string& caption, const gfx::Rect& place)
+BackupButton::BackupButton(AcquisitionFrame& frame, const std::string& caption,
+                           const gfx::Rect& place)
     : caption_(caption), place_(place)
 {
-    if (!owner.surface)
+    WindowSurface* surface = frame.Surface();
+    if (!surface)
         return;
     button_ = std::make_unique<QPushButton>(QString::fromLatin1(caption.c_str()),
-                                            &owner.surface->Widget());
+                                            &surface->Widget());
     button_->setGeometry(gfx::ToQRect(place));
     button_->hide();
     QObject::connect(button_.get(), &QPushButton::clicked,
-                     [&owner] { owner.EvCommand(kCommandId); });
+                     [&frame] { frame.Command(kCommandId); });
 }
 
 BackupButton::~BackupButton()
@@ -56,15 +58,14 @@ void BackupButton::Hide()
 
 void DrillingHost::ShowBackupButton(int32_t depth, std::string_view text)
 {
-    LogWindow& w = win();
     if (!backupButton) {
         const std::string caption = !text.empty() && text.size() <= kLongestOwnCaption
                                         ? std::string(text)
                                         : FormatText("Last Full Back Up = %d", depth);
-        const int32_t top = w.logTopY - kRowsAboveLog * w.rowHeight;
-        const gfx::Rect place{w.depthTrackX, top, w.depthTrackX + kButtonWidth,
-                              top + kButtonHeight};
-        backupButton = std::make_unique<BackupButton>(w, caption, place);
+        const gfx::Point corner = acq().frame.BackupButtonCorner();
+        const gfx::Rect place{corner.x, corner.y, corner.x + kButtonWidth,
+                              corner.y + kButtonHeight};
+        backupButton = std::make_unique<BackupButton>(acq().frame, caption, place);
     }
     if (!backupButton->Visible())
         backupButton->Show();
@@ -76,7 +77,7 @@ void DrillingHost::CmBackupButton()
         return;
     backupButton->Hide();
     backupButton.reset();
-    LogWindow& w = win();
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
+    WindowSurface* surface = acq().frame.Surface();
+    if (surface && surface->Widget().isVisible())
+        surface->Widget().setFocus();
 }

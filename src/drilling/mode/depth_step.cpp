@@ -1,8 +1,10 @@
 // One pending foot becomes data: the foot's accounting, the odd or even foot's records, the
 // mirrors and backups of the even feet, and the new row on the log.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/LiveLog.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
+#include "services/Notices.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -25,20 +27,30 @@ constexpr const char* kZeroLagTime =
 
 } // namespace
 
+WellStore& Driller::store()
+{
+    return acq_->Store();
+}
+
+const WellStore& Driller::store() const
+{
+    return acq_->Store();
+}
+
 bool Driller::LinkRuns() const
 {
-    return owner_->acquisition.witsLink || owner_->acquisition.customWits;
+    return acq_ && (acq_->witsLink || acq_->customWits);
 }
 
 void Driller::TakeDrilledFoot()
 {
-    if (!owner_ || !rigClock)
+    if (!acq_ || !rigClock)
         return;
     ++feetArrivedMeanwhile_;
     if (completingFoot)
         return;
     // Refusals found by any foot are queued for the logger, whoever marked it.
-    const IntakeStep step(win());
+    const IntakeStep step(store());
     while (feetArrivedMeanwhile_ > 0) {
         --feetArrivedMeanwhile_;
         const GuardScope completing(completingFoot);
@@ -48,7 +60,8 @@ void Driller::TakeDrilledFoot()
 
 void Driller::CompleteDepthStep()
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     LogTime& clock = *rigClock;
     if (clock.footSeconds < 1)
         clock.footSeconds = 1;
@@ -59,8 +72,8 @@ void Driller::CompleteDepthStep()
     // the depth switch bouncing.
     if (w.derivedWell || (clock.footSeconds < antiBounceSeconds && !clock.offBottom))
         return;
-    if (w.acquisition.chromatographWatch)
-        ++w.acquisition.sameRatioFootCount;
+    if (a.chromatographWatch)
+        ++a.sameRatioFootCount;
 
     AccumulateFoot();
     if (++ringIndex >= kRingFeet)
@@ -68,8 +81,8 @@ void Driller::CompleteDepthStep()
     WarnOfZeroLagTime();
     if (runningLagTime == 0 || !clock.strokes)
         runningLagTime = clock.lagTime;
-    if ((manualFoot || autoDrill) && w.acquisition.witsLink)
-        w.acquisition.witsLink->newData = false;
+    if ((manualFoot || autoDrill) && a.witsLink)
+        a.witsLink->newData = false;
     manualFoot = false;
     evenRecord.slideFlag = 0;
     companionRecord.slideFlag = 0;
@@ -82,8 +95,6 @@ void Driller::CompleteDepthStep()
     } else {
         CompleteEvenFoot(depth);
         MirrorAndBackUp(depth);
-        if (!DrawLiveRow(depth))
-            return;
     }
     if (toolbar)
         toolbar->Refresh(clock.offBottom, clock.circulating);
@@ -91,21 +102,24 @@ void Driller::CompleteDepthStep()
         const int32_t alarmDepth = alarms->settings.alarmDepth;
         alarms->SetCondition(LogAlarm::kDepth, alarmDepth >= 1 && depth >= alarmDepth);
     }
+    // The foot is whole: the window is told once, and draws the even foot's row.
+    if (depth % 2 == 0)
+        (void)a.liveLog.ShowDrilledFoot(depth);
 }
 
 void Driller::WarnOfZeroLagTime()
 {
-    LogWindow& w = win();
-    if ((w.acquisition.warnLagAtNextFoot || w.currentDepth % kLagWarningEveryFt == 0) &&
-        rigClock->lagTime == 0 && !w.acquisition.lagDialogOpen) {
-        ShowDrillingMessage(w, kZeroLagTime);
+    Acquisition& a = acq();
+    if ((a.warnLagAtNextFoot || store().currentDepth % kLagWarningEveryFt == 0) &&
+        rigClock->lagTime == 0 && !a.lagDialogOpen) {
+        a.notices.ShowMessage(kZeroLagTime);
     }
-    w.acquisition.warnLagAtNextFoot = false;
+    a.warnLagAtNextFoot = false;
 }
 
 void Driller::DetectSlide()
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
     const int32_t rpm = witsRecord.rotarySpeed;
     const bool slowRotation = rpm < slideRpmThreshold || rpm == 0;
     const auto markSlide = [&] {
@@ -114,15 +128,14 @@ void Driller::DetectSlide()
             companionRecord.slideFlag = 1;
         }
     };
-    if (w.acquisition.customWits && w.acquisition.customWits->tracksDepth &&
-        w.acquisition.customWits->newData) {
+    if (a.customWits && a.customWits->tracksDepth && a.customWits->newData) {
         markSlide();
-        w.acquisition.customWits->newData = false;
-        if (w.acquisition.witsLink)
-            w.acquisition.witsLink->newData = false;
-    } else if (w.acquisition.witsLink && w.acquisition.witsLink->newData) {
+        a.customWits->newData = false;
+        if (a.witsLink)
+            a.witsLink->newData = false;
+    } else if (a.witsLink && a.witsLink->newData) {
         markSlide();
-        w.acquisition.witsLink->newData = false;
+        a.witsLink->newData = false;
     }
 }
 
@@ -139,11 +152,10 @@ void Driller::CompleteExtendedRecord(int which, int32_t depth)
 
 void Driller::CompleteEvenFoot(int32_t depth)
 {
-    LogWindow& w = win();
-    if (lagDepth > w.startDepth + kLoggedDepthAboveStart)
+    if (lagDepth > store().startDepth + kLoggedDepthAboveStart)
         evenRecord.monitorDepth = lagDepth;
     for (RECORD* record : {&evenRecord, &companionRecord}) {
-        record->carriedCode = w.acquisition.liveFootage;
+        record->carriedCode = acq().liveFootage;
         record->carriedDrillValue = runningLagTime;
     }
     workRecords[1] = evenRecord;

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <type_traits>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingSettings.h"
@@ -39,21 +42,23 @@ float AtLeast(float value, float floor)
 
 Driller::Driller() = default;
 
-Driller::Driller(LogWindow& owner) : owner_(&owner)
+Driller::Driller(Acquisition& acq) : acq_(&acq)
 {
-    lagDepth = owner.maxGasDepth > owner.startDepth + kLoggedDepthAboveStart ? owner.maxGasDepth
-                                                                             : owner.currentDepth;
+    const WellStore& well = acq.Store();
+    lagDepth = well.maxGasDepth > well.startDepth + kLoggedDepthAboveStart ? well.maxGasDepth
+                                                                           : well.currentDepth;
 }
 
 Driller::~Driller() = default;
 
 int Driller::Init(const WELLSETTINGS& settings)
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     w.ForgetToldWriteFailures();
-    rigClock = std::make_unique<LogTime>(w, 0.0f);
+    rigClock = std::make_unique<LogTime>(a, 0.0f);
     if (!alarms)
-        alarms = std::make_unique<LogAlarm>(w);
+        alarms = std::make_unique<LogAlarm>(a);
     alarms->LoadSettings();
     alarms->LoadWitsAlarms();
     if (!w.LoadLagTable(lagData))
@@ -65,13 +70,14 @@ int Driller::Init(const WELLSETTINGS& settings)
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;
-    w.acquisition.useWitsDepth = settings.useWitsDepth;
-    w.acquisition.useWitsGas = settings.useWitsGas != 0;
-    w.acquisition.witsLinkOption = settings.sendTotalGasToEdr;
-    w.acquisition.unmannedMode = settings.unmannedMode != 0;
-    if (w.gasSystem == 10 || w.gasSystem == 11) {
-        w.acquisition.useWitsDepth = 1;
-        w.acquisition.useWitsGas = true;
+    a.useWitsDepth = settings.useWitsDepth;
+    a.useWitsGas = settings.useWitsGas != 0;
+    a.witsLinkOption = settings.sendTotalGasToEdr;
+    a.unmannedMode = settings.unmannedMode != 0;
+    const int gasSystem = a.installation.GasSystemInUse();
+    if (gasSystem == 10 || gasSystem == 11) {
+        a.useWitsDepth = 1;
+        a.useWitsGas = true;
     }
 
     onBottomSwitchMode = 2;
@@ -85,30 +91,34 @@ int Driller::Init(const WELLSETTINGS& settings)
 
     RebuildLagTables(1);
 
-    const bool depthOnlyFromWits = w.acquisition.witsLink && w.acquisition.useWitsDepth != 0 &&
-                                   settings.witsDepthFromDongle == 0 && w.siteProfile != 131;
+    const bool depthOnlyFromWits = a.witsLink && a.useWitsDepth != 0 &&
+                                   settings.witsDepthFromDongle == 0 &&
+                                   a.installation.InstalledSiteProfile() != 131;
     toolbar.reset();
     if (!depthOnlyFromWits) {
-        toolbar = std::make_unique<TOOLBAR>(w);
+        const gfx::Rect window = a.frame.MainWindowPlace();
+        toolbar = std::make_unique<TOOLBAR>(a);
         toolbar->Create(gfx::Rect{
-            w.windowLeft + kDrillerToolbarPlace.left, w.windowTop + kDrillerToolbarPlace.top,
-            w.windowLeft + kDrillerToolbarPlace.right, w.windowTop + kDrillerToolbarPlace.bottom});
+            window.left + kDrillerToolbarPlace.left, window.top + kDrillerToolbarPlace.top,
+            window.left + kDrillerToolbarPlace.right, window.top + kDrillerToolbarPlace.bottom});
     }
-    if (w.surface && w.surface->Widget().isVisible())
-        w.surface->Widget().setFocus();
+    WindowSurface* surface = a.frame.Surface();
+    if (surface && surface->Widget().isVisible())
+        surface->Widget().setFocus();
     return 1;
 }
 
 void Driller::LoadLastRecords()
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     const RECORD last = w.ReadLastDepthRecord(w.dvwPath).value_or(RECORD{});
     extRecord lastExt{};
     if (const RecordFile ext = RecordFile::Open(w.dvxPath, RecordFile::Mode::Read))
         lastExt = ReadLastRecord<extRecord>(ext);
 
     workRecords[0] = last;
-    w.acquisition.liveFootage = last.carriedCode;
+    a.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
     // A lag time put in use after the last record was written is the later word.
     if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)
@@ -130,7 +140,7 @@ void Driller::LoadLastRecords()
     pair.accessoryOffset = 0;
     std::memcpy(pair.lithology, "100BL", 5);
     const float totalGasFloor =
-        TestResponseFloorIs50(w.siteProfile) ? kLeastTotalGasTestResponse : kLeastTestResponse;
+        TestResponseFloorIs50(acq().installation.InstalledSiteProfile()) ? kLeastTotalGasTestResponse : kLeastTestResponse;
     pair.totalGasTestFactor = AtLeast(last.totalGasTestFactor, totalGasFloor);
     for (std::size_t i = 0; i < std::extent_v<decltype(RECORD::gasTestFactors)>; ++i)
         pair.gasTestFactors[i] = AtLeast(last.gasTestFactors[i], kLeastTestResponse);
@@ -147,7 +157,7 @@ void Driller::LoadLastRecords()
 
 void Driller::ReadScaleCodes()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     const RecordFile file = RecordFile::Open(w.dvwPath, RecordFile::Mode::Read);
     if (!file || file.WholeRecords<RECORD>() == 0)
         return;

@@ -2,7 +2,8 @@
 // ten-foot rates and the drilling-break count.
 #include <cmath>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "drilling/clock/LogTime.h"
@@ -17,16 +18,17 @@ constexpr int32_t kMeanFeet = 10;
 
 void Driller::AccumulateFoot()
 {
-    LogWindow& w = win();
+    Acquisition& a = acq();
+    WellStore& w = store();
     LogTime& clock = *rigClock;
     if (!manualFoot && !autoDrill)
-        ++w.acquisition.liveFootage;
+        ++a.liveFootage;
     if (clock.offBottom)
         clock.SetOnBottom();
 
     const float minutes = static_cast<float>(clock.footSeconds) / 60.0f;
     minutesRing[ringIndex] = minutes;
-    w.acquisition.lastFootMinutes = minutes;
+    a.lastFootMinutes = minutes;
     runningCumulativeMinutes += minutes;
     if (STROKES* strokes = clock.strokes.get()) {
         pumpedVolumeRing[ringIndex] = strokes->cumulativePumpedVolume;
@@ -42,19 +44,19 @@ void Driller::AccumulateFoot()
 
     const int32_t depth = ++w.currentDepth;
     w.extEndDepth = depth;
-    DrawDepthStatus();
+    ShowDepthStatus();
 
     float twoFootMean = 0;
     if (depth % 2 == 0) {
-        twoFootMean = (minutes + w.acquisition.lastOddFootMinutes) / 2;
+        twoFootMean = (minutes + a.lastOddFootMinutes) / 2;
     } else {
-        w.acquisition.lastOddFootMinutes = minutes;
+        a.lastOddFootMinutes = minutes;
     }
     depthRing[ringIndex] = depth;
     evenRecord.depth = depth;
     evenRecord.drillRateDeepFoot = minutes;
     evenRecord.drillRateShallowFoot =
-        w.acquisition.lastOddFootMinutes < 0.1f ? minutes : w.acquisition.lastOddFootMinutes;
+        a.lastOddFootMinutes < 0.1f ? minutes : a.lastOddFootMinutes;
     evenRecord.drillRateTwoFoot = twoFootMean;
 
     tenFootMeanMinutes = SumRecentMinutes(minutesRing, kMeanFeet, ringIndex) * 0.1f;
@@ -62,8 +64,8 @@ void Driller::AccumulateFoot()
     if (tenFootMeanMinutes > 0)
         rateFeetPerHour = std::trunc(60.0f / tenFootMeanMinutes);
 
-    if (w.acquisition.witsLink)
-        w.acquisition.witsLink->footMaximumTorque = 0;
+    if (a.witsLink)
+        a.witsLink->footMaximumTorque = 0;
     if (!clock.strokes && depth > 0) {
         clock.lagTime += clock.lagTime / static_cast<float>(depth);
         runningLagTime = clock.lagTime;
@@ -83,7 +85,7 @@ void Driller::AccumulateFoot()
 
 float Driller::SumRecentMinutes(std::span<const float> ring, int32_t n, int32_t index) const
 {
-    const bool wrapped = owner_->currentDepth - owner_->startDepth > kRingFeet;
+    const bool wrapped = store().currentDepth - store().startDepth > kRingFeet;
     float sum = 0;
     for (int32_t added = 0; added < n;) {
         sum += ring[static_cast<std::size_t>(index)];

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <new>
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/FootCurveData.h"
+#include "services/Installation.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
 #include "platform/sys/Clock.h"
@@ -24,7 +27,7 @@ constexpr std::size_t kFitStampOffset = offsetof(FITRECORD, stampDay);
 // The first refusal of a run is told, naming the file and the reason, in a box that waits for
 // the logger while the drilling goes on; the rest of the run only keeps its feet. A refusal the
 // store has told already (the lagged gas met it first) is not told twice.
-void TellFeetKept(LogWindow& w, bool& told, const FootRecordWrite& refused)
+void TellFeetKept(WellStore& w, bool& told, const FootRecordWrite& refused)
 {
     if (told)
         return;
@@ -36,10 +39,12 @@ void TellFeetKept(LogWindow& w, bool& told, const FootRecordWrite& refused)
                               ? "Unable to open file"
                               : "save error";
     w.AppendJournal("save error " + refused.failure.error, 0);
-    w.TellWithoutWaiting(std::string(heading) + "\n" + refused.failure.error +
-                             "\nThe feet drilled are kept and go into the well as soon as its "
-                             "files take them.",
-                         "File Error");
+    // Told as a step of the intake, so the box never holds the drilling up.
+    const IntakeStep step(w);
+    w.TellFromIntake(std::string(heading) + "\n" + refused.failure.error +
+                         "\nThe feet drilled are kept and go into the well as soon as its "
+                         "files take them.",
+                     "File Error");
 }
 
 void StampTime(uint8_t* stamp)
@@ -49,17 +54,17 @@ void StampTime(uint8_t* stamp)
     std::memcpy(stamp, fields, sizeof fields);
 }
 
-bool MassSpecLinkRuns(const LogWindow& w)
+bool MassSpecLinkRuns(const Acquisition& a)
 {
-    return w.features.massSpectrometer && w.acquisition.customWits &&
-           w.acquisition.customWits->massSpectrometer;
+    return a.installation.HasMassSpectrometer() && a.customWits &&
+           a.customWits->massSpectrometer;
 }
 
 } // namespace
 
 bool Driller::FootFilesTakeWrites()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     const FootRecordWrite opened = w.DrilledFootFilesTakeWrites();
     if (!opened)
         TellFeetKept(w, footWritesRefused, opened);
@@ -68,7 +73,7 @@ bool Driller::FootFilesTakeWrites()
 
 void Driller::WriteWaitingFeet()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     if (!FootFilesTakeWrites())
         return;
     w.recordFileBusy = true;
@@ -104,7 +109,7 @@ void Driller::WriteWaitingFeet()
 
 void Driller::AppendDepthRecord()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
     if (evenRecord.depth < w.startDepth + kLoggedDepthAboveStart)
         return;
     waitingDepthRecords.push_back(evenRecord);
@@ -113,24 +118,24 @@ void Driller::AppendDepthRecord()
 
 void Driller::AppendExtendedRecord(int which)
 {
-    LogWindow& w = win();
     extRecord& record = extPair[static_cast<std::size_t>(which)];
     StampTime(reinterpret_cast<uint8_t*>(&record) + ext_channel::kTimeStamp);
     waitingExtRecords.push_back(record);
     WriteWaitingFeet();
     if (!waitingExtRecords.empty())
         return;
-    if (MassSpecLinkRuns(w) && !w.fitBuffer.empty())
+    if (MassSpecLinkRuns(acq()) && !acq().curveData.MassSpecRecords().empty())
         AppendFitRecord();
 }
 
 void Driller::AppendFitRecord()
 {
-    LogWindow& w = win();
+    WellStore& w = store();
+    std::vector<uint8_t>& fitRecords = acq().curveData.MassSpecRecords();
     const std::size_t offset = static_cast<std::size_t>(recordIndex) * sizeof(FITRECORD);
-    if (recordIndex < 0 || offset + sizeof(FITRECORD) > w.fitBuffer.size())
+    if (recordIndex < 0 || offset + sizeof(FITRECORD) > fitRecords.size())
         return;
-    uint8_t* bytes = w.fitBuffer.data() + offset;
+    uint8_t* bytes = fitRecords.data() + offset;
     StampTime(bytes + kFitStampOffset);
     FITRECORD record;
     std::memcpy(&record, bytes, sizeof record);
@@ -185,15 +190,18 @@ void Driller::FillExtendedChannels(extRecord& record)
 
 void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
 {
-    LogWindow& w = win();
-    const bool keepExtended = w.screenCustomData && !w.extRecordBuffer.empty();
-    const bool keepFit = MassSpecLinkRuns(w) && !w.fitBuffer.empty();
+    Acquisition& a = acq();
+    WellStore& w = store();
+    std::vector<extRecord>& extRecords = a.curveData.ExtRecords();
+    std::vector<uint8_t>& fitRecords = a.curveData.MassSpecRecords();
+    const bool keepExtended = a.curveData.ScreenCustomData() && !extRecords.empty();
+    const bool keepFit = MassSpecLinkRuns(a) && !fitRecords.empty();
     const int32_t index = depth - w.startDepth;
-    if ((!keepExtended && !keepFit) || w.acquisition.footCachingStopped || index < 0)
+    if ((!keepExtended && !keepFit) || a.footCachingStopped || index < 0)
         return;
     const auto foot = static_cast<std::size_t>(index);
-    const bool extendedShort = keepExtended && foot >= w.extRecordBuffer.size();
-    const bool fitShort = keepFit && (foot + 1) * sizeof(FITRECORD) > w.fitBuffer.size();
+    const bool extendedShort = keepExtended && foot >= extRecords.size();
+    const bool fitShort = keepFit && (foot + 1) * sizeof(FITRECORD) > fitRecords.size();
     if (extendedShort || fitShort) {
         const int32_t n = index + kJournalledSpareFeet;
         const sys::SystemTime now = sys::LocalTime();
@@ -205,26 +213,26 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
         journal("Attempt Realloc at %d %d %ld %02d-%02d-%02d ");
         try {
             const auto count = static_cast<std::size_t>(index + kSpareFeet);
-            if (!w.extRecordBuffer.empty())
-                w.extRecordBuffer.resize(count);
-            if (!w.fitBuffer.empty())
-                w.fitBuffer.resize(count * sizeof(FITRECORD));
+            if (!extRecords.empty())
+                extRecords.resize(count);
+            if (!fitRecords.empty())
+                fitRecords.resize(count * sizeof(FITRECORD));
         } catch (const std::bad_alloc&) {
             // The files still take every foot; only the in-memory copies stop here.
-            w.acquisition.footCachingStopped = true;
+            a.footCachingStopped = true;
             w.TellFromIntake("Not enough memory to keep the drilling data in memory.\nThe well "
                              "files are still written; reopen the well to see them.",
                              "Memory");
             return;
         }
-        w.acquisition.extBufferGrownAtDepth = depth;
+        a.extBufferGrownAtDepth = depth;
         journal("Realloc Success at %d %d %ld %02d-%02d-%02d ");
     }
     if (keepExtended)
-        w.extRecordBuffer[foot] = record;
+        extRecords[foot] = record;
     if (keepFit) {
         const float footDepth = static_cast<float>(depth);
-        std::memcpy(w.fitBuffer.data() + foot * sizeof(FITRECORD), &footDepth, sizeof footDepth);
+        std::memcpy(fitRecords.data() + foot * sizeof(FITRECORD), &footDepth, sizeof footDepth);
         w.fitEndDepth = depth;
     }
 }

@@ -1,9 +1,11 @@
 // What every few even feet sends away: the live-update mirror, the update package and the
 // automatic backup, with the backup button when a backup failed or is long due.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
+#include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
 #include "drilling/mode/DrillingServices.h"
+#include "services/Notices.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
 
@@ -26,30 +28,29 @@ bool EveryFeet(int32_t depth, int32_t interval)
 
 void Driller::MirrorAndBackUp(int32_t depth)
 {
-    LogWindow& w = win();
-    DrillingServices& services = *w.acquisition.services;
-    if (w.liveUpdateOn && EveryFeet(depth, w.liveUpdateIntervalFt)) {
-        services.CopyToLiveUpdateFolder(w, ".dvw");
-        if (w.acquisition.witsLink)
-            services.CopyToLiveUpdateFolder(w, ".dvx");
+    Acquisition& a = acq();
+    DrillingServices& services = *a.services;
+    if (EveryFeet(depth, services.LiveUpdateStepFt())) {
+        services.CopyToLiveUpdateFolder(a, ".dvw");
+        if (a.witsLink)
+            services.CopyToLiveUpdateFolder(a, ".dvx");
     }
     // The rig sends when its set-up says so; the remote monitor is the receiving side's.
-    if (w.transfer.sendInDrillingMode && EveryFeet(depth, updatePackageIntervalFt))
-        services.BuildUpdatePackage(w);
+    if (services.SendsPackagesWhileDrilling() && EveryFeet(depth, updatePackageIntervalFt))
+        services.BuildUpdatePackage(a);
 
-    if (w.acquisition.unmannedMode && depth % kUnmannedBackupFt == 0) {
-        (void)services.AutoBackup(w, "AUTO");
+    if (a.unmannedMode && depth % kUnmannedBackupFt == 0) {
+        (void)services.AutoBackup(a, "AUTO");
     } else if (depth % kBackupFt == 0) {
-        if (services.AutoBackup(w, "Auto")) {
-            w.acquisition.lastBackupDepth = depth;
+        if (services.AutoBackup(a, "Auto")) {
+            a.lastBackupDepth = depth;
             return;
         }
-        const std::string target(FixedText(w.wellSettings.backupDrive));
-        ShowDrillingMessage(w, FormatText(kBackupFailed, target.c_str()));
-        if (!w.IsMinimized())
-            w.acquisition.ShowBackupButton(w.acquisition.lastBackupDepth);
-    } else if (depth > w.acquisition.fullBackupReminderDepth + kFullBackupDueFt &&
-               !w.IsMinimized()) {
-        w.acquisition.ShowBackupButton(w.acquisition.fullBackupReminderDepth);
+        const std::string target(FixedText(store().wellSettings.backupDrive));
+        a.notices.ShowMessage(FormatText(kBackupFailed, target.c_str()));
+        if (!a.frame.Minimized())
+            a.ShowBackupButton(a.lastBackupDepth);
+    } else if (depth > a.fullBackupReminderDepth + kFullBackupDueFt && !a.frame.Minimized()) {
+        a.ShowBackupButton(a.fullBackupReminderDepth);
     }
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogTime;
-class LogWindow;
+class Acquisition;
 
 // The drilling status toolbar (dialog 57, "Drilling Status"): two buttons that show the rig
 // clock's state and switch it, on or off bottom (101) and the pumps (102). Modeless, owned by
@@ -14,7 +14,7 @@ public:
     static constexpr int kBottomButton = 101;
     static constexpr int kPumpButton = 102;
 
-    explicit TOOLBAR(LogWindow& owner);
+    explicit TOOLBAR(Acquisition& acq);
     // Placed at the screen rectangle without taking the focus, then shown.
     void Create(const gfx::Rect& place);
     // Captions for the clock's off-bottom and circulating states; both buttons work.
@@ -27,7 +27,7 @@ protected:
     void SetupWindow() override;
 
 private:
-    LogWindow& owner_;
+    Acquisition& acq_;
 
     LogTime* RigClock() const;
     void ShowCaptions(bool offBottom, bool circulating);

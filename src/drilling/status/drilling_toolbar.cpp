@@ -1,7 +1,8 @@
 // The drilling status toolbar: its captions follow the rig clock, its buttons switch it.
 #include "drilling/status/TOOLBAR.h"
 
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionFrame.h"
 #include "common/DialogParent.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -22,8 +23,8 @@ constexpr int32_t kSwitchNotUsed = 2;
 
 } // namespace
 
-TOOLBAR::TOOLBAR(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner.surface), kToolbarDialog), owner_(owner)
+TOOLBAR::TOOLBAR(Acquisition& acq)
+    : ui::Dialog(DialogParent(acq.frame.Surface()), kToolbarDialog), acq_(acq)
 {
     On(kBottomButton, ui::Notify::Clicked, [this] { CmBottom(); });
     On(kPumpButton, ui::Notify::Clicked, [this] { CmPump(); });
@@ -38,7 +39,7 @@ void TOOLBAR::Create(const gfx::Rect& place)
 
 void TOOLBAR::SetupWindow()
 {
-    Driller* d = owner_.acquisition.driller.get();
+    Driller* d = acq_.driller.get();
     if (d) {
         d->onBottomSwitchMode = kSwitchNotUsed;
         if (d->rigClock)
@@ -62,7 +63,7 @@ void TOOLBAR::ShowCaptions(bool offBottom, bool circulating)
 
 LogTime* TOOLBAR::RigClock() const
 {
-    return owner_.acquisition.driller ? owner_.acquisition.driller->rigClock.get() : nullptr;
+    return acq_.driller ? acq_.driller->rigClock.get() : nullptr;
 }
 
 void TOOLBAR::CmBottom()
@@ -106,6 +107,7 @@ void TOOLBAR::CmPump()
 
 void TOOLBAR::FocusLog()
 {
-    if (owner_.surface && owner_.surface->Widget().isVisible())
-        owner_.surface->Widget().setFocus();
+    WindowSurface* surface = acq_.frame.Surface();
+    if (surface && surface->Widget().isVisible())
+        surface->Widget().setFocus();
 }

@@ -1,6 +1,9 @@
 // The game port in drilling mode: its capture, the state read at the start, and the button
 // messages: the gas sampler trigger, the pump strokes and the depth pulse.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
+#include "acquisition/AcquisitionTicks.h"
+#include "common/WindowMessages.h"
+#include "platform/ui/MessageQueue.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "drilling/status/TOOLBAR.h"
@@ -47,12 +50,11 @@ void RefreshToolbar(Driller& d)
 
 bool DrillingHost::CaptureGamePort()
 {
-    LogWindow& w = win();
     if (!gamePort)
         gamePort = std::make_unique<input::JoystickPort>(
             input::ConfiguredGamePortDevice(sys::RegistryFile::User()));
     // The device's thread only posts the word; the window takes it on its own thread.
-    ui::MessageQueue& messages = *w.messages;
+    ui::MessageQueue& messages = acq().ticks.DeviceMessages();
     return gamePort->Capture([&messages](uint32_t word, bool down) {
         messages.Post(down ? MM_JOY1BUTTONDOWN : MM_JOY1BUTTONUP, word, 0);
     });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "paint/hits/RectContains.h"
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
 

@@ -52,5 +52,5 @@ void CUSTWITS::TakeCustomDepth(float value)
         }
     }
     if (drilling)
-        drilling->DrawDepthStatus();
+        drilling->ShowDepthStatus();
 }

@@ -1,35 +1,35 @@
 // What the rig clock reads of the custom WITS link, and the per-step stores it runs.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace rig_links {
 
-int32_t CustomWitsPollCount(const LogWindow& w)
+int32_t CustomWitsPollCount(const Acquisition& acq)
 {
     // Replies, not ticks: the count stands still when the device falls silent.
-    return w.acquisition.customWits ? w.acquisition.customWits->replyCounter : 0;
+    return acq.customWits ? acq.customWits->replyCounter : 0;
 }
 
-bool CustomLaggedGasStored(const LogWindow& w)
+bool CustomLaggedGasStored(const Acquisition& acq)
 {
-    return w.acquisition.customWits && w.acquisition.customWits->laggedGasStored;
+    return acq.customWits && acq.customWits->laggedGasStored;
 }
 
-void ClearCustomLaggedGasStored(LogWindow& w)
+void ClearCustomLaggedGasStored(Acquisition& acq)
 {
-    if (w.acquisition.customWits)
-        w.acquisition.customWits->laggedGasStored = false;
+    if (acq.customWits)
+        acq.customWits->laggedGasStored = false;
 }
 
-int StoreCustomLaggedGas(LogWindow& w)
+int StoreCustomLaggedGas(Acquisition& acq)
 {
-    return w.acquisition.customWits ? w.acquisition.customWits->StoreLaggedGas() : 0;
+    return acq.customWits ? acq.customWits->StoreLaggedGas() : 0;
 }
 
-int StoreCustomData(LogWindow& w)
+int StoreCustomData(Acquisition& acq)
 {
-    return w.acquisition.customWits ? w.acquisition.customWits->StoreCustomData() : 0;
+    return acq.customWits ? acq.customWits->StoreCustomData() : 0;
 }
 
 } // namespace rig_links

@@ -64,7 +64,7 @@ void Wits::TakeWitsDepth(float value)
                                      logDepth, depth, now.hour, now.minute, depth - logDepth));
     }
     if (drilling)
-        drilling->DrawDepthStatus();
+        drilling->ShowDepthStatus();
 }
 
 void Wits::CountGoodReply()

@@ -11,7 +11,6 @@
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "drilling/Driller.h"
-#include "drilling/MessageWindow.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"

@@ -1,55 +1,55 @@
 // What the rig clock reads of the WITS link: its received texts, its good replies, its relay,
 // its surface-lag buffer and its lagged-gas store.
-#include "app/LogWindow.h"
+#include "acquisition/Acquisition.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "wits/Wits.h"
 
 namespace rig_links {
 
-int32_t WitsPollCount(const LogWindow& w)
+int32_t WitsPollCount(const Acquisition& acq)
 {
     // Replies, not ticks: the count stands still when the far end falls silent.
-    return w.acquisition.witsLink ? w.acquisition.witsLink->receivedTexts : 0;
+    return acq.witsLink ? acq.witsLink->receivedTexts : 0;
 }
 
-float WitsGoodReplyPercent(const LogWindow& w)
+float WitsGoodReplyPercent(const Acquisition& acq)
 {
-    const Wits* link = w.acquisition.witsLink.get();
+    const Wits* link = acq.witsLink.get();
     if (!link || link->polls <= 0)
         return 0;
     return link->goodReplies / link->polls * 100;
 }
 
-bool WitsRelaySwitched(const LogWindow& w)
+bool WitsRelaySwitched(const Acquisition& acq)
 {
-    return w.acquisition.relayInUse;
+    return acq.relayInUse;
 }
 
-bool WitsLaggedGasStored(const LogWindow& w)
+bool WitsLaggedGasStored(const Acquisition& acq)
 {
-    return w.acquisition.witsLink && w.acquisition.witsLink->laggedGasStored;
+    return acq.witsLink && acq.witsLink->laggedGasStored;
 }
 
-void ClearWitsLaggedGasStored(LogWindow& w)
+void ClearWitsLaggedGasStored(Acquisition& acq)
 {
-    if (w.acquisition.witsLink)
-        w.acquisition.witsLink->laggedGasStored = false;
+    if (acq.witsLink)
+        acq.witsLink->laggedGasStored = false;
 }
 
-int StoreWitsLaggedGas(LogWindow& w)
+int StoreWitsLaggedGas(Acquisition& acq)
 {
-    return w.acquisition.witsLink ? w.acquisition.witsLink->StoreLaggedGas() : 0;
+    return acq.witsLink ? acq.witsLink->StoreLaggedGas() : 0;
 }
 
-void ClearWitsSurfaceLagBuffer(LogWindow& w)
+void ClearWitsSurfaceLagBuffer(Acquisition& acq)
 {
-    if (w.acquisition.witsLink)
-        w.acquisition.witsLink->ClearSurfaceLag();
+    if (acq.witsLink)
+        acq.witsLink->ClearSurfaceLag();
 }
 
-bool WitsDataReceived(const LogWindow& w)
+bool WitsDataReceived(const Acquisition& acq)
 {
-    return w.acquisition.witsDataReceived;
+    return acq.witsDataReceived;
 }
 
 } // namespace rig_links

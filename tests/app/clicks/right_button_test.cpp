@@ -174,7 +174,7 @@ TEST_P(LinkWarmUp, RefusesTheClickUntilTheRigClockHasUpdatedSixTimes)
     w.drillingMode = true;
     w.acquisition.witsLink = std::make_unique<Wits>(w);
     w.acquisition.driller = std::make_unique<Driller>();
-    w.acquisition.driller->rigClock = std::make_unique<LogTime>(w, 0.0f);
+    w.acquisition.driller->rigClock = std::make_unique<LogTime>(w.acquisition, 0.0f);
     w.acquisition.driller->rigClock->updatesSinceStart = c.clockUpdates;
 
     RightClick(w.lithologyTrackX, EvenYForDepth(2040));

@@ -10,7 +10,7 @@
 #include "app/dialogs/AboutDlg.h"
 #include "platform/ui/KeyboardState.h"
 #include "drilling/Driller.h"
-#include "drilling/mode/DrillingServices.h"
+#include "app/acquisition/WindowDrillingServices.h"
 #include "las/TextDlg.h"
 #include "platform/gfx/Windows1252.h"
 #include "platform/sys/Paths.h"
@@ -245,10 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Records the live-update copies drilling mode's transfer functions are asked for.
-class RecordingServices final : public DrillingServices {
+class RecordingServices final : public WindowDrillingServices {
 public:
-    explicit RecordingServices(std::vector<std::string>& copies) : copies_(copies) {}
-    void CopyToLiveUpdateFolder(LogWindow&, std::string_view extension) override
+    RecordingServices(LogWindow& window, std::vector<std::string>& copies)
+        : WindowDrillingServices(window), copies_(copies)
+    {
+    }
+    void CopyToLiveUpdateFolder(Acquisition&, std::string_view extension) override
     {
         copies_.emplace_back(extension);
     }
@@ -270,7 +273,7 @@ TEST_P(TopsLiveUpdate, AConfirmedEditSendsTheTopsFileThatHoldsTheEdit)
 {
     const TopsCopyCase c = GetParam();
     std::vector<std::string> copies;
-    window->acquisition.services = std::make_unique<RecordingServices>(copies);
+    window->acquisition.services = std::make_unique<RecordingServices>(*window, copies);
     window->drillingMode = c.drilling;
     window->liveUpdateOn = c.liveUpdate;
     ui::ScriptedDialogHost dialogs;

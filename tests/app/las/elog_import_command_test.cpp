@@ -191,7 +191,7 @@ TEST_F(ElogCommandTest, WhileDrillingTheImportIsJournalledWithTheDateAndRigState
     window->firstPaintPending = false;
     window->drillingMode = true;
     window->acquisition.driller = std::make_unique<Driller>();
-    window->acquisition.driller->rigClock = std::make_unique<LogTime>(*window, 0.0f);
+    window->acquisition.driller->rigClock = std::make_unique<LogTime>(window->acquisition, 0.0f);
     const std::string date = LogWindow::JournalDateText();
     const std::string rigState = window->acquisition.driller->RigStateText();
     ChooseLas();

@@ -531,7 +531,7 @@ TEST_F(PlugBack, TheCutIsConfirmedBeforeAnythingIsMade)
     for (const int cancelledAt : {0, 1}) {
         SCOPED_TRACE(cancelledAt);
         OpenWell();
-        window_->acquisition.driller = std::make_unique<Driller>(*window_);
+        window_->acquisition.driller = std::make_unique<Driller>(window_->acquisition);
         window_->drillingMode = true;
         window_->acquisition.driller->depthRing[0] = 1190;
         boxes_.Clear();

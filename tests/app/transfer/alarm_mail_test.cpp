@@ -17,7 +17,7 @@ protected:
 TEST_F(AlarmMail, AnAlarmIsHandedToTheMailProgramOnlyWhenEmailAlarmsAreSetUp)
 {
     ConfigureMailProgram();
-    LogAlarm alarms(window);
+    LogAlarm alarms(window.acquisition);
     alarms.Raise(LogAlarm::kHighGas, 0, "GAS ALARM");
     EXPECT_FALSE(temp.Exists("data/mailmsg.txt"));
     EXPECT_FALSE(window.transfer.mailHelperRunning);

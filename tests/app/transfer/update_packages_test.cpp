@@ -129,7 +129,7 @@ TEST_F(UpdatePackages, TheIntervalsMakeTheSendFolderAndTellAFailureOnceWithItsRe
     SetDestination(temp.File("office") + "/");
     const auto drillTo = [&](int32_t depth) {
         window.currentDepth = depth;
-        window.acquisition.services->BuildUpdatePackage(window);
+        window.acquisition.services->BuildUpdatePackage(window.acquisition);
     };
     const auto failures = [&] {
         return std::count_if(boxes.Boxes().begin(), boxes.Boxes().end(),

@@ -126,7 +126,7 @@ TEST_F(AlarmRaise, AOneShotChannelAlarmFiresOnceClearsItsEntryAndRewritesTheFile
     torque.value = 0;
     const WITSALARM zero{};
     EXPECT_EQ(std::memcmp(&torque, &zero, sizeof zero), 0);
-    LogAlarm reloaded(*window_);
+    LogAlarm reloaded(window_->acquisition);
     EXPECT_EQ(reloaded.LoadWitsAlarms(), 1);
     EXPECT_EQ(reloaded.witsAlarms[1].high, 0.0f);
 }

@@ -23,7 +23,7 @@ protected:
 
     ALARMCFG SavedSettings()
     {
-        LogAlarm reader(*window_);
+        LogAlarm reader(window_->acquisition);
         reader.LoadSettings();
         return reader.settings;
     }

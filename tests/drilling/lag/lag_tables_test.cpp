@@ -36,7 +36,7 @@ TEST_F(LagTables, HoleVolumesOfTheCalculatorsExampleWell)
 {
     StartDrillingWell(1000, 1100, 30);
     Driller& d = Drilling();
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     DescribeExampleWell(d.lagData, true);
 
     EXPECT_NEAR(d.ComputeHoleVolumes(5000), 240.68, 0.01);
@@ -256,7 +256,7 @@ TEST_F(SetLagTime, ARefusedTextThenCancelKeepsTheLagTime)
 TEST_F(SetLagTime, LagByStrokesSendsTheLoggerToTheCalculator)
 {
     StartDrillingWell(1000, 3000, 30);
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     boxes_.Clear();
 
     window_->CmSetLagTime();

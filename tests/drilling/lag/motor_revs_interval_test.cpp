@@ -30,7 +30,7 @@ TEST_F(MotorRevsInterval, TheIntervalStartsNoHigherThanFoot25AndEndsPastTo)
     LAGTABLE lag;
     SetLagValue(lag, lag_field::kWashout, 0.05f);
 
-    EXPECT_EQ(StoreMotorRevsPerGallon(*window_, lag, 0.25f, 1010, 1040), 17);
+    EXPECT_EQ(StoreMotorRevsPerGallon(window_->acquisition, lag, 0.25f, 1010, 1040), 17);
 
     const std::string dvx = sys::ReadWholeFile(DataFile("well.dvx")).value_or("");
     ASSERT_EQ(dvx.size(), 101 * sizeof(extRecord));

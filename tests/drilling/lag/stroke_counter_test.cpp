@@ -20,7 +20,7 @@ protected:
         SetLagValue(lag, lag_field::kPump2BarrelsPerStroke, 0.2f);
         SetLagValue(lag, lag_field::kPumpEfficiency, 1.0f);
         lag.pumpOnHole[0] = 1;
-        Clock().strokes = std::make_unique<STROKES>(*window_);
+        Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
         Counter().LoadLagData(true);
     }
     void TearDown() override { window_->surface = nullptr; }
@@ -94,7 +94,7 @@ TEST_F(StrokeCounter, ARunningPumpNotOnTheHoleGetsTheRedNoticeAndItsClickZone)
     window_->acquisition.strokesFromWits = 1;
     Drilling().witsRecord.pumpSpm[0] = 60;
     Drilling().witsRecord.pumpSpm[1] = 45;
-    Counter().DrawPanel();
+    Counter().ShowPanel();
 
     const gfx::Rect zone = window_->acquisition.pumpNoticeZone;
     ASSERT_NE(zone.left, 0);
@@ -119,7 +119,7 @@ TEST_F(StrokeCounter, ThePanelStandsOnTheHeaderBackgroundWhileTheHeaderTextIsOpa
     for (const uint8_t transparent : {0, 1}) {
         SCOPED_TRACE(transparent);
         window_->colourTable[colour_item::kHeaderText].textTransparent = transparent;
-        Counter().DrawPanel();
+        Counter().ShowPanel();
 
         // The first pump line, its text on its bottom edge: each drawing covers the last.
         const gfx::Bitmap& shown = ClientScreen::Of(surface_.Widget()).Image();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DrillingFixture.h"
+#include "drilling/alarms/LogAlarm.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -12,13 +13,15 @@ namespace {
 // that backup would let it in.
 class FootDuringBackup final : public RecordingServices {
 public:
-    int AutoBackup(LogWindow& w, std::string_view reason) override
+    using RecordingServices::RecordingServices;
+
+    int AutoBackup(Acquisition& acq, std::string_view reason) override
     {
-        const int answer = RecordingServices::AutoBackup(w, reason);
+        const int answer = RecordingServices::AutoBackup(acq, reason);
         if (!footTaken_) {
             footTaken_ = true;
-            w.acquisition.driller->TakeDrilledFoot();
-            calls.push_back(FormatText("backup ended %d", w.currentDepth));
+            acq.driller->TakeDrilledFoot();
+            calls.push_back(FormatText("backup ended %d", acq.Store().currentDepth));
         }
         return answer;
     }
@@ -176,7 +179,7 @@ TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
 
 TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 {
-    auto services = std::make_unique<FootDuringBackup>();
+    auto services = std::make_unique<FootDuringBackup>(*window_);
     services_ = services.get();
     window_->acquisition.services = std::move(services);
     StartDrilling(5098);
@@ -197,3 +200,33 @@ TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 }
 
 } // namespace
+
+// A foot whose row the window does not draw at once (minimised, or busy with an editor) is
+// still a whole foot: it reaches the depth alarm and the toolbar as any other.
+struct UndrawnRow {
+    const char* name;
+    bool minimised;
+    bool busy;
+};
+
+class DepthStepUndrawn : public DepthStep, public ::testing::WithParamInterface<UndrawnRow> {};
+
+TEST_P(DepthStepUndrawn, AFootWhoseRowIsNotDrawnStillReachesTheDepthAlarm)
+{
+    const UndrawnRow& c = GetParam();
+    StartDrilling(5098);
+    ASSERT_TRUE(Drilling().alarms);
+    Drilling().alarms->settings.alarmDepth = 5100;
+    window_->windowMinimized = c.minimised;
+    window_->busyEditing = c.busy;
+    DrillFoot();
+    DrillFoot();
+
+    EXPECT_EQ(window_->currentDepth, 5100);
+    EXPECT_TRUE(Drilling().alarms->Condition(LogAlarm::kDepth));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, DepthStepUndrawn,
+                         ::testing::Values(UndrawnRow{"Minimised", true, false},
+                                           UndrawnRow{"BusyEditing", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

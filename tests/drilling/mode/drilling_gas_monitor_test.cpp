@@ -38,7 +38,7 @@ protected:
         slave_->SetInputRegister(kRangeIndex, 3);
         SetPollDelay(0);
         // The window's own commands start the links.
-        window_->acquisition.services = std::make_unique<DrillingServices>();
+        window_->acquisition.services = std::make_unique<WindowDrillingServices>(*window_);
     }
 
     ~DrillingGasMonitor() override

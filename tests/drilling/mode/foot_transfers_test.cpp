@@ -82,7 +82,7 @@ TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
     ASSERT_EQ(window_->SaveTransferSettings(link), 1);
     WELLSETTINGS settings{};
     settings.drillingModeOn = 1;
-    window_->acquisition.services = std::make_unique<DrillingServices>();
+    window_->acquisition.services = std::make_unique<WindowDrillingServices>(*window_);
 
     Open(MakeWell("well", settings));
 

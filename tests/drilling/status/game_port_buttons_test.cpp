@@ -88,7 +88,7 @@ TEST_P(PumpPulses, CountOnlyForAPumpOnTheHoleWithTheCounterAndNoWitsStrokes)
 {
     const PumpCase& c = GetParam();
     if (c.counter)
-        Clock().strokes = std::make_unique<STROKES>(*window_);
+        Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     Drilling().lagData.pumpOnHole[0] = c.pump1OnHole ? 1 : 0;
     Drilling().lagData.pumpOnHole[1] = c.pump2OnHole ? 1 : 0;
     if (c.witsStrokes) {

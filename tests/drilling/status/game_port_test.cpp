@@ -61,7 +61,7 @@ TEST_F(GamePortDevice, WithDepthFromWitsOnlyTheSamplerAndThePumpsCount)
     window_->acquisition.strokesFromWits = 0;
     window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
     window_->acquisition.gasMonitor->step = 3;
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     Drilling().lagData.pumpOnHole[0] = 1;
     // The clock went off bottom behind the toolbar's back: a refresh would show it.
     Clock().offBottom = true;

@@ -7,7 +7,7 @@
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "app/view/ClientScreen.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/GammaFileLines.h"
+#include "app/acquisition/GammaFileLines.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(StatusPanel, LagByStrokesWidensTheWhiteBandByThreeCharacters)
     EXPECT_EQ(sheet.Pixel(right - 1, 2), gfx::kWhite);
     EXPECT_EQ(sheet.Pixel(right + 1, 2), kBackgroundGrey);
 
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     sheet.Fill(kBackgroundGrey);
     PaintPanel();
     EXPECT_EQ(sheet.Pixel(right + 3 * U - 1, 2), gfx::kWhite);
@@ -251,9 +251,10 @@ TEST_F(StatusPanel, ALagTimeNotSetIsToldAsSuch)
     PanelSurface surface;
     window_->surface = &surface;
     const gfx::Font& font = window_->largeTitleFont;
+    Drilling().lagDepth = 4990;
     for (const float lagTime : {0.0f, -1.0f}) {
         Clock().lagTime = lagTime;
-        (void)Drilling().DrawLagStatus(4990);
+        (void)Drilling().ShowLagStatus();
         const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
         ASSERT_FALSE(shown.IsNull());
         EXPECT_TRUE(Shown(shown, font, kLeftBottom, Drilling().lagTextX, 3 * window_->rowHeight,
@@ -283,10 +284,10 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
 
         // The lag line, then a second of the clock with its running rate, then a foot's
         // depth line: each drawn live over the others.
-        (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+        (void)Drilling().ShowLagStatus();
         clock_.Advance(1000);
         window_->DrillingTick();
-        Drilling().DrawDepthStatus();
+        Drilling().ShowDepthStatus();
 
         const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
         ASSERT_FALSE(shown.IsNull());
@@ -316,14 +317,14 @@ TEST_F(StatusPanel, TheLagLineMovedByAStartingLinkLeavesNothingBehind)
     window_->surface = &surface;
     Clock().lagTime = 20;
     Drilling().lagDepth = 4990;
-    (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+    (void)Drilling().ShowLagStatus();
     const int32_t before = Drilling().lagTextX;
 
     window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
     window_->acquisition.useWitsDepth = 1;
     Drilling().TakeFeedDepth(5012.5f);
-    Drilling().DrawDepthStatus();
-    (void)Drilling().DrawLagStatus(Drilling().lagDepth);
+    Drilling().ShowDepthStatus();
+    (void)Drilling().ShowLagStatus();
     const int32_t after = Drilling().lagTextX;
     ASSERT_GT(after, before);
 

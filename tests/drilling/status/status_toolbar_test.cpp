@@ -90,7 +90,7 @@ TEST_F(StatusToolbar, PumpOnWhileDrillingGoesOffBottomAndCirculatesInOneClick)
 
 TEST_F(StatusToolbar, WithAStrokeCounterThePumpButtonDoesNotStopCirculating)
 {
-    Clock().strokes = std::make_unique<STROKES>(*window_);
+    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
     Toolbar().Press(TOOLBAR::kPumpButton);
     Toolbar().Press(TOOLBAR::kPumpButton);
     EXPECT_TRUE(Clock().circulating);

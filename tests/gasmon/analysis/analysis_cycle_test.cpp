@@ -146,8 +146,8 @@ protected:
     {
         window.siteProfile = 23;
         window.gasSystem = gasinstrument::kKrvDirect;
-        window.acquisition.driller = std::make_unique<Driller>(window);
-        window.acquisition.driller->alarms = std::make_unique<LogAlarm>(window);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
+        window.acquisition.driller->alarms = std::make_unique<LogAlarm>(window.acquisition);
     }
     sys::FakeClock clock{At(10, 0, 0)};
 };

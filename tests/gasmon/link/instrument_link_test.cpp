@@ -79,8 +79,8 @@ protected:
         window.startDepth = kTop;
         window.currentDepth = 5000;
         window.depthStep = 2;
-        window.acquisition.driller = std::make_unique<Driller>(window);
-        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
+        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 30.0f);
     }
     // Switches a network instrument on and takes the notice of its connection.
     void SwitchOnNetwork(int32_t type, uint8_t host)

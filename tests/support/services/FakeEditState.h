@@ -20,6 +20,7 @@ public:
     std::span<RECORD> EntryWindowRecords() override { return entryRecords; }
     bool GasEntryOpen() const override { return gasEntryOpen; }
     bool InPlaceEditorOpen() const override { return inPlaceEditorOpen; }
+    bool DepthEditsRefused() const override { return EditorHoldsWindow(false) || dragging; }
 
     bool editorOpen = false;
     bool descriptionEditorOpen = false;

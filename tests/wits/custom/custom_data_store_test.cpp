@@ -93,10 +93,10 @@ TEST_F(CustomDataStore, TheRigClockHandsTheLagDepthToTheRunningLink)
 {
     window.acquisition.driller->lagDepth = 1100;
     link.massSpecValues[1] = 42;
-    EXPECT_EQ(rig_links::StoreCustomData(window), 0);
+    EXPECT_EQ(rig_links::StoreCustomData(window.acquisition), 0);
     window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
     window.acquisition.customWits->massSpecValues[1] = 42;
-    EXPECT_EQ(rig_links::StoreCustomData(window), 1);
+    EXPECT_EQ(rig_links::StoreCustomData(window.acquisition), 1);
     EXPECT_EQ(StoredAt(1100, 362), 42);
 }
 

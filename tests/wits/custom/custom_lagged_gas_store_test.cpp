@@ -51,7 +51,7 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
 {
     Start();
     Receive("0140100\r\n1212100\r\n12130\r\n12140\r\n12150\r\n12160\r\n12170\r\n12180\r\n");
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 1);
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 1);
     const RECORD stored = RecordAt(1200);
     const float total = stored.totalGas;
     const float c1 = stored.c1;
@@ -59,7 +59,7 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
     EXPECT_EQ(total, 100);
     EXPECT_FLOAT_EQ(c1, 95.0f);
     EXPECT_EQ(c2, 0);
-    EXPECT_TRUE(rig_links::CustomLaggedGasStored(*window_));
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(window_->acquisition));
     EXPECT_EQ(window_->maxGasDepth, 1200);
     // One gas file record for the foot, stamped with the lag depth.
     const std::string gas = sys::ReadWholeFile(DataFile("gas/well.gas")).value_or("");
@@ -68,9 +68,9 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
     std::memcpy(&lag, gas.data(), sizeof lag);
     EXPECT_EQ(lag, 1200);
     // Stored once per even depth until the odd foot clears the flag.
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 0);
-    rig_links::ClearCustomLaggedGasStored(*window_);
-    EXPECT_FALSE(rig_links::CustomLaggedGasStored(*window_));
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 0);
+    rig_links::ClearCustomLaggedGasStored(window_->acquisition);
+    EXPECT_FALSE(rig_links::CustomLaggedGasStored(window_->acquisition));
 }
 
 TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLaggedGas)
@@ -97,7 +97,7 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
         }
         link.gasValues[1] = 50;
         link.componentFractions[1] = 0.5f;
-        ASSERT_EQ(rig_links::StoreCustomLaggedGas(*window_), 1);
+        ASSERT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 1);
 
         const RECORD r = RecordAt(1200);
         const float scale = c.ratioMode == 1 ? 2.0f : 1.0f; // 200 x a fraction of a hundredth
@@ -124,10 +124,10 @@ TEST_F(CustomLaggedGas, GasAlreadyStoredAtTheLagDepthIsKept)
     records[100].totalGas = 7.5f;
     WriteFile(DataFile("well.dvw"), records);
     Receive("0140300\r\n1212300\r\n");
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(*window_), 0);
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 0);
     const float total = RecordAt(1200).totalGas;
     EXPECT_EQ(total, 7.5f);
-    EXPECT_TRUE(rig_links::CustomLaggedGasStored(*window_));
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(window_->acquisition));
     EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
 }
 

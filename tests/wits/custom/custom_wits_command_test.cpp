@@ -59,7 +59,7 @@ TEST_F(CustomWitsCommand, ATvdWellRefuses)
 
 TEST_F(CustomWitsCommand, OnSavesTheSwitchAndRemovesTheToolbarOffBringsTheToolbarBack)
 {
-    window.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(window);
+    window.acquisition.driller->toolbar = std::make_unique<TOOLBAR>(window.acquisition);
     window.CmCustomWits();
     ASSERT_NE(window.acquisition.customWits, nullptr);
     EXPECT_EQ(SavedCustomWitsOn(), 1);

@@ -73,7 +73,7 @@ TEST_F(CustomWitsLine, AMassSpectrometerReplyReachesTheRecordOfTheNextLagDepth)
     EXPECT_EQ(window.acquisition.customWits->bytesIn, static_cast<int32_t>(longest));
 
     window.acquisition.driller->lagDepth = kLag;
-    LogTime clock(window, 30.0f);
+    LogTime clock(window.acquisition, 30.0f);
     clock.HandOffLaggedGas(kLag);
     const std::string bytes = temp.ReadBytes("well/test.fit");
     const auto valueAt = [&](int32_t offset) {

@@ -46,8 +46,8 @@ protected:
         window.currentDepth = kCurrent;
         window.depthStep = 2;
         window.maxGasDepth = kDeepestGas;
-        window.acquisition.driller = std::make_unique<Driller>(window);
-        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 30.0f);
+        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
+        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 30.0f);
 
         AutoGas& m = monitor;
         m.ratioMode = 1;

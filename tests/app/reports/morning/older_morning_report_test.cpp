@@ -141,7 +141,7 @@ TEST_F(OlderMorningReportTest, DrillingOverAFileTooShortForAReportOpensOnNewRepo
 TEST_F(OlderMorningReportTest, TheFirstReportTakesTheLagAndOneRateAndTellsOfGasBeyondItsBoxes)
 {
     Drilling();
-    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window, 20.0f);
+    window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 20.0f);
     window.acquisition.driller->rateFeetPerHour = 30;
     window.acquisition.lastFootMinutes = 4;
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");

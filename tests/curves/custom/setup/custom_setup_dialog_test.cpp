@@ -748,7 +748,7 @@ TEST_F(CustomSetupGasScale, ZeroRestoresTheDefaultAndSaysSo)
 TEST_F(CustomSetupGasScale, WhileDrillingTheIntervalToTheBitSetsThePendingRecords)
 {
     window.drillingMode = true;
-    window.acquisition.driller = std::make_unique<Driller>(window);
+    window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
     CUSTCHARTCFGEX block = CustomLayout({CustomTrack(20, 5, {1})});
 
     RunGasScale(block, 0, "2000", Interval("5080", "5090"));

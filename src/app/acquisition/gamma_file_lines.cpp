@@ -1,6 +1,6 @@
 // The gamma file's line of the drilling status panel, and its warning when the curves run ahead
 // of the log.
-#include "drilling/status/GammaFileLines.h"
+#include "app/acquisition/GammaFileLines.h"
 
 #include "app/LogWindow.h"
 #include "platform/gfx/Trunc.h"

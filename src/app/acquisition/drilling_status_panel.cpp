@@ -1,13 +1,15 @@
 // The drilling status panel in the heading's place: the rate, the well and gamma files, the
 // drilling or down-time box, the depth and lag lines, and the remote-update note.
+#include "app/acquisition/DrillingStatusPanel.h"
+
 #include <algorithm>
 
 #include "app/LogWindow.h"
 #include "platform/gfx/Trunc.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
-#include "drilling/status/GammaFileLines.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/GammaFileLines.h"
+#include "app/acquisition/StatusText.h"
 #include "platform/gfx/ShownCapitals.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/StoredNumber.h"
@@ -65,21 +67,26 @@ private:
     gfx::Canvas* before_;
 };
 
+// The panel of site profiles 17 and 88 (and 136 without its alternative heading): depth, lag,
+// rate and file lines, and the drilling box whatever the rig is doing.
+void DrawCompactStatusPanel(LogWindow& w, gfx::Canvas& dc);
+// " Remote Update Running " above the log, in red.
+void DrawRemoteUpdateNote(LogWindow& w);
+
 } // namespace
 
-void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
+void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
 {
-    LogWindow& w = win();
     // No drilling state, nothing to tell.
-    if (!acq().driller)
+    if (!w.acquisition.driller)
         return;
-    Driller& d = *acq().driller;
+    Driller& d = *w.acquisition.driller;
     const PanelCanvasScope scope(w, dc);
     if (w.SwitchOn(LogPainter::kSwitchGas) && !w.las.lasImportRunning &&
         w.windowTopDepth < w.startDepth + kLegendViewFt)
         (void)w.PaintCurveLegend(dc);
     if (CompactPanel(w)) {
-        DrawCompactStatusPanel(dc);
+        DrawCompactStatusPanel(w, dc);
         return;
     }
     const int32_t cw = w.charWidth;
@@ -107,23 +114,22 @@ void DrillingHost::DrawStatusPanel(gfx::Canvas& dc)
     if (clock && clock->offBottom) {
         // The clock's tick draws the down-time box; a paint made for a live drawing leaves the
         // tick to its own timer.
-        if (!liveStatusDrawing)
+        if (!w.acquisition.liveStatusDrawing)
             clock->SetOffBottom();
     } else {
         DrawDrillingBox(dc, w, std::min(w.logWidth / 2, kWidestBoxCentre));
     }
-    d.DrawDepthStatus();
-    (void)d.DrawLagStatus(d.lagDepth);
+    d.ShowDepthStatus();
+    (void)d.ShowLagStatus();
     if (w.transfer.remoteMonitorOn)
-        (void)DrawRemoteUpdateNote(false);
+        DrawRemoteUpdateNote(w);
 }
 
-void DrillingHost::DrawCompactStatusPanel(gfx::Canvas& dc)
+namespace {
+
+void DrawCompactStatusPanel(LogWindow& w, gfx::Canvas& dc)
 {
-    LogWindow& w = win();
-    if (!acq().driller)
-        return;
-    Driller& d = *acq().driller;
+    Driller& d = *w.acquisition.driller;
     const PanelCanvasScope scope(w, dc);
     const int32_t cw = w.charWidth;
     const double R = w.rowHeight;
@@ -133,7 +139,7 @@ void DrillingHost::DrawCompactStatusPanel(gfx::Canvas& dc)
     dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
     dc.SetFont(StatusFont(w));
     dc.TextOut(Trunc(1.4 * cw), Trunc(3 * R), FormatText("Depth: %5d ", w.currentDepth));
-    (void)d.DrawLagStatus(d.lagDepth);
+    (void)d.ShowLagStatus();
     dc.TextOut(Trunc(1.5 * R), Trunc(7.6 * R), FormatText("Ft / Hr: %d ", WholeRate(d)));
 
     dc.SetFont(HeadingFont(w));
@@ -145,9 +151,8 @@ void DrillingHost::DrawCompactStatusPanel(gfx::Canvas& dc)
     DrawDrillingBox(dc, w, w.logWidth / 2);
 }
 
-int DrillingHost::DrawRemoteUpdateNote(bool erase)
+void DrawRemoteUpdateNote(LogWindow& w)
 {
-    LogWindow& w = win();
     const int32_t centre = w.screenWidth > kQuarterCentreScreenWidth ? w.screenWidth / 4 : w.screenWidth / 2;
     const int32_t y = Trunc(w.logTopY - 2.5 * w.rowHeight);
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
@@ -155,9 +160,10 @@ int DrillingHost::DrawRemoteUpdateNote(bool erase)
         dc.SetFont(w.dataFont);
         dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Center, gfx::VAlign::Baseline});
         dc.SetBkMode(gfx::BkMode::Transparent);
-        dc.SetTextColor(erase ? gfx::kWhite : gfx::kRed);
+        dc.SetTextColor(gfx::kRed);
         dc.TextOut(centre, y, " Remote Update Running ");
         dc.Restore();
     });
-    return 1;
 }
+
+} // namespace

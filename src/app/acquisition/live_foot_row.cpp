@@ -1,9 +1,11 @@
 // The row of a completed even foot, drawn at once over the log; the next paint draws the same
 // row from the record file.
+#include "app/acquisition/LiveFootRow.h"
+
 #include "app/LogWindow.h"
+#include "app/acquisition/PageRowY.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
-#include "drilling/PageRowY.h"
 #include "paint/layout/COLORITEM.h"
 #include "wellfile/records/FormatText.h"
 #include "wits/custom/CUSTWITS.h"
@@ -15,11 +17,11 @@ constexpr int32_t kLagMarkEveryFt = 10;
 
 } // namespace
 
-bool Driller::DrawLiveRow(int32_t depth)
+bool DrawLiveFootRow(LogWindow& w, int32_t depth)
 {
-    LogWindow& w = win();
-    if (w.IsMinimized() || w.windowServices.WindowBusy())
+    if (!w.acquisition.driller || w.IsMinimized() || w.windowServices.WindowBusy())
         return false;
+    Driller& d = *w.acquisition.driller;
     const int32_t h = w.rowHeight;
     const int32_t y = PageRowY(w, depth);
     w.nextRowY = y + h;
@@ -34,36 +36,37 @@ bool Driller::DrawLiveRow(int32_t depth)
     const bool massSpecTracks =
         w.acquisition.customWits && w.acquisition.customWits->massSpectrometer;
     const bool customTracksDrawn =
-        !massSpecTracks && w.screenCustomData && LinkRuns() && recordIndex >= 2 &&
-        static_cast<std::size_t>(recordIndex) <= w.extRecordBuffer.size();
+        !massSpecTracks && w.screenCustomData && d.LinkRuns() && d.recordIndex >= 2 &&
+        static_cast<std::size_t>(d.recordIndex) <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
         dc.Save();
         w.DrawLoggedRow(dc, depth);
         if (customTracksDrawn) {
             const auto rowExtRecords = std::span<const extRecord>(w.extRecordBuffer)
-                                           .subspan(static_cast<std::size_t>(recordIndex - 2));
-            w.screenCustomData->DrawNewRow(dc, workRecords[0], workRecords[1], rowExtRecords, y, h,
-                                           depth);
+                                           .subspan(static_cast<std::size_t>(d.recordIndex - 2));
+            w.screenCustomData->DrawNewRow(dc, d.workRecords[0], d.workRecords[1], rowExtRecords,
+                                           y, h, depth);
         }
-        if (companionRecord.slideFlag == 1) {
+        if (d.companionRecord.slideFlag == 1) {
             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6,
                                w.colourTable[colour_item::kSlide].colour});
             dc.MoveTo(w.rateTrackX + 3, y);
             dc.LineTo(w.rateTrackX + 3, y + h);
         }
-        if (lagMarkSwitch != 0 && depth % kLagMarkEveryFt == 0) {
-            int32_t textY = y - (depth - lagDepth) / 2 * h + 2 * h;
-            if (lagDepth % kLagMarkEveryFt != 0)
+        if (d.lagMarkSwitch != 0 && depth % kLagMarkEveryFt == 0) {
+            int32_t textY = y - (depth - d.lagDepth) / 2 * h + 2 * h;
+            if (d.lagDepth % kLagMarkEveryFt != 0)
                 textY -= 5;
             if (textY > w.logTopY) {
                 dc.SetTextColor(kLagMarkColour);
                 dc.SetBkMode(gfx::BkMode::Transparent);
-                dc.TextOut(w.depthTrackX + 2, textY, FormatText("< %d %d", depth, lagDepth));
+                dc.TextOut(w.depthTrackX + 2, textY, FormatText("< %d %d", depth, d.lagDepth));
             }
         }
         dc.Restore();
     });
+    // The custom tracks draw each row from the row before it.
     if (customTracksDrawn)
-        workRecords[0] = workRecords[1];
+        d.workRecords[0] = d.workRecords[1];
     return true;
 }

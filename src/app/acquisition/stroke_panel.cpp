@@ -1,12 +1,14 @@
 // The stroke counter's panel on the main window: a line per pump, the totals, the lag time at
-// the present rate, the bottoms-up count and the lag line; and the bottoms-up count's switch.
+// the present rate, the bottoms-up count and the lag line.
+#include "app/acquisition/StrokePanel.h"
+
 #include <functional>
 
 #include "app/LogWindow.h"
 #include "drilling/Driller.h"
-#include "drilling/alarms/LogAlarm.h"
+#include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/FormatText.h"
@@ -46,37 +48,28 @@ void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
     });
 }
 
-} // namespace
-
-void STROKES::DrawPanel()
+void DrawStrokePanel(LogWindow& w, STROKES& counter)
 {
-    LogWindow& w = owner_;
     if (!w.acquisition.driller)
         return;
-    Driller& d = *w.acquisition.driller;
-    const LAGTABLE& lag = d.lagData;
-    if (w.acquisition.strokesFromWits != 0) {
-        for (std::size_t p = 0; p < kPumps; ++p)
-            spm[p] = d.witsRecord.pumpSpm[p];
-    }
-    panelX = 20 * w.charWidth;
-    const int32_t x = panelX;
+    const LAGTABLE& lag = w.acquisition.driller->lagData;
+    counter.panelX = 20 * w.charWidth;
+    const int32_t x = counter.panelX;
     const int32_t lineStep = 2 * w.rowHeight;
     int32_t y = w.rowHeight * 13 / 2;
-    int32_t totalRate = 0;
+    const int32_t totalRate = static_cast<int32_t>(counter.totalStrokesPerMinute);
     DrawPanelText(w, [&](gfx::Canvas& dc) {
         const gfx::Color lagText = w.colourTable[colour_item::kLagText].colour;
-        for (std::size_t p = 0; p < kPumps; ++p) {
+        for (std::size_t p = 0; p < STROKES::kPumps; ++p) {
+            const int32_t spm = counter.spm[p];
             const bool onHole = PumpOnHole(lag, p);
-            if (onHole || spm[p] == 0) {
-                if (onHole)
-                    totalRate += spm[p];
-                dc.SetTextColor(onHole && spm[p] < kSlowPumpSpm ? gfx::kRed : lagText);
-                dc.TextOut(x, y, FormatText(kPumpLines[p], static_cast<long>(pumpStrokes[p]),
-                                            spm[p], static_cast<double>(pumpBarrels[p])));
+            if (onHole || spm == 0) {
+                dc.SetTextColor(onHole && spm < kSlowPumpSpm ? gfx::kRed : lagText);
+                dc.TextOut(x, y, FormatText(kPumpLines[p], static_cast<long>(counter.pumpStrokes[p]),
+                                            spm, static_cast<double>(counter.pumpBarrels[p])));
                 dc.SetTextColor(lagText);
                 y += lineStep;
-            } else if (spm[p] > kSlowPumpSpm) {
+            } else if (spm > kSlowPumpSpm) {
                 dc.SetPen(gfx::Pen::Null());
                 dc.Rectangle(gfx::Rect{x, y - kNoticeAbove, x + kNoticeWidth, y + 1});
                 dc.SetTextColor(gfx::kRed);
@@ -89,11 +82,12 @@ void STROKES::DrawPanel()
                 y += lineStep;
             }
         }
-        totalStrokesPerMinute = static_cast<float>(totalRate);
         dc.TextOut(x, y,
                    FormatText("TOTAL STROKES: %8ld     SPM: %3d      BBLS=%5.2f      ",
-                              static_cast<long>(cumulativeStrokes - lastFootStrokes), totalRate,
-                              static_cast<double>(cumulativePumpedVolume - lastFootVolume)));
+                              static_cast<long>(counter.cumulativeStrokes - counter.lastFootStrokes),
+                              totalRate,
+                              static_cast<double>(counter.cumulativePumpedVolume -
+                                                  counter.lastFootVolume)));
         y += lineStep;
         const double lagStrokesNow = LagValue(lag, lag_field::kLagStrokes);
         dc.TextOut(x, y,
@@ -102,70 +96,65 @@ void STROKES::DrawPanel()
                                     lagStrokesNow / totalRate)
                        : std::string("PUMPS NOT RUNNING                              "));
     });
-    if (bottomsUpCounting)
-        DrawBottomsUpLine(y + lineStep);
+    // The bottoms-up count's line, when one runs, stands under the panel's lines.
+    if (counter.bottomsUpCounting)
+        counter.bottomsUpLineY = y + lineStep;
 }
 
-void STROKES::DrawBottomsUpLine(int32_t y)
+void DrawBottomsUpLine(LogWindow& w, const STROKES& counter)
 {
-    LogWindow& w = owner_;
-    // Judged before a finished count is zeroed: the alarm sees the count that reached bottoms up.
-    if (w.acquisition.driller->alarms)
-        w.acquisition.driller->alarms->SetCondition(
-            LogAlarm::kBottomsUp, static_cast<int32_t>(lagStrokes) == bottomsUpStrokes);
-    std::string line;
-    if (static_cast<int32_t>(lagStrokes) > bottomsUpStrokes) {
-        line = FormatText("COUNT %5d   %5d STBU  %5.2f BTBU   ", bottomsUpStrokes,
-                          static_cast<int32_t>(lagStrokes) - bottomsUpStrokes,
-                          static_cast<double>(annularVolume -
-                                              (cumulativePumpedVolume - countStartBarrels)));
-    } else {
-        (void)w.FormatTimeOfDay(bottomsUpTime, -1, 0, 0);
-        line = FormatText("%5ld   BOTTOMS UP AT %-20s           ",
-                          static_cast<long>(bottomsUpStrokes), bottomsUpTime.c_str());
-        bottomsUpCounting = false;
-        bottomsUpStrokes = 0;
-    }
-    bottomsUpLineY = y;
-    DrawPanelText(w, [&](gfx::Canvas& dc) { dc.TextOut(panelX, y, line); });
+    DrawPanelText(w, [&](gfx::Canvas& dc) {
+        dc.TextOut(counter.panelX, counter.bottomsUpLineY, counter.bottomsUpLine);
+    });
 }
 
-void STROKES::ToggleBottomsUpCount()
+void ClearBottomsUpLine(LogWindow& w, const STROKES& counter)
 {
-    if (bottomsUpCounting) {
-        DrawPanelText(owner_,
-                      [&](gfx::Canvas& dc) { dc.TextOut(panelX, bottomsUpLineY, "          "); });
-    }
-    bottomsUpCounting = !bottomsUpCounting;
-    bottomsUpStrokes = 0;
-    countStartBarrels = cumulativePumpedVolume;
-    countStartStrokes = cumulativeStrokes;
+    DrawPanelText(w, [&](gfx::Canvas& dc) {
+        dc.TextOut(counter.panelX, counter.bottomsUpLineY, "          ");
+    });
 }
 
-void STROKES::DrawLagLine()
+void DrawStrokeLagLine(LogWindow& w, const STROKES& counter)
 {
-    LogWindow& w = owner_;
     if (!w.acquisition.driller)
         return;
     const int32_t lagDepth = w.acquisition.driller->lagDepth;
     DrawPanelText(w, [&](gfx::Canvas& dc) {
-        dc.TextOut(panelX - 5 * w.charWidth, w.rowHeight * 5 / 2,
+        dc.TextOut(counter.panelX - 5 * w.charWidth, w.rowHeight * 5 / 2,
                    "LAG:   DEPTH    STROKES    BARRELS");
-        dc.TextOut(panelX, w.rowHeight * 9 / 2,
+        dc.TextOut(counter.panelX, w.rowHeight * 9 / 2,
                    FormatText("%5d          %5.0f         %5.2f   ", lagDepth,
-                              static_cast<double>(lagStrokes),
-                              static_cast<double>(annularVolume)));
+                              static_cast<double>(counter.lagStrokes),
+                              static_cast<double>(counter.annularVolume)));
     });
 }
 
-void STROKES::ClearPanel()
+void ClearStrokePanel(LogWindow& w, const STROKES& counter)
 {
-    LogWindow& w = owner_;
-    panelY = w.rowHeight * 9 / 2;
+    const int32_t top = w.rowHeight * 9 / 2;
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetPen(gfx::Pen::Null());
-        dc.Rectangle(gfx::Rect{panelX, panelY, panelX + 450, panelY + 100});
+        dc.Rectangle(gfx::Rect{counter.panelX, top, counter.panelX + 450, top + 100});
         dc.Restore();
     });
+}
+
+} // namespace
+
+void DrawStrokeStatus(LogWindow& w, StatusPart part)
+{
+    const Driller* d = w.acquisition.driller.get();
+    STROKES* counter = d && d->rigClock ? d->rigClock->strokes.get() : nullptr;
+    if (!counter)
+        return;
+    switch (part) {
+    case StatusPart::StrokePanel: DrawStrokePanel(w, *counter); break;
+    case StatusPart::StrokeLagLine: DrawStrokeLagLine(w, *counter); break;
+    case StatusPart::StrokePanelCleared: ClearStrokePanel(w, *counter); break;
+    case StatusPart::BottomsUpLine: DrawBottomsUpLine(w, *counter); break;
+    case StatusPart::BottomsUpCleared: ClearBottomsUpLine(w, *counter); break;
+    default: break;
+    }
 }

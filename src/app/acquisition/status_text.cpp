@@ -1,6 +1,6 @@
 // The drilling status panel's lines and its drilling box, drawn into the panel's paint or live
 // onto the window.
-#include "drilling/status/StatusText.h"
+#include "app/acquisition/StatusText.h"
 
 #include "app/LogWindow.h"
 #include "paint/page/GuardScope.h"

@@ -1,4 +1,4 @@
-// drilling/status: status panel and toolbar, stroke panel, depth status, gamma file, game port.
+// The drilling status strip above the log: its lines, its drilling box and the panel they draw into.
 #pragma once
 
 #include <cstdint>
