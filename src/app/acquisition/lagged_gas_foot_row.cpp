@@ -4,7 +4,7 @@
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "drilling/PageRowY.h"
+#include "app/acquisition/PageRowY.h"
 #include "paint/GasGridBand.h"
 
 void DrawLaggedGasFootRow(LogWindow& w, const RECORD& before, const RECORD& record)

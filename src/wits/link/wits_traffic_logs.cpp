@@ -6,6 +6,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "services/LocalClock.h"
+#include "services/WellSession.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/WellStore.h"
 #include "wits/custom/CUSTWITS.h"

@@ -111,6 +111,16 @@ public:
     }
     void SmoothMassSpecData(const std::string& path) override { smoothedFiles.push_back(path); }
 
+    gfx::Point BackupButtonCorner() const override { return backupButtonCorner; }
+    bool BeforeFirstPaint() const override { return beforeFirstPaint; }
+    void AddClockMemo(const std::string& text, int32_t depth) override
+    {
+        clockMemos.emplace_back(text, depth);
+    }
+    void BeginChartDay(const std::string& path) override { chartDaysBegun.push_back(path); }
+    void ShowStatus(StatusPart part) override { statusShown.push_back(part); }
+    bool Painting() const override { return painting; }
+
     struct AddedItem {
         int popupPosition;
         int id;
@@ -163,6 +173,13 @@ public:
     std::vector<std::pair<std::vector<uint8_t>, int32_t>> massSpecExports;
     int massSpecExportAnswer = 1;
     std::vector<std::string> smoothedFiles;
+    // Drilling mode's questions and what it had the window show.
+    gfx::Point backupButtonCorner{0, 0};
+    bool beforeFirstPaint = false;
+    std::vector<std::pair<std::string, int32_t>> clockMemos;
+    std::vector<std::string> chartDaysBegun;
+    std::vector<StatusPart> statusShown;
+    bool painting = false;
 
 private:
     FakeInstallation& installation_;
