@@ -9,9 +9,6 @@
 
 #include "platform/gfx/Geometry.h"
 
-namespace gfx {
-class Canvas;
-}
 namespace input {
 class GamePort;
 }
@@ -123,10 +120,6 @@ public:
     // Shows the backup button with "Last Full Back Up = %d", or with text when it is shorter
     // than 40 characters.
     void ShowBackupButton(int32_t depth, std::string_view text = {});
-    // The panel's canvas while the panel paints: the status lines drawn meanwhile go into it.
-    gfx::Canvas* panelCanvas = nullptr;
-    // A status line is being drawn on the window outside its paint.
-    bool liveStatusDrawing = false;
 
 private:
     void StopDeviceLinks(const WELLSETTINGS& settings);

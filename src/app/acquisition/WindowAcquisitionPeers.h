@@ -7,6 +7,9 @@
 #include "acquisition/LiveLog.h"
 
 class LogWindow;
+namespace gfx {
+class Canvas;
+}
 
 // The window's answers to what acquisition asks of it: its frame, its timers and message queue,
 // the live log, the depth correction and the per-foot curve data.
@@ -62,6 +65,12 @@ public:
     void ShowStatus(StatusPart part) override;
     bool Painting() const override;
     gfx::Point BackupButtonCorner() const override;
+
+    // The drilling status panel's canvas while the panel paints: the status lines drawn
+    // meanwhile go into it.
+    gfx::Canvas* statusPanelCanvas = nullptr;
+    // A status line is being drawn on the window outside its paint.
+    bool liveStatusDrawing = false;
 
 private:
     LogWindow& window_;

@@ -49,15 +49,15 @@ int32_t WholeRate(const Driller& d)
 // Keeps the panel's canvas as the target of the status lines while the panel paints.
 class PanelCanvasScope {
 public:
-    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.acquisition.panelCanvas)
+    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.acquisitionPeers.statusPanelCanvas)
     {
-        w_.acquisition.panelCanvas = &dc;
+        w_.acquisitionPeers.statusPanelCanvas = &dc;
         dc.Save();
     }
     ~PanelCanvasScope()
     {
-        w_.acquisition.panelCanvas->Restore();
-        w_.acquisition.panelCanvas = before_;
+        w_.acquisitionPeers.statusPanelCanvas->Restore();
+        w_.acquisitionPeers.statusPanelCanvas = before_;
     }
     PanelCanvasScope(const PanelCanvasScope&) = delete;
     PanelCanvasScope& operator=(const PanelCanvasScope&) = delete;
@@ -114,7 +114,7 @@ void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
     if (clock && clock->offBottom) {
         // The clock's tick draws the down-time box; a paint made for a live drawing leaves the
         // tick to its own timer.
-        if (!w.acquisition.liveStatusDrawing)
+        if (!w.acquisitionPeers.liveStatusDrawing)
             clock->SetOffBottom();
     } else {
         DrawDrillingBox(dc, w, std::min(w.logWidth / 2, kWidestBoxCentre));

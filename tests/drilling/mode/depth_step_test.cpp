@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include "DrillingFixture.h"
 #include "drilling/alarms/LogAlarm.h"
@@ -199,8 +201,6 @@ TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
     EXPECT_FALSE(Drilling().completingFoot);
 }
 
-} // namespace
-
 // A foot whose row the window does not draw at once (minimised, or busy with an editor) is
 // still a whole foot: it reaches the depth alarm and the toolbar as any other.
 struct UndrawnRow {
@@ -208,6 +208,11 @@ struct UndrawnRow {
     bool minimised;
     bool busy;
 };
+
+void PrintTo(const UndrawnRow& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DepthStepUndrawn : public DepthStep, public ::testing::WithParamInterface<UndrawnRow> {};
 
@@ -230,3 +235,5 @@ INSTANTIATE_TEST_SUITE_P(Window, DepthStepUndrawn,
                          ::testing::Values(UndrawnRow{"Minimised", true, false},
                                            UndrawnRow{"BusyEditing", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
