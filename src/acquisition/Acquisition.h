@@ -25,7 +25,6 @@ class WellSession;
 class WellStore;
 class Driller;
 class LAGBYPASS;
-class LogWindow;
 class TGAWITS;
 class Wits;
 
@@ -35,8 +34,8 @@ struct PostedMessage;
 
 // Where the data comes in: drilling mode, the WITS links and the gas monitor, with the device
 // objects and worker threads they run. The window holds it as its member `acquisition`; what it
-// asks of the running program it asks the services it was handed; what it still asks of the window
-// alone it reaches through the window it was made for.
+// asks of the running program it asks the services and the store it was handed, and what it asks
+// of the window the narrow interfaces of AcquisitionPeers.
 // What acquisition asks of the window it runs in, each a narrow interface the window answers.
 struct AcquisitionPeers {
     AcquisitionFrame& frame;
@@ -48,15 +47,13 @@ struct AcquisitionPeers {
 
 class Acquisition final : public WitsLinks, public GasMonitorHost, public DrillingHost {
 public:
-    Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
+    Acquisition(WellSession& wellSession, Installation& installation,
                 Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
                 EditState& editState, AcquisitionPeers peers);
     ~Acquisition();
     Acquisition(const Acquisition&) = delete;
     Acquisition& operator=(const Acquisition&) = delete;
 
-    LogWindow& Window() { return window_; }
-    const LogWindow& Window() const { return window_; }
 
     // ---- The services acquisition asks instead of the window.
     WellSession& wellSession;
@@ -97,6 +94,4 @@ public:
     std::array<std::shared_future<void>, 2> fileCopyEnds; // ready once each copy has ended
     std::array<std::jthread, 3> pumpStrokeThreads;
 
-private:
-    LogWindow& window_;
 };

@@ -4,16 +4,23 @@
 #include <string>
 #include <vector>
 
-class CUSTOMDATA;
+struct LAGTABLE;
 struct extRecord;
 
 // The per-foot curve data the links keep beside the depth records: the extended records of the
-// custom tracks, the custom tracks' screen data and the mass spectrometer's records.
+// custom tracks, what the custom tracks' screen data takes and answers, and the mass
+// spectrometer's records.
 class FootCurveData {
 public:
     virtual std::vector<extRecord>& ExtRecords() = 0;
-    // The custom tracks' screen data; none while the log shows no custom tracks.
-    virtual CUSTOMDATA* ScreenCustomData() = 0;
+    // The log holds the custom tracks' screen data (custom tracks are shown).
+    virtual bool CustomTracksLoaded() const = 0;
+    // The custom tracks' screen data takes the lag calculator's table (pumps, motor); nothing
+    // while no custom tracks are loaded.
+    virtual void TakeLagData(const LAGTABLE& lag) = 0;
+    // The mud motor's speed by the custom tracks' lag table; 0 while no custom tracks are loaded.
+    virtual float MotorRpm(float revsPerGallon, int32_t strokesPerMinute,
+                           float barrelsPerStroke) = 0;
     // The well's mass-spectrometer records, 622 bytes each, loaded again from the well's file.
     virtual std::vector<uint8_t>& MassSpecRecords() = 0;
     virtual void LoadMassSpecRecords() = 0;

@@ -13,13 +13,12 @@
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WorkerThreads.h"
 
-Acquisition::Acquisition(LogWindow& window, WellSession& wellSession, Installation& installation,
+Acquisition::Acquisition(WellSession& wellSession, Installation& installation,
                          Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
                          EditState& editState, AcquisitionPeers peers)
     : wellSession(wellSession), installation(installation), notices(notices), redraws(redraws),
       localClock(localClock), editState(editState), frame(peers.frame), ticks(peers.ticks),
-      liveLog(peers.liveLog), depthCorrection(peers.depthCorrection), curveData(peers.curveData),
-      window_(window)
+      liveLog(peers.liveLog), depthCorrection(peers.depthCorrection), curveData(peers.curveData)
 {
 }
 

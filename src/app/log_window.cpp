@@ -40,7 +40,7 @@ LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : WellStore(*this, *this),
       LogRenderer(paintView, this, this),
       acquisitionPeers(std::make_unique<WindowAcquisitionPeers>(*this)),
-      acquisition(*this, windowServices, windowServices, windowServices, windowServices,
+      acquisition(windowServices, windowServices, windowServices, windowServices,
                   windowServices, windowServices,
                   {*acquisitionPeers, *acquisitionPeers, *acquisitionPeers, *acquisitionPeers,
                    *acquisitionPeers}),

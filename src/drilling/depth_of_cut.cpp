@@ -1,6 +1,5 @@
 #include "acquisition/Acquisition.h"
 #include "acquisition/FootCurveData.h"
-#include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/records/ExtChannels.h"
 #include "wellfile/records/StoredNumber.h"
 
@@ -13,16 +12,16 @@ constexpr float kQuickestMinutesPerFoot = 0.1f;
 
 float DrillingHost::ComputeDepthOfCut(const extRecord& record, float minutesPerFoot) const
 {
-    CUSTOMDATA* customData = acq().curveData.ScreenCustomData();
-    if (!customData)
+    FootCurveData& curveData = acq().curveData;
+    if (!curveData.CustomTracksLoaded())
         return 0;
     using namespace ext_channel;
     float speed = ExtChannel(record, kRotarySpeed);
     // Below 100 RPM at the table the bit is turned by the mud motor as well.
     if (speed < kSlowRotaryRpm)
-        speed += customData->MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
-                                              StoredWholeOr(ExtChannel(record, kPumpSpm), 0),
-                                              ExtChannel(record, kBarrelsPerStroke));
+        speed += curveData.MotorRpm(ExtChannel(record, kMotorRevsPerGallon),
+                                    StoredWholeOr(ExtChannel(record, kPumpSpm), 0),
+                                    ExtChannel(record, kBarrelsPerStroke));
     if (!(speed > 0))
         return 0;
     const float minutes = minutesPerFoot > 0 ? minutesPerFoot : kQuickestMinutesPerFoot;

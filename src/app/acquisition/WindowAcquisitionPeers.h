@@ -41,7 +41,10 @@ public:
     int CorrectFileDepth(int32_t newDepth, bool unattended) override;
 
     std::vector<extRecord>& ExtRecords() override;
-    CUSTOMDATA* ScreenCustomData() override;
+    bool CustomTracksLoaded() const override;
+    void TakeLagData(const LAGTABLE& lag) override;
+    float MotorRpm(float revsPerGallon, int32_t strokesPerMinute,
+                   float barrelsPerStroke) override;
     std::vector<uint8_t>& MassSpecRecords() override;
     void LoadMassSpecRecords() override;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/LogWindow.h"
+#include "app/acquisition/WindowAcquisitionPeers.h"
 #include "platform/gfx/Trunc.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -49,15 +50,15 @@ int32_t WholeRate(const Driller& d)
 // Keeps the panel's canvas as the target of the status lines while the panel paints.
 class PanelCanvasScope {
 public:
-    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.acquisitionPeers.statusPanelCanvas)
+    PanelCanvasScope(LogWindow& w, gfx::Canvas& dc) : w_(w), before_(w.acquisitionPeers->statusPanelCanvas)
     {
-        w_.acquisitionPeers.statusPanelCanvas = &dc;
+        w_.acquisitionPeers->statusPanelCanvas = &dc;
         dc.Save();
     }
     ~PanelCanvasScope()
     {
-        w_.acquisitionPeers.statusPanelCanvas->Restore();
-        w_.acquisitionPeers.statusPanelCanvas = before_;
+        w_.acquisitionPeers->statusPanelCanvas->Restore();
+        w_.acquisitionPeers->statusPanelCanvas = before_;
     }
     PanelCanvasScope(const PanelCanvasScope&) = delete;
     PanelCanvasScope& operator=(const PanelCanvasScope&) = delete;
@@ -114,7 +115,7 @@ void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
     if (clock && clock->offBottom) {
         // The clock's tick draws the down-time box; a paint made for a live drawing leaves the
         // tick to its own timer.
-        if (!w.acquisitionPeers.liveStatusDrawing)
+        if (!w.acquisitionPeers->liveStatusDrawing)
             clock->SetOffBottom();
     } else {
         DrawDrillingBox(dc, w, std::min(w.logWidth / 2, kWidestBoxCentre));

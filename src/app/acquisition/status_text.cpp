@@ -3,6 +3,7 @@
 #include "app/acquisition/StatusText.h"
 
 #include "app/LogWindow.h"
+#include "app/acquisition/WindowAcquisitionPeers.h"
 #include "paint/page/GuardScope.h"
 
 namespace {
@@ -13,13 +14,13 @@ constexpr gfx::Color kDrillingBoxColour = gfx::Rgb(0, 255, 0);
 
 void DrawOnPanel(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
 {
-    if (w.acquisitionPeers.statusPanelCanvas) {
-        draw(*w.acquisitionPeers.statusPanelCanvas);
+    if (w.acquisitionPeers->statusPanelCanvas) {
+        draw(*w.acquisitionPeers->statusPanelCanvas);
         return;
     }
     // Showing a live drawing may make the window paint itself first; that paint's panel then
     // knows that it runs inside a drawing.
-    const GuardScope live(w.acquisitionPeers.liveStatusDrawing);
+    const GuardScope live(w.acquisitionPeers->liveStatusDrawing);
     w.DrawOnClient(draw);
 }
 

@@ -106,9 +106,23 @@ std::vector<extRecord>& WindowAcquisitionPeers::ExtRecords()
     return window_.extRecordBuffer;
 }
 
-CUSTOMDATA* WindowAcquisitionPeers::ScreenCustomData()
+bool WindowAcquisitionPeers::CustomTracksLoaded() const
 {
-    return window_.screenCustomData.get();
+    return window_.screenCustomData != nullptr;
+}
+
+void WindowAcquisitionPeers::TakeLagData(const LAGTABLE& lag)
+{
+    if (window_.screenCustomData)
+        window_.screenCustomData->TakeLagData(lag);
+}
+
+float WindowAcquisitionPeers::MotorRpm(float revsPerGallon, int32_t strokesPerMinute,
+                                       float barrelsPerStroke)
+{
+    if (!window_.screenCustomData)
+        return 0;
+    return window_.screenCustomData->MotorRpm(revsPerGallon, strokesPerMinute, barrelsPerStroke);
 }
 
 std::vector<uint8_t>& WindowAcquisitionPeers::MassSpecRecords()

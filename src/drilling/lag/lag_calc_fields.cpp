@@ -11,7 +11,6 @@
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
 #include "common/TypedNumbers.h"
-#include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
@@ -227,8 +226,7 @@ void LagCalcDlg::ReadControls()
 
     if (acq_.driller)
         acq_.driller->lagData.motorRevsPerGallon = lag_.motorRevsPerGallon;
-    if (acq_.curveData.ScreenCustomData())
-        acq_.curveData.ScreenCustomData()->TakeLagData(lag_);
+    acq_.curveData.TakeLagData(lag_);
 }
 
 void LagCalcDlg::SwapOdBelowId()

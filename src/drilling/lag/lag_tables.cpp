@@ -51,7 +51,7 @@ void Driller::AveragePumpRate()
 {
     WellStore& w = store();
     const std::vector<extRecord>& extRecords = acq().curveData.ExtRecords();
-    if (acq().liveLog.BeforeFirstPaint() || !acq().curveData.ScreenCustomData() ||
+    if (acq().liveLog.BeforeFirstPaint() || !acq().curveData.CustomTracksLoaded() ||
         extRecords.empty())
         return;
     w.averagePumpRate = 0;

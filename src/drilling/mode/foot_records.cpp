@@ -194,7 +194,7 @@ void Driller::CacheExtendedRecord(const extRecord& record, int32_t depth)
     WellStore& w = store();
     std::vector<extRecord>& extRecords = a.curveData.ExtRecords();
     std::vector<uint8_t>& fitRecords = a.curveData.MassSpecRecords();
-    const bool keepExtended = a.curveData.ScreenCustomData() && !extRecords.empty();
+    const bool keepExtended = a.curveData.CustomTracksLoaded() && !extRecords.empty();
     const bool keepFit = MassSpecLinkRuns(a) && !fitRecords.empty();
     const int32_t index = depth - w.startDepth;
     if ((!keepExtended && !keepFit) || a.footCachingStopped || index < 0)

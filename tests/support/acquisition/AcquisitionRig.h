@@ -12,7 +12,6 @@
 #include "support/services/FakeRedraws.h"
 #include "support/services/FakeWellSession.h"
 
-class LogWindow;
 
 // Acquisition as the window runs it, made on the services' fakes and the fake peers: the open
 // well is the session's real store, and what acquisition tells the window lands in the peers.
@@ -40,11 +39,5 @@ public:
     FakeLocalClock clock;
     FakeEditState editState;
     FakeAcquisitionPeers peers{installation};
-
-private:
-    // Acquisition is still made for a window; this one serves nothing else.
-    std::unique_ptr<LogWindow> unusedWindow_;
-
-public:
     Acquisition acquisition;
 };

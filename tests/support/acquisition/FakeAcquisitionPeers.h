@@ -101,7 +101,9 @@ public:
 
     // ---- The per-foot curve data.
     std::vector<extRecord>& ExtRecords() override { return extRecords; }
-    CUSTOMDATA* ScreenCustomData() override { return screenCustomData; }
+    bool CustomTracksLoaded() const override { return customTracksLoaded; }
+    void TakeLagData(const LAGTABLE&) override { ++lagTablesTaken; }
+    float MotorRpm(float, int32_t, float) override { return customTracksLoaded ? motorRpm : 0; }
     std::vector<uint8_t>& MassSpecRecords() override { return massSpecRecords; }
     void LoadMassSpecRecords() override { ++massSpecLoads; }
     int ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count) override
@@ -167,7 +169,9 @@ public:
     int correctionAnswer = 1;
     // The curve data.
     std::vector<extRecord> extRecords;
-    CUSTOMDATA* screenCustomData = nullptr;
+    bool customTracksLoaded = false;
+    int lagTablesTaken = 0;
+    float motorRpm = 0;
     std::vector<uint8_t> massSpecRecords;
     int massSpecLoads = 0;
     std::vector<std::pair<std::vector<uint8_t>, int32_t>> massSpecExports;

@@ -1,8 +1,5 @@
 #include "support/acquisition/AcquisitionRig.h"
 
-// The window acquisition is still made for; the rig hands it nothing else.
-#include "app/LogWindow.h"
-
 FakeAcquisitionPeers::FakeAcquisitionPeers(FakeInstallation& installation)
     : deviceMessages(
           [this](const ui::PostedMessage& message) {
@@ -22,8 +19,7 @@ void FakeAcquisitionPeers::SetGasSystemInUse(int system)
 
 AcquisitionRig::AcquisitionRig(const sys::SystemTime& now)
     : clock(now),
-      unusedWindow_(std::make_unique<LogWindow>(ui::MessageQueue::Delivery::Manual)),
-      acquisition(*unusedWindow_, session, installation, notices, redraws, clock, editState,
+      acquisition(session, installation, notices, redraws, clock, editState,
                   {peers, peers, peers, peers, peers})
 {
     peers.taker = &acquisition;
