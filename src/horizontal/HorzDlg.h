@@ -144,6 +144,9 @@ public:
     void LayoutTracks();
     int32_t SetupSections();
     int32_t SelectTops();
+    // The path's row table, stations and strokes from the rows, drawing nothing: once a render.
+    void KeepPathRows(std::span<const RECORD> rows);
+    // The grids, labels and path strokes of the range being drawn; the stations on the view.
     int32_t DrawScalesAndWellPath(std::span<const RECORD> rows);
     void DrawGasGrid(std::span<const RECORD> rows);
     void DrawGasLogGrid(std::span<const RECORD> rows);
@@ -633,7 +636,28 @@ private:
     gfx::Bitmap* drawTarget_ = nullptr;
     int32_t drawLeft_ = 0;
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
-    bool pathTraced_ = false;             // path.trace is this render's
+    bool pathTraced_ = false;             // path, its strokes and its trace are this render's
+    // What the path walk met at each row it walked: the ranges draw the rows near them from it.
+    struct PathRowMark {
+        int32_t section = 0;
+        uint32_t firstStroke = 0;         // the row's strokes in pathStrokes: [first, end)
+        uint32_t endStroke = 0;
+        bool scaleLabels = false;
+        bool depthLabels = false;
+        bool station = false;
+        bool bitLabel = false;            // "P T B" written by the last station, bitLabelAt
+        gfx::Point bitLabelAt;
+    };
+    std::vector<PathRowMark> pathRowMarks_;
+    // The last rows of the walk that write depth labels, scale labels and "P T B"; the row count
+    // where there is none.
+    std::size_t lastDepthLabelRow_ = 0;
+    std::size_t lastScaleLabelRow_ = 0;
+    std::size_t lastBitLabelRow_ = 0;
+    // After a walk over the rows [from, end), the canvas as the whole walk leaves it.
+    void SelectAsAfterPathWalk(gfx::Canvas& dc, std::size_t from, std::size_t end);
+    // The rows [from, to) of pathRowMarks_ a walk over the range being drawn takes.
+    std::pair<std::size_t, std::size_t> PathRowsReaching() const;
     bool curvesBuilt_ = false;            // curvePoints are this render's
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;

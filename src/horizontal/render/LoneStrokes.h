@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
     // Draws the ellipse on dc with pen and brush chosen, and keeps it.
     void Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
                  const gfx::Rect& box);
+    // The same strokes kept without being drawn: a layer that draws them later, a range at a
+    // time, draws them with Draw.
+    void KeepLine(const gfx::Pen& pen, gfx::Point from, gfx::Point to);
+    void KeepEllipse(const gfx::Pen& pen, const gfx::Brush& brush, const gfx::Rect& box);
+    // The strokes kept so far, and kept stroke n drawn on dc as Line or Ellipse draws it.
+    std::size_t Count() const { return strokes_.size(); }
+    void Draw(gfx::Canvas& dc, std::size_t n) const;
+    // Selects on dc the pen and brush that drawing every kept stroke leaves selected.
+    void SelectAsAfterAll(gfx::Canvas& dc) const;
     // The pixel the kept strokes give view point (x, y); white where none reaches.
     gfx::Color Pixel(int32_t x, int32_t y);
 
@@ -38,6 +48,7 @@ private:
         gfx::Rect reach;                  // every pixel the stroke may set
     };
     void Keep(Stroke stroke, int32_t spread);
+    static void DrawStroke(gfx::Canvas& dc, const Stroke& s);
     // Draws the strip of columns holding x with every kept stroke that reaches it.
     void DrawStripAt(int32_t x);
 

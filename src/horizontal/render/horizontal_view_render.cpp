@@ -208,23 +208,16 @@ void HorzDlg::DrawViewLayers()
     ClearDipAccumulators();
     if (restoreLithologyRows_)
         restoreLithologyRows_();
-    // The trace of this render's path is the same for every range: it is taken once.
-    std::vector<gfx::Point> trace = std::move(path.trace);
-    path = {};
-    const auto rows = static_cast<std::size_t>(rowCount);
-    path.rows.assign(rows + 10, HORZVIEWROW{});
-    path.dy.assign(rows + 10, 0.0f);
-    path.dx.assign(rows + 10, 0.0f);
-    path.slope.assign(rows + 10, 0.0f);
-    path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
-    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow, rows);
-    (void)DrawScalesAndWellPath(viewRows);
-    if (pathTraced_) {
-        path.trace = std::move(trace);
-    } else {
+    // The path's rows, strokes and trace are the same for every range of a render: they are
+    // walked and traced once, and each range draws only the rows that reach it.
+    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow,
+                                           static_cast<std::size_t>(rowCount));
+    if (!pathTraced_) {
+        KeepPathRows(viewRows);
         TraceWellPath();
         pathTraced_ = true;
     }
+    (void)DrawScalesAndWellPath(viewRows);
     // So are its curves: a scroll draws them again without building them again.
     if (!curvesBuilt_) {
         curveRecordSpan = BuildCurves();

@@ -40,9 +40,19 @@ void LoneStrokes::Keep(Stroke stroke, int32_t spread)
 
 void LoneStrokes::Line(gfx::Canvas& dc, const gfx::Pen& pen, gfx::Point from, gfx::Point to)
 {
-    dc.SetPen(pen);
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
+    KeepLine(pen, from, to);
+    Draw(dc, strokes_.size() - 1);
+}
+
+void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
+                          const gfx::Rect& box)
+{
+    KeepEllipse(pen, brush, box);
+    Draw(dc, strokes_.size() - 1);
+}
+
+void LoneStrokes::KeepLine(const gfx::Pen& pen, gfx::Point from, gfx::Point to)
+{
     Stroke stroke;
     stroke.pen = pen;
     stroke.from = from;
@@ -52,18 +62,42 @@ void LoneStrokes::Line(gfx::Canvas& dc, const gfx::Pen& pen, gfx::Point from, gf
     Keep(stroke, 0);
 }
 
-void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
-                          const gfx::Rect& box)
+void LoneStrokes::KeepEllipse(const gfx::Pen& pen, const gfx::Brush& brush, const gfx::Rect& box)
 {
-    dc.SetPen(pen);
-    dc.SetBrush(brush);
-    dc.Ellipse(box);
     Stroke stroke;
     stroke.ellipse = true;
     stroke.pen = pen;
     stroke.brush = brush;
     stroke.box = box;
     Keep(stroke, 0);
+}
+
+void LoneStrokes::Draw(gfx::Canvas& dc, std::size_t n) const
+{
+    DrawStroke(dc, strokes_[n]);
+}
+
+void LoneStrokes::SelectAsAfterAll(gfx::Canvas& dc) const
+{
+    if (strokes_.empty())
+        return;
+    dc.SetPen(strokes_.back().pen);
+    const auto lastEllipse = std::find_if(strokes_.rbegin(), strokes_.rend(),
+                                          [](const Stroke& s) { return s.ellipse; });
+    if (lastEllipse != strokes_.rend())
+        dc.SetBrush(lastEllipse->brush);
+}
+
+void LoneStrokes::DrawStroke(gfx::Canvas& dc, const Stroke& s)
+{
+    dc.SetPen(s.pen);
+    if (s.ellipse) {
+        dc.SetBrush(s.brush);
+        dc.Ellipse(s.box);
+        return;
+    }
+    dc.MoveTo(s.from.x, s.from.y);
+    dc.LineTo(s.to.x, s.to.y);
 }
 
 gfx::Color LoneStrokes::Pixel(int32_t x, int32_t y)
@@ -106,13 +140,6 @@ void LoneStrokes::DrawStripAt(int32_t x)
         if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
             s.reach.top >= stripArea_.bottom)
             continue;
-        dc.SetPen(s.pen);
-        if (s.ellipse) {
-            dc.SetBrush(s.brush);
-            dc.Ellipse(s.box);
-            continue;
-        }
-        dc.MoveTo(s.from.x, s.from.y);
-        dc.LineTo(s.to.x, s.to.y);
+        DrawStroke(dc, s);
     }
 }
