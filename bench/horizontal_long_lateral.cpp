@@ -88,7 +88,8 @@ double ImagesMegabytes(const HorzDlg& view)
 {
     double bytes = 0;
     for (const gfx::Bitmap* image :
-         {&view.workingImage, &view.cleanImage, &view.marginImage, &view.windowSurface}) {
+         {&view.workingImage, &view.cleanImage, &view.marginImage, &view.windowSurface,
+          &view.stripImage}) {
         if (!image->IsNull())
             bytes += 4.0 * image->Width() * image->Height();
     }

@@ -15,6 +15,7 @@
 #include "horizontal/render/HorizontalGeometry.h"
 #include "horizontal/render/LithologyRowWalk.h"
 #include "horizontal/render/LoneStrokes.h"
+#include "horizontal/render/ViewColumns.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -165,14 +166,20 @@ public:
     // printed band or the image file into bitmaps of their own. False after telling the user
     // that the image could not be had.
     bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The same without the memos.
+    bool DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width);
     // The same for a range with spare columns either side (within the view): the view-image x of
     // target's first column, or -1 when it could not be drawn.
     int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);
     // The layers of a render in their fixed order, on the range being drawn.
     void DrawViewLayers();
     // The working image holds the window's part of the view, from the horizontal offset on as
-    // wide as the window, drawn afresh when it does not; false when it could not be drawn.
+    // wide as the window, moved there or drawn afresh when it does not; false when it could not
+    // be drawn.
     bool DrawWindowRange();
+    // Something was drawn over the working image that its layers do not hold: the next scroll
+    // draws the window's part afresh instead of moving it.
+    void ForgetWindowColumns();
     // False when nothing drawn between view-image x left and right (and a row's reach beyond)
     // can show in the range being drawn: the row layers skip such rows of a long lateral.
     bool RangeReaches(int32_t left, int32_t right) const;
@@ -416,6 +423,8 @@ public:
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
+    // The strip a short scroll exposes, drawn with its spare columns before it is copied in.
+    gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
     // The curves of the last render, and what BuildCurves answered for them.
@@ -636,6 +645,13 @@ private:
     gfx::Bitmap* drawTarget_ = nullptr;
     int32_t drawLeft_ = 0;
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
+    // The working image's columns that hold the view's own pixels, to be kept by a scroll.
+    ViewColumns heldColumns_{0, 0};
+    // Moves the working image's columns to the range to and draws what they leave exposed;
+    // false when the range is better drawn afresh.
+    bool MoveWindowRange(const ViewColumns& to);
+    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
+    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's
     // What the path walk met at each row it walked: the ranges draw the rows near them from it.
     struct PathRowMark {
