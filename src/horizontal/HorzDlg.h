@@ -242,6 +242,9 @@ public:
     int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
     // Lets go of the render's curves: the next range drawn builds them again.
     void FreeCurveArrays();
+    // A curve's line through points with the pen selected on dc, walked only where it can reach
+    // the range being drawn.
+    void DrawCurveLine(gfx::Canvas& dc, std::span<const gfx::Point> points) const;
     void DrawGasCurves();
     void DrawSlideMarks();
     void DrawRateCurve();
