@@ -56,6 +56,8 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     gfx::Bitmap strip_;
+    const uint32_t* stripPixels_ = nullptr; // the strip's rows, read directly as a trace asks
+    std::size_t stripStride_ = 0;           // pixels from one row to the next
     gfx::Rect stripArea_;                 // the view pixels the strip holds
     bool stripDrawn_ = false;
 };

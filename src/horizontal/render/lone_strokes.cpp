@@ -1,6 +1,8 @@
 // The strokes a trace follows, drawn alone a strip of the view at a time.
 #include "horizontal/render/LoneStrokes.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 #include "platform/gfx/Canvas.h"
@@ -108,7 +110,11 @@ gfx::Color LoneStrokes::Pixel(int32_t x, int32_t y)
         DrawStripAt(x);
     if (y < stripArea_.top || y >= stripArea_.bottom)
         return gfx::kWhite;
-    return strip_.Pixel(x - stripArea_.left, y - stripArea_.top);
+    // A trace reads several pixels of every column of the view: straight from the strip's rows.
+    const QRgb pixel = stripPixels_[static_cast<std::size_t>(y - stripArea_.top) * stripStride_ +
+                                    static_cast<std::size_t>(x - stripArea_.left)];
+    return gfx::Rgb(static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+                    static_cast<uint8_t>(qBlue(pixel)));
 }
 
 void LoneStrokes::DrawStripAt(int32_t x)
@@ -133,13 +139,18 @@ void LoneStrokes::DrawStripAt(int32_t x)
         strip_.Height() < stripArea_.Height())
         strip_ = gfx::Bitmap(kStripColumns, std::max(stripArea_.Height(), strip_.Height()));
     strip_.Fill(gfx::kWhite);
-    gfx::Canvas dc(strip_);
-    dc.ShiftOrigin({left, top});
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    for (const Stroke& s : strokes_) {
-        if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
-            s.reach.top >= stripArea_.bottom)
-            continue;
-        DrawStroke(dc, s);
+    {
+        gfx::Canvas dc(strip_);
+        dc.ShiftOrigin({left, top});
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        for (const Stroke& s : strokes_) {
+            if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
+                s.reach.top >= stripArea_.bottom)
+                continue;
+            DrawStroke(dc, s);
+        }
     }
+    const QImage& image = strip_.Image();
+    stripPixels_ = reinterpret_cast<const uint32_t*>(image.constBits());
+    stripStride_ = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(uint32_t);
 }
