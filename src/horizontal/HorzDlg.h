@@ -156,7 +156,10 @@ public:
     void DrawScaleLabels(const RECORD& record, const RECORD& previous, int32_t x);
     void DrawSectionGrid();
     void DrawTvdLabels(int32_t x, int32_t section);
-    void DrawVsLabels(std::span<const RECORD> rows);
+    // The vertical-section labels along the plot's top: placed once a render, drawn a range at
+    // a time.
+    void KeepVsLabels(std::span<const RECORD> rows);
+    void DrawVsLabels();
     void DrawLithologyStrip(std::span<const RECORD> rows);
     void TraceWellPath();
     // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
@@ -180,6 +183,9 @@ public:
     // Something was drawn over the working image that its layers do not hold: the next scroll
     // draws the window's part afresh instead of moving it.
     void ForgetWindowColumns();
+    // The rows whose depth lines and labels may reach the range being drawn: all of them unless
+    // the render found them in depth order.
+    std::span<const RECORD> RowsNearRange(std::span<const RECORD> rows) const;
     // False when nothing drawn between view-image x left and right (and a row's reach beyond)
     // can show in the range being drawn: the row layers skip such rows of a long lateral.
     bool RangeReaches(int32_t left, int32_t right) const;
@@ -668,6 +674,8 @@ private:
         gfx::Point bitLabelAt;
     };
     std::vector<PathRowMark> pathRowMarks_;
+    bool rowsInDepthOrder_ = false;       // the render's rows never go shallower
+    std::vector<std::pair<int32_t, int32_t>> vsLabels_; // each label's x and vertical section
     // The last rows of the walk that write depth labels, scale labels and "P T B"; the row count
     // where there is none.
     std::size_t lastDepthLabelRow_ = 0;

@@ -62,6 +62,7 @@ void HorzDlg::KeepPathRows(std::span<const RECORD> rows)
     path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
     pathRowMarks_.clear();
     pathStrokes.Clear(imageWidth, imageHeight);
+    KeepVsLabels(rows);
 
     const int32_t labelInterval = scale == 5 ? 200 : 500;
     const std::size_t count = std::min(rows.size(), path.rows.size());
@@ -70,6 +71,9 @@ void HorzDlg::KeepPathRows(std::span<const RECORD> rows)
         path.dx[0] = 1.0f;
     }
     pathRowMarks_.reserve(count);
+    rowsInDepthOrder_ = std::is_sorted(rows.begin(), rows.end(), [](const RECORD& a, const RECORD& b) {
+        return a.depth < b.depth;
+    });
     lastDepthLabelRow_ = lastScaleLabelRow_ = lastBitLabelRow_ = count;
     const float lowest = static_cast<float>(w.startDepth);
     const float deepest = static_cast<float>(w.currentDepth);
@@ -222,7 +226,7 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
     DrawGasGrid(rows);
     DrawRateGrid(rows);
     DrawSectionGrid();
-    DrawVsLabels(rows);
+    DrawVsLabels();
 
     const auto [from, to] = PathRowsReaching();
     for (std::size_t i = from; i < to; ++i) {
