@@ -265,6 +265,8 @@ public:
     // station; and the record before the first, null when there is none.
     std::span<const RECORD> ShowTrackRecords() const;
     const RECORD* ShowTrackRecordBefore() const;
+    // The records [from, to) of count show-track records whose marks may reach the range drawn.
+    std::pair<std::size_t, std::size_t> ShowRecordsNearRange(std::size_t count) const;
     void DrawLithologyOnPath();
     // Loads the target points of the file; false after telling the user why it could not.
     bool ReadTargets(const std::string& path, int32_t& count);

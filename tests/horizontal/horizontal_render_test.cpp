@@ -489,7 +489,17 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
     for (int32_t depth = 6000; depth < 8400; depth += 2) {
         SetFixedText(well.At(depth).lithology, depth % 40 < 20 ? "100d" : "100s");
         well.Gas(depth, static_cast<float>((depth / 2) % 70));
-        well.At(depth).gasScaleCode = static_cast<uint16_t>(depth < 7100 ? 2 : 3);
+        RECORD& r = well.At(depth);
+        r.gasScaleCode = static_cast<uint16_t>(depth < 7100 ? 2 : 3);
+        // Shows and slides that come and go, so that each record's mark starts from the one
+        // before it.
+        r.fluorPercent = static_cast<uint16_t>((depth / 2) % 9 < 4 ? 10 * ((depth / 2) % 9) : 0);
+        r.fluorQuality = depth % 60 < 20 ? 'g' : (depth % 60 < 40 ? 'f' : 0);
+        r.fluorColour = 0x0000C0E0;
+        r.porosityCode = depth % 50 < 10 ? 't' : (depth % 50 < 30 ? 'p' : 0);
+        r.cutCode = depth % 70 < 14 ? 't' : (depth % 70 < 40 ? 'g' : 0);
+        r.cutColour = 0x00808000;
+        r.slideFlag = depth % 90 < 40 ? 1 : 0;
     }
     Open(well, "lat");
     window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
