@@ -34,8 +34,21 @@ public:
     void Draw(gfx::Canvas& dc, std::size_t n) const;
     // Selects on dc the pen and brush that drawing every kept stroke leaves selected.
     void SelectAsAfterAll(gfx::Canvas& dc) const;
-    // The pixel the kept strokes give view point (x, y); white where none reaches.
-    gfx::Color Pixel(int32_t x, int32_t y);
+    // The pixel the kept strokes give view point (x, y); white where none reaches. A trace asks
+    // for several pixels of every column of the view: the strip's rows are read in place.
+    gfx::Color Pixel(int32_t x, int32_t y)
+    {
+        if (x < 0 || x >= width_ || y < 0 || y >= height_)
+            return gfx::kWhite;
+        if (!stripDrawn_ || x < stripArea_.left || x >= stripArea_.right)
+            DrawStripAt(x);
+        if (y < stripArea_.top || y >= stripArea_.bottom)
+            return gfx::kWhite;
+        const uint32_t argb = stripPixels_[static_cast<std::size_t>(y - stripArea_.top) * stripStride_ +
+                                           static_cast<std::size_t>(x - stripArea_.left)];
+        return gfx::Rgb(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                        static_cast<uint8_t>(argb));
+    }
 
 private:
     struct Stroke {

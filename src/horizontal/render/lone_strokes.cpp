@@ -102,21 +102,6 @@ void LoneStrokes::DrawStroke(gfx::Canvas& dc, const Stroke& s)
     dc.LineTo(s.to.x, s.to.y);
 }
 
-gfx::Color LoneStrokes::Pixel(int32_t x, int32_t y)
-{
-    if (x < 0 || x >= width_ || y < 0 || y >= height_)
-        return gfx::kWhite;
-    if (!stripDrawn_ || x < stripArea_.left || x >= stripArea_.right)
-        DrawStripAt(x);
-    if (y < stripArea_.top || y >= stripArea_.bottom)
-        return gfx::kWhite;
-    // A trace reads several pixels of every column of the view: straight from the strip's rows.
-    const QRgb pixel = stripPixels_[static_cast<std::size_t>(y - stripArea_.top) * stripStride_ +
-                                    static_cast<std::size_t>(x - stripArea_.left)];
-    return gfx::Rgb(static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
-                    static_cast<uint8_t>(qBlue(pixel)));
-}
-
 void LoneStrokes::DrawStripAt(int32_t x)
 {
     stripDrawn_ = true;
