@@ -15,6 +15,7 @@
 #include "horizontal/render/HorizontalGeometry.h"
 #include "horizontal/render/LithologyRowWalk.h"
 #include "horizontal/render/LoneStrokes.h"
+#include "horizontal/render/ViewColumns.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -144,6 +145,9 @@ public:
     void LayoutTracks();
     int32_t SetupSections();
     int32_t SelectTops();
+    // The path's row table, stations and strokes from the rows, drawing nothing: once a render.
+    void KeepPathRows(std::span<const RECORD> rows);
+    // The grids, labels and path strokes of the range being drawn; the stations on the view.
     int32_t DrawScalesAndWellPath(std::span<const RECORD> rows);
     void DrawGasGrid(std::span<const RECORD> rows);
     void DrawGasLogGrid(std::span<const RECORD> rows);
@@ -152,7 +156,10 @@ public:
     void DrawScaleLabels(const RECORD& record, const RECORD& previous, int32_t x);
     void DrawSectionGrid();
     void DrawTvdLabels(int32_t x, int32_t section);
-    void DrawVsLabels(std::span<const RECORD> rows);
+    // The vertical-section labels along the plot's top: placed once a render, drawn a range at
+    // a time.
+    void KeepVsLabels(std::span<const RECORD> rows);
+    void DrawVsLabels();
     void DrawLithologyStrip(std::span<const RECORD> rows);
     void TraceWellPath();
     // The scale as the main window's scale modes name it: 3 for 1 pixel a foot, 4 for 2, 2 for 5.
@@ -162,14 +169,23 @@ public:
     // printed band or the image file into bitmaps of their own. False after telling the user
     // that the image could not be had.
     bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The same without the memos.
+    bool DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width);
     // The same for a range with spare columns either side (within the view): the view-image x of
     // target's first column, or -1 when it could not be drawn.
     int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);
     // The layers of a render in their fixed order, on the range being drawn.
     void DrawViewLayers();
     // The working image holds the window's part of the view, from the horizontal offset on as
-    // wide as the window, drawn afresh when it does not; false when it could not be drawn.
+    // wide as the window, moved there or drawn afresh when it does not; false when it could not
+    // be drawn.
     bool DrawWindowRange();
+    // Something was drawn over the working image that its layers do not hold: the next scroll
+    // draws the window's part afresh instead of moving it.
+    void ForgetWindowColumns();
+    // The rows whose depth lines and labels may reach the range being drawn: all of them unless
+    // the render found them in depth order.
+    std::span<const RECORD> RowsNearRange(std::span<const RECORD> rows) const;
     // False when nothing drawn between view-image x left and right (and a row's reach beyond)
     // can show in the range being drawn: the row layers skip such rows of a long lateral.
     bool RangeReaches(int32_t left, int32_t right) const;
@@ -232,6 +248,9 @@ public:
     int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
     // Lets go of the render's curves: the next range drawn builds them again.
     void FreeCurveArrays();
+    // A curve's line through points with the pen selected on dc, walked only where it can reach
+    // the range being drawn.
+    void DrawCurveLine(gfx::Canvas& dc, std::span<const gfx::Point> points) const;
     void DrawGasCurves();
     void DrawSlideMarks();
     void DrawRateCurve();
@@ -246,6 +265,8 @@ public:
     // station; and the record before the first, null when there is none.
     std::span<const RECORD> ShowTrackRecords() const;
     const RECORD* ShowTrackRecordBefore() const;
+    // The records [from, to) of count show-track records whose marks may reach the range drawn.
+    std::pair<std::size_t, std::size_t> ShowRecordsNearRange(std::size_t count) const;
     void DrawLithologyOnPath();
     // Loads the target points of the file; false after telling the user why it could not.
     bool ReadTargets(const std::string& path, int32_t& count);
@@ -413,6 +434,8 @@ public:
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
+    // The strip a short scroll exposes, drawn with its spare columns before it is copied in.
+    gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
     // The curves of the last render, and what BuildCurves answered for them.
@@ -633,7 +656,37 @@ private:
     gfx::Bitmap* drawTarget_ = nullptr;
     int32_t drawLeft_ = 0;
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
-    bool pathTraced_ = false;             // path.trace is this render's
+    // The working image's columns that hold the view's own pixels, to be kept by a scroll.
+    ViewColumns heldColumns_{0, 0};
+    // Moves the working image's columns to the range to and draws what they leave exposed;
+    // false when the range is better drawn afresh.
+    bool MoveWindowRange(const ViewColumns& to);
+    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
+    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
+    bool pathTraced_ = false;             // path, its strokes and its trace are this render's
+    // What the path walk met at each row it walked: the ranges draw the rows near them from it.
+    struct PathRowMark {
+        int32_t section = 0;
+        uint32_t firstStroke = 0;         // the row's strokes in pathStrokes: [first, end)
+        uint32_t endStroke = 0;
+        bool scaleLabels = false;
+        bool depthLabels = false;
+        bool station = false;
+        bool bitLabel = false;            // "P T B" written by the last station, bitLabelAt
+        gfx::Point bitLabelAt;
+    };
+    std::vector<PathRowMark> pathRowMarks_;
+    bool rowsInDepthOrder_ = false;       // the render's rows never go shallower
+    std::vector<std::pair<int32_t, int32_t>> vsLabels_; // each label's x and vertical section
+    // The last rows of the walk that write depth labels, scale labels and "P T B"; the row count
+    // where there is none.
+    std::size_t lastDepthLabelRow_ = 0;
+    std::size_t lastScaleLabelRow_ = 0;
+    std::size_t lastBitLabelRow_ = 0;
+    // After a walk over the rows [from, end), the canvas as the whole walk leaves it.
+    void SelectAsAfterPathWalk(gfx::Canvas& dc, std::size_t from, std::size_t end);
+    // The rows [from, to) of pathRowMarks_ a walk over the range being drawn takes.
+    std::pair<std::size_t, std::size_t> PathRowsReaching() const;
     bool curvesBuilt_ = false;            // curvePoints are this render's
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;

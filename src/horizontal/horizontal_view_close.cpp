@@ -33,6 +33,7 @@ void HorzDlg::ReleaseDrawingState()
     workingImage = gfx::Bitmap();
     cleanImage = gfx::Bitmap();
     marginImage = gfx::Bitmap();
+    stripImage = gfx::Bitmap();
     FreeCurveArrays();
     windowRangeDrawn_ = false;
     cleanCopyOwed = false;

@@ -479,6 +479,107 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
     }
 }
 
+// A short scroll keeps the columns the window already holds and draws only the strip it exposes,
+// its memos drawn again over the clean copy moved along: line and page steps and short thumb
+// drags either way leave the window holding the whole view's pixels, at every scale.
+TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeViewsPixels)
+{
+    WellBuilder well = Lateral();
+    well.Survey({.md = 8200, .tvd = 6045, .inclination = -999.25f, .verticalSection = 3200});
+    for (int32_t depth = 6000; depth < 8400; depth += 2) {
+        SetFixedText(well.At(depth).lithology, depth % 40 < 20 ? "100d" : "100s");
+        well.Gas(depth, static_cast<float>((depth / 2) % 70));
+        RECORD& r = well.At(depth);
+        r.gasScaleCode = static_cast<uint16_t>(depth < 7100 ? 2 : 3);
+        // Shows and slides that come and go, so that each record's mark starts from the one
+        // before it.
+        r.fluorPercent = static_cast<uint16_t>((depth / 2) % 9 < 4 ? 10 * ((depth / 2) % 9) : 0);
+        r.fluorQuality = depth % 60 < 20 ? 'g' : (depth % 60 < 40 ? 'f' : 0);
+        r.fluorColour = 0x0000C0E0;
+        r.porosityCode = depth % 50 < 10 ? 't' : (depth % 50 < 30 ? 'p' : 0);
+        r.cutCode = depth % 70 < 14 ? 't' : (depth % 70 < 40 ? 'g' : 0);
+        r.cutColour = 0x00808000;
+        r.slideFlag = depth % 90 < 40 ? 1 : 0;
+    }
+    Open(well, "lat");
+    window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
+    window->InitColourTable(0);
+    std::vector<HTEXTEX> memos;
+    for (const int32_t depth : {6300, 6650, 7050, 7420}) {
+        HTEXTEX& memo = memos.emplace_back();
+        memo.depth = depth;
+        SetFixedText(memo.text, "sand, trace of oil");
+        memo.positions[1] = 300;
+        memo.drawRectangle = 1;
+        memo.backgroundColour = gfx::Rgb(0, 200, 0);
+    }
+    temp_.WriteRecords<HTEXTEX>("wells/lat.hxt", std::span<const HTEXTEX>(memos));
+
+    struct Case {
+        const char* name;
+        int scaleMode;
+        uint8_t onPath;
+    };
+    const Case cases[] = {{"five inches", 0, 0},
+                          {"five inches, lithology on the path", 0, 1},
+                          {"two inches", 4, 0},
+                          {"one inch", kOneInchScaleMode, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (window->horizontalView)
+            window->CmViewHorizontal();
+        HorzDlg* view = OpenView(c.scaleMode);
+        ASSERT_NE(view, nullptr);
+        view->settings.useVerticalGasScales = 1;
+        view->settings.drawLithologyOnWellTrack = c.onPath;
+        ASSERT_EQ(view->Recompute(false), 1);
+        const gfx::Bitmap whole = WholeView(*view);
+        gfx::Bitmap layers;
+        ASSERT_TRUE(view->DrawLayersRange(layers, 0, view->imageWidth));
+        const auto differing = [&](const gfx::Bitmap& part, const gfx::Bitmap& expected) {
+            const int32_t shown = view->horizontalOffset - view->imageLeft;
+            const int32_t end = std::min(shown + view->client.right, part.Width());
+            int count = 0;
+            for (int32_t y = 0; y < part.Height(); ++y)
+                for (int32_t x = shown; x < end; ++x)
+                    count += part.Pixel(x, y) != expected.Pixel(view->imageLeft + x, y) ? 1 : 0;
+            return count;
+        };
+        // From a quarter of the way along, steps right and left and short drags of the thumb.
+        view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 4);
+        const int thumb = HorzDlg::kScrollRange / 4;
+        const std::pair<uint32_t, int> steps[] = {
+            {ui::SB_LINERIGHT, 0},          {ui::SB_LINERIGHT, 0},   {ui::SB_PAGERIGHT, 0},
+            {ui::SB_PAGERIGHT, 0},          {ui::SB_LINELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_THUMBTRACK, thumb + 9}, {ui::SB_THUMBTRACK, thumb + 4},
+            {ui::SB_THUMBTRACK, thumb - 3}};
+        int moved = 0;
+        int cleanCopies = 0;
+        for (const auto& [code, position] : steps) {
+            const int32_t before = view->imageLeft;
+            const int32_t width = view->workingImage.Width();
+            view->stripImage = gfx::Bitmap();
+            view->EvHScroll(code, position);
+            SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
+            if (view->imageLeft == before)
+                continue;
+            // At the view's end the window's part narrows: it is drawn afresh.
+            if (view->workingImage.Width() == width) {
+                ++moved;
+                ASSERT_FALSE(view->stripImage.IsNull()) << "a strip was drawn";
+                EXPECT_LT(view->stripImage.Width(), view->workingImage.Width());
+            }
+            EXPECT_EQ(differing(view->workingImage, whole), 0) << "the window with its memos";
+            if (!view->cleanCopyOwed) {
+                ++cleanCopies;
+                EXPECT_EQ(differing(view->cleanImage, layers), 0) << "the clean copy";
+            }
+        }
+        EXPECT_GT(cleanCopies, 0);
+        EXPECT_GE(moved, c.scaleMode == kOneInchScaleMode ? 1 : 5);
+    }
+}
+
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
 {
     WellBuilder well = Lateral();

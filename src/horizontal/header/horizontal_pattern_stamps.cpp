@@ -78,6 +78,8 @@ void HorzDlg::DrawPatternStamps(bool blitAfter)
     }
     if (blitAfter) {
         CloseImageDc();
+        // The stamps stand over the memos now, where the clean copy the scrolls move lacks them.
+        ForgetWindowColumns();
         (void)BlitView(leftMargin);
     }
 }

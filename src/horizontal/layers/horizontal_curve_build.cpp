@@ -176,6 +176,8 @@ void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o,
 {
     const int32_t g = f.TrackHeight();
     const int32_t step = Trunc(2.0 * f.scale);
+    // Most channels of most records read nothing: the floor's logarithm is worked out once.
+    const float floorLog = std::log10(kGasLogFloor);
     int32_t x = f.leftMargin;
     for (const RECORD& r : records) {
         int32_t index = o.gasScale;
@@ -196,7 +198,8 @@ void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o,
                 value = value == 0 ? kGasLogFloor : std::fabs(value);
                 if (j == kGasChannels - 1 && r.nc5 <= 0)
                     value = kGasLogFloor;
-                y = f.gasBottom - Trunc(std::log10(value) / kGasLogDecades * g);
+                const float decades = value == kGasLogFloor ? floorLog : std::log10(value);
+                y = f.gasBottom - Trunc(decades / kGasLogDecades * g);
                 y = std::min(y, f.gasBottom);
             }
             if (!out.gas[static_cast<std::size_t>(j)].Add({x, y}))

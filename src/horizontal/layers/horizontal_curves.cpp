@@ -102,6 +102,31 @@ void HorzDlg::FreeCurveArrays()
     curvesBuilt_ = false;
 }
 
+void HorzDlg::DrawCurveLine(gfx::Canvas& dc, std::span<const gfx::Point> points) const
+{
+    // A solid one-pixel line sets no pixel for a segment wholly off the range: along a long
+    // lateral only the points near the range are walked. Other pens, whose joints and dashes
+    // run on along the whole curve, and points out of order draw the curve whole.
+    const gfx::Pen& pen = dc.CurrentPen();
+    const auto byX = [](const gfx::Point& a, const gfx::Point& b) { return a.x < b.x; };
+    if (pen.style != gfx::PenStyle::Solid || pen.width > 1 ||
+        !std::is_sorted(points.begin(), points.end(), byX)) {
+        dc.Polyline(points);
+        return;
+    }
+    // Past the range by more than a pixel's rounding: the canvas walks a little beyond its edge.
+    constexpr int32_t kBeyond = 8;
+    const auto [first, end] = DrawnColumns();
+    auto from = std::lower_bound(points.begin(), points.end(), gfx::Point{first - kBeyond, 0}, byX);
+    auto to = std::upper_bound(from, points.end(), gfx::Point{end + kBeyond, 0}, byX);
+    // The segments that cross into the range from either side.
+    if (from != points.begin())
+        --from;
+    if (to != points.end())
+        ++to;
+    dc.Polyline(std::span<const gfx::Point>(from, to));
+}
+
 void HorzDlg::DrawGasCurves()
 {
     LogWindow& w = owner;
@@ -122,11 +147,11 @@ void HorzDlg::DrawGasCurves()
     const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
     for (int j = first; j <= last; ++j) {
         dc.SetPen(w.colourPens[static_cast<std::size_t>(j)]);
-        dc.Polyline(FirstPoints(curvePoints.gas[static_cast<std::size_t>(j)], count));
+        DrawCurveLine(dc, FirstPoints(curvePoints.gas[static_cast<std::size_t>(j)], count));
     }
     if (w.SwitchOn(LogPainter::kSwitchCo2)) {
         dc.SetPen(w.colourPens[colour_item::kCo2]);
-        dc.Polyline(FirstPoints(curvePoints.gas[horizontal_curves::kGasChannels - 1], count));
+        DrawCurveLine(dc, FirstPoints(curvePoints.gas[horizontal_curves::kGasChannels - 1], count));
     }
     dc.Restore();
 }
@@ -140,7 +165,7 @@ void HorzDlg::DrawRateCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(pen);
-    dc.Polyline(curvePoints.rate.points);
+    DrawCurveLine(dc, curvePoints.rate.points);
     if (curvePoints.rateWrapped) {
         const auto& backup = curvePoints.rateBackup.points;
         std::vector<gfx::Point> outline{{leftMargin, layout.bottomLine}};
@@ -160,7 +185,7 @@ void HorzDlg::DrawGammaCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(w.colourPens[colour_item::kGamma]);
-    dc.Polyline(curvePoints.gamma.points);
+    DrawCurveLine(dc, curvePoints.gamma.points);
     if (curvePoints.gammaWrapped)
         FillBackupTrace(dc, curvePoints.gammaBackup.points, {leftMargin, layout.bottomLine},
                         layout.bottomLine, false,
@@ -176,7 +201,7 @@ void HorzDlg::DrawSonicCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewSonicColourItem]);
-    dc.Polyline(FirstPoints(curvePoints.sonic, curvePoints.gamma.Count()));
+    DrawCurveLine(dc, FirstPoints(curvePoints.sonic, curvePoints.gamma.Count()));
     dc.Restore();
 }
 
@@ -188,7 +213,7 @@ void HorzDlg::DrawWrtGammaCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewWrtColourItem]);
-    dc.Polyline(curvePoints.wrt.points);
+    DrawCurveLine(dc, curvePoints.wrt.points);
     if (curvePoints.wrtWrapped)
         FillBackupTrace(dc, curvePoints.wrtBackup.points, {leftMargin, layout.bottomLine},
                         layout.bottomLine, false, gfx::kRed);

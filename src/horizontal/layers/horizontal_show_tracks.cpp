@@ -59,6 +59,21 @@ std::span<const RECORD> HorzDlg::ShowTrackRecords() const
     return std::span<const RECORD>(depthRecords).subspan(first, count);
 }
 
+std::pair<std::size_t, std::size_t> HorzDlg::ShowRecordsNearRange(std::size_t count) const
+{
+    // Record k stands at leftMargin + (k - 1) * width; its marks and letters reach a few widths.
+    constexpr int32_t kNear = 64;
+    const int32_t width = std::max(static_cast<int32_t>(2.0f * static_cast<float>(scale)), 1);
+    const auto [first, end] = DrawnColumns();
+    const auto recordAt = [&](int64_t x) {
+        const int64_t along = x - leftMargin;
+        const int64_t k = (along >= 0 ? along / width : -((-along + width - 1) / width)) + 1;
+        return static_cast<std::size_t>(std::clamp<int64_t>(k, 0, static_cast<int64_t>(count)));
+    };
+    const std::size_t from = recordAt(static_cast<int64_t>(first) - kNear);
+    return {from, std::max(from, recordAt(static_cast<int64_t>(end) + kNear + width))};
+}
+
 const RECORD* HorzDlg::ShowTrackRecordBefore() const
 {
     if (firstRow <= 0 || static_cast<std::size_t>(firstRow) > depthRecords.size())
@@ -79,7 +94,8 @@ void HorzDlg::DrawPorosityTrack()
     ShowLine(dc, leftMargin, base, layout.rightEnd, base);
     dc.SetBrush(gfx::Brush::Solid(gfx::kBlack));
     const std::span<const RECORD> rows = ShowTrackRecords();
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    const auto [from, to] = ShowRecordsNearRange(rows.size());
+    for (std::size_t k = from; k < to; ++k) {
         const int32_t x = leftMargin + (static_cast<int32_t>(k) - 1) * width;
         const uint16_t code = rows[k].porosityCode;
         if (code == 0)
@@ -124,8 +140,11 @@ void HorzDlg::DrawFluorescenceTrack()
     ShowLine(dc, leftMargin, layout.showsTop, layout.rightEnd, layout.showsTop);
     const std::span<const RECORD> rows = ShowTrackRecords();
     const RECORD* before = ShowTrackRecordBefore();
-    int32_t prev = before ? before->fluorPercent : (rows.empty() ? 0 : rows[0].fluorPercent);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    const auto [from, to] = ShowRecordsNearRange(rows.size());
+    // Each record's step starts from the percentage of the one before it.
+    int32_t prev = from > 0 ? rows[from - 1].fluorPercent
+                            : (before ? before->fluorPercent : (rows.empty() ? 0 : rows[0].fluorPercent));
+    for (std::size_t k = from; k < to; ++k) {
         const int32_t x = leftMargin + (static_cast<int32_t>(k) - 1) * width;
         const RECORD& rec = rows[k];
         const int32_t v = rec.fluorPercent;
@@ -184,7 +203,8 @@ void HorzDlg::DrawCutTrack()
     dc.SetPen(ShowPen(kShowGrey));
     ShowLine(dc, leftMargin - width + 2, r - 4 * u, leftMargin - width + 3 * u - 2, r - 4 * u);
     const std::span<const RECORD> rows = ShowTrackRecords();
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    const auto [from, to] = ShowRecordsNearRange(rows.size());
+    for (std::size_t k = from; k < to; ++k) {
         const int32_t x = leftMargin + (static_cast<int32_t>(k) - 1) * width;
         const uint16_t code = rows[k].cutCode;
         if (code == 0)
@@ -220,8 +240,9 @@ void HorzDlg::DrawHdcaTrack()
     dc.Save();
     const std::span<const RECORD> rows = ShowTrackRecords();
     const RECORD* before = ShowTrackRecordBefore();
-    int32_t prev = before ? before->hdcaPercent : 0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    const auto [from, to] = ShowRecordsNearRange(rows.size());
+    int32_t prev = from > 0 ? rows[from - 1].hdcaPercent : (before ? before->hdcaPercent : 0);
+    for (std::size_t k = from; k < to; ++k) {
         const int32_t x = leftMargin + (static_cast<int32_t>(k) - 1) * width;
         const int32_t percent = rows[k].hdcaPercent;
         const gfx::Color colour = rows[k].hdcaColour;
@@ -250,9 +271,10 @@ void HorzDlg::DrawSlideMarks()
     const std::span<const RECORD> rows = ShowTrackRecords();
     // The marks stop one record short of the show tracks.
     const std::size_t count = rows.empty() ? 0 : rows.size() - 1;
-    bool previousSliding = false;
-    int32_t x = leftMargin;
-    for (std::size_t k = 0; k < count; ++k, x += width) {
+    const auto [from, to] = ShowRecordsNearRange(count);
+    bool previousSliding = from > 0 && rows[from - 1].slideFlag == 1;
+    int32_t x = leftMargin + static_cast<int32_t>(from) * width;
+    for (std::size_t k = from; k < to; ++k, x += width) {
         const bool sliding = rows[k].slideFlag == 1;
         if (sliding) {
             ShowLine(dc, x, y, x + width, y);

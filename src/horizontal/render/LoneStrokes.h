@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,30 @@ public:
     // Draws the ellipse on dc with pen and brush chosen, and keeps it.
     void Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
                  const gfx::Rect& box);
-    // The pixel the kept strokes give view point (x, y); white where none reaches.
-    gfx::Color Pixel(int32_t x, int32_t y);
+    // The same strokes kept without being drawn: a layer that draws them later, a range at a
+    // time, draws them with Draw.
+    void KeepLine(const gfx::Pen& pen, gfx::Point from, gfx::Point to);
+    void KeepEllipse(const gfx::Pen& pen, const gfx::Brush& brush, const gfx::Rect& box);
+    // The strokes kept so far, and kept stroke n drawn on dc as Line or Ellipse draws it.
+    std::size_t Count() const { return strokes_.size(); }
+    void Draw(gfx::Canvas& dc, std::size_t n) const;
+    // Selects on dc the pen and brush that drawing every kept stroke leaves selected.
+    void SelectAsAfterAll(gfx::Canvas& dc) const;
+    // The pixel the kept strokes give view point (x, y); white where none reaches. A trace asks
+    // for several pixels of every column of the view: the strip's rows are read in place.
+    gfx::Color Pixel(int32_t x, int32_t y)
+    {
+        if (x < 0 || x >= width_ || y < 0 || y >= height_)
+            return gfx::kWhite;
+        if (!stripDrawn_ || x < stripArea_.left || x >= stripArea_.right)
+            DrawStripAt(x);
+        if (y < stripArea_.top || y >= stripArea_.bottom)
+            return gfx::kWhite;
+        const uint32_t argb = stripPixels_[static_cast<std::size_t>(y - stripArea_.top) * stripStride_ +
+                                           static_cast<std::size_t>(x - stripArea_.left)];
+        return gfx::Rgb(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                        static_cast<uint8_t>(argb));
+    }
 
 private:
     struct Stroke {
@@ -38,6 +61,7 @@ private:
         gfx::Rect reach;                  // every pixel the stroke may set
     };
     void Keep(Stroke stroke, int32_t spread);
+    static void DrawStroke(gfx::Canvas& dc, const Stroke& s);
     // Draws the strip of columns holding x with every kept stroke that reaches it.
     void DrawStripAt(int32_t x);
 
@@ -45,6 +69,8 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     gfx::Bitmap strip_;
+    const uint32_t* stripPixels_ = nullptr; // the strip's rows, read directly as a trace asks
+    std::size_t stripStride_ = 0;           // pixels from one row to the next
     gfx::Rect stripArea_;                 // the view pixels the strip holds
     bool stripDrawn_ = false;
 };

@@ -1,5 +1,6 @@
 // The grids of the gas track and of the rate and gamma track, linear and logarithmic, with the
 // vertical depth lines through the image and their depth labels.
+#include <algorithm>
 #include <cmath>
 
 #include "app/LogWindow.h"
@@ -34,6 +35,25 @@ int32_t LogLineOffset(int k, double spanLog, int32_t trackHeight)
 
 } // namespace
 
+std::span<const RECORD> HorzDlg::RowsNearRange(std::span<const RECORD> rows) const
+{
+    if (!rowsInDepthOrder_)
+        return rows;
+    // Beyond what RangeReaches lets a depth line and its labels reach.
+    constexpr int32_t kNear = 400;
+    const std::pair<int32_t, int32_t> columns = DrawnColumns();
+    const int32_t first = columns.first;
+    const int32_t end = columns.second;
+    const auto xOf = [this](const RECORD& r) { return MdX(static_cast<float>(r.depth)); };
+    const auto from = std::partition_point(rows.begin(), rows.end(), [&](const RECORD& r) {
+        return xOf(r) < first - kNear;
+    });
+    const auto to = std::partition_point(from, rows.end(), [&](const RECORD& r) {
+        return xOf(r) <= end + kNear;
+    });
+    return {from, to};
+}
+
 int32_t HorzDlg::DepthLabelStep() const
 {
     return scale == 5 ? 50 : 100;
@@ -61,7 +81,7 @@ void HorzDlg::DrawGasGrid(std::span<const RECORD> rows)
         GridLine(dc, leftMargin + 2, y, l.rightEnd, y);
     }
     const int32_t step = DepthLabelStep();
-    for (const RECORD& r : rows) {
+    for (const RECORD& r : RowsNearRange(rows)) {
         const int32_t x = MdX(static_cast<float>(r.depth));
         if (r.depth % step == 0 && RangeReaches(x, x))
             dc.TextOut(x + 2, TopLabelY(), FormatText("%d ", r.depth));
@@ -127,7 +147,7 @@ void HorzDlg::DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool
 {
     const int32_t step = DepthLabelStep();
     const int32_t top = logGrid ? 0 : 1;
-    for (const RECORD& r : rows) {
+    for (const RECORD& r : RowsNearRange(rows)) {
         if (r.depth >= lastMd)
             break;
         if (r.depth % 10 != 0)

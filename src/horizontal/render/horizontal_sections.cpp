@@ -198,17 +198,12 @@ void HorzDlg::DrawTvdLabels(int32_t x, int32_t section)
     dc.SetBkMode(gfx::BkMode::Transparent);
 }
 
-void HorzDlg::DrawVsLabels(std::span<const RECORD> rows)
+void HorzDlg::KeepVsLabels(std::span<const RECORD> rows)
 {
-    gfx::Canvas& dc = ImageDc();
-    dc.SetFont(boldFont);
-    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    dc.SetPen({gfx::PenStyle::Solid, 1, kSectionGridBlue});
+    vsLabels_.clear();
     const std::size_t walked =
         std::min(rows.size(), static_cast<std::size_t>(std::max((lastMd - firstMd) / 2, 0)));
     int32_t lastLabelX = 0;
-    const int32_t top = layout.sectionPlotTop;
     for (std::size_t i = 0; i < walked; ++i) {
         const RECORD& r = rows[i];
         if (r.depth >= lastMd)
@@ -218,11 +213,26 @@ void HorzDlg::DrawVsLabels(std::span<const RECORD> rows)
         const int32_t x = MdX(static_cast<float>(r.depth));
         if (x <= lastLabelX + kVsLabelSpacing || x <= leftMargin)
             continue;
+        vsLabels_.push_back({x, Whole(r.verticalSection)});
+        lastLabelX = x;
+    }
+}
+
+void HorzDlg::DrawVsLabels()
+{
+    gfx::Canvas& dc = ImageDc();
+    dc.SetFont(boldFont);
+    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+    dc.SetPen({gfx::PenStyle::Solid, 1, kSectionGridBlue});
+    const int32_t top = layout.sectionPlotTop;
+    for (const auto& [x, verticalSection] : vsLabels_) {
+        // The tick and the label stand on the label's column alone.
+        if (!RangeReaches(x, x))
+            continue;
         dc.MoveTo(x, top + 20);
         dc.LineTo(x, top + 35);
-        if (RangeReaches(x, x))
-            dc.TextOut(x, top + 5, FormatText("VS %d", Whole(r.verticalSection)));
-        lastLabelX = x;
+        dc.TextOut(x, top + 5, FormatText("VS %d", verticalSection));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
+#include "platform/gfx/BitmapColumns.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
@@ -28,13 +29,14 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
     // A scroll or a wider window shows another part of the view: it is drawn first.
     if (windowRangeDrawn_)
         (void)DrawWindowRange();
-    gfx::Canvas surface(windowSurface);
-    if (workingImage.IsNull() ||
-        !surface.BitBlt(windowX, 0, workingImage.Width(), workingImage.Height(), workingImage,
-                        horizontalOffset - imageLeft, 0, gfx::BlitOp::SrcCopy)) {
+    if (workingImage.IsNull()) {
         ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
         return false;
     }
+    // Every scroll copies the window's worth of columns: row by row, as a plain copy does.
+    gfx::CopyColumns(windowSurface, windowX, workingImage, horizontalOffset - imageLeft,
+                     workingImage.Width());
+    gfx::Canvas surface(windowSurface);
     // A narrower image than the last one leaves nothing of the last one beside it.
     const int32_t imageRight = windowX + imageLeft + workingImage.Width() - horizontalOffset;
     if (imageRight < width)

@@ -8,6 +8,7 @@
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
+#include "horizontal/render/ViewColumns.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
@@ -22,23 +23,6 @@ constexpr int kViewSonicCurve = 5;
 int32_t ViewRoundDownToTen(int32_t value)
 {
     return value - ((value % 10) + 10) % 10;
-}
-
-// Qt leaves out a corner pixel of an outline cut at the image's edge: a range is drawn with
-// spare columns either side that take such cuts, so that the range itself holds each outline
-// whole.
-constexpr int32_t kSpareColumns = 64;
-
-struct ViewColumns {
-    int32_t first = 0;
-    int32_t width = 1;
-};
-
-ViewColumns WithSpareColumns(int32_t left, int32_t width, int32_t viewWidth)
-{
-    const int32_t first = std::clamp(left - kSpareColumns, int32_t{0}, std::max(viewWidth - 1, 0));
-    const int32_t end = std::min(left + width + kSpareColumns, viewWidth);
-    return {first, std::max(end - first, int32_t{1})};
 }
 
 // The lithology painter's row state, which it carries from row to row (the odd rows' patterns,
@@ -132,11 +116,10 @@ bool HorzDlg::TakeCleanCopy()
                         gfx::BlitOp::SrcCopy);
 }
 
-bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
+bool HorzDlg::DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width)
 {
     CloseImageDc();
-    const bool window = &target == &workingImage;
-    if (window)
+    if (&target == &workingImage)
         imageLeft = left;
     if (!AllocateRangeImage(target, std::max(width, int32_t{1})))
         return false;
@@ -144,9 +127,20 @@ bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
     drawLeft_ = left;
     DrawViewLayers();
     CloseImageDc();
+    drawTarget_ = nullptr;
+    return true;
+}
+
+bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
+{
+    if (!DrawLayersRange(target, left, width))
+        return false;
+    const bool window = &target == &workingImage;
     // The working image is clean until the memos: the first one drawn takes the copy.
     if (window)
         cleanCopyOwed = true;
+    drawTarget_ = &target;
+    drawLeft_ = left;
     if (settings.drawMemos != 0)
         DrawMemos();
     CloseImageDc();
@@ -158,19 +152,6 @@ int32_t HorzDlg::DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t 
 {
     const ViewColumns drawn = WithSpareColumns(left, width, imageWidth);
     return DrawViewRange(target, drawn.first, drawn.width) ? drawn.first : -1;
-}
-
-bool HorzDlg::DrawWindowRange()
-{
-    // From the offset as wide as the window: a blit at window x 0 shows that much of it.
-    const ViewColumns drawn =
-        WithSpareColumns(horizontalOffset, client.right - client.left, imageWidth);
-    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
-        workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
-        return true;
-    windowRangeDrawn_ = DrawViewRangeAround(workingImage, horizontalOffset,
-                                            client.right - client.left) >= 0;
-    return windowRangeDrawn_;
 }
 
 std::pair<int32_t, int32_t> HorzDlg::DrawnColumns() const
@@ -208,23 +189,16 @@ void HorzDlg::DrawViewLayers()
     ClearDipAccumulators();
     if (restoreLithologyRows_)
         restoreLithologyRows_();
-    // The trace of this render's path is the same for every range: it is taken once.
-    std::vector<gfx::Point> trace = std::move(path.trace);
-    path = {};
-    const auto rows = static_cast<std::size_t>(rowCount);
-    path.rows.assign(rows + 10, HORZVIEWROW{});
-    path.dy.assign(rows + 10, 0.0f);
-    path.dx.assign(rows + 10, 0.0f);
-    path.slope.assign(rows + 10, 0.0f);
-    path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
-    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow, rows);
-    (void)DrawScalesAndWellPath(viewRows);
-    if (pathTraced_) {
-        path.trace = std::move(trace);
-    } else {
+    // The path's rows, strokes and trace are the same for every range of a render: they are
+    // walked and traced once, and each range draws only the rows that reach it.
+    const std::span<const RECORD> viewRows(depthRecords.data() + firstRow,
+                                           static_cast<std::size_t>(rowCount));
+    if (!pathTraced_) {
+        KeepPathRows(viewRows);
         TraceWellPath();
         pathTraced_ = true;
     }
+    (void)DrawScalesAndWellPath(viewRows);
     // So are its curves: a scroll draws them again without building them again.
     if (!curvesBuilt_) {
         curveRecordSpan = BuildCurves();

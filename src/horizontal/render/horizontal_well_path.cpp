@@ -46,37 +46,39 @@ void HorzDlg::CloseImageDc()
     imageDc_.reset();
 }
 
-int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
+void HorzDlg::KeepPathRows(std::span<const RECORD> rows)
 {
     LogWindow& w = owner;
-    gfx::Canvas& dc = ImageDc();
     const gfx::Color trackColour = w.colourTable[colour_item::kWellTrack].colour;
     const gfx::Pen thinTrackPen{gfx::PenStyle::Solid, 1, trackColour};
     const gfx::Pen trackPen = w.colourPens[colour_item::kWellTrack];
     const gfx::Pen dashedBlue{gfx::PenStyle::Dash, 1, kPathBlue};
-    dc.Save();
-    dc.SetFont(boldFont);
-    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-    dc.SetBkMode(gfx::BkMode::Transparent);
+    const std::size_t tableRows = static_cast<std::size_t>(rowCount) + 10;
+    path = {};
+    path.rows.assign(tableRows, HORZVIEWROW{});
+    path.dy.assign(tableRows, 0.0f);
+    path.dx.assign(tableRows, 0.0f);
+    path.slope.assign(tableRows, 0.0f);
+    path.points.reserve(static_cast<std::size_t>(stationCount) + 10);
+    pathRowMarks_.clear();
+    pathStrokes.Clear(imageWidth, imageHeight);
+    KeepVsLabels(rows);
+
     const int32_t labelInterval = scale == 5 ? 200 : 500;
     const std::size_t count = std::min(rows.size(), path.rows.size());
     if (count > 0) {
         path.dy[0] = 1.0f;
         path.dx[0] = 1.0f;
     }
-
-    rateTrackLabels.clear();
-    pathStrokes.Clear(imageWidth, imageHeight);
-    DrawGasGrid(rows);
-    DrawRateGrid(rows);
-    DrawSectionGrid();
-    DrawVsLabels(rows);
-
+    pathRowMarks_.reserve(count);
+    rowsInDepthOrder_ = std::is_sorted(rows.begin(), rows.end(), [](const RECORD& a, const RECORD& b) {
+        return a.depth < b.depth;
+    });
+    lastDepthLabelRow_ = lastScaleLabelRow_ = lastBitLabelRow_ = count;
     const float lowest = static_cast<float>(w.startDepth);
     const float deepest = static_cast<float>(w.currentDepth);
     int32_t section = 0;
     std::size_t lastStationRow = 0;
-    int32_t stations = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const RECORD& r = rows[i];
         const int32_t x = MdX(static_cast<float>(r.depth));
@@ -94,12 +96,13 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
         row.x = x;
         std::copy(std::begin(r.lithology), std::end(r.lithology), std::begin(row.lithology));
 
+        PathRowMark& mark = pathRowMarks_.emplace_back();
+        mark.section = section;
+        mark.firstStroke = static_cast<uint32_t>(pathStrokes.Count());
         const bool labelDepth = r.depth % labelInterval == 0;
-        if (i > 0 && (labelDepth || (settings.useVerticalGasScales != 0 &&
-                                     r.gasScaleCode != rows[i - 1].gasScaleCode)))
-            DrawScaleLabels(r, rows[i - 1], x);
-        if (labelDepth)
-            DrawTvdLabels(x, section);
+        mark.scaleLabels = i > 0 && (labelDepth || (settings.useVerticalGasScales != 0 &&
+                                                    r.gasScaleCode != rows[i - 1].gasScaleCode));
+        mark.depthLabels = labelDepth;
 
         if (!station) {
             if (i > 0) {
@@ -125,29 +128,32 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
                     // The path reaches the new section at the old one's scale, then steps to
                     // the new scale along a dashed line.
                     const gfx::Point oldScale{point.x, SectionY(section - 1, r.surveyTvd)};
-                    pathStrokes.Line(dc, legPen, before, oldScale);
-                    pathStrokes.Line(dc, dashedBlue, oldScale, point);
-                    dc.SetPen(trackPen);
+                    pathStrokes.KeepLine(legPen, before, oldScale);
+                    pathStrokes.KeepLine(dashedBlue, oldScale, point);
                 } else {
-                    pathStrokes.Line(dc, legPen, before, point);
+                    pathStrokes.KeepLine(legPen, before, point);
                 }
             }
             path.points.push_back(point);
             lastStationRow = i;
-            ++stations;
+            mark.station = true;
             if (i > 0) {
-                pathStrokes.Ellipse(dc, trackPen, gfx::Brush::Solid(trackColour),
-                                    {point.x, point.y - 2, point.x + 5, point.y + 4});
+                pathStrokes.KeepEllipse(trackPen, gfx::Brush::Solid(trackColour),
+                                        {point.x, point.y - 2, point.x + 5, point.y + 4});
                 path.endMarker = {point.x - 5, point.y - 5, point.x + 15, point.y + 5};
             }
         }
-        if (ProjectedToBit(r) && !path.points.empty()) {
-            const gfx::Point last = path.points.back();
-            dc.SetTextColor(gfx::kBlack);
-            // The depth labels leave their own alignment selected: the label hangs from y - 20.
-            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
-            dc.TextOut(last.x + 10, last.y - 20, "P T B");
-        }
+        mark.endStroke = static_cast<uint32_t>(pathStrokes.Count());
+        mark.bitLabel = ProjectedToBit(r) && !path.points.empty();
+        if (mark.bitLabel)
+            mark.bitLabelAt = path.points.back();
+
+        if (mark.depthLabels)
+            lastDepthLabelRow_ = i;
+        if (mark.scaleLabels)
+            lastScaleLabelRow_ = i;
+        if (mark.bitLabel)
+            lastBitLabelRow_ = i;
 
         if (i + 1 >= count || rows[i + 1].depth == lastMd)
             break;
@@ -155,10 +161,95 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
             static_cast<float>(rows[i + 1].depth) >= viewSections[section].endMd)
             ++section;
     }
+}
+
+std::pair<std::size_t, std::size_t> HorzDlg::PathRowsReaching() const
+{
+    // Far more than anything a row draws reaches past its x: the scale labels, the depth labels
+    // and the station dot.
+    constexpr int32_t kFar = 1000;
+    const auto [first, end] = DrawnColumns();
+    const std::size_t count = pathRowMarks_.size();
+    const auto xOf = [this](std::size_t i) { return path.rows[i].x; };
+    // The first row near the range: the rows are in depth order, their x never falls.
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (xOf(mid) < first - kFar)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    // The walk starts on the labelled row before it, which lies too far left to show: its labels
+    // set afresh the text state the rows after it draw with, as the whole walk leaves it there.
+    std::size_t from = low;
+    while (from > 0 && !(pathRowMarks_[from - 1].depthLabels && pathRowMarks_[from - 1].scaleLabels))
+        --from;
+    from = from > 0 ? from - 1 : 0;
+    // It ends on the first station far right of the range, whose leg may cross it.
+    std::size_t to = from;
+    while (to < count && !(xOf(to) >= end + kFar && pathRowMarks_[to].station))
+        ++to;
+    return {from, std::min(to + 1, count)};
+}
+
+// The lithology strip drawn after the walk paints its blank rows with the brush the last station
+// dot left selected: a walk over part of the rows selects what the whole walk would have.
+void HorzDlg::SelectAsAfterPathWalk(gfx::Canvas& dc, std::size_t from, std::size_t end)
+{
+    const std::size_t count = pathRowMarks_.size();
+    if (from > 0 || end < count)
+        pathStrokes.SelectAsAfterAll(dc);
+    if (end >= count)
+        return;
+    // Rows this far right of the range write none of their labels, only their text state.
+    const std::size_t depthLabels = lastDepthLabelRow_ < count ? lastDepthLabelRow_ : 0;
+    if (lastDepthLabelRow_ < count && lastDepthLabelRow_ >= end)
+        DrawTvdLabels(path.rows[depthLabels].x, pathRowMarks_[depthLabels].section);
+    const bool bitLabel = lastBitLabelRow_ < count && lastBitLabelRow_ >= end;
+    if ((lastScaleLabelRow_ < count && lastScaleLabelRow_ >= end) || bitLabel)
+        dc.SetTextColor(gfx::kBlack);
+    if (bitLabel && (lastDepthLabelRow_ >= count || lastBitLabelRow_ >= lastDepthLabelRow_))
+        dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+}
+
+int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
+{
+    gfx::Canvas& dc = ImageDc();
+    dc.Save();
+    dc.SetFont(boldFont);
+    dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+    dc.SetBkMode(gfx::BkMode::Transparent);
+
+    rateTrackLabels.clear();
+    DrawGasGrid(rows);
+    DrawRateGrid(rows);
+    DrawSectionGrid();
+    DrawVsLabels();
+
+    const auto [from, to] = PathRowsReaching();
+    for (std::size_t i = from; i < to; ++i) {
+        const PathRowMark& mark = pathRowMarks_[i];
+        const int32_t x = path.rows[i].x;
+        if (mark.scaleLabels)
+            DrawScaleLabels(rows[i], rows[i - 1], x);
+        if (mark.depthLabels)
+            DrawTvdLabels(x, mark.section);
+        for (std::size_t k = mark.firstStroke; k < mark.endStroke; ++k)
+            pathStrokes.Draw(dc, k);
+        if (mark.bitLabel) {
+            dc.SetTextColor(gfx::kBlack);
+            // The depth labels leave their own alignment selected: the label hangs from y - 20.
+            dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Top});
+            dc.TextOut(mark.bitLabelAt.x + 10, mark.bitLabelAt.y - 20, "P T B");
+        }
+    }
+    SelectAsAfterPathWalk(dc, from, to);
 
     DrawLithologyStrip(rows);
     dc.Restore();
-    return stations;
+    return static_cast<int32_t>(path.points.size());
 }
 
 // The path is followed in its own strokes, not in the image: the image may hold only the

@@ -1,6 +1,8 @@
 // The strokes a trace follows, drawn alone a strip of the view at a time.
 #include "horizontal/render/LoneStrokes.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 #include "platform/gfx/Canvas.h"
@@ -40,9 +42,19 @@ void LoneStrokes::Keep(Stroke stroke, int32_t spread)
 
 void LoneStrokes::Line(gfx::Canvas& dc, const gfx::Pen& pen, gfx::Point from, gfx::Point to)
 {
-    dc.SetPen(pen);
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
+    KeepLine(pen, from, to);
+    Draw(dc, strokes_.size() - 1);
+}
+
+void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
+                          const gfx::Rect& box)
+{
+    KeepEllipse(pen, brush, box);
+    Draw(dc, strokes_.size() - 1);
+}
+
+void LoneStrokes::KeepLine(const gfx::Pen& pen, gfx::Point from, gfx::Point to)
+{
     Stroke stroke;
     stroke.pen = pen;
     stroke.from = from;
@@ -52,12 +64,8 @@ void LoneStrokes::Line(gfx::Canvas& dc, const gfx::Pen& pen, gfx::Point from, gf
     Keep(stroke, 0);
 }
 
-void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush& brush,
-                          const gfx::Rect& box)
+void LoneStrokes::KeepEllipse(const gfx::Pen& pen, const gfx::Brush& brush, const gfx::Rect& box)
 {
-    dc.SetPen(pen);
-    dc.SetBrush(brush);
-    dc.Ellipse(box);
     Stroke stroke;
     stroke.ellipse = true;
     stroke.pen = pen;
@@ -66,15 +74,32 @@ void LoneStrokes::Ellipse(gfx::Canvas& dc, const gfx::Pen& pen, const gfx::Brush
     Keep(stroke, 0);
 }
 
-gfx::Color LoneStrokes::Pixel(int32_t x, int32_t y)
+void LoneStrokes::Draw(gfx::Canvas& dc, std::size_t n) const
 {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_)
-        return gfx::kWhite;
-    if (!stripDrawn_ || x < stripArea_.left || x >= stripArea_.right)
-        DrawStripAt(x);
-    if (y < stripArea_.top || y >= stripArea_.bottom)
-        return gfx::kWhite;
-    return strip_.Pixel(x - stripArea_.left, y - stripArea_.top);
+    DrawStroke(dc, strokes_[n]);
+}
+
+void LoneStrokes::SelectAsAfterAll(gfx::Canvas& dc) const
+{
+    if (strokes_.empty())
+        return;
+    dc.SetPen(strokes_.back().pen);
+    const auto lastEllipse = std::find_if(strokes_.rbegin(), strokes_.rend(),
+                                          [](const Stroke& s) { return s.ellipse; });
+    if (lastEllipse != strokes_.rend())
+        dc.SetBrush(lastEllipse->brush);
+}
+
+void LoneStrokes::DrawStroke(gfx::Canvas& dc, const Stroke& s)
+{
+    dc.SetPen(s.pen);
+    if (s.ellipse) {
+        dc.SetBrush(s.brush);
+        dc.Ellipse(s.box);
+        return;
+    }
+    dc.MoveTo(s.from.x, s.from.y);
+    dc.LineTo(s.to.x, s.to.y);
 }
 
 void LoneStrokes::DrawStripAt(int32_t x)
@@ -99,20 +124,18 @@ void LoneStrokes::DrawStripAt(int32_t x)
         strip_.Height() < stripArea_.Height())
         strip_ = gfx::Bitmap(kStripColumns, std::max(stripArea_.Height(), strip_.Height()));
     strip_.Fill(gfx::kWhite);
-    gfx::Canvas dc(strip_);
-    dc.ShiftOrigin({left, top});
-    dc.SetBkMode(gfx::BkMode::Transparent);
-    for (const Stroke& s : strokes_) {
-        if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
-            s.reach.top >= stripArea_.bottom)
-            continue;
-        dc.SetPen(s.pen);
-        if (s.ellipse) {
-            dc.SetBrush(s.brush);
-            dc.Ellipse(s.box);
-            continue;
+    {
+        gfx::Canvas dc(strip_);
+        dc.ShiftOrigin({left, top});
+        dc.SetBkMode(gfx::BkMode::Transparent);
+        for (const Stroke& s : strokes_) {
+            if (s.reach.right <= left || s.reach.left >= right || s.reach.bottom <= top ||
+                s.reach.top >= stripArea_.bottom)
+                continue;
+            DrawStroke(dc, s);
         }
-        dc.MoveTo(s.from.x, s.from.y);
-        dc.LineTo(s.to.x, s.to.y);
     }
+    const QImage& image = strip_.Image();
+    stripPixels_ = reinterpret_cast<const uint32_t*>(image.constBits());
+    stripStride_ = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(uint32_t);
 }

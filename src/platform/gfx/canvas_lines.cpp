@@ -130,6 +130,46 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     painter.drawRects(runs.data(), int(runs.size()));
 }
 
+// A solid level or upright one-pixel segment on a plain image, mixed in place run by run: the
+// pixels the walk would set (the end point left out) within area, without listing them first.
+// False for any other line or device.
+bool MixStraightSegment(QPainter& painter, Rop2 rop, Point a, Point b, const Rect& area,
+                        Color colour)
+{
+    if (a.x != b.x && a.y != b.y)
+        return false;
+    QPoint shift;
+    QImage* image = PlainImageOf(painter, shift);
+    if (!image)
+        return false;
+    // The walk covers [a, b) going right or down, (b, a] going left or up.
+    const bool level = a.y == b.y;
+    const int32_t from = level ? a.x : a.y;
+    const int32_t to = level ? b.x : b.y;
+    int32_t low = from < to ? from : to + 1;
+    int32_t high = from < to ? to - 1 : from;
+    const int32_t across = (level ? a.y : a.x) + (level ? shift.y() : shift.x());
+    const int32_t alongShift = level ? shift.x() : shift.y();
+    const int32_t alongSize = level ? image->width() : image->height();
+    const int32_t acrossSize = level ? image->height() : image->width();
+    low = std::max({low, level ? area.left : area.top, -alongShift});
+    high = std::min({high, (level ? area.right : area.bottom) - 1, alongSize - 1 - alongShift});
+    const int32_t acrossArea0 = level ? area.top : area.left;
+    const int32_t acrossArea1 = level ? area.bottom : area.right;
+    const int32_t acrossCanvas = level ? a.y : a.x;
+    if (low > high || across < 0 || across >= acrossSize || acrossCanvas < acrossArea0 ||
+        acrossCanvas >= acrossArea1)
+        return true;
+    const uint32_t source = ToQColor(colour).rgb();
+    const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
+    auto* bits = reinterpret_cast<uint32_t*>(image->bits());
+    for (int32_t along = low + alongShift; along <= high + alongShift; ++along) {
+        uint32_t& pixel = level ? bits[across * stride + along] : bits[along * stride + across];
+        pixel = MixedPixel(rop, source, pixel);
+    }
+    return true;
+}
+
 // A solid level or upright segment reaching far past area is cut short well outside it: QPainter
 // strokes, and the pixel walk walks, the whole length however little of it shows. The ends cut
 // off lie past anything the pen's width or caps could reach, so the pixels inside stay the same.
@@ -186,10 +226,11 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
 {
     if (!IsOpen() || points.size() < 2 || p_->state.pen.style == PenStyle::Null)
         return;
+    const Rect area = p_->rasterOps ? DeviceAreaOf(*p_->painter) : Rect{};
     // A solid level or upright line across a long image is cut to the part that can show.
     std::array<Point, 2> cut;
     if (p_->rasterOps && points.size() == 2 && p_->state.pen.style == PenStyle::Solid) {
-        cut = CutToArea({points[0], points[1]}, DeviceAreaOf(*p_->painter), p_->state.pen.width);
+        cut = CutToArea({points[0], points[1]}, area, p_->state.pen.width);
         points = cut;
     }
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
@@ -201,9 +242,15 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     // One-pixel lines are set pixel by pixel, so the end point rule holds in every direction and
     // the dash pattern runs on across the joints. A solid one walks only what reaches the device.
     const QList<qreal> dashes = detail::DashPattern(p_->state.pen);
+    if (dashes.isEmpty() && points.size() == 2) {
+        p_->UseMode(detail::ModeFor(p_->state.rop));
+        if (MixStraightSegment(*p_->painter, p_->state.rop, points[0], points[1], area,
+                               p_->state.pen.color))
+            return;
+    }
     std::vector<QPoint> pixels;
     if (dashes.isEmpty()) {
-        pixels = detail::LinePixelsWithin(points, DeviceAreaOf(*p_->painter));
+        pixels = detail::LinePixelsWithin(points, area);
     } else {
         pixels = detail::LinePixels(points);
     }

@@ -47,6 +47,56 @@ TEST(CanvasLines, LineToLeavesTheEndPointOut)
     }
 }
 
+// A level or upright solid line sets the pixels the walk of a polyline sets, whichever way it
+// runs, however much of it lies off the bitmap, on a shifted canvas and under XOR too: the
+// polyline's closing repeat of its end point adds no pixel.
+TEST(CanvasLines, StraightLinesSetWhatThePixelWalkSets)
+{
+    struct StraightCase {
+        const char* name;
+        Point from;
+        Point to;
+    };
+    const StraightCase cases[] = {
+        {"rightward", {2, 5}, {17, 5}},        {"leftward", {17, 5}, {2, 5}},
+        {"downward", {4, 1}, {4, 18}},         {"upward", {4, 18}, {4, 1}},
+        {"off the left end", {-30, 7}, {6, 7}}, {"off the right end", {6, 7}, {40, 7}},
+        {"off the top", {9, -12}, {9, 3}},      {"off the bottom", {9, 3}, {9, 31}},
+        {"across the whole", {50, 2}, {-50, 2}}, {"a row above", {2, -1}, {12, -1}},
+        {"a column right", {20, 2}, {20, 12}},  {"of no length", {5, 5}, {5, 5}},
+    };
+    for (const Point origin : {Point{0, 0}, Point{-7, 3}, Point{250, -4}}) {
+        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor}) {
+            for (const StraightCase& c : cases) {
+                SCOPED_TRACE(::testing::Message() << c.name << " from origin " << origin.x << ","
+                                                  << origin.y << (rop == Rop2::Xor ? " xor" : ""));
+                const Point from{c.from.x + origin.x, c.from.y + origin.y};
+                const Point to{c.to.x + origin.x, c.to.y + origin.y};
+                Bitmap line(20, 20, Rgb(40, 90, 160));
+                Bitmap walked(20, 20, Rgb(40, 90, 160));
+                for (Bitmap* b : {&line, &walked}) {
+                    Canvas canvas(*b);
+                    canvas.ShiftOrigin(origin);
+                    canvas.SetRop2(rop);
+                    canvas.SetPen({PenStyle::Solid, 1, Rgb(200, 30, 10)});
+                    if (b == &line) {
+                        canvas.MoveTo(from.x, from.y);
+                        canvas.LineTo(to.x, to.y);
+                    } else {
+                        const std::array<Point, 3> points{from, to, to};
+                        canvas.Polyline(points);
+                    }
+                }
+                int differing = 0;
+                for (int32_t y = 0; y < 20; ++y)
+                    for (int32_t x = 0; x < 20; ++x)
+                        differing += line.Pixel(x, y) != walked.Pixel(x, y) ? 1 : 0;
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
 TEST(CanvasLines, MoveToReturnsThePreviousPosition)
 {
     Bitmap b(4, 4);

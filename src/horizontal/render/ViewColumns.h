@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// A run of the horizontal view's columns, in view-image x.
+struct ViewColumns {
+    int32_t first = 0;
+    int32_t width = 1;
+    int32_t End() const { return first + width; }
+};
+
+// Qt leaves out a corner pixel of an outline cut at the image's edge: a range is drawn with
+// spare columns either side that take such cuts, so that the range itself holds each outline
+// whole.
+inline constexpr int32_t kSpareColumns = 64;
+
+// The columns to draw for left..left + width of a view viewWidth wide: with the spare columns,
+// within the view.
+inline ViewColumns WithSpareColumns(int32_t left, int32_t width, int32_t viewWidth)
+{
+    const int32_t first = std::clamp(left - kSpareColumns, int32_t{0}, std::max(viewWidth - 1, 0));
+    const int32_t end = std::min(left + width + kSpareColumns, viewWidth);
+    return {first, std::max(end - first, int32_t{1})};
+}
+
+// The columns of a range drawn as drawn that hold the view's own pixels: all but its spare
+// columns, which only the view's own edges make whole.
+inline ViewColumns HeldColumns(const ViewColumns& drawn, int32_t viewWidth)
+{
+    const int32_t first = drawn.first > 0 ? drawn.first + kSpareColumns : 0;
+    const int32_t end = drawn.End() < viewWidth ? drawn.End() - kSpareColumns : drawn.End();
+    return {first, std::max(end - first, int32_t{0})};
+}

@@ -1,0 +1,77 @@
+// The window's part of the view as the view scrolls: a short scroll moves the columns the working
+// image holds along and draws only the strip it exposes; anything else draws the part afresh.
+#include <algorithm>
+
+#include "horizontal/HorzDlg.h"
+#include "platform/gfx/BitmapColumns.h"
+
+namespace {
+
+// Strips are drawn on a bitmap widened to a multiple of this: scrolls of one step keep one bitmap.
+constexpr int32_t kStripWidthStep = 128;
+
+} // namespace
+
+bool HorzDlg::DrawWindowRange()
+{
+    // From the offset as wide as the window: a blit at window x 0 shows that much of it.
+    const ViewColumns drawn =
+        WithSpareColumns(horizontalOffset, client.right - client.left, imageWidth);
+    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
+        workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
+        return true;
+    if (windowRangeDrawn_ && MoveWindowRange(drawn))
+        return true;
+    windowRangeDrawn_ = DrawViewRange(workingImage, drawn.first, drawn.width);
+    heldColumns_ = windowRangeDrawn_ ? HeldColumns(drawn, imageWidth) : ViewColumns{0, 0};
+    return windowRangeDrawn_;
+}
+
+void HorzDlg::ForgetWindowColumns()
+{
+    heldColumns_ = {0, 0};
+}
+
+bool HorzDlg::MoveWindowRange(const ViewColumns& to)
+{
+    if (workingImage.IsNull() || workingImage.Width() != to.width ||
+        workingImage.Height() != imageHeight)
+        return false;
+    const int32_t keptFirst = std::max(to.first, heldColumns_.first);
+    const int32_t keptEnd = std::min(to.End(), heldColumns_.End());
+    // With little in common the part is drawn afresh for less.
+    if (keptEnd - keptFirst < to.width / 4)
+        return false;
+    CloseImageDc();
+    // Memos drawn over the working image are drawn again over the moved clean copy.
+    const bool memosOver = !cleanCopyOwed && !cleanImage.IsNull();
+    gfx::Bitmap& layers = memosOver ? cleanImage : workingImage;
+    gfx::ShiftColumns(layers, imageLeft - to.first);
+    imageLeft = to.first;
+    heldColumns_ = {0, 0};
+    if (!DrawExposedColumns(layers, {to.first, keptFirst - to.first}) ||
+        !DrawExposedColumns(layers, {keptEnd, to.End() - keptEnd}))
+        return false;
+    if (memosOver)
+        gfx::CopyColumns(workingImage, 0, cleanImage, 0, to.width);
+    cleanCopyOwed = !memosOver;
+    heldColumns_ = to;
+    if (settings.drawMemos != 0)
+        DrawMemos();
+    CloseImageDc();
+    return true;
+}
+
+bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed)
+{
+    if (exposed.width <= 0)
+        return true;
+    const ViewColumns strip = WithSpareColumns(exposed.first, exposed.width, imageWidth);
+    const int32_t widened = (strip.width + kStripWidthStep - 1) / kStripWidthStep * kStripWidthStep;
+    // Never past the view's end, where the view's own edge cuts the outlines.
+    if (!DrawLayersRange(stripImage, strip.first, std::min(widened, imageWidth - strip.first)))
+        return false;
+    gfx::CopyColumns(layers, exposed.first - imageLeft, stripImage, exposed.first - strip.first,
+                     exposed.width);
+    return true;
+}
