@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             w.acquisition.tgaWits->TakeAnswer(text);
             break;
         }
-        w.BuildWitsMemoRecords(Memo(w.acquisition.driller->lagDepth));
+        w.acquisition.BuildWitsMemoRecords(Memo(w.acquisition.driller->lagDepth));
         std::string outgoing;
         (void)link.BuildOutgoingBlock(outgoing);
         // The lag depth reaches the next foot and the rig clock hands its gas to the stores.
