@@ -36,9 +36,9 @@ protected:
     // The same on any connection of the driver.
     static int TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame);
     bool GasMonitorItemChecked() const;
-    // Whether the monitor's timer runs, and its period (0 when it does not).
-    bool MonitorTimerRunning() const;
-    uint32_t MonitorTimerPeriod() const;
+    // Whether acquisition keeps a timer running, and its period (0 when it does not).
+    bool TimerRunning(int timerId) const;
+    uint32_t TimerPeriod(int timerId) const;
     int32_t SavedSwitch();
 
     std::string configFolder;

@@ -107,14 +107,14 @@ bool GasMonitorFixture::GasMonitorItemChecked() const
     return item != rig.peers.checkedItems.end() && item->second;
 }
 
-bool GasMonitorFixture::MonitorTimerRunning() const
+bool GasMonitorFixture::TimerRunning(int timerId) const
 {
-    return rig.peers.runningTimers.contains(kGasMonitorTimer);
+    return rig.peers.runningTimers.contains(timerId);
 }
 
-uint32_t GasMonitorFixture::MonitorTimerPeriod() const
+uint32_t GasMonitorFixture::TimerPeriod(int timerId) const
 {
-    const auto timer = rig.peers.runningTimers.find(kGasMonitorTimer);
+    const auto timer = rig.peers.runningTimers.find(timerId);
     return timer == rig.peers.runningTimers.end() ? 0 : timer->second;
 }
 

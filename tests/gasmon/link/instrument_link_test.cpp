@@ -12,6 +12,7 @@
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
 #include "MBAPI.h"
+#include "common/TimerIds.h"
 #include "ModbusTcpServer.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
@@ -112,7 +113,7 @@ TEST_F(GasMonitorLink, AnAnalogModuleIsAskedForItsRangeFirstThenPolledForData)
     slave->SetInputRegister(kDataIndex, 10000);
     SwitchOn(gasinstrument::kAnalog);
     ASSERT_NE(acq.gasMonitor, nullptr);
-    EXPECT_EQ(MonitorTimerPeriod(), 500u);
+    EXPECT_EQ(TimerPeriod(kGasMonitorTimer), 500u);
     Settle(); // the start's write of the outputs
 
     Tick();
@@ -205,7 +206,7 @@ TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFir
     EXPECT_EQ(boxes.Boxes()[0].caption, kNotFoundCaption);
     EXPECT_EQ(boxes.Boxes()[0].text.rfind("ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
               0u);
-    EXPECT_FALSE(MonitorTimerRunning());
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());
     EXPECT_EQ(SavedSwitch(), 0);
 }
@@ -217,7 +218,7 @@ TEST_F(GasMonitorLink, SwitchingOffLeavesNoTimerNoCheckAndTheSwitchOff)
     ASSERT_NE(acq.gasMonitor, nullptr);
     acq.CmGasMonitor();
     EXPECT_EQ(acq.gasMonitor, nullptr);
-    EXPECT_FALSE(MonitorTimerRunning());
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());
     EXPECT_EQ(SavedSwitch(), 0);
 }
@@ -246,7 +247,7 @@ TEST_F(GasMonitorLink, ATvdWellRefusesTheMonitor)
     EXPECT_EQ(acq.gasMonitor, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Can Not enable gas monitor in a TVD file");
-    EXPECT_FALSE(MonitorTimerRunning());
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
 }
 
 TEST_F(GasMonitorLink, TheUdpFeedTypeOpensNoModbusConnectionAndSendsNoPolls)
@@ -332,7 +333,7 @@ TEST_F(GasMonitorLink, ALostServerConnectionIsForgottenAndItsSlotLeftToTheNextLi
 
     ASSERT_NE(acq.gasMonitor, nullptr);
     EXPECT_EQ(acq.gasMonitor->connection, 0);
-    EXPECT_TRUE(MonitorTimerRunning());
+    EXPECT_TRUE(TimerRunning(kGasMonitorTimer));
     EXPECT_TRUE(boxes.Boxes().empty());
 
     auto other = StartServer(4);

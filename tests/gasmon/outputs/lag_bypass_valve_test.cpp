@@ -51,11 +51,6 @@ protected:
         if (acq.gasMonitor)
             Settle();
     }
-    uint32_t ValveTimerPeriod() const
-    {
-        const auto timer = rig.peers.runningTimers.find(kLagBypassTimer);
-        return timer == rig.peers.runningTimers.end() ? 0 : timer->second;
-    }
     int ValveSent(const std::vector<uint8_t>& frame) const
     {
         return TimesSentOn(acq.lagBypass->connection, frame);
@@ -70,7 +65,7 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     ASSERT_NE(acq.lagBypass, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "INIT Bypass");
-    EXPECT_EQ(ValveTimerPeriod(), 3000u);
+    EXPECT_EQ(TimerPeriod(kLagBypassTimer), 3000u);
     const LAGBYPASS& valve = *acq.lagBypass;
     EXPECT_NE(valve.connection, 0);
     EXPECT_EQ(Value(valve.serial.dwBaudRate), 9600u);
@@ -122,7 +117,7 @@ TEST_F(LagBypassValve, StoppingItSendsTheValveOffEvenWhenItIsOff)
 
     ASSERT_EQ(acq.ToggleLagBypass(), 1);
     EXPECT_EQ(acq.lagBypass, nullptr);
-    EXPECT_FALSE(rig.peers.runningTimers.contains(kLagBypassTimer));
+    EXPECT_FALSE(TimerRunning(kLagBypassTimer));
     EXPECT_EQ(boxes.Boxes().back().text, "close Bypass");
     EXPECT_EQ(slave->Coil(3), 0); // the one write of all four coils off reached the module
 }
@@ -151,7 +146,7 @@ TEST_F(LagBypassValve, APortThatCannotOpenIsReportedAndLeavesNothingRunning)
     WriteSettings(record);
     EXPECT_EQ(acq.ToggleLagBypass(), 0);
     EXPECT_EQ(acq.lagBypass, nullptr);
-    EXPECT_FALSE(rig.peers.runningTimers.contains(kLagBypassTimer));
+    EXPECT_FALSE(TimerRunning(kLagBypassTimer));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text,
               "Unable to connect BYPASS to Com 7 \n\rCom 7 may be in use, or may not exist\n\ron "
