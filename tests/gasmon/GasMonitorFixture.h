@@ -1,8 +1,7 @@
-// A window object with its folders, COM 1 mapped to one end of a socat line, and the gas
-// monitor's settings file; tests start the monitor on the real driver library.
+// Acquisition on the services' fakes with its well and data folders, COM 1 mapped to one end of
+// a socat line, and the gas monitor's settings file; tests start the monitor on the real driver
+// library.
 #pragma once
-
-#include <QMainWindow>
 
 #include <memory>
 #include <string>
@@ -10,10 +9,9 @@
 
 #include "SocatLine.h"
 #include "gasmon/GASMONCFG.h"
-#include "platform/ui/menus/MenuBar.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 
-class GasMonitorFixture : public WindowFoldersFixture {
+class GasMonitorFixture : public AcquisitionFoldersFixture {
 protected:
     GasMonitorFixture();
     ~GasMonitorFixture() override;
@@ -38,10 +36,11 @@ protected:
     // The same on any connection of the driver.
     static int TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame);
     bool GasMonitorItemChecked() const;
+    // Whether acquisition keeps a timer running, and its period (0 when it does not).
+    bool TimerRunning(int timerId) const;
+    uint32_t TimerPeriod(int timerId) const;
     int32_t SavedSwitch();
 
     std::string configFolder;
     std::unique_ptr<SocatLine> line;
-    QMainWindow frame;
-    ui::MenuBar menuBar{*frame.menuBar(), [](int) {}};
 };

@@ -7,9 +7,10 @@
 
 #include "MBAPI.h"
 #include "common/CommandIds.h"
+#include "common/TimerIds.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/FileOps.h"
-#include "support/window/DeliverNotice.h"
+#include "wellfile/settings/WELLSETTINGS.h"
 
 GasMonitorFixture::GasMonitorFixture()
 {
@@ -21,19 +22,14 @@ GasMonitorFixture::GasMonitorFixture()
     line = std::make_unique<SocatLine>(temp.Path());
     std::ofstream(configFolder + "/drevano/comports.conf") << "COM1=" << line->endB() << "\n";
     SetPollDelay(0);
-    window.firstPaintPending = false;
-    window.menu = &menuBar;
-    window.LoadMenuResource(3);
-    menuBar.Append(menuBar.Popup(0), kCmGasMonitor, "Gas Monitor");
     WriteSettings(Settings());
 }
 
 GasMonitorFixture::~GasMonitorFixture()
 {
-    if (window.acquisition.gasMonitor)
-        window.acquisition.gasMonitor->Close();
-    window.acquisition.gasMonitor.reset();
-    window.menu = nullptr;
+    if (acq.gasMonitor)
+        acq.gasMonitor->Close();
+    acq.gasMonitor.reset();
     SetPollDelay(250);
 }
 
@@ -49,23 +45,23 @@ GASMONCFG GasMonitorFixture::Settings()
 
 void GasMonitorFixture::WriteSettings(const GASMONCFG& record)
 {
-    window.acquisition.WriteGasMonCfg(record);
+    acq.WriteGasMonCfg(record);
 }
 
 void GasMonitorFixture::SwitchOn(int32_t type)
 {
-    window.gasSystem = type;
-    window.CmGasMonitor();
+    rig.SetGasSystem(type);
+    acq.CmGasMonitor();
 }
 
 void GasMonitorFixture::Tick()
 {
-    window.EvTimer(1);
+    (void)acq.Tick(kGasMonitorTimer);
 }
 
 bool GasMonitorFixture::DeliverNotice()
 {
-    return DeliverNextNotice(window);
+    return rig.DeliverNextNotice();
 }
 
 void GasMonitorFixture::Exchange()
@@ -76,7 +72,7 @@ void GasMonitorFixture::Exchange()
 
 void GasMonitorFixture::Settle()
 {
-    while (AutoGas* monitor = window.acquisition.gasMonitor.get()) {
+    while (AutoGas* monitor = acq.gasMonitor.get()) {
         monitor->SendQueuedWrite();
         if (!monitor->pollInProgress)
             return;
@@ -86,7 +82,7 @@ void GasMonitorFixture::Settle()
 
 int GasMonitorFixture::TimesSent(const std::vector<uint8_t>& frame) const
 {
-    return TimesSentOn(window.acquisition.gasMonitor->connection, frame);
+    return TimesSentOn(acq.gasMonitor->connection, frame);
 }
 
 int GasMonitorFixture::TimesSentOn(intptr_t connection, const std::vector<uint8_t>& frame)
@@ -107,12 +103,24 @@ int GasMonitorFixture::TimesSentOn(intptr_t connection, const std::vector<uint8_
 
 bool GasMonitorFixture::GasMonitorItemChecked() const
 {
-    return menuBar.IsChecked(kCmGasMonitor);
+    const auto item = rig.peers.checkedItems.find(kCmGasMonitor);
+    return item != rig.peers.checkedItems.end() && item->second;
+}
+
+bool GasMonitorFixture::TimerRunning(int timerId) const
+{
+    return rig.peers.runningTimers.contains(timerId);
+}
+
+uint32_t GasMonitorFixture::TimerPeriod(int timerId) const
+{
+    const auto timer = rig.peers.runningTimers.find(timerId);
+    return timer == rig.peers.runningTimers.end() ? 0 : timer->second;
 }
 
 int32_t GasMonitorFixture::SavedSwitch()
 {
     WELLSETTINGS settings;
-    (void)window.LoadWellSettings(settings);
+    (void)store.LoadWellSettings(settings);
     return settings.gasMonitorOn;
 }

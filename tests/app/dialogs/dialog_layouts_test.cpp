@@ -18,7 +18,7 @@
 #include "reports/show/ShowResources.h"
 #include "reports/show/showDlg.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "support/window/LabelFit.h"
+#include "support/readback/LabelFit.h"
 #include "support/window/WellOpeningFixture.h"
 #include "transfer/remote/dLoadDlg.h"
 

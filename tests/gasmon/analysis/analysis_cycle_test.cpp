@@ -13,7 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "platform/sys/Clock.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 #include "TestDay.h"
 
@@ -64,8 +64,8 @@ TEST_F(SimulatedChromatograph, TheCycleFindsEachComponentsPeakInItsWindow)
     slave.SetInputRegister(2, 0);
     slave.SetInputRegister(3, 0);
     SwitchOn(gasinstrument::kSlave50);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    AutoGas& monitor = *window.acquisition.gasMonitor;
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    AutoGas& monitor = *acq.gasMonitor;
     monitor.factors = {1, 1, 1, 1};
     ASSERT_EQ(monitor.stepCount, 5);
     ASSERT_TRUE(monitor.totalChromRatios);
@@ -106,12 +106,12 @@ struct WeakGasCase {
     int firstCleared;                     // 8: none
 };
 
-class WeakGas : public WindowFoldersFixture, public ::testing::WithParamInterface<WeakGasCase> {};
+class WeakGas : public AcquisitionFoldersFixture, public ::testing::WithParamInterface<WeakGasCase> {};
 
 TEST_P(WeakGas, LightGasInLowTotalGasClearsTheHeavierFractions)
 {
     const WeakGasCase& c = GetParam();
-    AutoGas monitor(window.acquisition, gasinstrument::kOther);
+    AutoGas monitor(acq, gasinstrument::kOther);
     monitor.ratioMode = 1;
     monitor.totalChromRatios = true;
     monitor.stepCount = 7;
@@ -140,14 +140,14 @@ struct QcCase {
     bool alarm;
 };
 
-class QcAlarmTest : public WindowFoldersFixture, public ::testing::WithParamInterface<QcCase> {
+class QcAlarmTest : public AcquisitionFoldersFixture, public ::testing::WithParamInterface<QcCase> {
 protected:
     QcAlarmTest()
     {
-        window.siteProfile = 23;
-        window.gasSystem = gasinstrument::kKrvDirect;
-        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
-        window.acquisition.driller->alarms = std::make_unique<LogAlarm>(window.acquisition);
+        rig.SetSiteProfile(23);
+        rig.SetGasSystem(gasinstrument::kKrvDirect);
+        acq.driller = std::make_unique<Driller>(acq);
+        acq.driller->alarms = std::make_unique<LogAlarm>(acq);
     }
     sys::FakeClock clock{At(10, 0, 0)};
 };
@@ -155,13 +155,13 @@ protected:
 TEST_P(QcAlarmTest, AQcOutsideHalfToOneAndAHalfRaisesTheGasQcAlarmOncePerAnalysis)
 {
     const QcCase& c = GetParam();
-    AutoGas monitor(window.acquisition, gasinstrument::kKrvDirect);
+    AutoGas monitor(acq, gasinstrument::kKrvDirect);
     monitor.qcAlarm = true;
     monitor.firstCyclePending = false;
     monitor.components[1] = c.c1;
     monitor.sampleHotWire = c.sampleHotWire;
     monitor.step = monitor.stepCount + 1;
-    LogAlarm& alarms = *window.acquisition.driller->alarms;
+    LogAlarm& alarms = *acq.driller->alarms;
 
     monitor.Poll();
     ASSERT_TRUE(monitor.analysisDone);

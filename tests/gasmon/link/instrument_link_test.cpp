@@ -12,6 +12,7 @@
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
 #include "MBAPI.h"
+#include "common/TimerIds.h"
 #include "ModbusTcpServer.h"
 #include "fieldbus/DriverNotices.h"
 #include "common/WindowMessages.h"
@@ -21,7 +22,6 @@
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/InstrumentAddress.h"
 #include "platform/sys/Clock.h"
-#include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
@@ -73,26 +73,26 @@ protected:
             feet[i].depth = static_cast<float>(kTop + static_cast<int32_t>(i));
         temp.WriteRecords<RECORD>("well/test.dvw", records);
         temp.WriteRecords<extRecord>("well/test.dvx", feet);
-        window.dvwPath = temp.File("well/test.dvw");
-        window.dvxPath = temp.File("well/test.dvx");
-        window.wellFileOpen = true;
-        window.startDepth = kTop;
-        window.currentDepth = 5000;
-        window.depthStep = 2;
-        window.acquisition.driller = std::make_unique<Driller>(window.acquisition);
-        window.acquisition.driller->rigClock = std::make_unique<LogTime>(window.acquisition, 30.0f);
+        store.dvwPath = temp.File("well/test.dvw");
+        store.dvxPath = temp.File("well/test.dvx");
+        store.wellFileOpen = true;
+        store.startDepth = kTop;
+        store.currentDepth = 5000;
+        store.depthStep = 2;
+        acq.driller = std::make_unique<Driller>(acq);
+        acq.driller->rigClock = std::make_unique<LogTime>(acq, 30.0f);
     }
     // Switches a network instrument on and takes the notice of its connection.
     void SwitchOnNetwork(int32_t type, uint8_t host)
     {
         PointSettingsAtThisMachine(host);
         GASMONCFG record;
-        ASSERT_EQ(window.acquisition.ReadGasMonCfg(record), 1);
+        ASSERT_EQ(acq.ReadGasMonCfg(record), 1);
         const std::array<uint16_t, 4> stored{record.instrumentIp[0], record.instrumentIp[1],
                                              record.instrumentIp[2], record.instrumentIp[3]};
         ASSERT_EQ(InstrumentAddress(type, true, stored), (std::array<uint8_t, 4>{127, 1, 1, host}));
         SwitchOn(type);
-        ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+        ASSERT_NE(acq.gasMonitor, nullptr);
         ASSERT_TRUE(DeliverNotice());
         Settle();
     }
@@ -112,23 +112,23 @@ TEST_F(GasMonitorLink, AnAnalogModuleIsAskedForItsRangeFirstThenPolledForData)
     slave->SetInputRegister(kRangeIndex, 3);
     slave->SetInputRegister(kDataIndex, 10000);
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    EXPECT_EQ(window.timers->Period(1), 500);
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    EXPECT_EQ(TimerPeriod(kGasMonitorTimer), 500u);
     Settle(); // the start's write of the outputs
 
     Tick();
     Tick(); // the first request has not been answered: no second one goes out
-    EXPECT_TRUE(window.acquisition.gasMonitor->pollInProgress);
+    EXPECT_TRUE(acq.gasMonitor->pollInProgress);
     ASSERT_TRUE(DeliverNotice());
     EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x01, 0x00, 0x0C, 0xB5, 0x59}), 1);
-    EXPECT_EQ(window.acquisition.gasMonitor->inputRange, 1250.0f);
+    EXPECT_EQ(acq.gasMonitor->inputRange, 1250.0f);
 
     Exchange();
     EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x02, 0x00, 0x0C, 0x45, 0x59}), 1);
     EXPECT_EQ(TimesSent({0xF7, 0x04, 0x00, 0x01, 0x00, 0x0C, 0xB5, 0x59}), 1);
-    EXPECT_FLOAT_EQ(window.acquisition.gasMonitor->millivolts[0], 625.0f);
-    EXPECT_NE(window.acquisition.gasMonitor->shownLines[2].find("HWmV=625.00"), std::string::npos)
-        << window.acquisition.gasMonitor->shownLines[2];
+    EXPECT_FLOAT_EQ(acq.gasMonitor->millivolts[0], 625.0f);
+    EXPECT_NE(acq.gasMonitor->shownLines[2].find("HWmV=625.00"), std::string::npos)
+        << acq.gasMonitor->shownLines[2];
 }
 
 struct RequestCase {
@@ -146,14 +146,14 @@ TEST_P(InstrumentRequests, EachTypePollsItsOwnRegisters)
     const RequestCase& c = GetParam();
     auto slave = StartSlave(c.slaveId);
     SwitchOn(c.type);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     Settle();
-    EXPECT_EQ(window.acquisition.gasMonitor->serial.RTS_Delay[0], c.rtsDelayMs);
-    EXPECT_EQ(window.acquisition.gasMonitor->serial.RTS_Delay[1], c.rtsDelayMs);
+    EXPECT_EQ(acq.gasMonitor->serial.RTS_Delay[0], c.rtsDelayMs);
+    EXPECT_EQ(acq.gasMonitor->serial.RTS_Delay[1], c.rtsDelayMs);
 
     Exchange();
     EXPECT_EQ(TimesSent(c.request), 1);
-    EXPECT_EQ(window.acquisition.gasMonitor->goodReplies, 2); // the start's write and the poll
+    EXPECT_EQ(acq.gasMonitor->goodReplies, 2); // the start's write and the poll
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,21 +166,21 @@ TEST_F(GasMonitorLink, TwoTimeOutsAfterAGoodReplyShowTheSearchAndAThirdChangesNo
     auto slave = StartSlave(247);
     slave->SetInputRegister(kRangeIndex, 3);
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     Settle();
     Exchange(); // the range: a good reply
     slave->SetSilent(true);
 
     Exchange();
-    EXPECT_EQ(Value(window.acquisition.gasMonitor->sample.errorCount), 1);
-    EXPECT_EQ(window.acquisition.gasMonitor->shownLines[0], "");
+    EXPECT_EQ(Value(acq.gasMonitor->sample.errorCount), 1);
+    EXPECT_EQ(acq.gasMonitor->shownLines[0], "");
     Exchange();
-    const auto shown = window.acquisition.gasMonitor->shownLines;
+    const auto shown = acq.gasMonitor->shownLines;
     EXPECT_EQ(shown[0], "MBUS_TIMEOUT  ERRORS=2 3");
     EXPECT_EQ(shown[1], "Searching For Acromag ");
     Exchange();
-    EXPECT_EQ(window.acquisition.gasMonitor->shownLines, shown);
-    EXPECT_NE(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor->shownLines, shown);
+    EXPECT_NE(acq.gasMonitor, nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -191,22 +191,22 @@ TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFir
     auto slave = StartSlave(247);
     slave->SetSilent(true);
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     ASSERT_EQ(SavedSwitch(), 1);
     EXPECT_TRUE(GasMonitorItemChecked());
 
     for (int failure = 1; failure <= 20; ++failure) {
         Exchange();
-        ASSERT_NE(window.acquisition.gasMonitor, nullptr) << failure;
+        ASSERT_NE(acq.gasMonitor, nullptr) << failure;
     }
     Exchange();
 
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, kNotFoundCaption);
     EXPECT_EQ(boxes.Boxes()[0].text.rfind("ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
               0u);
-    EXPECT_FALSE(window.timers->IsRunning(1));
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());
     EXPECT_EQ(SavedSwitch(), 0);
 }
@@ -215,10 +215,10 @@ TEST_F(GasMonitorLink, SwitchingOffLeavesNoTimerNoCheckAndTheSwitchOff)
 {
     auto slave = StartSlave(247);
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    window.CmGasMonitor();
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
-    EXPECT_FALSE(window.timers->IsRunning(1));
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    acq.CmGasMonitor();
+    EXPECT_EQ(acq.gasMonitor, nullptr);
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());
     EXPECT_EQ(SavedSwitch(), 0);
 }
@@ -230,29 +230,29 @@ TEST_F(GasMonitorLink, ARecordWithoutAGasPortIsReplacedBeforeConnecting)
     record.witsComPort = 5;
     WriteSettings(record);
     auto slave = StartSlave(247);
-    AutoGas monitor(window.acquisition, gasinstrument::kAnalog);
+    AutoGas monitor(acq, gasinstrument::kAnalog);
 
     ASSERT_EQ(monitor.Connect(), 1);
     EXPECT_EQ(monitor.comPort, 1);
     GASMONCFG written;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(written), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(written), 1);
     EXPECT_EQ(written.gasComPort, 1);
     EXPECT_EQ(written.witsComPort, 2);
 }
 
 TEST_F(GasMonitorLink, ATvdWellRefusesTheMonitor)
 {
-    window.derivedWell = true;
+    store.derivedWell = true;
     SwitchOn(gasinstrument::kAnalog);
-    EXPECT_EQ(window.acquisition.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Can Not enable gas monitor in a TVD file");
-    EXPECT_FALSE(window.timers->IsRunning(1));
+    EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
 }
 
 TEST_F(GasMonitorLink, TheUdpFeedTypeOpensNoModbusConnectionAndSendsNoPolls)
 {
-    AutoGas monitor(window.acquisition, gasinstrument::kUdpFeed);
+    AutoGas monitor(acq, gasinstrument::kUdpFeed);
     ASSERT_EQ(monitor.Connect(), 1);
     EXPECT_EQ(monitor.connection, 0);
     monitor.Poll();
@@ -290,7 +290,7 @@ TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)
               (Frame{0x04, 0x00, 0x01, 0x00, 0x0C}));
     EXPECT_EQ(Frame(requests[2].begin() + 7, requests[2].end()),
               (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}));
-    EXPECT_EQ(window.acquisition.gasMonitor->goodReplies, 3);
+    EXPECT_EQ(acq.gasMonitor->goodReplies, 3);
 }
 
 TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPerPulse)
@@ -304,13 +304,13 @@ TEST_F(GasMonitorLink, TheNetworkChromatographPollsItsHighBlockAndMarksOneFootPe
     SwitchOnNetwork(gasinstrument::kNetworkChromatograph, 2);
 
     Exchange();
-    EXPECT_EQ(window.currentDepth, 5000);
-    EXPECT_FLOAT_EQ(window.acquisition.gasMonitor->co2, 2.5f);
+    EXPECT_EQ(store.currentDepth, 5000);
+    EXPECT_FLOAT_EQ(acq.gasMonitor->co2, 2.5f);
     server->SetHoldingRegister(6, 1);
     Exchange();
-    EXPECT_EQ(window.currentDepth, 5001);
+    EXPECT_EQ(store.currentDepth, 5001);
     Exchange();
-    EXPECT_EQ(window.currentDepth, 5001) << "the pulse held high is one foot";
+    EXPECT_EQ(store.currentDepth, 5001) << "the pulse held high is one foot";
 
     const auto requests = server->Requests();
     ASSERT_EQ(requests.size(), 4u);
@@ -326,14 +326,14 @@ TEST_F(GasMonitorLink, ALostServerConnectionIsForgottenAndItsSlotLeftToTheNextLi
     if (!server)
         GTEST_SKIP() << "port 502 cannot be bound here (the tests run as root in CI)";
     SwitchOnNetwork(gasinstrument::kAnalogTcp, 3);
-    const intptr_t handle = window.acquisition.gasMonitor->connection;
+    const intptr_t handle = acq.gasMonitor->connection;
 
     server.reset();
     ASSERT_TRUE(DeliverNotice());
 
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    EXPECT_EQ(window.acquisition.gasMonitor->connection, 0);
-    EXPECT_TRUE(window.timers->IsRunning(1));
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor->connection, 0);
+    EXPECT_TRUE(TimerRunning(kGasMonitorTimer));
     EXPECT_TRUE(boxes.Boxes().empty());
 
     auto other = StartServer(4);
@@ -341,7 +341,7 @@ TEST_F(GasMonitorLink, ALostServerConnectionIsForgottenAndItsSlotLeftToTheNextLi
     MBAPPARAMS params{0, 0, 0, MB_PROTOCOL_RTU, 500};
     const intptr_t second = ConnectTCP(DriverAddress({127, 1, 1, 4}), &params);
     ASSERT_EQ(second, handle) << "the second link takes the freed slot";
-    window.acquisition.StopGasMonitor();
+    acq.StopGasMonitor();
     const MODBUSMSG read{1, 3, 1, 1};
     EXPECT_EQ(PollMODBUS(second, &read), MB_OK) << "the monitor's stop closed the other link";
     CloseConnection(second);
@@ -359,40 +359,40 @@ TEST_F(GasMonitorLink, AnInstrumentThatClosesAndComesBackIsPolledAgainByItself)
     server->SetInputRegister(kRangeIndex, 3);
     SwitchOnNetwork(gasinstrument::kAnalogTcp, 5);
     Exchange();
-    ASSERT_EQ(window.acquisition.gasMonitor->inputRange, 1250.0f);
+    ASSERT_EQ(acq.gasMonitor->inputRange, 1250.0f);
 
     server.reset();
     ASSERT_TRUE(DeliverNotice());
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     const std::string down = "GAS LINK DOWN - CONNECTING TO 127.1.1.5";
-    EXPECT_EQ(window.acquisition.gasMonitor->shownLines[0], down);
-    EXPECT_EQ(window.acquisition.gasMonitor->shownLines[2], "") << "no last values shown as live";
+    EXPECT_EQ(acq.gasMonitor->shownLines[0], down);
+    EXPECT_EQ(acq.gasMonitor->shownLines[2], "") << "no last values shown as live";
 
     // 30 s of polls with nobody listening, over midnight: the monitor stays on and says so.
     for (int poll = 0; poll < 60; ++poll) {
         clock.Advance(500);
         Tick();
-        ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+        ASSERT_NE(acq.gasMonitor, nullptr);
     }
-    EXPECT_EQ(window.acquisition.gasMonitor->shownLines[0], down);
+    EXPECT_EQ(acq.gasMonitor->shownLines[0], down);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     server = StartServer(5);
     ASSERT_NE(server, nullptr);
-    for (int poll = 0; poll < 400 && window.acquisition.gasMonitor->connection == 0; ++poll) {
+    for (int poll = 0; poll < 400 && acq.gasMonitor->connection == 0; ++poll) {
         clock.Advance(500);
         Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_NE(window.acquisition.gasMonitor->connection, 0) << "never connected again";
-    window.messages->Drain(); // the driver's word that the connection is made
+    ASSERT_NE(acq.gasMonitor->connection, 0) << "never connected again";
+    rig.peers.deviceMessages.Drain(); // the driver's word that the connection is made
     Exchange();
     const auto requests = server->Requests();
     ASSERT_FALSE(requests.empty()) << "no request reached the instrument";
     EXPECT_EQ(Frame(requests.back().begin() + 7, requests.back().end()),
               (Frame{0x04, 0x00, 0x09, 0x00, 0x0C}))
         << "the data poll, the range being known";
-    EXPECT_NE(window.acquisition.gasMonitor->shownLines[0], down);
+    EXPECT_NE(acq.gasMonitor->shownLines[0], down);
 }
 
 TEST(DriverNoticeDelivery, StaleCompletionNoticesAreDroppedButTheLostConnectionNoticeIsNot)

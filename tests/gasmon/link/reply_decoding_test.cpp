@@ -156,39 +156,37 @@ TEST_F(ReplySignals, ASurfaceLagBeyondTheLineIsTakenAsSixHundredSeconds)
     record.surfaceLagTime = 5000;
     WriteSettings(record);
     ModbusSlave slave(line->endA(), 247);
-    window.gasSystem = gasinstrument::kAnalog;
-    window.CmGasMonitor();
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    EXPECT_EQ(window.acquisition.gasMonitor->surfaceLag.LengthSeconds(), 600);
+    SwitchOn(gasinstrument::kAnalog);
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    EXPECT_EQ(acq.gasMonitor->surfaceLag.LengthSeconds(), 600);
 }
 
 TEST_F(ReplySignals, TheInstrumentsCo2IsKeptByTheRunningWitsLink)
 {
-    window.trackSwitches[LogPainter::kSwitchCo2] = 1;
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
+    rig.peers.layoutSwitchesOff.erase(LogPainter::kSwitchCo2);
+    acq.witsLink = std::make_unique<Wits>(acq);
     ModbusSlave slave(line->endA(), 247);
     slave.SetInputRegister(1, 3);    // the module's range code
     slave.SetInputRegister(4, 4000); // channel 3, the CO2
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     Settle();
     Exchange(); // the range
     Exchange(); // the data
 
-    EXPECT_GT(window.acquisition.gasMonitor->co2, 0);
-    EXPECT_FLOAT_EQ(window.acquisition.witsLink->witsOutCo2, window.acquisition.gasMonitor->co2);
-    window.acquisition.gasMonitor->Close();
-    window.acquisition.gasMonitor.reset();
-    window.acquisition.witsLink.reset();
+    EXPECT_GT(acq.gasMonitor->co2, 0);
+    EXPECT_FLOAT_EQ(acq.witsLink->witsOutCo2, acq.gasMonitor->co2);
+    acq.gasMonitor->Close();
+    acq.gasMonitor.reset();
+    acq.witsLink.reset();
 }
 
 TEST_F(ReplySignals, AnInjectionStatusRisingPastTenStartsOneAnalysis)
 {
     ModbusSlave slave(line->endA(), 50);
-    window.gasSystem = gasinstrument::kSlave50;
-    window.CmGasMonitor();
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
-    AutoGas& monitor = *window.acquisition.gasMonitor;
+    SwitchOn(gasinstrument::kSlave50);
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    AutoGas& monitor = *acq.gasMonitor;
     // A requested learning run starts with the next injection: it shows when one is seen.
     monitor.learningRequested = true;
 

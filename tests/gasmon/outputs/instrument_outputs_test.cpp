@@ -28,16 +28,16 @@ protected:
     // The monitor's close writes its outputs off: the module must still be there.
     ~InstrumentOutputs() override
     {
-        if (window.acquisition.gasMonitor)
-            window.acquisition.gasMonitor->Close();
-        window.acquisition.gasMonitor.reset();
+        if (acq.gasMonitor)
+            acq.gasMonitor->Close();
+        acq.gasMonitor.reset();
     }
 
     void Start(int32_t type, const GASMONCFG& record)
     {
         WriteSettings(record);
         SwitchOn(type);
-        ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+        ASSERT_NE(acq.gasMonitor, nullptr);
         Settle();
     }
     // Timer 1 at ms after the first tick's moment, with every exchange it starts run out.
@@ -48,7 +48,7 @@ protected:
         Tick();
         Settle();
     }
-    AutoGas& Monitor() { return *window.acquisition.gasMonitor; }
+    AutoGas& Monitor() { return *acq.gasMonitor; }
     CoilStates Coils()
     {
         return {slave->Coil(0), slave->Coil(1), slave->Coil(2), slave->Coil(3)};
@@ -111,7 +111,7 @@ TEST_F(InstrumentOutputs, TheSecondOutputIsOnFromCycleSecondFiveToTen)
 
 TEST_F(InstrumentOutputs, TheIsotubeIsTakenOnceAtEachMultipleOfTheInterval)
 {
-    window.currentDepth = 1300;
+    store.currentDepth = 1300;
     Start(gasinstrument::kAnalog, CycleSettings());
     Monitor().sample.lagDepth = 1230;
     const std::string isoFile = temp.File("data/test-iso.txt");
@@ -139,12 +139,12 @@ TEST_F(InstrumentOutputs, TheIsotubeIsTakenOnceAtEachMultipleOfTheInterval)
 
 TEST_F(InstrumentOutputs, StoppedPumpsOpenTheBypassAndAnyPresentPumpClosesIt)
 {
-    window.acquisition.driller = std::make_unique<Driller>();
-    window.acquisition.driller->lagData.pumpOnHole[0] = 1;
-    window.acquisition.driller->lagData.pumpOnHole[1] = 1;
-    window.acquisition.driller->witsRecord.pumpSpm[2] = 60; // pump 3 is not on the hole
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
-    window.acquisition.witsLink->spmReceived = true;
+    acq.driller = std::make_unique<Driller>();
+    acq.driller->lagData.pumpOnHole[0] = 1;
+    acq.driller->lagData.pumpOnHole[1] = 1;
+    acq.driller->witsRecord.pumpSpm[2] = 60; // pump 3 is not on the hole
+    acq.witsLink = std::make_unique<Wits>(acq);
+    acq.witsLink->spmReceived = true;
     GASMONCFG record = CycleSettings();
     record.autoBypass = 1;
     Start(gasinstrument::kAnalog, record);
@@ -152,21 +152,21 @@ TEST_F(InstrumentOutputs, StoppedPumpsOpenTheBypassAndAnyPresentPumpClosesIt)
     TickAt(0);
     EXPECT_EQ(Coils()[2], 1);
     EXPECT_TRUE(Monitor().bypassOn);
-    EXPECT_TRUE(window.acquisition.bypassActive);
+    EXPECT_TRUE(acq.bypassActive);
 
-    window.acquisition.driller->witsRecord.pumpSpm[1] = 30;
+    acq.driller->witsRecord.pumpSpm[1] = 30;
     TickAt(500);
     EXPECT_EQ(Coils()[2], 0);
     EXPECT_FALSE(Monitor().bypassOn);
-    EXPECT_FALSE(window.acquisition.bypassActive);
+    EXPECT_FALSE(acq.bypassActive);
     Monitor().Close();
-    window.acquisition.gasMonitor.reset();
-    window.acquisition.witsLink.reset();
+    acq.gasMonitor.reset();
+    acq.witsLink.reset();
 }
 
 TEST_F(InstrumentOutputs, ABlockCloseInTheCyclesFirstTwentySecondsIsRefusedAndWritesNothing)
 {
-    window.siteProfile = 2;
+    rig.SetSiteProfile(2);
     Start(gasinstrument::kDvControl, CycleSettings());
     TickAt(0);
     TickAt(6000);
@@ -233,13 +233,13 @@ TEST_P(FailedCoilWrites, AreSentAgainAndTheFlagFollowsOnlyTheConfirmedWrite)
     ASSERT_TRUE(DeliverNotice());
     EXPECT_TRUE(Monitor().coilWriter.Writing()); // the second attempt is under way
     EXPECT_FALSE(Monitor().bypassOn);
-    EXPECT_FALSE(window.acquisition.bypassActive);
+    EXPECT_FALSE(acq.bypassActive);
 
     SetFault(false);
     Settle();
     EXPECT_EQ(Coils()[2], 1);
     EXPECT_TRUE(Monitor().bypassOn);
-    EXPECT_TRUE(window.acquisition.bypassActive);
+    EXPECT_TRUE(acq.bypassActive);
 }
 
 TEST_P(FailedCoilWrites, AfterTheLastAttemptTheAskedStateFallsBackToTheConfirmedOne)

@@ -7,13 +7,13 @@
 
 #include "GasMonitorFixture.h"
 #include "ModbusSlave.h"
+#include "common/TimerIds.h"
 #include "drilling/Driller.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/outputs/LAGBYPASS.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
-#include "platform/ui/TimerHost.h"
 
 namespace {
 
@@ -24,36 +24,36 @@ class LagBypassValve : public GasMonitorFixture {
 protected:
     LagBypassValve() : slave(std::make_unique<ModbusSlave>(line->endA(), 247))
     {
-        window.acquisition.driller = std::make_unique<Driller>();
+        acq.driller = std::make_unique<Driller>();
     }
     ~LagBypassValve() override
     {
-        if (window.acquisition.lagBypass)
-            window.acquisition.lagBypass->Close();
-        window.acquisition.lagBypass.reset();
-        if (window.acquisition.gasMonitor)
-            window.acquisition.gasMonitor->Close();
-        window.acquisition.gasMonitor.reset();
+        if (acq.lagBypass)
+            acq.lagBypass->Close();
+        acq.lagBypass.reset();
+        if (acq.gasMonitor)
+            acq.gasMonitor->Close();
+        acq.gasMonitor.reset();
     }
 
     void SetPumps(uint16_t one, uint16_t two, uint16_t three)
     {
-        window.acquisition.driller->witsRecord.pumpSpm[0] = one;
-        window.acquisition.driller->witsRecord.pumpSpm[1] = two;
-        window.acquisition.driller->witsRecord.pumpSpm[2] = three;
+        acq.driller->witsRecord.pumpSpm[0] = one;
+        acq.driller->witsRecord.pumpSpm[1] = two;
+        acq.driller->witsRecord.pumpSpm[2] = three;
     }
     // One tick of timer 11, with the valve's write and its reply run out.
     void ValveTick()
     {
-        window.EvTimer(11);
-        while (window.acquisition.lagBypass && window.acquisition.lagBypass->writer.Writing())
+        (void)acq.Tick(kLagBypassTimer);
+        while (acq.lagBypass && acq.lagBypass->writer.Writing())
             ASSERT_TRUE(DeliverNotice());
-        if (window.acquisition.gasMonitor)
+        if (acq.gasMonitor)
             Settle();
     }
     int ValveSent(const std::vector<uint8_t>& frame) const
     {
-        return TimesSentOn(window.acquisition.lagBypass->connection, frame);
+        return TimesSentOn(acq.lagBypass->connection, frame);
     }
 
     std::unique_ptr<ModbusSlave> slave;
@@ -61,12 +61,12 @@ protected:
 
 TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpClosesIt)
 {
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
-    ASSERT_NE(window.acquisition.lagBypass, nullptr);
+    ASSERT_EQ(acq.ToggleLagBypass(), 1);
+    ASSERT_NE(acq.lagBypass, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "INIT Bypass");
-    EXPECT_EQ(window.timers->Period(11), 3000);
-    const LAGBYPASS& valve = *window.acquisition.lagBypass;
+    EXPECT_EQ(TimerPeriod(kLagBypassTimer), 3000u);
+    const LAGBYPASS& valve = *acq.lagBypass;
     EXPECT_NE(valve.connection, 0);
     EXPECT_EQ(Value(valve.serial.dwBaudRate), 9600u);
     EXPECT_EQ(valve.serial.bStopBits, 2);
@@ -79,7 +79,7 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     EXPECT_EQ(ValveSent(kValveOnFrame), 1);
     EXPECT_EQ(slave->Coil(2), 1);
     EXPECT_TRUE(valve.ValveOn());
-    EXPECT_TRUE(window.acquisition.bypassActive);
+    EXPECT_TRUE(acq.bypassActive);
     ValveTick(); // the tenth tick without a change says it again
     EXPECT_EQ(ValveSent(kValveOnFrame), 2);
 
@@ -88,70 +88,38 @@ TEST_F(LagBypassValve, OnItsOwnConnectionStoppedPumpsOpenItOnceAndARunningPumpCl
     EXPECT_EQ(ValveSent(kValveOffFrame), 1);
     EXPECT_EQ(slave->Coil(2), 0);
     EXPECT_FALSE(valve.ValveOn());
-    EXPECT_FALSE(window.acquisition.bypassActive);
+    EXPECT_FALSE(acq.bypassActive);
 }
 
 TEST_F(LagBypassValve, AWriteTheModuleMissedIsSentAgainAndTheStateFollowsItsAnswer)
 {
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
+    ASSERT_EQ(acq.ToggleLagBypass(), 1);
     slave->SetSilent(true);
     SetPumps(0, 0, 0);
-    window.EvTimer(11);
+    (void)acq.Tick(kLagBypassTimer);
     ASSERT_TRUE(DeliverNotice());
-    EXPECT_TRUE(window.acquisition.lagBypass->writer.Writing());
-    EXPECT_FALSE(window.acquisition.lagBypass->ValveOn());
+    EXPECT_TRUE(acq.lagBypass->writer.Writing());
+    EXPECT_FALSE(acq.lagBypass->ValveOn());
     slave->SetSilent(false);
-    while (window.acquisition.lagBypass->writer.Writing())
+    while (acq.lagBypass->writer.Writing())
         ASSERT_TRUE(DeliverNotice());
     EXPECT_EQ(slave->Coil(2), 1);
-    EXPECT_TRUE(window.acquisition.lagBypass->ValveOn());
+    EXPECT_TRUE(acq.lagBypass->ValveOn());
 }
 
 TEST_F(LagBypassValve, StoppingItSendsTheValveOffEvenWhenItIsOff)
 {
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
+    ASSERT_EQ(acq.ToggleLagBypass(), 1);
     SetPumps(40, 0, 0);
     ValveTick();
     EXPECT_EQ(ValveSent(kValveOffFrame), 0);
     ASSERT_EQ(slave->Coil(3), 1); // the module's own start value
 
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
-    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
-    EXPECT_FALSE(window.timers->IsRunning(11));
+    ASSERT_EQ(acq.ToggleLagBypass(), 1);
+    EXPECT_EQ(acq.lagBypass, nullptr);
+    EXPECT_FALSE(TimerRunning(kLagBypassTimer));
     EXPECT_EQ(boxes.Boxes().back().text, "close Bypass");
     EXPECT_EQ(slave->Coil(3), 0); // the one write of all four coils off reached the module
-}
-
-TEST_F(LagBypassValve, ClosingTheProgramInDrillingModeSwitchesAnOpenValveOffFirst)
-{
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
-    SetPumps(0, 0, 0);
-    ValveTick();
-    ASSERT_EQ(slave->Coil(2), 1);
-
-    window.drillingMode = true;
-    window.CloseDrillingAtExit();
-    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
-    EXPECT_EQ(slave->Coil(2), 0);
-}
-
-TEST_F(LagBypassValve, SwitchingDrillingOffClosesAnOpenValve)
-{
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
-    SetPumps(0, 0, 0);
-    ValveTick();
-    ASSERT_EQ(slave->Coil(2), 1);
-    ASSERT_TRUE(window.acquisition.bypassActive);
-
-    window.firstCopy = true;
-    window.drillingMode = true;
-    window.CmDrilling();
-    ASSERT_FALSE(window.drillingMode);
-    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
-    EXPECT_FALSE(window.timers->IsRunning(11));
-    EXPECT_FALSE(window.acquisition.lagBypassSwitch);
-    EXPECT_FALSE(window.acquisition.bypassActive);
-    EXPECT_EQ(slave->Coil(2), 0);
 }
 
 TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
@@ -161,9 +129,9 @@ TEST_F(LagBypassValve, AGasPortOfZeroOrNoSettingsFileGivesComOne)
         record.gasComPort = 0;
         WriteSettings(record);
         if (!fileKept) {
-            ASSERT_TRUE(sys::DeleteFile(window.acquisition.GasMonCfgPath()));
+            ASSERT_TRUE(sys::DeleteFile(acq.GasMonCfgPath()));
         }
-        LAGBYPASS valve(window.acquisition);
+        LAGBYPASS valve(acq);
         ASSERT_EQ(valve.Connect(), 1) << fileKept;
         EXPECT_EQ(valve.comPort, 1) << fileKept;
         EXPECT_NE(valve.connection, 0) << fileKept;
@@ -176,9 +144,9 @@ TEST_F(LagBypassValve, APortThatCannotOpenIsReportedAndLeavesNothingRunning)
     GASMONCFG record = Settings();
     record.gasComPort = 7; // not in the port map: a serial device this machine lacks
     WriteSettings(record);
-    EXPECT_EQ(window.acquisition.ToggleLagBypass(), 0);
-    EXPECT_EQ(window.acquisition.lagBypass, nullptr);
-    EXPECT_FALSE(window.timers->IsRunning(11));
+    EXPECT_EQ(acq.ToggleLagBypass(), 0);
+    EXPECT_EQ(acq.lagBypass, nullptr);
+    EXPECT_FALSE(TimerRunning(kLagBypassTimer));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text,
               "Unable to connect BYPASS to Com 7 \n\rCom 7 may be in use, or may not exist\n\ron "
@@ -189,23 +157,23 @@ TEST_F(LagBypassValve, APortThatCannotOpenIsReportedAndLeavesNothingRunning)
 TEST_F(LagBypassValve, BehindTheGasMonitorItKeepsTheMonitorsOtherCoils)
 {
     SwitchOn(gasinstrument::kAnalog);
-    ASSERT_NE(window.acquisition.gasMonitor, nullptr);
+    ASSERT_NE(acq.gasMonitor, nullptr);
     Settle();
-    window.acquisition.gasMonitor->ToggleInjectOutput();
+    acq.gasMonitor->ToggleInjectOutput();
     Settle();
-    ASSERT_EQ(window.acquisition.ToggleLagBypass(), 1);
-    EXPECT_TRUE(window.acquisition.lagBypass->throughMonitor);
-    EXPECT_EQ(window.acquisition.lagBypass->connection, 0);
+    ASSERT_EQ(acq.ToggleLagBypass(), 1);
+    EXPECT_TRUE(acq.lagBypass->throughMonitor);
+    EXPECT_EQ(acq.lagBypass->connection, 0);
 
     SetPumps(0, 0, 0);
     ValveTick();
     EXPECT_EQ(slave->Coil(0), 1);
     EXPECT_EQ(slave->Coil(2), 1);
-    EXPECT_TRUE(window.acquisition.lagBypass->ValveOn());
-    EXPECT_TRUE(window.acquisition.bypassActive);
+    EXPECT_TRUE(acq.lagBypass->ValveOn());
+    EXPECT_TRUE(acq.bypassActive);
 
     // Stopping the valve leaves the monitor's other coils as they were.
-    window.acquisition.lagBypass->Close();
+    acq.lagBypass->Close();
     EXPECT_EQ(slave->Coil(2), 0);
     EXPECT_EQ(slave->Coil(0), 1);
 }

@@ -15,7 +15,7 @@
 #include "gasmon/setup/GasSetupRules.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
-#include "support/window/LabelFit.h"
+#include "support/readback/LabelFit.h"
 #include "support/PackedValue.h"
 
 namespace {

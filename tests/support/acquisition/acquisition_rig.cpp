@@ -1,5 +1,7 @@
 #include "support/acquisition/AcquisitionRig.h"
 
+#include "fieldbus/DriverNotices.h"
+
 FakeAcquisitionPeers::FakeAcquisitionPeers(FakeInstallation& installation)
     : deviceMessages(
           [this](const ui::PostedMessage& message) {
@@ -23,11 +25,14 @@ AcquisitionRig::AcquisitionRig(const sys::SystemTime& now)
                   {peers, peers, peers, peers, peers})
 {
     peers.taker = &acquisition;
+    // The driver's threads post their notices to the queue the test drains, as to the window's.
+    RegisterNoticeQueue(peers.deviceMessages);
 }
 
 AcquisitionRig::~AcquisitionRig()
 {
     acquisition.Shutdown();
+    UnregisterNoticeQueue(peers.deviceMessages);
     peers.taker = nullptr;
 }
 
