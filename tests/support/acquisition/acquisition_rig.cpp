@@ -1,9 +1,12 @@
 #include "support/acquisition/AcquisitionRig.h"
 
+#include "fieldbus/DriverNotices.h"
+
 FakeAcquisitionPeers::FakeAcquisitionPeers(FakeInstallation& installation)
     : deviceMessages(
           [this](const ui::PostedMessage& message) {
-              if (taker)
+              // A closed connection's notice is dropped on delivery, as the window's queue does.
+              if (taker && !IsStaleDriverNotice(message))
                   (void)taker->TakeDeviceMessage(message);
           },
           ui::MessageQueue::Delivery::Manual),
@@ -23,11 +26,14 @@ AcquisitionRig::AcquisitionRig(const sys::SystemTime& now)
                   {peers, peers, peers, peers, peers})
 {
     peers.taker = &acquisition;
+    // The driver's notices reach the queue the window's would, as the window registers its own.
+    (void)RegisterNoticeQueue(peers.deviceMessages);
 }
 
 AcquisitionRig::~AcquisitionRig()
 {
     acquisition.Shutdown();
+    UnregisterNoticeQueue(peers.deviceMessages);
     peers.taker = nullptr;
 }
 
