@@ -13,7 +13,6 @@
 
 #include "SocatLine.h"
 #include "WitsTcpFixture.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/TextClient.h"

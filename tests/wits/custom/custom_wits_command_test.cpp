@@ -8,7 +8,6 @@
 #include "common/CommandIds.h"
 #include "common/TimerIds.h"
 #include "drilling/status/TOOLBAR.h"
-#include "platform/ui/TimerHost.h"
 #include "wellfile/settings/WELLSETTINGS.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"

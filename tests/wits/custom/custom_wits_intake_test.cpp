@@ -1,5 +1,5 @@
 // The custom WITS link's intake: its parser rules, the mass-spectrometer values and the gas
-// items of the detector roles, on a link made on the fixture's window.
+// items of the detector roles, on a link made on the fixture's acquisition.
 #include <gtest/gtest.h>
 
 #include <string>

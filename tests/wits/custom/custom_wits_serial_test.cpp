@@ -1,5 +1,5 @@
 // The custom WITS link on a serial line: a socat pair whose far end the test plays as the
-// device, the driver's notices delivered through the window's queue.
+// device, the driver's notices delivered through the rig's queue.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 

@@ -6,7 +6,6 @@
 
 #include "CustomWitsFixture.h"
 #include "common/TimerIds.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/TextClient.h"

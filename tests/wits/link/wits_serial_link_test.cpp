@@ -9,7 +9,6 @@
 #include "drilling/status/TOOLBAR.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 
 namespace {
