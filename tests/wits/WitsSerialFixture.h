@@ -6,7 +6,7 @@
 #include "WitsFixture.h"
 #include "gasmon/GASMONCFG.h"
 
-// The window of WitsFixture with no link yet, WITS COM 2 mapped to a pseudo-terminal whose far
+// Acquisition of WitsFixture with no link yet, WITS COM 2 mapped to a pseudo-terminal whose far
 // end the test plays as the rig's WITS system, and gas monitor settings naming COM 2.
 class WitsSerialFixture : public WitsFixture {
 protected:
@@ -21,6 +21,9 @@ protected:
     void SwitchOn(int32_t type);
     // One tick of timer 4.
     void Tick();
+    // The period of the running timer; 0 when it is not running.
+    uint32_t TimerPeriod(int timerId) const;
+    bool TimerRunning(int timerId) const;
     // The next text the link sent: up to "!!" and a line end, or one line.
     std::string ReceiveText();
     // Waits for the driver's notice of the exchange; false when none came.

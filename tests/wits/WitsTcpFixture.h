@@ -7,7 +7,7 @@
 #include "WitsSerialFixture.h"
 #include "wits/setup/CUSTWITSCFG.h"
 
-// The window of WitsSerialFixture with the connection settings of the WITS links on TCP at
+// Acquisition of WitsSerialFixture with the connection settings of the WITS links on TCP at
 // 127.0.0.1, lag depth 1234 ft and no gas monitor.
 class WitsTcpFixture : public WitsSerialFixture {
 protected:

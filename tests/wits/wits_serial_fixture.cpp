@@ -17,9 +17,8 @@ constexpr auto kNoticeBound = std::chrono::seconds(10);
 
 WitsSerialFixture::WitsSerialFixture()
 {
-    window.acquisition.witsLink.reset();
-    window.wellFileOpen = true;
-    window.firstPaintPending = false;
+    acq.witsLink.reset();
+    store.wellFileOpen = true;
     configFolder = temp.File("config");
     (void)sys::CreateFolders(configFolder + "/drevano");
     setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
@@ -27,14 +26,14 @@ WitsSerialFixture::WitsSerialFixture()
     SetPollDelay(0);
     GASMONCFG settings = RepairedGasMonCfg();
     settings.witsComPort = 2;
-    window.acquisition.WriteGasMonCfg(settings);
+    acq.WriteGasMonCfg(settings);
 }
 
 WitsSerialFixture::~WitsSerialFixture()
 {
-    if (window.acquisition.witsLink)
-        window.acquisition.witsLink->Close();
-    window.acquisition.witsLink.reset();
+    if (acq.witsLink)
+        acq.witsLink->Close();
+    acq.witsLink.reset();
     SetPollDelay(250);
 }
 
@@ -46,20 +45,31 @@ void WitsSerialFixture::MapComPort(const std::string& device)
 void WitsSerialFixture::SetPollingMode(int32_t mode)
 {
     WELLSETTINGS settings;
-    (void)window.LoadWellSettings(settings);
+    (void)store.LoadWellSettings(settings);
     settings.witsPollingMode = mode;
-    ASSERT_EQ(window.SaveWellSettings(settings), 1);
+    ASSERT_EQ(store.SaveWellSettings(settings), 1);
 }
 
 void WitsSerialFixture::SwitchOn(int32_t type)
 {
-    window.gasSystem = type;
-    window.CmWitsMonitor();
+    rig.SetGasSystem(type);
+    acq.CmWitsMonitor();
 }
 
 void WitsSerialFixture::Tick()
 {
-    window.EvTimer(4);
+    (void)acq.Tick(4);
+}
+
+uint32_t WitsSerialFixture::TimerPeriod(int timerId) const
+{
+    const auto running = rig.peers.runningTimers.find(timerId);
+    return running == rig.peers.runningTimers.end() ? 0 : running->second;
+}
+
+bool WitsSerialFixture::TimerRunning(int timerId) const
+{
+    return rig.peers.runningTimers.contains(timerId);
 }
 
 std::string WitsSerialFixture::ReceiveText()
@@ -80,7 +90,7 @@ std::string WitsSerialFixture::ReceiveText()
 bool WitsSerialFixture::WaitForNotice()
 {
     const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
-    while (window.messages->Waiting() == 0) {
+    while (rig.peers.deviceMessages.Waiting() == 0) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -92,7 +102,7 @@ bool WitsSerialFixture::DeliverNotice()
 {
     if (!WaitForNotice())
         return false;
-    window.messages->Drain();
+    rig.peers.deviceMessages.Drain();
     return true;
 }
 
@@ -105,6 +115,6 @@ void WitsSerialFixture::Answer(const std::string& reply)
 int32_t WitsSerialFixture::SavedWitsOnSwitch()
 {
     WELLSETTINGS settings;
-    (void)window.LoadWellSettings(settings);
+    (void)store.LoadWellSettings(settings);
     return settings.witsLinkOn;
 }

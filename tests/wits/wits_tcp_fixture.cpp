@@ -17,19 +17,19 @@ constexpr auto kExchangeBound = std::chrono::seconds(10);
 
 WitsTcpFixture::WitsTcpFixture()
 {
-    window.acquisition.driller->lagDepth = 1234;
+    acq.driller->lagDepth = 1234;
 }
 
 WitsTcpFixture::~WitsTcpFixture()
 {
-    if (window.acquisition.tgaWits)
-        window.acquisition.ToggleTgaWits();
+    if (acq.tgaWits)
+        acq.ToggleTgaWits();
 }
 
 void WitsTcpFixture::WriteTcpSettings(bool server, uint16_t port, bool analyser)
 {
     CUSTWITSCFG settings;
-    (void)window.acquisition.ReadCustWitsCfg(settings);
+    (void)acq.ReadCustWitsCfg(settings);
     settings.witsOnTcp = analyser ? 0 : 1;
     settings.tgaOnTcp = analyser ? 1 : 0;
     settings.isServer = server ? 1 : 0;
@@ -38,7 +38,7 @@ void WitsTcpFixture::WriteTcpSettings(bool server, uint16_t port, bool analyser)
     settings.witsIp[1] = 0;
     settings.witsIp[2] = 0;
     settings.witsIp[3] = 1;
-    ASSERT_EQ(window.acquisition.WriteCustWitsCfg(settings), 1);
+    ASSERT_EQ(acq.WriteCustWitsCfg(settings), 1);
 }
 
 bool WitsTcpFixture::WaitForExchange(TextClient& client)

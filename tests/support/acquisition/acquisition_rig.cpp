@@ -5,7 +5,8 @@
 FakeAcquisitionPeers::FakeAcquisitionPeers(FakeInstallation& installation)
     : deviceMessages(
           [this](const ui::PostedMessage& message) {
-              if (taker)
+              // A closed connection's notice is dropped on delivery, as the window's queue does.
+              if (taker && !IsStaleDriverNotice(message))
                   (void)taker->TakeDeviceMessage(message);
           },
           ui::MessageQueue::Delivery::Manual),
@@ -25,8 +26,8 @@ AcquisitionRig::AcquisitionRig(const sys::SystemTime& now)
                   {peers, peers, peers, peers, peers})
 {
     peers.taker = &acquisition;
-    // The driver's threads post their notices to the queue the test drains, as to the window's.
-    RegisterNoticeQueue(peers.deviceMessages);
+    // The driver's notices reach the queue the window's would, as the window registers its own.
+    (void)RegisterNoticeQueue(peers.deviceMessages);
 }
 
 AcquisitionRig::~AcquisitionRig()

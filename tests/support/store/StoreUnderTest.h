@@ -60,4 +60,7 @@ public:
         intakeNotices.push_back(caption + ": " + text);
     }
     std::vector<std::string> intakeNotices; // "caption: text", in the order queued
+
+    void DamagedFileSetAside(const DamagedFile& file) override { damagedFiles.push_back(file); }
+    std::vector<DamagedFile> damagedFiles; // the files set aside, in the order told
 };

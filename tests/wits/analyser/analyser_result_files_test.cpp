@@ -27,6 +27,12 @@ protected:
             l.resultFileNames[i] = temp.File("sri/" + std::string(names[i]) + ".res");
     }
 
+    // The text of the message window acquisition asked for last; empty when none.
+    std::string LastMessage() const
+    {
+        return rig.notices.messages.empty() ? std::string() : rig.notices.messages.back();
+    }
+
     void Write(const std::string& path, const std::string& text)
     {
         const std::string writing = temp.File("sri/writing.tmp");
@@ -90,7 +96,7 @@ TEST_F(AnalyserResultFiles, AReportGivesComponentsAndTheirFractions)
     EXPECT_FLOAT_EQ(l.analysisFractions[2], 300.0f / 5300.0f);
     EXPECT_FLOAT_EQ(l.analysisFractions[0], 1.0f);
     EXPECT_FLOAT_EQ(l.witsOut[1], 5000);
-    EXPECT_FLOAT_EQ(window.acquisition.currentFootGas[2], 300);
+    EXPECT_FLOAT_EQ(acq.currentFootGas[2], 300);
     EXPECT_FALSE(Exists(l.analyserResultPath));
     EXPECT_NE(AnalyserLog().find("TGA =0  @ 5000 500000     30000"), std::string::npos) << AnalyserLog();
 }
@@ -102,7 +108,7 @@ TEST_F(AnalyserResultFiles, ReportValuesThatNoFieldCanHoldGiveNoGas)
     EXPECT_FLOAT_EQ(link().gasValues[1], 500);
     for (std::size_t k = 2; k <= 4; ++k) {
         EXPECT_EQ(link().gasValues[k], 0) << k;
-        EXPECT_EQ(window.acquisition.currentFootGas[k], 0) << k;
+        EXPECT_EQ(acq.currentFootGas[k], 0) << k;
     }
 }
 
@@ -117,16 +123,14 @@ TEST_F(AnalyserResultFiles, ThePpmSwitchTakesField5InHundredths)
 TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDepth)
 {
     for (const int32_t lagDepth : {4521, 4520}) {
-        window.acquisition.driller->lagDepth = lagDepth;
-        window.acquisition.messageText.clear();
+        acq.driller->lagDepth = lagDepth;
+        rig.notices.messages.clear();
         Write(link().analyserResultPath, "RUN\r\nC1 x 0\r\nC2 x 5\r\nC3 x 7\r\n");
         link().ReadAnalyserResults();
         for (std::size_t k = 2; k <= 7; ++k)
             EXPECT_FLOAT_EQ(link().gasValues[k], 0) << k;
-        // The message window shows its text in capitals.
-        EXPECT_EQ(window.acquisition.messageText.find(
-                      "THERE IS 0 C1 BEING READ FROM THE SRI.THIS IS POSSIBLY AN "
-                      "ERROR, AS THERE IS 5 U OF C2, 7 U OF C3, 0 U OF C4") == 0,
+        EXPECT_EQ(LastMessage().find("There is 0 C1 being read from the SRI.This is possibly an "
+                                     "error, as there is 5 U of C2, 7 U of C3, 0 U of C4") == 0,
                   lagDepth == 4520)
             << lagDepth;
     }
@@ -136,19 +140,17 @@ TEST_F(AnalyserResultFiles, ADeadC1ClearsTheHeavierGasAndWarnsAtTenFeetOfLagDept
 // beside a dead C1 is noise, one just short of it stays.
 TEST_F(AnalyserResultFiles, TheDeadC1RuleClearsFromATruncatedSumOfEleven)
 {
-    window.acquisition.driller->lagDepth = 4520;
+    acq.driller->lagDepth = 4520;
     for (const auto& [report, cleared] :
          {std::pair{"RUN\r\nC1 x 0\r\nC2 x 10.99\r\n", false},
           std::pair{"RUN\r\nC1 x 0\r\nC2 x 5.5\r\nC3 x 5.5\r\n", true}}) {
         SCOPED_TRACE(report);
-        window.acquisition.messageText.clear();
+        rig.notices.messages.clear();
         Write(link().analyserResultPath, report);
         link().ReadAnalyserResults();
         EXPECT_EQ(link().gasValues[2] == 0, cleared);
-        EXPECT_EQ(
-            window.acquisition.messageText.starts_with("THERE IS 0 C1 BEING READ FROM THE SRI."),
-            cleared)
-            << window.acquisition.messageText;
+        EXPECT_EQ(LastMessage().starts_with("There is 0 C1 being read from the SRI."), cleared)
+            << LastMessage();
     }
 }
 
@@ -184,12 +186,12 @@ TEST_F(AnalyserResultFiles, AChannelFileOfTheWrongSizeIsReportedAndOnlyItIsDelet
     link().ReadChannel4Result();
     EXPECT_FLOAT_EQ(link().gasValues[11], 42);
     EXPECT_FLOAT_EQ(link().witsOut[11], 42);
-    EXPECT_FLOAT_EQ(window.acquisition.channelPeaks[1], 42);
+    EXPECT_FLOAT_EQ(acq.channelPeaks[1], 42);
 }
 
 TEST_F(AnalyserResultFiles, TheCh6FormMovesTheHeavyGasesAndShowsRatiosOff)
 {
-    window.siteProfile = 55;
+    rig.SetSiteProfile(55);
     link().ratioMode = 0;
     Write(link().analyserResultPath,
           "RUN\r\nTG x 80\r\nC1 x 50\r\nC2 x 20\r\nC3 x 10\r\nCH6 x 3\r\nIC4 x 4\r\nNC4 x 5\r\nIC5 x 6\r\nNC5 x 7\r\n");
@@ -206,18 +208,18 @@ TEST_F(AnalyserResultFiles, TheCh6FormMovesTheHeavyGasesAndShowsRatiosOff)
 
 TEST_F(AnalyserResultFiles, OutsideRatioModeTheReadoutSaysRatiosOffAndTheSameRatioWatchRestarts)
 {
-    window.siteProfile = 23;
-    link().gasWindow = std::make_unique<GasDisplayDlg>(window.acquisition);
+    rig.SetSiteProfile(23);
+    link().gasWindow = std::make_unique<GasDisplayDlg>(acq);
     link().gasWindow->Create();
     for (const int32_t ratioMode : {1, 0}) {
         SCOPED_TRACE(ratioMode);
         link().ratioMode = ratioMode;
-        window.acquisition.sameRatioFootCount = 4;
+        acq.sameRatioFootCount = 4;
         link().ShowGasReadout();
         const std::string line2 = link().gasWindow->GetText(GasDisplayDlg::kLine2);
         EXPECT_EQ(line2 == "RATIOS OFF", ratioMode != 1) << line2;
         EXPECT_EQ(link().gasLines[1], line2);
-        EXPECT_EQ(window.acquisition.sameRatioFootCount, ratioMode == 1 ? 4 : 0);
+        EXPECT_EQ(acq.sameRatioFootCount, ratioMode == 1 ? 4 : 0);
     }
     link().gasWindow.reset();
 }

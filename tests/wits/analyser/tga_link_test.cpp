@@ -13,7 +13,6 @@
 
 #include "SocatLine.h"
 #include "WitsTcpFixture.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/TextClient.h"
@@ -62,10 +61,10 @@ protected:
         std::ofstream(configFolder + "/drevano/comports.conf")
             << "COM2=" << peer.path() << "\nCOM3=" << line.endA() << "\n";
         CUSTWITSCFG settings;
-        (void)window.acquisition.ReadCustWitsCfg(settings);
+        (void)acq.ReadCustWitsCfg(settings);
         settings.tgaComPort = 3;
         settings.baudIndex = 2;
-        EXPECT_EQ(window.acquisition.WriteCustWitsCfg(settings), 1);
+        EXPECT_EQ(acq.WriteCustWitsCfg(settings), 1);
         analyser = std::make_unique<AnalyserLine>(line.endB());
     }
 
@@ -83,13 +82,13 @@ protected:
 
 TEST_F(TgaSerialLink, EveryTickAsksWithTheLagDepthAndTakesTheFirstTotalGas)
 {
-    window.acquisition.ToggleTgaWits();
-    ASSERT_NE(window.acquisition.tgaWits, nullptr);
-    EXPECT_EQ(window.acquisition.tgaWits->serial.dwBaudRate, 19200u);
-    EXPECT_EQ(window.timers->Period(kTgaLinkTimer), 2000);
+    acq.ToggleTgaWits();
+    ASSERT_NE(acq.tgaWits, nullptr);
+    EXPECT_EQ(acq.tgaWits->serial.dwBaudRate, 19200u);
+    EXPECT_EQ(TimerPeriod(kTgaLinkTimer), 2000);
 
     Answer("&&\r\n014025.7\r\n!!\r\n");
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
+    EXPECT_EQ(acq.currentFootGas[0], 25.0f);
 
     struct Case {
         const char* answer;
@@ -101,34 +100,34 @@ TEST_F(TgaSerialLink, EveryTickAsksWithTheLagDepthAndTakesTheFirstTotalGas)
         {"&&\r\n0139NAN\r\n0140nan\r\n!!\r\n", 0.0f},
     };
     for (const Case& c : cases) {
-        window.EvTimer(kTgaLinkTimer);
+        (void)acq.Tick(kTgaLinkTimer);
         Answer(c.answer);
-        EXPECT_EQ(window.acquisition.currentFootGas[0], c.totalGas) << c.answer;
+        EXPECT_EQ(acq.currentFootGas[0], c.totalGas) << c.answer;
     }
     // No item 0140: nothing is stored.
-    window.EvTimer(kTgaLinkTimer);
+    (void)acq.Tick(kTgaLinkTimer);
     Answer("&&\r\n011012\r\n!!\r\n");
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 0.0f);
+    EXPECT_EQ(acq.currentFootGas[0], 0.0f);
 }
 
 TEST_F(TgaSerialLink, NanValuesBecomeZeroAndTheRestOfTheAnswerStaysAsSent)
 {
-    window.acquisition.ToggleTgaWits();
+    acq.ToggleTgaWits();
     Answer("&&\r\n0140NAN\r\n0150Analyser\r\n!!\r\n");
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 0.0f);
+    EXPECT_EQ(acq.currentFootGas[0], 0.0f);
     const std::string incoming = TrafficLog("tgaWitsData-IN-");
     EXPECT_NE(incoming.find("01400\r\n0150Analyser"), std::string::npos) << incoming;
 }
 
 TEST_F(TgaSerialLink, ClosingStopsTimer12AndLeavesTimer8Running)
 {
-    window.timers->SetTimer(kCustomLinkTimer, 2000);
-    window.acquisition.ToggleTgaWits();
-    ASSERT_TRUE(window.timers->IsRunning(kTgaLinkTimer));
-    window.acquisition.ToggleTgaWits();
-    EXPECT_EQ(window.acquisition.tgaWits, nullptr);
-    EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
-    EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
+    rig.peers.StartTicks(kCustomLinkTimer, 2000);
+    acq.ToggleTgaWits();
+    ASSERT_TRUE(TimerRunning(kTgaLinkTimer));
+    acq.ToggleTgaWits();
+    EXPECT_EQ(acq.tgaWits, nullptr);
+    EXPECT_FALSE(TimerRunning(kTgaLinkTimer));
+    EXPECT_TRUE(TimerRunning(kCustomLinkTimer));
 }
 
 using TgaTcpLink = WitsTcpFixture;
@@ -137,9 +136,9 @@ TEST_F(TgaTcpLink, TheClientConnectsAnewOnEveryTick)
 {
     ListeningPeer analyser;
     WriteTcpSettings(false, analyser.port(), true);
-    window.acquisition.ToggleTgaWits();
-    ASSERT_NE(window.acquisition.tgaWits, nullptr);
-    TGAWITS& link = *window.acquisition.tgaWits;
+    acq.ToggleTgaWits();
+    ASSERT_NE(acq.tgaWits, nullptr);
+    TGAWITS& link = *acq.tgaWits;
     for (int tick = 0; tick < 2; ++tick) {
         const wits_tcp::Socket connection = analyser.Accept();
         ASSERT_TRUE(connection.Open()) << "tick " << tick;
@@ -148,32 +147,32 @@ TEST_F(TgaTcpLink, TheClientConnectsAnewOnEveryTick)
         WriteText(connection, "&&\r\n014025.7\r\n!!\r\n");
         EXPECT_TRUE(ClosedByFarEnd(connection));
         ASSERT_TRUE(WaitForExchange(*link.tcpClient));
-        window.EvTimer(kTgaLinkTimer);
-        EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
-        window.acquisition.currentFootGas[0] = 0;
+        (void)acq.Tick(kTgaLinkTimer);
+        EXPECT_EQ(acq.currentFootGas[0], 25.0f);
+        acq.currentFootGas[0] = 0;
     }
 }
 
 TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
 {
-    window.timers->SetTimer(kCustomLinkTimer, 2000);
+    rig.peers.StartTicks(kCustomLinkTimer, 2000);
     const uint16_t port = UnusedPort();
     WriteTcpSettings(false, port, true);
-    window.acquisition.ToggleTgaWits();
-    ASSERT_NE(window.acquisition.tgaWits, nullptr);
-    ASSERT_TRUE(WaitForExchange(*window.acquisition.tgaWits->tcpClient));
+    acq.ToggleTgaWits();
+    ASSERT_NE(acq.tgaWits, nullptr);
+    ASSERT_TRUE(WaitForExchange(*acq.tgaWits->tcpClient));
     const std::size_t shown = boxes.Boxes().size();
-    window.EvTimer(kTgaLinkTimer);
+    store.intakeNotices.clear();
+    (void)acq.Tick(kTgaLinkTimer);
 
-    EXPECT_FALSE(window.acquisition.tgaWits->tcp);
-    EXPECT_FALSE(window.timers->IsRunning(kTgaLinkTimer));
-    EXPECT_TRUE(window.timers->IsRunning(kCustomLinkTimer));
+    EXPECT_FALSE(acq.tgaWits->tcp);
+    EXPECT_FALSE(TimerRunning(kTgaLinkTimer));
+    EXPECT_TRUE(TimerRunning(kCustomLinkTimer));
     EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
-    window.messages->Drain();
-    ASSERT_EQ(boxes.Boxes().size(), shown + 1) << "the notice is queued for the logger";
-    EXPECT_EQ(boxes.Boxes().back().text,
-              "Client Connect Failed: nothing answered at 127.0.0.1 port " + std::to_string(port));
-    EXPECT_EQ(boxes.Boxes().back().caption, "TCP Connect Error");
+    ASSERT_EQ(store.intakeNotices.size(), 1u) << "the notice is queued for the logger";
+    EXPECT_EQ(store.intakeNotices[0],
+              "TCP Connect Error: Client Connect Failed: nothing answered at 127.0.0.1 port " +
+                  std::to_string(port));
     EXPECT_NE(TrafficLog("tgaWitsData-IN-")
                   .find("connect failed to port " + std::to_string(port) + " ON 127.0.0.1 "),
               std::string::npos);
@@ -182,22 +181,22 @@ TEST_F(TgaTcpLink, AFailedConnectIsLoggedShownAndClosesTheLink)
 TEST_F(TgaTcpLink, TheServerTakesOneClientAndAnswersWithTheLagDepth)
 {
     WriteTcpSettings(true, 0, true);
-    window.acquisition.ToggleTgaWits();
-    ASSERT_NE(window.acquisition.tgaServer, nullptr);
+    acq.ToggleTgaWits();
+    ASSERT_NE(acq.tgaServer, nullptr);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Tgaom Wits On TCP As Server");
 
-    const uint16_t port = window.acquisition.tgaServer->Port();
+    const uint16_t port = acq.tgaServer->Port();
     const wits_tcp::Socket analyser = ConnectToLoopback(port);
     WriteText(analyser, "&&\r\n014025.7\r\n!!\r\n");
     EXPECT_EQ(ReadUntil(analyser, "!!\r\n"), "&&\r\n01391234\r\n!!\r\n");
     const wits_tcp::Socket second = ConnectToLoopback(port);
     EXPECT_TRUE(ClosedByFarEnd(second));
-    window.EvTimer(kTgaLinkTimer);
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 25.0f);
+    (void)acq.Tick(kTgaLinkTimer);
+    EXPECT_EQ(acq.currentFootGas[0], 25.0f);
 
-    window.acquisition.ToggleTgaWits();
-    EXPECT_EQ(window.acquisition.tgaServer, nullptr);
+    acq.ToggleTgaWits();
+    EXPECT_EQ(acq.tgaServer, nullptr);
     EXPECT_TRUE(ClosedByFarEnd(analyser));
 }
 

@@ -8,7 +8,7 @@
 #include "WitsTcpFixture.h"
 #include "wits/setup/CUSTWITSCFG.h"
 
-// The window of WitsTcpFixture with no WITS link, the custom link's COM 3 on one end of a socat
+// Acquisition of WitsTcpFixture with no WITS link, the custom link's COM 3 on one end of a socat
 // line whose other end the test plays as the device, and "custwits.cfg" for a serial link in
 // mode 1 at 9600 baud with a short reply time-out.
 class CustomWitsFixture : public WitsTcpFixture {

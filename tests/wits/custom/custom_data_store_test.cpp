@@ -22,19 +22,19 @@ constexpr int kFitRecords = 200;
 
 class CustomDataStore : public CustomWitsFixture {
 protected:
-    CustomDataStore() : link(window)
+    CustomDataStore() : link(acq)
     {
-        window.startDepth = kFitStart;
-        window.maxGasDepth = 0;
-        window.fitPath = temp.File("well/test.fit");
+        store.startDepth = kFitStart;
+        store.maxGasDepth = 0;
+        store.fitPath = temp.File("well/test.fit");
         std::vector<FITRECORD> records(kFitRecords);
         for (int i = 0; i < kFitRecords; ++i)
             records[static_cast<std::size_t>(i)].depth = static_cast<float>(kFitStart + i);
         temp.WriteBytes("well/test.fit",
                         std::string(reinterpret_cast<const char*>(records.data()),
                                     records.size() * sizeof(FITRECORD)));
-        if (!window.acquisition.driller)
-            window.acquisition.driller = std::make_unique<Driller>();
+        if (!acq.driller)
+            acq.driller = std::make_unique<Driller>();
         link.massSpectrometer = true;
     }
 
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(CustomDataStore, EachItemReachesItsFieldOfTheLagDepthRecord)
 {
-    window.acquisition.driller->lagDepth = 1100;
+    acq.driller->lagDepth = 1100;
     Receive("01401234.5\r\n12121000000\r\n121377.25\r\n50291000000\r\n50109.5\r\n5043-2\r\n");
     EXPECT_EQ(link.StoreCustomData(), 1);
     struct Field {
@@ -79,24 +79,24 @@ TEST_F(CustomDataStore, EachItemReachesItsFieldOfTheLagDepthRecord)
 TEST_F(CustomDataStore, ALagDepthAboveTheStoredGasOrNearTheTopStoresNothing)
 {
     for (const int32_t lag : {1040, 1100}) {
-        window.maxGasDepth = lag == 1100 ? 1120 : 0;
-        window.acquisition.driller->lagDepth = lag;
-        window.acquisition.currentFootGas[0] = 5;
+        store.maxGasDepth = lag == 1100 ? 1120 : 0;
+        acq.driller->lagDepth = lag;
+        acq.currentFootGas[0] = 5;
         Receive("01401234.5\r\n");
         EXPECT_EQ(link.StoreCustomData(), 0) << lag;
         EXPECT_EQ(StoredAt(lag, 358), 0) << lag;
-        EXPECT_EQ(window.acquisition.currentFootGas[0], 0) << lag;
+        EXPECT_EQ(acq.currentFootGas[0], 0) << lag;
     }
 }
 
 TEST_F(CustomDataStore, TheRigClockHandsTheLagDepthToTheRunningLink)
 {
-    window.acquisition.driller->lagDepth = 1100;
+    acq.driller->lagDepth = 1100;
     link.massSpecValues[1] = 42;
-    EXPECT_EQ(rig_links::StoreCustomData(window.acquisition), 0);
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-    window.acquisition.customWits->massSpecValues[1] = 42;
-    EXPECT_EQ(rig_links::StoreCustomData(window.acquisition), 1);
+    EXPECT_EQ(rig_links::StoreCustomData(acq), 0);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    acq.customWits->massSpecValues[1] = 42;
+    EXPECT_EQ(rig_links::StoreCustomData(acq), 1);
     EXPECT_EQ(StoredAt(1100, 362), 42);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class CustomOutgoing : public WitsFixture {
 protected:
-    CustomOutgoing() : custom(window) { window.wellIdText = "WELL-7"; }
+    CustomOutgoing() : custom(acq) { store.wellIdText = "WELL-7"; }
 
     std::string Block()
     {
@@ -62,7 +62,7 @@ TEST_F(CustomOutgoing, TotalGasTakesItsSourceAndPercent)
     custom.gasValues[0] = 250;
     EXPECT_EQ(Block(), "&&\r\n01395000.00\r\n0140250.00\r\n!!\r\n");
     custom.sendTgAsPercent = true;
-    window.acquisition.useWitsGas = true;
+    acq.useWitsGas = true;
     link().gasValues[0] = 80;
     EXPECT_EQ(Block(), "&&\r\n01395000.00\r\n01400.80\r\n!!\r\n");
 }
@@ -81,14 +81,14 @@ TEST_F(CustomOutgoing, TheRelayRolesSendNoDataBeforeTheFirstText)
     std::string text;
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "-9999");
-    window.acquisition.witsBitDepth = 4990.5f;
-    window.acquisition.driller->TakeFeedDepth(5010);
+    acq.witsBitDepth = 4990.5f;
+    acq.driller->TakeFeedDepth(5010);
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "&&\r\n01084990.50\r\n01105010.00\r\n01395000\r\n!!\r\n");
 
     custom.massSpectrometer = false;
     custom.depthAndSpmOnly = true;
-    window.acquisition.witsPumpSpm = {60, 0, 35};
+    acq.witsPumpSpm = {60, 0, 35};
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "&&\r\n01084990.50\r\n01105010.00\r\n012360\r\n01240\r\n012535\r\n!!\r\n");
 }
@@ -96,7 +96,7 @@ TEST_F(CustomOutgoing, TheRelayRolesSendNoDataBeforeTheFirstText)
 TEST_F(CustomOutgoing, ModeFourWithoutTheWitsLinkSendsNoData)
 {
     Relay("&&\r\n01105000\r\n");
-    window.acquisition.witsLink.reset();
+    acq.witsLink.reset();
     std::string text;
     EXPECT_EQ(custom.BuildOutgoingBlock(text), 1);
     EXPECT_EQ(text, "-9999");
@@ -125,7 +125,7 @@ TEST_F(CustomOutgoing, AnEmptyRelayGivesTwoTotalGasLines)
 TEST_F(CustomOutgoing, ProfileTwentyThreeAddsTheComponentRatios)
 {
     Relay("&&\r\n01105000.00\r\n");
-    window.siteProfile = 23;
+    rig.SetSiteProfile(23);
     custom.sendChromat = true;
     custom.outgoingGas = {};
     const float gas[] = {0, 100, 50, 20, 5, 5, 0, 0};
@@ -141,7 +141,7 @@ TEST_F(CustomOutgoing, XrfSamplesGoOutOnePerTick)
 {
     Relay("&&\r\n01105000.00\r\n");
     custom.sendXrfOut = true;
-    XrfQueue& q = window.acquisition.xrfQueue;
+    XrfQueue& q = acq.xrfQueue;
     for (const int32_t depth : {6000, 6020, 6010}) {
         XRFSAMPLE s;
         s.depth = depth;
@@ -164,7 +164,7 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
     temp.WriteBytes("well/test.cfg", BytesOf(stored));
     Relay("&&\r\n01105000.00\r\n");
     custom.sendXrfOut = true;
-    XrfQueue& q = window.acquisition.xrfQueue;
+    XrfQueue& q = acq.xrfQueue;
     for (const int32_t depth : {6000, 6020}) {
         XRFSAMPLE s;
         s.depth = depth;
@@ -179,18 +179,18 @@ TEST_F(CustomOutgoing, TheLastXrfSampleSentKeepsTheDeepestDepthInTheWellSettings
     ASSERT_EQ(bytes.size(), sizeof saved);
     std::memcpy(&saved, bytes.data(), sizeof saved);
     EXPECT_EQ(Value(saved.lastImportStartDepth), 6020);
-    const int32_t held = window.wellSettings.lastImportStartDepth;
+    const int32_t held = store.wellSettings.lastImportStartDepth;
     EXPECT_EQ(held, 6020);
 }
 
 TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)
 {
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
     DVMEMO memo;
     memo.depth = 5000;
     std::strcpy(memo.text, "Gas peak\r\n\r\nconnection\r\nshale top");
-    window.acquisition.BuildWitsMemoRecords(memo);
-    CUSTWITS& link = *window.acquisition.customWits;
+    acq.BuildWitsMemoRecords(memo);
+    CUSTWITS& link = *acq.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;
     std::string text;
@@ -204,7 +204,7 @@ TEST_F(CustomOutgoing, AMemoGoesOutAsOneRecordPerLineTwoFeetApart)
 
 TEST_F(CustomOutgoing, AMemoLongerThanTheBufferGoesOutWholeBlocksOverSeveralTicks)
 {
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
     DVMEMO memo;
     memo.depth = 5000;
     // Forty short lines make blocks of several times the buffer.
@@ -213,8 +213,8 @@ TEST_F(CustomOutgoing, AMemoLongerThanTheBufferGoesOutWholeBlocksOverSeveralTick
     for (int i = 0; i < kLines; ++i)
         lines += "L" + std::to_string(i) + "\r\n";
     std::strcpy(memo.text, lines.c_str());
-    window.acquisition.BuildWitsMemoRecords(memo);
-    CUSTWITS& link = *window.acquisition.customWits;
+    acq.BuildWitsMemoRecords(memo);
+    CUSTWITS& link = *acq.customWits;
     link.mode = kCustomRelayMode;
     link.firstText = false;
     std::string sent;

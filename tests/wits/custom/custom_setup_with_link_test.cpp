@@ -15,10 +15,10 @@ class CustomSetupWithLink : public CustomWitsFixture {
 protected:
     CustomSetupWithLink()
     {
-        window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
+        acq.WriteGasMonCfg(RepairedGasMonCfg());
         EditSettings([](CUSTWITSCFG& s) { s.extendedWitsOut = 1; });
-        window.CmCustomWits();
-        EXPECT_NE(window.acquisition.customWits, nullptr);
+        acq.CmCustomWits();
+        EXPECT_NE(acq.customWits, nullptr);
         EXPECT_TRUE(DeliverNotice());
     }
 
@@ -27,40 +27,40 @@ protected:
 
 TEST_F(CustomSetupWithLink, CancelSendEndsThePendingResendAndWritesNoSettings)
 {
-    CUSTWITS& link = *window.acquisition.customWits;
+    CUSTWITS& link = *acq.customWits;
     link.lastDepthSent = 6100;
     link.sendQueue.Add("&&\r\n!!\r\n", 6100);
-    window.acquisition.lithologyResendPending = true;
+    acq.lithologyResendPending = true;
     host.Script([](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(CustWitsId::SendNow), "Cancel Send");
         d.SetText(CustWitsId::SendInterval, "9.0");
         d.Press(CustWitsId::SendNow);
     });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     EXPECT_EQ(host.StepsLeft(), 0u);
-    EXPECT_FALSE(window.acquisition.lithologyResendPending);
+    EXPECT_FALSE(acq.lithologyResendPending);
     EXPECT_EQ(link.sendQueue.count, 0);
     GASMONCFG kept;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(kept.custWitsLastDepth, 6102);
     CUSTWITSCFG settings;
-    (void)window.acquisition.ReadCustWitsCfg(settings);
+    (void)acq.ReadCustWitsCfg(settings);
     EXPECT_EQ(settings.sendInterval, 0.0f);
-    EXPECT_NE(window.acquisition.customWits, nullptr);
+    EXPECT_NE(acq.customWits, nullptr);
 }
 
 TEST_F(CustomSetupWithLink, SaveAndCloseAsksForARestartAndLeavesTheLinkOff)
 {
     host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text,
               "You must restart the custom wits feed for changes to take affect");
-    EXPECT_EQ(window.acquisition.customWits, nullptr);
+    EXPECT_EQ(acq.customWits, nullptr);
 }
 
 } // namespace

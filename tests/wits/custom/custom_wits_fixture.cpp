@@ -32,17 +32,17 @@ CustomWitsFixture::CustomWitsFixture() : line(temp.Path())
 
 CustomWitsFixture::~CustomWitsFixture()
 {
-    if (window.acquisition.customWits)
-        window.CmCustomWits();
+    if (acq.customWits)
+        acq.CmCustomWits();
     close(deviceFd);
 }
 
 void CustomWitsFixture::EditSettings(const std::function<void(CUSTWITSCFG&)>& edit)
 {
     CUSTWITSCFG settings;
-    (void)window.acquisition.ReadCustWitsCfg(settings);
+    (void)acq.ReadCustWitsCfg(settings);
     edit(settings);
-    ASSERT_EQ(window.acquisition.WriteCustWitsCfg(settings), 1);
+    ASSERT_EQ(acq.WriteCustWitsCfg(settings), 1);
 }
 
 void CustomWitsFixture::UseTcp(bool server, uint16_t port)
@@ -95,5 +95,5 @@ void CustomWitsFixture::Reply(const std::string& text)
 
 void CustomWitsFixture::TickCustom()
 {
-    window.EvTimer(kCustomWitsTimer);
+    (void)acq.Tick(kCustomWitsTimer);
 }

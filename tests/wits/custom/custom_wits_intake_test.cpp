@@ -1,5 +1,5 @@
 // The custom WITS link's intake: its parser rules, the mass-spectrometer values and the gas
-// items of the detector roles, on a link made on the fixture's window.
+// items of the detector roles, on a link made on the fixture's acquisition.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +55,7 @@ TEST(CustomWitsParser, DigitsRightAfterTheStartWordAreTheNextCode)
 
 class CustomWitsIntake : public CustomWitsFixture {
 protected:
-    CustomWitsIntake() : link(window) {}
+    CustomWitsIntake() : link(acq) {}
 
     void Receive(const std::vector<std::string>& lines)
     {
@@ -111,8 +111,8 @@ TEST_F(CustomWitsIntake, ALoneC1IsHeldJustBelowAWholeShare)
         EXPECT_EQ(link.componentFractions[i], 0) << i;
     EXPECT_EQ(link.componentFractions[0], 1);
     EXPECT_EQ(link.gasValues[0], 100);
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 100);
-    EXPECT_EQ(window.acquisition.currentFootGas[1], 100);
+    EXPECT_EQ(acq.currentFootGas[0], 100);
+    EXPECT_EQ(acq.currentFootGas[1], 100);
     EXPECT_EQ(link.analysisCount, 1);
 }
 
@@ -125,10 +125,10 @@ TEST_F(CustomWitsIntake, FurtherGasesShareTheAnalysisWhenTheirSwitchIsOn)
     link.gasValues[11] = 5;
     for (const bool further : {false, true}) {
         SCOPED_TRACE(further);
-        window.acquisition.extraGas = further;
-        window.acquisition.sameRatioFootCount = 6;
+        acq.extraGas = further;
+        acq.sameRatioFootCount = 6;
         link.UpdateGasFractions();
-        EXPECT_EQ(window.acquisition.sameRatioFootCount, 0) << "a new analysis restarts the count";
+        EXPECT_EQ(acq.sameRatioFootCount, 0) << "a new analysis restarts the count";
         const float sum = further ? 100.0f : 80.0f;
         EXPECT_FLOAT_EQ(link.componentFractions[1], 60 / sum);
         EXPECT_FLOAT_EQ(link.componentFractions[2], 20 / sum);
@@ -150,9 +150,9 @@ TEST_F(CustomWitsIntake, GasItemsAreTakenOncePerTextAndInPpm)
     link.testGas = {0, 100, 50, 100, 100, 100, 100, 100};
     Receive({"1213400", "1213999", "0140-5", "014077"});
     EXPECT_FLOAT_EQ(link.gasValues[2], 2.0f);
-    EXPECT_FLOAT_EQ(window.acquisition.currentFootGas[2], 2.0f);
+    EXPECT_FLOAT_EQ(acq.currentFootGas[2], 2.0f);
     EXPECT_EQ(link.gasValues[0], -5);
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 0);
+    EXPECT_EQ(acq.currentFootGas[0], 0);
 }
 
 TEST_F(CustomWitsIntake, ValuesNoFieldCanHoldReadZero)
@@ -164,7 +164,7 @@ TEST_F(CustomWitsIntake, ValuesNoFieldCanHoldReadZero)
         EXPECT_EQ(link.gasValues[0], 0) << value;
         EXPECT_EQ(link.gasValues[1], 0) << value;
         EXPECT_EQ(link.gasValues[2], 0) << value;
-        EXPECT_EQ(window.acquisition.currentFootGas[2], 0) << value;
+        EXPECT_EQ(acq.currentFootGas[2], 0) << value;
         link.massSpectrometer = true;
         link.massSpecValues.fill(-1);
         Receive({"5007" + value, "5010" + value});

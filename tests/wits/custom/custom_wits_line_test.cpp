@@ -31,14 +31,14 @@ TEST_F(CustomWitsLine, ThePasonRoleTakesTheWholeReplyThePlainRoleOnlyTheBlock)
             s.connectionMode = c.mode;
             s.replyTimeOut = 1000;
         });
-        window.CmCustomWits();
-        ASSERT_NE(window.acquisition.customWits, nullptr) << c.mode;
+        acq.CmCustomWits();
+        ASSERT_NE(acq.customWits, nullptr) << c.mode;
         const std::string block = "&&\r\n01391234.00\r\n!!\r\n";
         ASSERT_EQ(ReadFromLink(block.size()), block) << c.mode;
         Reply(reply);
-        EXPECT_EQ(window.acquisition.customWits->bytesIn, c.bytesIn) << c.mode;
-        window.CmCustomWits();
-        ASSERT_EQ(window.acquisition.customWits, nullptr);
+        EXPECT_EQ(acq.customWits->bytesIn, c.bytesIn) << c.mode;
+        acq.CmCustomWits();
+        ASSERT_EQ(acq.customWits, nullptr);
         (void)ReadAllFromLink();
     }
 }
@@ -47,20 +47,20 @@ TEST_F(CustomWitsLine, AMassSpectrometerReplyReachesTheRecordOfTheNextLagDepth)
 {
     constexpr int32_t kStart = 1000;
     constexpr int32_t kLag = 1100;
-    window.startDepth = kStart;
-    window.maxGasDepth = 0;
-    window.fitPath = temp.File("well/test.fit");
+    store.startDepth = kStart;
+    store.maxGasDepth = 0;
+    store.fitPath = temp.File("well/test.fit");
     std::vector<FITRECORD> records(200);
     temp.WriteBytes("well/test.fit", std::string(reinterpret_cast<const char*>(records.data()),
                                                  records.size() * sizeof(FITRECORD)));
-    window.features.massSpectrometer = true;
+    rig.installation.massSpectrometer = true;
     EditSettings([](CUSTWITSCFG& s) {
         s.massSpecChrom = 1;
         s.replyTimeOut = 1000;
     });
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    ASSERT_TRUE(window.acquisition.customWits->massSpectrometer);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    ASSERT_TRUE(acq.customWits->massSpectrometer);
     ASSERT_EQ(ReadFromLink(5), "-9999");
 
     // The driver's count of the exchange holds the "-9999" it wrote: the reply fills it to the
@@ -70,10 +70,10 @@ TEST_F(CustomWitsLine, AMassSpectrometerReplyReachesTheRecordOfTheNextLagDepth)
     reply += std::string(longest - reply.size() - 1, ' ');
     reply += "!";
     Reply(reply);
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, static_cast<int32_t>(longest));
+    EXPECT_EQ(acq.customWits->bytesIn, static_cast<int32_t>(longest));
 
-    window.acquisition.driller->lagDepth = kLag;
-    LogTime clock(window.acquisition, 30.0f);
+    acq.driller->lagDepth = kLag;
+    LogTime clock(acq, 30.0f);
     clock.HandOffLaggedGas(kLag);
     const std::string bytes = temp.ReadBytes("well/test.fit");
     const auto valueAt = [&](int32_t offset) {

@@ -1,5 +1,5 @@
 // The custom WITS link on a serial line: a socat pair whose far end the test plays as the
-// device, the driver's notices delivered through the window's queue.
+// device, the driver's notices delivered through the rig's queue.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include "common/TimerIds.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasDisplayDlg.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 
@@ -21,8 +20,8 @@ using CustomWitsSerial = CustomWitsFixture;
 TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
 {
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 3; });
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
 
     for (int tick = 0; tick < 3; ++tick) {
         if (tick > 0)
@@ -31,7 +30,7 @@ TEST_F(CustomWitsSerial, ModeThreeSendsExactlyTheStartWordOnEveryTick)
         // The device says nothing: the exchange ends at the reply time-out.
         ASSERT_TRUE(DeliverNotice());
     }
-    EXPECT_EQ(window.acquisition.customWits->ReadoutText(CUSTWITS::kBytesOutSlot), "21");
+    EXPECT_EQ(acq.customWits->ReadoutText(CUSTWITS::kBytesOutSlot), "21");
     EXPECT_NE(TrafficLog("custWitsData-OUT-").find("DVSTART at "), std::string::npos);
 }
 
@@ -43,27 +42,27 @@ TEST_F(CustomWitsSerial, TheTickPeriodIsTheSendIntervalInMilliseconds)
     };
     for (const Case& c : {Case{3.5f, 3500}, Case{0, 2000}, Case{12, 12000}}) {
         EditSettings([&](CUSTWITSCFG& s) { s.sendInterval = c.interval; });
-        window.CmCustomWits();
-        ASSERT_NE(window.acquisition.customWits, nullptr);
-        EXPECT_EQ(window.timers->Period(kCustomWitsTimer), c.period) << c.interval;
+        acq.CmCustomWits();
+        ASSERT_NE(acq.customWits, nullptr);
+        EXPECT_EQ(TimerPeriod(kCustomWitsTimer), c.period) << c.interval;
         ASSERT_TRUE(DeliverNotice());
-        window.CmCustomWits();
-        EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
+        acq.CmCustomWits();
+        EXPECT_FALSE(TimerRunning(kCustomWitsTimer));
     }
 }
 
 TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDroppedUnread)
 {
-    window.features.massSpectrometer = true;
+    rig.installation.massSpectrometer = true;
     EditSettings([](CUSTWITSCFG& s) {
         s.connectionMode = 3;
         s.massSpecChrom = 1;
         s.replyTimeOut = 1000;
     });
-    window.currentDepth = 8450;
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    ASSERT_TRUE(window.acquisition.customWits->massSpectrometer);
+    store.currentDepth = 8450;
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    ASSERT_TRUE(acq.customWits->massSpectrometer);
 
     // The driver posts the bytes of the exchange: the start word it wrote and the block it
     // read, from "&" to the first "!".
@@ -72,8 +71,8 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDropp
     };
     ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(701));
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
-    EXPECT_EQ(window.acquisition.customWits->replyCounter, 1);
+    EXPECT_EQ(acq.customWits->bytesIn, 0);
+    EXPECT_EQ(acq.customWits->replyCounter, 1);
     EXPECT_EQ(TrafficLog("custWitsData-IN-"), "");
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Mas Spec Incount To High at 8450"),
               std::string::npos);
@@ -81,16 +80,16 @@ TEST_F(CustomWitsSerial, AMassSpectrometerReplyPostedWithMoreThan700BytesIsDropp
     TickCustom();
     ASSERT_EQ(ReadFromLink(7), "DVSTART");
     Reply(block(700));
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, 700 - 7);
-    EXPECT_EQ(window.acquisition.customWits->replyCounter, 2);
+    EXPECT_EQ(acq.customWits->bytesIn, 700 - 7);
+    EXPECT_EQ(acq.customWits->replyCounter, 2);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find(block(700) + " at "), std::string::npos);
 }
 
 TEST_F(CustomWitsSerial, TheFiftyFirstPollWithoutAGoodReplyStartsTheCountAgain)
 {
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    CUSTWITS& link = *window.acquisition.customWits;
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    CUSTWITS& link = *acq.customWits;
     ASSERT_TRUE(DeliverNotice());
     EXPECT_EQ(link.polls, 2);
     link.goodReplies = 10;
@@ -111,24 +110,22 @@ TEST_F(CustomWitsSerial, TheFiftyFirstPollWithoutAGoodReplyStartsTheCountAgain)
 
 TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
 {
-    window.screenWidth = 1920;
-    window.screenHeight = 1080;
-    window.windowTop = 20;
-    window.windowHeight = 900;
-    window.acquisition.defaultReadoutX = 40;
-    window.startDepth = 1000;
-    window.currentDepth = 6000;
+    rig.peers.desktop = {1920, 1080, 1};
+    rig.peers.mainWindowPlace = {0, 20, 1024, 20 + 900};
+    acq.defaultReadoutX = 40;
+    store.startDepth = 1000;
+    store.currentDepth = 6000;
     GASMONCFG settings = RepairedGasMonCfg();
     settings.custWitsLastDepth = 4000;
-    window.acquisition.WriteGasMonCfg(settings);
+    acq.WriteGasMonCfg(settings);
     EditSettings([](CUSTWITSCFG& s) {
         s.connectionMode = 2;
         s.trackDepth = 1;
     });
 
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    CUSTWITS& link = *window.acquisition.customWits;
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    CUSTWITS& link = *acq.customWits;
     EXPECT_EQ(link.lastDepthSent, 4000);
     // Both places 0: the gas window goes to the default left edge, 50 above the window's bottom.
     ASSERT_NE(link.gasWindow, nullptr);
@@ -136,17 +133,17 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
     EXPECT_EQ(link.gasWindowPlace[1], 20 + 900 - 50);
     const gfx::Rect gasPlace = link.gasWindow->WindowRect();
     ASSERT_NE(link.feedWindow, nullptr);
-    EXPECT_EQ(link.feedWindowPlace[0], window.windowLeft + 20);
+    EXPECT_EQ(link.feedWindowPlace[0], rig.peers.mainWindowPlace.left + 20);
     EXPECT_EQ(link.feedWindowPlace[1], 1080 - 200);
     const gfx::Rect feedPlace = link.feedWindow->WindowRect();
     EXPECT_EQ(link.gasWindow->Caption(), "Drevano Custom Wits Gas Monitor on COM 3");
     link.lastDepthSent = 4250;
     ASSERT_TRUE(DeliverNotice());
 
-    window.CmCustomWits();
+    acq.CmCustomWits();
 
     GASMONCFG kept;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(Value(kept.custWitsLastDepth), 4250);
     // The windows' corners as they stand when the link stops.
     EXPECT_EQ(Value(kept.linkGasWindowX), gasPlace.left);
@@ -159,24 +156,23 @@ TEST_F(CustomWitsSerial, StoppingKeepsTheLastDepthSentAndBothWindowPlaces)
 // both windows where they were.
 TEST_F(CustomWitsSerial, TenStartsAndStopsLeaveTheWindowsWhereTheyWere)
 {
-    window.screenWidth = 1920;
-    window.screenHeight = 1080;
+    rig.peers.desktop = {1920, 1080, 1};
     GASMONCFG settings = RepairedGasMonCfg();
     settings.linkGasWindowX = 300;
     settings.linkGasWindowY = 400;
     settings.custWitsWindowX = 120;
     settings.custWitsWindowY = 220;
-    window.acquisition.WriteGasMonCfg(settings);
+    acq.WriteGasMonCfg(settings);
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 2; });
 
     for (int start = 1; start <= 10; ++start) {
-        window.CmCustomWits();
-        ASSERT_NE(window.acquisition.customWits, nullptr);
-        window.CmCustomWits();
-        ASSERT_EQ(window.acquisition.customWits, nullptr);
+        acq.CmCustomWits();
+        ASSERT_NE(acq.customWits, nullptr);
+        acq.CmCustomWits();
+        ASSERT_EQ(acq.customWits, nullptr);
     }
     GASMONCFG kept;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(kept), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(kept), 1);
     EXPECT_EQ(Value(kept.linkGasWindowX), 300);
     EXPECT_EQ(Value(kept.linkGasWindowY), 400);
     EXPECT_EQ(Value(kept.custWitsWindowX), 120);
@@ -185,31 +181,31 @@ TEST_F(CustomWitsSerial, TenStartsAndStopsLeaveTheWindowsWhereTheyWere)
 
 TEST_F(CustomWitsSerial, TheLastDepthSentStaysWithinTheLoggedWell)
 {
-    window.startDepth = 1000;
-    window.currentDepth = 3000;
+    store.startDepth = 1000;
+    store.currentDepth = 3000;
     for (const auto& [stored, taken] : {std::pair{9000, 3000}, std::pair{1010, 1050}}) {
         GASMONCFG settings = RepairedGasMonCfg();
         settings.custWitsLastDepth = stored;
-        window.acquisition.WriteGasMonCfg(settings);
-        window.CmCustomWits();
-        ASSERT_NE(window.acquisition.customWits, nullptr);
-        EXPECT_EQ(window.acquisition.customWits->lastDepthSent, taken) << stored;
+        acq.WriteGasMonCfg(settings);
+        acq.CmCustomWits();
+        ASSERT_NE(acq.customWits, nullptr);
+        EXPECT_EQ(acq.customWits->lastDepthSent, taken) << stored;
         ASSERT_TRUE(DeliverNotice());
-        window.CmCustomWits();
+        acq.CmCustomWits();
     }
 }
 
 TEST_F(CustomWitsSerial, APortThatCannotOpenFailsTheStart)
 {
     EditSettings([](CUSTWITSCFG& s) { s.comPort = 7; });
-    window.CmCustomWits();
-    EXPECT_EQ(window.acquisition.customWits, nullptr);
+    acq.CmCustomWits();
+    EXPECT_EQ(acq.customWits, nullptr);
     ASSERT_GE(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].text,
               "Connection to Com 7 failed\nPort May be in use by another process");
     EXPECT_EQ(boxes.Boxes()[0].caption, "Wits Connect failed ");
     EXPECT_EQ(boxes.Boxes()[1].text, "cust wits dlg opening fail");
-    EXPECT_EQ(window.acquisition.useWitsDepth, 1);
+    EXPECT_EQ(acq.useWitsDepth, 1);
 }
 
 } // namespace

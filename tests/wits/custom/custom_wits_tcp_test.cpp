@@ -6,7 +6,6 @@
 
 #include "CustomWitsFixture.h"
 #include "common/TimerIds.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/Wits.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/tcp/TextClient.h"
@@ -23,15 +22,15 @@ TEST_F(CustomWitsTcp, TheServerListensOnItsOwnPortAndTakesOneClient)
     const uint16_t port = UnusedPort();
     UseTcp(true, port);
     EditSettings([&](CUSTWITSCFG& s) { s.witsTcpPort = other.port(); });
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    ASSERT_NE(window.acquisition.custWitsServer, nullptr);
-    EXPECT_EQ(window.acquisition.custWitsServer->Port(), port);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    ASSERT_NE(acq.custWitsServer, nullptr);
+    EXPECT_EQ(acq.custWitsServer->Port(), port);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Custom Wits On TCP As Server");
-    EXPECT_EQ(window.timers->Period(kCustomWitsTimer), 2000);
+    EXPECT_EQ(TimerPeriod(kCustomWitsTimer), 2000);
 
-    window.acquisition.customWits->gasValues[0] = 57.9f;
+    acq.customWits->gasValues[0] = 57.9f;
     TickCustom();
     const wits_tcp::Socket device = ConnectToLoopback(port);
     ASSERT_TRUE(device.Open());
@@ -47,8 +46,8 @@ TEST_F(CustomWitsTcp, TheServerListensOnItsOwnPortAndTakesOneClient)
     EXPECT_NE(TrafficLog("custWitsData-OUT-").find("&&\r\n01391234\r\n014057\r\n!!"),
               std::string::npos);
 
-    window.CmCustomWits();
-    EXPECT_EQ(window.acquisition.custWitsServer, nullptr);
+    acq.CmCustomWits();
+    EXPECT_EQ(acq.custWitsServer, nullptr);
     EXPECT_TRUE(ClosedByFarEnd(device));
 }
 
@@ -56,22 +55,22 @@ TEST_F(CustomWitsTcp, AClientThatCannotConnectStopsTheLinkAndSaysSo)
 {
     const uint16_t port = UnusedPort();
     UseTcp(false, port);
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    ASSERT_NE(window.acquisition.customWits->tcpClient, nullptr);
-    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    ASSERT_NE(acq.customWits->tcpClient, nullptr);
+    ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
     const std::size_t shown = boxes.Boxes().size();
+    store.intakeNotices.clear();
     TickCustom();
 
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    EXPECT_FALSE(window.acquisition.customWits->tcp);
-    EXPECT_FALSE(window.timers->IsRunning(kCustomWitsTimer));
+    ASSERT_NE(acq.customWits, nullptr);
+    EXPECT_FALSE(acq.customWits->tcp);
+    EXPECT_FALSE(TimerRunning(kCustomWitsTimer));
     EXPECT_EQ(boxes.Boxes().size(), shown) << "the tick waited for the logger";
-    window.messages->Drain();
-    ASSERT_EQ(boxes.Boxes().size(), shown + 1) << "the notice is queued for the logger";
-    EXPECT_EQ(boxes.Boxes().back().text,
-              "Client Connect Failed: nothing answered at 127.0.0.1 port " + std::to_string(port));
-    EXPECT_EQ(boxes.Boxes().back().caption, "TCP Connect Error");
+    ASSERT_EQ(store.intakeNotices.size(), 1u) << "the notice is queued for the logger";
+    EXPECT_EQ(store.intakeNotices[0],
+              "TCP Connect Error: Client Connect Failed: nothing answered at 127.0.0.1 port " +
+                  std::to_string(port));
     EXPECT_NE(TrafficLog("custWitsData-IN-")
                   .find("connect failed to port " + std::to_string(port) + " ON 127.0.0.1 "),
               std::string::npos);
@@ -81,16 +80,16 @@ TEST_F(CustomWitsTcp, TheClientConnectsToItsOwnPortAndTakesWhatThePeerSends)
 {
     ListeningPeer device;
     UseTcp(false, device.port());
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
-    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
+    ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
     TickCustom();
 
-    EXPECT_TRUE(window.acquisition.customWits->clientConnected);
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, 19);
+    EXPECT_TRUE(acq.customWits->clientConnected);
+    EXPECT_EQ(acq.customWits->bytesIn, 19);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find("&&\r\n0108 5000\r\n!!\r\n at "),
               std::string::npos);
 }
@@ -100,17 +99,17 @@ TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)
     ListeningPeer device;
     UseTcp(false, device.port());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = kCustomRelayMode; });
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
     for (int tick = 0; tick < 2; ++tick) {
-        ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
+        ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
         TickCustom();
     }
-    EXPECT_TRUE(window.acquisition.customWits->clientConnected);
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
+    EXPECT_TRUE(acq.customWits->clientConnected);
+    EXPECT_EQ(acq.customWits->bytesIn, 0);
     EXPECT_EQ(TrafficLog("custWitsData-IN-").find("0108 5000"), std::string::npos);
 }
 
@@ -119,21 +118,21 @@ TEST_F(CustomWitsTcp, InTheRelayModeTheClientSendsTheRelayedReplyAndTakesNothing
     ListeningPeer device;
     UseTcp(false, device.port());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = kCustomRelayMode; });
-    window.acquisition.witsLink = std::make_unique<Wits>(window);
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
+    acq.witsLink = std::make_unique<Wits>(acq);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
     const wits_tcp::Socket connection = device.Accept();
     ASSERT_TRUE(connection.Open());
     // The first tick has no relayed reply yet: "-9999" stays home.
-    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
-    window.acquisition.customWits->TakeRelayedText("&&\r\n01105012.00\r\n");
+    ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
+    acq.customWits->TakeRelayedText("&&\r\n01105012.00\r\n");
     WriteText(connection, "&&\r\n0108 5000\r\n!!\r\n");
     TickCustom();
     EXPECT_EQ(ReadUntil(connection, "!!\r\n"), "&&\r\n01105012.00\r\n!!\r\n");
-    ASSERT_TRUE(WaitForExchange(*window.acquisition.customWits->tcpClient));
-    EXPECT_EQ(window.acquisition.customWits->bytesIn, 0);
-    window.CmCustomWits();
-    window.acquisition.witsLink.reset();
+    ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
+    EXPECT_EQ(acq.customWits->bytesIn, 0);
+    acq.CmCustomWits();
+    acq.witsLink.reset();
 }
 
 TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven)
@@ -146,21 +145,21 @@ TEST_F(CustomWitsTcp, AsAClientTheTickIsTwoSecondsUnlessTheIntervalIsBelowEleven
     };
     for (const Case& c : {Case{3.5f, 3500}, Case{10.5f, 10500}, Case{11, 2000}, Case{0, 2000}}) {
         EditSettings([&](CUSTWITSCFG& s) { s.sendInterval = c.interval; });
-        window.CmCustomWits();
-        ASSERT_NE(window.acquisition.customWits, nullptr);
-        EXPECT_EQ(window.timers->Period(kCustomWitsTimer), c.period) << c.interval;
-        window.CmCustomWits();
+        acq.CmCustomWits();
+        ASSERT_NE(acq.customWits, nullptr);
+        EXPECT_EQ(TimerPeriod(kCustomWitsTimer), c.period) << c.interval;
+        acq.CmCustomWits();
     }
 }
 
 TEST_F(CustomWitsTcp, WithTheInstallationsTcpSwitchOffTheLinkRunsOnTheLine)
 {
-    window.acquisition.witsSwitches.tcp = false;
+    acq.witsSwitches.tcp = false;
     UseTcp(true, UnusedPort());
     EditSettings([](CUSTWITSCFG& s) { s.connectionMode = 3; });
-    window.CmCustomWits();
-    ASSERT_NE(window.acquisition.customWits, nullptr);
-    EXPECT_EQ(window.acquisition.custWitsServer, nullptr);
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    EXPECT_EQ(acq.custWitsServer, nullptr);
     EXPECT_EQ(ReadAllFromLink(), "DVSTART");
     ASSERT_TRUE(DeliverNotice());
 }

@@ -10,13 +10,13 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "dialogs/RangeDlg.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wellfile/records/FixedText.h"
 #include "wits/custom/CUSTWITS.h"
 
 namespace {
 
-class LithologyResend : public WindowFoldersFixture {
+class LithologyResend : public AcquisitionFoldersFixture {
 protected:
     // A well from 1,000 ft to depth, every record "100sh" unless the test changes it.
     void WriteWell(int32_t depth, const std::vector<int32_t>& unsampled = {})
@@ -31,14 +31,14 @@ protected:
             bytes += BytesOf(record);
         }
         temp.WriteBytes("well/test.dvw", bytes);
-        window.dvwPath = temp.File("well/test.dvw");
-        window.startDepth = 1000;
-        window.currentDepth = depth;
-        window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-        window.acquisition.customWits->extendedWitsOut = true;
+        store.dvwPath = temp.File("well/test.dvw");
+        store.startDepth = 1000;
+        store.currentDepth = depth;
+        acq.customWits = std::make_unique<CUSTWITS>(acq);
+        acq.customWits->extendedWitsOut = true;
     }
 
-    CUSTWITS& link() { return *window.acquisition.customWits; }
+    CUSTWITS& link() { return *acq.customWits; }
 
     ui::ScriptedDialogHost dialogs;
 };
@@ -54,10 +54,10 @@ TEST_F(LithologyResend, FromBelowTheFirstFiftyFeetAsksFromThemAndQueuesTheRecord
         d.Press(ui::IDOK);
     });
 
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(1000, 0), 1);
+    EXPECT_EQ(acq.PrepareLithologyResend(1000, 0), 1);
 
     EXPECT_EQ(shownFrom, "1052");
-    EXPECT_TRUE(window.acquisition.lithologyResendPending);
+    EXPECT_TRUE(acq.lithologyResendPending);
     // From 1,052 up to 1,148: the record at the current depth is still being drilled.
     EXPECT_EQ(link().sendQueue.count, 49);
     EXPECT_EQ(link().sendQueue.depths[0], 1052);
@@ -72,8 +72,8 @@ TEST_F(LithologyResend, CancelInTheIntervalChangesNothing)
 {
     WriteWell(1150);
     dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(1000, 1), 0);
-    EXPECT_FALSE(window.acquisition.lithologyResendPending);
+    EXPECT_EQ(acq.PrepareLithologyResend(1000, 1), 0);
+    EXPECT_FALSE(acq.lithologyResendPending);
     EXPECT_EQ(link().sendQueue.count, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(LithologyResend, MoreThanAThousandFeetAsksAndOkTakesTheFirstThousand)
     });
     boxes.Answer(ui::IDOK);
 
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(2000, 1), 1);
+    EXPECT_EQ(acq.PrepareLithologyResend(2000, 1), 1);
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Exporting from 1600 to 2600");
@@ -104,14 +104,14 @@ TEST_F(LithologyResend, CancelInTheThousandFeetBoxChangesNothing)
         d.Press(ui::IDOK);
     });
     boxes.Answer(ui::IDCANCEL);
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(2000, 1), 0);
+    EXPECT_EQ(acq.PrepareLithologyResend(2000, 1), 0);
     EXPECT_EQ(link().sendQueue.count, 0);
 }
 
 TEST_F(LithologyResend, AnUnsampledRecordEndsTheTakenRecords)
 {
     WriteWell(3000, {2520});
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(2500, 0), 1);
+    EXPECT_EQ(acq.PrepareLithologyResend(2500, 0), 1);
     EXPECT_EQ(link().sendQueue.count, 10);
     EXPECT_EQ(link().lastDepthSent, 2518);
 }
@@ -119,10 +119,10 @@ TEST_F(LithologyResend, AnUnsampledRecordEndsTheTakenRecords)
 TEST_F(LithologyResend, WhileDrillingNothingBelowTheLagDepthAndTwoFeetIsCounted)
 {
     WriteWell(3000);
-    window.drillingMode = true;
-    window.acquisition.driller = std::make_unique<Driller>();
-    window.acquisition.driller->lagDepth = 2900;
-    EXPECT_EQ(window.acquisition.PrepareLithologyResend(2800, 0), 1);
+    rig.SetDrillingMode(true);
+    acq.driller = std::make_unique<Driller>();
+    acq.driller->lagDepth = 2900;
+    EXPECT_EQ(acq.PrepareLithologyResend(2800, 0), 1);
     EXPECT_EQ(link().lastDepthSent, 2902);
     EXPECT_EQ(link().sendQueue.count, 52);
 }
@@ -131,10 +131,10 @@ TEST_F(LithologyResend, ADescriptionMemoBelowTheLastDepthSentStartsAResend)
 {
     WriteWell(3000);
     link().lastDepthSent = 2900;
-    window.acquisition.ResendLithologyForMemo(2850);
-    EXPECT_FALSE(window.acquisition.lithologyResendPending);
-    window.acquisition.ResendLithologyForMemo(2950);
-    EXPECT_TRUE(window.acquisition.lithologyResendPending);
+    acq.ResendLithologyForMemo(2850);
+    EXPECT_FALSE(acq.lithologyResendPending);
+    acq.ResendLithologyForMemo(2950);
+    EXPECT_TRUE(acq.lithologyResendPending);
     EXPECT_EQ(link().sendQueue.depths[0], 2900);
     EXPECT_EQ(link().lastDepthSent, 2998);
 }

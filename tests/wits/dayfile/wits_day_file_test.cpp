@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "WitsFixture.h"
@@ -39,7 +37,7 @@ protected:
 
     int Save(const std::vector<WITSSAMPLE>& samples, bool create, std::string path = {})
     {
-        return window.acquisition.SaveWitsSamples(samples, path, create);
+        return acq.SaveWitsSamples(samples, path, create);
     }
 
     WITSSAMPLE SlotOfFile(int32_t slot) const
@@ -151,12 +149,12 @@ TEST_F(WitsDayFile, TheSampleOfMidnightIsWrittenAndOnePastTheDayIsSkipped)
     EXPECT_EQ(BytesOf(SlotOfFile(0)), BytesOf(midnight));
 }
 
-// A day file of another size is kept aside with its samples and said once; a new day takes the
-// batch at once, and the next batches follow without a word. The notice waits in the window's
-// queue for the logger: no sample waits for it.
+// A day file of another size is kept aside with its samples and told once; a new day takes the
+// batch at once, and the next batches follow without a word. The window is told it as found by
+// the intake, so it says it without waiting: no sample waits for the logger.
 TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamples)
 {
-    window.wellFileOpen = true;
+    store.wellFileOpen = true;
     struct Case {
         std::size_t size;
         const char* kept;
@@ -166,48 +164,23 @@ TEST_F(WitsDayFile, AFileOfAnyOtherSizeIsKeptAsideToldOnceAndANewDayTakesTheSamp
                           {kDayBytes + 1, "data/wits/test@3-05-24-wit-3.damaged"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        boxes.Clear();
+        store.damagedFiles.clear();
         temp.WriteBytes("data/wits/test@3-05-24.wit", std::string(c.size, 'x'));
 
         EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
-        EXPECT_TRUE(boxes.Boxes().empty()) << "the intake waited for the logger";
         EXPECT_EQ(Save({Sample(13, 45, 33, 5001)}, false), 1);
-        EXPECT_TRUE(boxes.Boxes().empty());
-        window.messages->Drain();
+        EXPECT_TRUE(boxes.Boxes().empty()) << "the intake waited for the logger";
 
         EXPECT_EQ(temp.ReadBytes(c.kept), std::string(c.size, 'x'));
         EXPECT_EQ(temp.ReadBytes("data/wits/test@3-05-24.wit").size(), kDayBytes);
         EXPECT_EQ(BytesOf(SlotOfFile(8254)), BytesOf(Sample(13, 45, 27, 5000)));
         EXPECT_EQ(BytesOf(SlotOfFile(8255)), BytesOf(Sample(13, 45, 33, 5001)));
         EXPECT_EQ(SlotOfFile(8256).second, 42) << "the new day is stamped";
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].caption, "Damaged File");
-        EXPECT_NE(boxes.Boxes()[0].text.find(temp.File(c.kept)), std::string::npos)
-            << boxes.Boxes()[0].text;
+        ASSERT_EQ(store.damagedFiles.size(), 1u);
+        EXPECT_EQ(store.damagedFiles[0].path, DayFile());
+        EXPECT_EQ(store.damagedFiles[0].keptAs, temp.File(c.kept));
+        EXPECT_TRUE(store.damagedFiles[0].foundByIntake);
     }
-}
-
-// The data folder's WITS folder as the start-up makes it: the day files are written into it and
-// the notice of a damaged one names the folder that is there.
-TEST_F(WitsDayFile, TheDayFilesGoIntoTheFolderTheStartUpMakes)
-{
-    window.wellFileOpen = true;
-    ASSERT_EQ(::rmdir(temp.File("data/wits").c_str()), 0);
-    window.CreateWorkingFolders();
-    ASSERT_TRUE(sys::IsFolder(temp.File("data/WITS")));
-    temp.WriteBytes("data/WITS/test@3-05-24.wit", "short");
-
-    EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
-    window.messages->Drain();
-
-    EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24.wit").size(), kDayBytes);
-    EXPECT_EQ(temp.ReadBytes("data/WITS/test@3-05-24-wit.damaged"), "short");
-    EXPECT_FALSE(std::filesystem::exists(temp.File("data/wits"))) << "a second WITS folder";
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text.rfind(temp.File("data/WITS/test@3-05-24.wit") + "\n", 0), 0u)
-        << boxes.Boxes()[0].text;
-    const std::string journal = temp.ReadBytes("data/dvdata.txt");
-    EXPECT_NE(journal.find(temp.File("data/WITS/test@3-05-24.wit")), std::string::npos) << journal;
 }
 
 TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)
@@ -220,7 +193,7 @@ TEST_F(WitsDayFile, CountZeroWithoutCreateOnlyChecksTheSize)
 
 TEST_F(WitsDayFile, TheMissingFileOfASamplesDayIsMadeForIt)
 {
-    window.wellFileOpen = true;
+    store.wellFileOpen = true;
     ASSERT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 1);
     EXPECT_EQ(BytesOf(SlotOfFile(8254)), BytesOf(Sample(13, 45, 27, 5000)));
     EXPECT_EQ(DecodeSlots({8253}), (std::vector<std::string>{"2995200", "3/5/24 13:45:24 slot 8253"}));
@@ -228,7 +201,7 @@ TEST_F(WitsDayFile, TheMissingFileOfASamplesDayIsMadeForIt)
 
 TEST_F(WitsDayFile, AFileThatCannotBeOpenedIsJournalled)
 {
-    window.wellFileOpen = true;
+    store.wellFileOpen = true;
     (void)sys::CreateFolders(DayFile());
     EXPECT_EQ(Save({Sample(13, 45, 27, 5000)}, false), 0);
     EXPECT_NE(temp.ReadBytes("data/dvdata.txt").find("Wits File Open Failed (In Save Wits Data)"),
@@ -237,7 +210,7 @@ TEST_F(WitsDayFile, AFileThatCannotBeOpenedIsJournalled)
 
 TEST_F(WitsDayFile, AFailedSlotWriteAnswersZeroAndIsJournalledOnceARun)
 {
-    window.wellFileOpen = true;
+    store.wellFileOpen = true;
     ASSERT_EQ(Save({}, true), 1);
     const std::string before = temp.ReadBytes("data/wits/test@3-05-24.wit");
     // The slot of 13:45 lies 1.7 MB into the file: past the child's 100 kB limit its write

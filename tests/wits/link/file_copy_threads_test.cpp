@@ -30,8 +30,8 @@ protected:
             (void)sys::CreateFolders(temp.File(folder));
         target_ = temp.File(folder + "/test.zl8");
         if (kind == kPackage) {
-            window.acquisition.packageStagingPath = staging_;
-            window.acquisition.packageTargetPath = target_;
+            acq.packageStagingPath = staging_;
+            acq.packageTargetPath = target_;
         } else {
             link().remoteStagingPath = staging_;
             link().remoteTargetPath = target_;
@@ -40,12 +40,12 @@ protected:
 
     std::atomic<bool>& Done(int kind)
     {
-        return kind == kPackage ? *window.acquisition.packageCopied
-                                : *window.acquisition.remoteCopyDone;
+        return kind == kPackage ? *acq.packageCopied
+                                : *acq.remoteCopyDone;
     }
 
     // Waits for the copy to end by itself.
-    void Finish(int kind) { window.acquisition.fileCopyThreads[kind == kPackage ? 0 : 1].join(); }
+    void Finish(int kind) { acq.fileCopyThreads[kind == kPackage ? 0 : 1].join(); }
 
     std::string staging_;
     std::string target_;
@@ -57,7 +57,7 @@ TEST_F(FileCopyThreads, AGoodCopyRaisesTheFlagAndLeavesAWholeTarget)
         SCOPED_TRACE(kind);
         Stage(kind, kind == kPackage ? "office" : "remote", true);
         Done(kind) = false;
-        ASSERT_EQ(window.acquisition.StartFileCopyThread(kind), 1);
+        ASSERT_EQ(acq.StartFileCopyThread(kind), 1);
         Finish(kind);
         EXPECT_TRUE(Done(kind).load());
         EXPECT_FALSE(sys::FileSize(staging_).has_value()) << "the staging file goes";
@@ -77,7 +77,7 @@ TEST_F(FileCopyThreads, AMissingTargetFolderLeavesTheFlagAndKeepsOnlyAStagedPack
         SCOPED_TRACE(kind);
         Stage(kind, "gone", false);
         Done(kind) = false;
-        ASSERT_EQ(window.acquisition.StartFileCopyThread(kind), 1);
+        ASSERT_EQ(acq.StartFileCopyThread(kind), 1);
         Finish(kind);
         EXPECT_FALSE(Done(kind).load());
         EXPECT_EQ(sys::FileSize(staging_).has_value(), kind == kPackage)
@@ -90,9 +90,9 @@ TEST_F(FileCopyThreads, AMissingTargetFolderLeavesTheFlagAndKeepsOnlyAStagedPack
 TEST_F(FileCopyThreads, TheLinksCloseEndsItsCopyAndNeverLeavesAPartOfTheTarget)
 {
     Stage(kRemote, "remote", true);
-    ASSERT_EQ(window.acquisition.StartFileCopyThread(kRemote), 1);
+    ASSERT_EQ(acq.StartFileCopyThread(kRemote), 1);
     link().Close();
-    EXPECT_FALSE(window.acquisition.fileCopyThreads[1].joinable());
+    EXPECT_FALSE(acq.fileCopyThreads[1].joinable());
     const std::optional<std::uint64_t> size = sys::FileSize(target_);
     if (size) {
         EXPECT_EQ(*size, 1040u) << "a copy that ran is whole";
@@ -109,25 +109,25 @@ TEST_F(FileCopyThreads, ACopyThatHangsHoldsTheCloseBackOnlyBrieflyAndFinishesAlo
     ASSERT_EQ(::mkfifo(staging_.c_str(), 0600), 0);
     const int pipe = ::open(staging_.c_str(), O_RDWR);
     ASSERT_GE(pipe, 0);
-    *window.acquisition.remoteCopyDone = false;
-    ASSERT_EQ(window.acquisition.StartFileCopyThread(kRemote), 1);
+    *acq.remoteCopyDone = false;
+    ASSERT_EQ(acq.StartFileCopyThread(kRemote), 1);
     // The copy is under way, waiting on the pipe, before the link closes.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     const auto start = std::chrono::steady_clock::now();
     link().Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_FALSE(window.acquisition.fileCopyThreads[1].joinable());
+    EXPECT_FALSE(acq.fileCopyThreads[1].joinable());
     EXPECT_FALSE(sys::FileSize(target_).has_value()) << "nothing half-written";
 
     const std::string samples(3000, 's');
     ASSERT_EQ(::write(pipe, samples.data(), samples.size()), static_cast<ssize_t>(samples.size()));
     ::close(pipe);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!window.acquisition.remoteCopyDone->load() &&
+    while (!acq.remoteCopyDone->load() &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(window.acquisition.remoteCopyDone->load());
+    EXPECT_TRUE(acq.remoteCopyDone->load());
     EXPECT_EQ(sys::ReadWholeFile(target_).value_or(""), samples) << "the copy that ran is whole";
 }
 
@@ -139,8 +139,8 @@ TEST_F(FileCopyThreads, ACopyEndedAsSoonAsStartedStillArrivesWhole)
         for (int attempt = 0; attempt < 50; ++attempt) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", attempt " << attempt);
             Stage(kind, "arrived", true);
-            ASSERT_EQ(window.acquisition.StartFileCopyThread(kind), 1);
-            window.acquisition.EndFileCopyThread(kind);
+            ASSERT_EQ(acq.StartFileCopyThread(kind), 1);
+            acq.EndFileCopyThread(kind);
             ASSERT_EQ(sys::ReadWholeFile(target_).value_or(""), std::string(1040, 'w'));
             ASSERT_TRUE(sys::DeleteFile(target_));
         }
@@ -149,9 +149,9 @@ TEST_F(FileCopyThreads, ACopyEndedAsSoonAsStartedStillArrivesWhole)
 
 TEST_F(FileCopyThreads, ARemoteCopyWithoutTheLinkStartsNothing)
 {
-    window.acquisition.witsLink.reset();
-    EXPECT_EQ(window.acquisition.StartFileCopyThread(kRemote), -1);
-    EXPECT_FALSE(window.acquisition.fileCopyThreads[1].joinable());
+    acq.witsLink.reset();
+    EXPECT_EQ(acq.StartFileCopyThread(kRemote), -1);
+    EXPECT_FALSE(acq.fileCopyThreads[1].joinable());
 }
 
 } // namespace

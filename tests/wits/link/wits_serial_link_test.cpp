@@ -5,12 +5,10 @@
 #include <string>
 
 #include "WitsSerialFixture.h"
-#include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "drilling/Driller.h"
 #include "drilling/status/TOOLBAR.h"
 #include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
-#include "platform/ui/TimerHost.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 
 namespace {
@@ -27,15 +25,15 @@ using WitsSerialLink = WitsSerialFixture;
 TEST_F(WitsSerialLink, ConnectsAt9600AndPollsEveryTwoSecondsCountingTheReplies)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    const Wits& wits = *window.acquisition.witsLink;
+    ASSERT_NE(acq.witsLink, nullptr);
+    const Wits& wits = *acq.witsLink;
     EXPECT_EQ(wits.serial.dwBaudRate, 9600u);
     EXPECT_EQ(wits.serial.bDataBits, 8);
     EXPECT_EQ(wits.serial.bParity, 0);
     EXPECT_EQ(wits.serial.bStopBits, 0);
     EXPECT_EQ(wits.replyTimeOutMs, 2500);
     EXPECT_FALSE(wits.pasonReplies);
-    EXPECT_EQ(window.timers->Period(kWitsTimer), 2000);
+    EXPECT_EQ(TimerPeriod(kWitsTimer), 2000);
     EXPECT_EQ(SavedWitsOnSwitch(), 1);
 
     // The open has run the first tick: the block is on the line.
@@ -59,10 +57,10 @@ TEST_F(WitsSerialLink, ConnectsAt9600AndPollsEveryTwoSecondsCountingTheReplies)
 TEST_F(WitsSerialLink, TheDetectorTypeIsAskedWithDvstartOnEveryTick)
 {
     SwitchOn(kIball);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    EXPECT_EQ(window.acquisition.witsLink->serial.dwBaudRate, 115200u);
-    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 2500);
-    EXPECT_EQ(window.timers->Period(kWitsTimer), 2000);
+    ASSERT_NE(acq.witsLink, nullptr);
+    EXPECT_EQ(acq.witsLink->serial.dwBaudRate, 115200u);
+    EXPECT_EQ(acq.witsLink->replyTimeOutMs, 2500);
+    EXPECT_EQ(TimerPeriod(kWitsTimer), 2000);
     EXPECT_EQ(ReceiveText(), "dvstart\r\n");
     Answer(kReply);
     Tick();
@@ -73,9 +71,9 @@ TEST_F(WitsSerialLink, TheDetectorTypeIsAskedWithDvstartOnEveryTick)
 TEST_F(WitsSerialLink, TheSlowInstrumentTicksEveryThreeSeconds)
 {
     SwitchOn(kTierra);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 3000);
-    EXPECT_EQ(window.timers->Period(kWitsTimer), 3000);
+    ASSERT_NE(acq.witsLink, nullptr);
+    EXPECT_EQ(acq.witsLink->replyTimeOutMs, 3000);
+    EXPECT_EQ(TimerPeriod(kWitsTimer), 3000);
     EXPECT_TRUE(ReceiveText().ends_with("!!\r\n"));
     Answer(kReply);
 }
@@ -84,37 +82,38 @@ TEST_F(WitsSerialLink, PasonModeTakesTheWholeReplyWithinOneSecond)
 {
     SetPollingMode(1);
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    EXPECT_TRUE(window.acquisition.witsLink->pasonReplies);
-    EXPECT_EQ(window.acquisition.witsLink->replyTimeOutMs, 1000);
+    ASSERT_NE(acq.witsLink, nullptr);
+    EXPECT_TRUE(acq.witsLink->pasonReplies);
+    EXPECT_EQ(acq.witsLink->replyTimeOutMs, 1000);
     (void)ReceiveText();
     // A Pason reply is every byte until the line falls silent, the end line included.
     Answer(kReply);
-    EXPECT_EQ(window.acquisition.witsLink->bytesIn, static_cast<int32_t>(kReply.size()));
+    EXPECT_EQ(acq.witsLink->bytesIn, static_cast<int32_t>(kReply.size()));
 }
 
 TEST_F(WitsSerialLink, APortThatCannotOpenShowsTheLongMessageAndLeavesNoLink)
 {
     MapComPort(temp.File("no-such-port"));
     SwitchOn(kAnalog);
-    EXPECT_EQ(window.acquisition.witsLink, nullptr);
-    ASSERT_NE(window.messageWindow, nullptr);
-    EXPECT_TRUE(window.acquisition.messageText.starts_with(
+    EXPECT_EQ(acq.witsLink, nullptr);
+    ASSERT_EQ(rig.notices.messages.size(), 1u);
+    const std::string& message = rig.notices.messages[0];
+    EXPECT_TRUE(message.starts_with(
         "CONNECTION TO COM 2 FAILED, THE PORT MAY BE IN USE\nBY ANOTHER PROCESS."))
-        << window.acquisition.messageText;
-    EXPECT_TRUE(window.acquisition.messageText.ends_with("OR DREVANO SUPPORT"));
+        << message;
+    EXPECT_TRUE(message.ends_with("OR DREVANO SUPPORT"));
     EXPECT_EQ(SavedWitsOnSwitch(), 0);
-    EXPECT_FALSE(window.timers->IsRunning(kWitsTimer));
+    EXPECT_FALSE(TimerRunning(kWitsTimer));
 }
 
 TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    Wits& wits = *window.acquisition.witsLink;
+    ASSERT_NE(acq.witsLink, nullptr);
+    Wits& wits = *acq.witsLink;
     for (int slot = 0; slot < Wits::kReadoutSlots; ++slot)
         wits.SetReadout(slot, "77");
-    window.acquisition.driller->witsRecord.holeDepth = 5000;
+    acq.driller->witsRecord.holeDepth = 5000;
 
     // The open's tick was poll 1; 49 more make 50, none of them answered.
     for (int tick = 2; tick <= 50; ++tick)
@@ -127,7 +126,7 @@ TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
         const bool counter = slot == Wits::kBytesInSlot || slot == Wits::kBytesOutSlot;
         EXPECT_EQ(wits.ReadoutText(slot).empty(), !counter) << "slot " << slot;
     }
-    EXPECT_EQ(window.acquisition.driller->witsRecord.holeDepth, 0);
+    EXPECT_EQ(acq.driller->witsRecord.holeDepth, 0);
 
     wits.goodReplies = 10;
     Tick();
@@ -138,8 +137,8 @@ TEST_F(WitsSerialLink, FiftySilentPollsClearTheReadoutsAndTheWindowRestarts)
 TEST_F(WitsSerialLink, ByteCountersWrapAboveTheirLimits)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    Wits& wits = *window.acquisition.witsLink;
+    ASSERT_NE(acq.witsLink, nullptr);
+    Wits& wits = *acq.witsLink;
     const std::string block = ReceiveText();
     wits.bytesIn = 100001;
     Answer(kReply);
@@ -156,9 +155,9 @@ TEST_F(WitsSerialLink, ByteCountersWrapAboveTheirLimits)
 
 TEST_F(WitsSerialLink, ANanValueReachesTheParserAsZeroAndNamesStayAsReceived)
 {
-    window.acquisition.witsTrafficLog = true;
+    acq.witsTrafficLog = true;
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    ASSERT_NE(acq.witsLink, nullptr);
     (void)ReceiveText();
     Answer("&&\r\n0110NAN\r\n1501SAND\r\n!!\r\n");
     // The log of incoming traffic holds the text as the parser got it, written as a text file.
@@ -169,37 +168,37 @@ TEST_F(WitsSerialLink, ANanValueReachesTheParserAsZeroAndNamesStayAsReceived)
 TEST_F(WitsSerialLink, ClosingWithKeepLeavesTimerWindowsAndGasValues)
 {
     SwitchOn(kWitsGas);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
-    Wits& wits = *window.acquisition.witsLink;
+    ASSERT_NE(acq.witsLink, nullptr);
+    Wits& wits = *acq.witsLink;
     ASSERT_NE(wits.gasWindow, nullptr);
     ASSERT_NE(wits.feedWindow, nullptr);
     (void)ReceiveText();
     Answer(kReply);
     wits.gasValues[1] = 12;
-    window.acquisition.currentFootGas[0] = 34;
+    acq.currentFootGas[0] = 34;
 
     EXPECT_EQ(wits.Close(true), 1);
     EXPECT_EQ(wits.connection, 0);
-    EXPECT_TRUE(window.timers->IsRunning(kWitsTimer));
+    EXPECT_TRUE(TimerRunning(kWitsTimer));
     EXPECT_NE(wits.gasWindow, nullptr);
     EXPECT_NE(wits.feedWindow, nullptr);
     EXPECT_EQ(wits.gasValues[1], 12);
-    EXPECT_EQ(window.acquisition.currentFootGas[0], 34);
-    EXPECT_TRUE(window.acquisition.useWitsGas);
+    EXPECT_EQ(acq.currentFootGas[0], 34);
+    EXPECT_TRUE(acq.useWitsGas);
 }
 
 TEST_F(WitsSerialLink, TheNoticeOfAClosedConnectionReachesNoHandler)
 {
     SwitchOn(kAnalog);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    ASSERT_NE(acq.witsLink, nullptr);
     (void)ReceiveText();
     peer.Write(kReply);
     ASSERT_TRUE(WaitForNotice());
     // The connection goes before its notice is delivered: the slot's ticket is no longer current.
-    window.acquisition.witsLink->Close(true);
-    window.messages->Drain();
-    EXPECT_EQ(window.acquisition.witsLink->receivedTexts, 0);
-    EXPECT_EQ(window.acquisition.witsLink->bytesIn, 0);
+    acq.witsLink->Close(true);
+    rig.peers.deviceMessages.Drain();
+    EXPECT_EQ(acq.witsLink->receivedTexts, 0);
+    EXPECT_EQ(acq.witsLink->bytesIn, 0);
 }
 
 struct ToolbarCase {
@@ -212,18 +211,18 @@ class WitsSwitchOff : public WitsSerialFixture, public ::testing::WithParamInter
 TEST_P(WitsSwitchOff, ClearsTheSavedSwitchAndBringsBackTheToolbar)
 {
     SwitchOn(kWitsGas);
-    ASSERT_NE(window.acquisition.witsLink, nullptr);
+    ASSERT_NE(acq.witsLink, nullptr);
     ASSERT_EQ(SavedWitsOnSwitch(), 1);
     (void)ReceiveText();
     Answer(kReply);
-    window.acquisition.toolbarOff = GetParam().toolbarOff;
-    window.CmWitsMonitor();
-    EXPECT_EQ(window.acquisition.witsLink, nullptr);
+    acq.toolbarOff = GetParam().toolbarOff;
+    acq.CmWitsMonitor();
+    EXPECT_EQ(acq.witsLink, nullptr);
     EXPECT_EQ(SavedWitsOnSwitch(), 0);
-    EXPECT_FALSE(window.timers->IsRunning(kWitsTimer));
-    EXPECT_EQ(window.acquisition.useWitsDepth, 0);
-    EXPECT_FALSE(window.acquisition.useWitsGas);
-    EXPECT_EQ(window.acquisition.driller->toolbar != nullptr, GetParam().toolbarExpected);
+    EXPECT_FALSE(TimerRunning(kWitsTimer));
+    EXPECT_EQ(acq.useWitsDepth, 0);
+    EXPECT_FALSE(acq.useWitsGas);
+    EXPECT_EQ(acq.driller->toolbar != nullptr, GetParam().toolbarExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolbarFlag, WitsSwitchOff,

@@ -23,7 +23,7 @@ protected:
     {
         WriteTcpSettings(false, peer.port());
         SwitchOn(gasinstrument::kWitsGas);
-        ASSERT_NE(window.acquisition.witsLink, nullptr);
+        ASSERT_NE(acq.witsLink, nullptr);
         ASSERT_NE(link().tcpClient, nullptr);
         // The connect's own notice: the open took its outcome already.
         ASSERT_TRUE(DeliverNotice());
@@ -31,12 +31,12 @@ protected:
 
     // The rig's side of one exchange: the block in, the reply out after `after`; then the
     // client's notice is delivered, as the event loop would.
-    std::string Exchange(const wits_tcp::Socket& rig, const std::string& reply,
+    std::string Exchange(const wits_tcp::Socket& edr, const std::string& reply,
                          std::chrono::milliseconds after = {})
     {
-        const std::string block = ReadUntil(rig, "!!\r\n");
+        const std::string block = ReadUntil(edr, "!!\r\n");
         std::this_thread::sleep_for(after);
-        WriteText(rig, reply);
+        WriteText(edr, reply);
         EXPECT_TRUE(WaitForExchange(*link().tcpClient));
         EXPECT_TRUE(DeliverNotice());
         return block;
@@ -47,20 +47,20 @@ TEST_F(WitsTcpClient, EachPollSendsOneBlockAndParsesOneReplyOnOneConnection)
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    const wits_tcp::Socket rig = peer.Accept();
-    ASSERT_TRUE(rig.Open());
+    const wits_tcp::Socket edr = peer.Accept();
+    ASSERT_TRUE(edr.Open());
 
-    const std::string block = Exchange(rig, kRigReply);
+    const std::string block = Exchange(edr, kRigReply);
     EXPECT_TRUE(block.starts_with("&&\r\n")) << block;
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000) << "the reply is taken as its poll's own";
+    EXPECT_EQ(acq.driller->FeedDepth(), 5000) << "the reply is taken as its poll's own";
     EXPECT_EQ(link().bytesOut, static_cast<int32_t>(block.size()));
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kRigReply.size()));
     EXPECT_EQ(link().ReadoutText(Wits::kBytesInSlot), std::to_string(kRigReply.size()));
 
     // The second poll's block comes on the same connection.
     Tick();
-    EXPECT_EQ(Exchange(rig, "&&\r\n01105002.0\r\n!!\r\n"), block);
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5002);
+    EXPECT_EQ(Exchange(edr, "&&\r\n01105002.0\r\n!!\r\n"), block);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5002);
     EXPECT_FALSE(peer.Accept(50).Open());
 }
 
@@ -68,8 +68,8 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    const wits_tcp::Socket rig = peer.Accept();
-    ASSERT_TRUE(rig.Open());
+    const wits_tcp::Socket edr = peer.Accept();
+    ASSERT_TRUE(edr.Open());
     // The rig answers each block 10 ms later; the weight on bit names the poll it answers. The
     // open's own tick is the first poll.
     constexpr int kPolls = 15;
@@ -79,7 +79,7 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
             clock.Advance(2000);
             Tick();
         }
-        Exchange(rig, "&&\r\n01105000.0\r\n0116" + std::to_string(poll) + "\r\n!!\r\n",
+        Exchange(edr, "&&\r\n01105000.0\r\n0116" + std::to_string(poll) + "\r\n!!\r\n",
                  std::chrono::milliseconds(10));
         const sys::SystemTime now = sys::LocalTime();
         lastPollOfSlot[wits_day::SlotOf(now.hour, now.minute, now.second)] = poll;
@@ -102,39 +102,40 @@ TEST_F(WitsTcpClient, TheTotalGasTheRigFeedsGoesBackInItem0140)
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    window.wellSettings.sendTotalGasToEdr = 1;
-    const wits_tcp::Socket rig = peer.Accept();
-    ASSERT_TRUE(rig.Open());
-    Exchange(rig, "&&\r\n0140345.6\r\n!!\r\n");
+    store.wellSettings.sendTotalGasToEdr = 1;
+    const wits_tcp::Socket edr = peer.Accept();
+    ASSERT_TRUE(edr.Open());
+    Exchange(edr, "&&\r\n0140345.6\r\n!!\r\n");
     Tick();
-    const std::string block = Exchange(rig, "&&\r\n014012.25\r\n!!\r\n");
+    const std::string block = Exchange(edr, "&&\r\n014012.25\r\n!!\r\n");
     EXPECT_NE(block.find("\r\n0140345.60\r\n"), std::string::npos) << block;
     Tick();
-    const std::string next = Exchange(rig, kRigReply);
+    const std::string next = Exchange(edr, kRigReply);
     EXPECT_NE(next.find("\r\n014012.25\r\n"), std::string::npos) << next;
 }
 
 TEST_F(WitsTcpClient, TheDeveloperSwitchGivesEveryPollAConnectionOfItsOwn)
 {
-    window.developerSwitch = true;
+    rig.installation.developerSwitch = true;
+    store.developerSwitch = true;
     ListeningPeer peer;
     SwitchOnAgainst(peer);
     for (int poll = 0; poll < 3; ++poll) {
-        const wits_tcp::Socket rig = peer.Accept();
-        ASSERT_TRUE(rig.Open()) << "poll " << poll;
-        Exchange(rig, kRigReply);
-        EXPECT_TRUE(ClosedByFarEnd(rig)) << "poll " << poll;
+        const wits_tcp::Socket edr = peer.Accept();
+        ASSERT_TRUE(edr.Open()) << "poll " << poll;
+        Exchange(edr, kRigReply);
+        EXPECT_TRUE(ClosedByFarEnd(edr)) << "poll " << poll;
         Tick();
     }
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5000);
 }
 
 TEST_F(WitsTcpClient, APeerThatNeverAnswersLeavesThePollOnTime)
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    const wits_tcp::Socket rig = peer.Accept();
-    const std::string block = ReadUntil(rig, "!!\r\n");
+    const wits_tcp::Socket edr = peer.Accept();
+    const std::string block = ReadUntil(edr, "!!\r\n");
     ASSERT_TRUE(block.ends_with("!!\r\n"));
 
     // The tick hands the block over and returns while the exchange still waits for a reply.
@@ -145,31 +146,31 @@ TEST_F(WitsTcpClient, APeerThatNeverAnswersLeavesThePollOnTime)
     ASSERT_TRUE(WaitForExchange(*link().tcpClient));
     Tick();
     EXPECT_EQ(link().bytesIn, 0);
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 0);
+    EXPECT_EQ(acq.driller->FeedDepth(), 0);
     // The next poll's block comes all the same.
-    EXPECT_EQ(ReadUntil(rig, "!!\r\n"), block);
+    EXPECT_EQ(ReadUntil(edr, "!!\r\n"), block);
 }
 
 TEST_F(WitsTcpClient, AFiveThousandByteReplyIsCutToTheReceiveText)
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    const wits_tcp::Socket rig = peer.Accept();
+    const wits_tcp::Socket edr = peer.Accept();
     std::string longReply = "&&\r\n01105000.0\r\n";
     while (longReply.size() < 5000 - 4)
         longReply += "0199123456789\r\n";
     longReply.resize(5000 - 4);
     longReply += "!!\r\n";
-    Exchange(rig, longReply);
+    Exchange(edr, longReply);
     EXPECT_EQ(link().bytesIn, 5000);
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5000);
 }
 
 TEST_F(WitsTcpClient, AnOpenWithNoPeerFailsWithTheWinsockMessage)
 {
     WriteTcpSettings(false, UnusedPort());
     SwitchOn(gasinstrument::kWitsGas);
-    EXPECT_EQ(window.acquisition.witsLink, nullptr);
+    EXPECT_EQ(acq.witsLink, nullptr);
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, "Winsock connection Failed");
 }
@@ -178,11 +179,11 @@ TEST_F(WitsTcpClient, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAdditi
 {
     ListeningPeer peer;
     SwitchOnAgainst(peer);
-    const wits_tcp::Socket rig = peer.Accept();
-    const std::string block = Exchange(rig, kRigReply);
+    const wits_tcp::Socket edr = peer.Accept();
+    const std::string block = Exchange(edr, kRigReply);
     link().bytesOut = 50001;
     Tick();
-    Exchange(rig, kRigReply);
+    Exchange(edr, kRigReply);
     EXPECT_EQ(link().bytesOut, static_cast<int32_t>(block.size()));
 }
 

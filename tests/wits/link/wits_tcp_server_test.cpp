@@ -24,10 +24,10 @@ protected:
     {
         WriteTcpSettings(true, 0);
         SwitchOn(gasinstrument::kWitsGas);
-        ASSERT_NE(window.acquisition.witsLink, nullptr);
-        ASSERT_NE(window.acquisition.witsServer, nullptr);
+        ASSERT_NE(acq.witsLink, nullptr);
+        ASSERT_NE(acq.witsServer, nullptr);
     }
-    uint16_t Port() const { return window.acquisition.witsServer->Port(); }
+    uint16_t Port() const { return acq.witsServer->Port(); }
 
     // A client that has been served once, so the server holds its slot.
     wits_tcp::Socket ServedClient()
@@ -41,10 +41,10 @@ protected:
     void WaitForClients(std::size_t count)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (window.acquisition.witsServer->ConnectedClients() != count &&
+        while (acq.witsServer->ConnectedClients() != count &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(window.acquisition.witsServer->ConnectedClients(), count);
+        ASSERT_EQ(acq.witsServer->ConnectedClients(), count);
     }
 };
 
@@ -55,11 +55,11 @@ TEST_F(WitsTcpServer, EveryMessageIsAnsweredAndParsedByTheNextPoll)
     EXPECT_EQ(boxes.Boxes().back().text, "Wits server On TCP");
     const wits_tcp::Socket client = ServedClient();
     Tick();
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5000);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5000);
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(kServedBlock.size()));
 
     // The reply carries what the latest poll published.
-    window.acquisition.driller->lagDepth = 1300;
+    acq.driller->lagDepth = 1300;
     Tick();
     WriteText(client, kServedBlock);
     EXPECT_EQ(ReadUntil(client, "!!\r\n"), "&&\r\n01391300\r\n01401\r\n!!\r\n");
@@ -128,17 +128,17 @@ TEST_F(WitsTcpServer, TheOpenSetsTheFurtherGasesAndTheGasMonitorsShareOfTheFeed)
     };
     for (const GasRoutingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << c.profile << " type " << c.type);
-        window.siteProfile = c.profile;
-        window.acquisition.extraGas = !c.extraGas;
+        rig.SetSiteProfile(c.profile);
+        acq.extraGas = !c.extraGas;
         if (c.gasMonitor)
-            window.acquisition.gasMonitor = std::make_unique<AutoGas>(window.acquisition, c.type);
+            acq.gasMonitor = std::make_unique<AutoGas>(acq, c.type);
         WriteTcpSettings(true, 0);
         SwitchOn(c.type);
-        ASSERT_NE(window.acquisition.witsLink, nullptr);
-        EXPECT_EQ(window.acquisition.extraGas, c.extraGas);
+        ASSERT_NE(acq.witsLink, nullptr);
+        EXPECT_EQ(acq.extraGas, c.extraGas);
         EXPECT_EQ(link().gasMonitorTakesWitsGas, c.monitorTakesWitsGas);
-        window.CmWitsMonitor();
-        window.acquisition.gasMonitor.reset();
+        acq.CmWitsMonitor();
+        acq.gasMonitor.reset();
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce
     WriteText(client, kServedBlock + "&&\r\n01105002.0\r\n!!\r\n");
     EXPECT_EQ(ReadUntil(client, kServerReply + kServerReply), kServerReply + kServerReply);
     Tick();
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5002);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5002);
     EXPECT_EQ(link().bytesIn, static_cast<int32_t>(2 * kServedBlock.size()));
 
     WriteText(client, "&&\r\n0110500");
@@ -175,7 +175,7 @@ TEST_F(WitsTcpServer, OfTwoBlocksInOneSegmentTheLatestIsParsedAndASplitBlockOnce
     EXPECT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
     EXPECT_EQ(ReadUntil(client, "!!\r\n", 100), "") << "one reply for one block";
     Tick();
-    EXPECT_EQ(window.acquisition.driller->FeedDepth(), 5004);
+    EXPECT_EQ(acq.driller->FeedDepth(), 5004);
 }
 
 TEST_F(WitsTcpServer, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAddition)
@@ -188,10 +188,10 @@ TEST_F(WitsTcpServer, TheBytesOutCounterAbove50000StartsAgainBeforeTheNextAdditi
 
 TEST_F(WitsTcpServer, OpenAndCloseAreLoggedWithTheTrafficLogOff)
 {
-    window.acquisition.witsTrafficLog = false;
+    acq.witsTrafficLog = false;
     SwitchOnAsServer();
-    window.CmWitsMonitor();
-    EXPECT_EQ(window.acquisition.witsServer, nullptr);
+    acq.CmWitsMonitor();
+    EXPECT_EQ(acq.witsServer, nullptr);
     const std::string incoming = TrafficLog("witsData--IN");
     EXPECT_NE(incoming.find("Server Open"), std::string::npos);
     EXPECT_NE(incoming.find("Server Closed"), std::string::npos);
@@ -204,7 +204,7 @@ TEST_F(WitsTcpServer, StoppingWithTwoClientsJoinsTheThreadAndClosesEverySocket)
     const wits_tcp::Socket second = ServedClient();
     const uint16_t port = Port();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(window.acquisition.StopWitsServer(), 1);
+    EXPECT_EQ(acq.StopWitsServer(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     EXPECT_TRUE(ClosedByFarEnd(first));
     EXPECT_TRUE(ClosedByFarEnd(second));

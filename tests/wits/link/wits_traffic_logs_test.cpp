@@ -39,7 +39,7 @@ TEST_F(WitsTrafficLogs, TheUnmannedLogAppendsEachText)
 
 TEST_F(WitsTrafficLogs, AnUnwritableLogAnswersZero)
 {
-    window.dataFolder = temp.File("missing/");
+    store.dataFolder = temp.File("missing/");
     EXPECT_EQ(link().LogTraffic("text", false), 0);
 }
 

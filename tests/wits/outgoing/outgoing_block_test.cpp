@@ -25,9 +25,9 @@ TEST_F(PollBlock, WithBothSendSwitchesOffItCarriesTheLagDepthOnly)
 
 TEST_F(PollBlock, GasInstrumentTwoTurnsTheTotalGasOnForTheFirstBlock)
 {
-    window.gasSystem = 2;
+    rig.SetGasSystem(2);
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n!!\r\n");
-    EXPECT_EQ(window.wellSettings.sendTotalGasToEdr, 1);
+    EXPECT_EQ(store.wellSettings.sendTotalGasToEdr, 1);
 }
 
 struct TotalGasCase {
@@ -41,9 +41,9 @@ class TotalGasFromTheRig : public PollBlock,
 
 TEST_P(TotalGasFromTheRig, WitsFedInstrumentsSendTheRigsTotalGasOthersSendOne)
 {
-    window.wellSettings.sendTotalGasToEdr = 1;
-    window.wellSettings.sendTotalGasAsPercent = GetParam().asPercent ? 1 : 0;
-    window.gasSystem = GetParam().gasSystem;
+    store.wellSettings.sendTotalGasToEdr = 1;
+    store.wellSettings.sendTotalGasAsPercent = GetParam().asPercent ? 1 : 0;
+    rig.SetGasSystem(GetParam().gasSystem);
     link().gasValues[0] = 123.456f;
     EXPECT_EQ(OutgoingBlock(),
               std::string("&&\r\n01395000.00\r\n0140") + GetParam().item0140 + "\r\n!!\r\n");
@@ -58,15 +58,15 @@ INSTANTIATE_TEST_SUITE_P(Instruments, TotalGasFromTheRig,
 
 TEST_F(PollBlock, TheCustomLinkInModeTwoSendsItsTotalGasFirst)
 {
-    window.wellSettings.sendTotalGasToEdr = 1;
-    window.gasSystem = 10;
+    store.wellSettings.sendTotalGasToEdr = 1;
+    rig.SetGasSystem(10);
     link().gasValues[0] = 123.456f;
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-    window.acquisition.customWits->totalGas = 40;
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    acq.customWits->totalGas = 40;
     EXPECT_NE(OutgoingBlock().find("\r\n0140123.46\r\n"), std::string::npos);
-    window.acquisition.customWits->mode = 2;
+    acq.customWits->mode = 2;
     EXPECT_NE(OutgoingBlock().find("\r\n014040.00\r\n"), std::string::npos);
-    window.wellSettings.sendTotalGasAsPercent = 1;
+    store.wellSettings.sendTotalGasAsPercent = 1;
     EXPECT_NE(OutgoingBlock().find("\r\n01400.40\r\n"), std::string::npos);
 }
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PollBlock, TheChromatographSwitchAddsTheComponentsTruncated)
 {
-    window.wellSettings.sendChromatographToEdr = 1;
+    store.wellSettings.sendChromatographToEdr = 1;
     SetComponents();
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n"
                                "1212101\r\n12132\r\n12143\r\n12154\r\n12165\r\n12176\r\n12187\r\n"
@@ -115,41 +115,41 @@ TEST_F(PollBlock, TheChromatographSwitchAddsTheComponentsTruncated)
 
 TEST_F(PollBlock, TheOperatorPresetSendsTheComponentsToo)
 {
-    window.operatorPresetB = true;
+    rig.peers.operatorPreset = true;
     SetComponents();
     // The preset alone does not make a full block; with the total gas on it adds 1212 to 1218.
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n!!\r\n");
-    window.wellSettings.sendTotalGasToEdr = 1;
+    store.wellSettings.sendTotalGasToEdr = 1;
     EXPECT_NE(OutgoingBlock().find("\r\n1212101\r\n"), std::string::npos);
 }
 
 TEST_F(PollBlock, SiteProfilesAddTheirItemsAfterTheComponents)
 {
-    window.wellSettings.sendChromatographToEdr = 1;
+    store.wellSettings.sendChromatographToEdr = 1;
     SetComponents();
     const std::string components =
         "1212101\r\n12132\r\n12143\r\n12154\r\n12165\r\n12176\r\n12187\r\n";
-    window.siteProfile = 110;
+    rig.SetSiteProfile(110);
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n" + components +
                                    "8012101\r\n80132\r\n80143\r\n80154\r\n80165\r\n80176\r\n"
                                    "80187\r\n!!\r\n");
-    window.siteProfile = 23;
+    rig.SetSiteProfile(23);
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n" + components +
                                    "802010\r\n802111\r\n802212\r\n!!\r\n");
-    window.siteProfile = 55;
+    rig.SetSiteProfile(55);
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n" + components +
                                    "01440.00\r\n01450.000\r\n!!\r\n");
 }
 
 TEST_F(PollBlock, SiteProfile55AddsItsItemsToTheShortBlock)
 {
-    window.siteProfile = 55;
+    rig.SetSiteProfile(55);
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01440.00\r\n01450.000\r\n!!\r\n");
 }
 
 TEST_F(PollBlock, ValuesThatAreNoWholeNumberGoOutAsZero)
 {
-    window.wellSettings.sendChromatographToEdr = 1;
+    store.wellSettings.sendChromatographToEdr = 1;
     link().witsOut[1] = 1e20f;
     link().witsOut[2] = std::numeric_limits<float>::quiet_NaN();
     const std::string block = OutgoingBlock();

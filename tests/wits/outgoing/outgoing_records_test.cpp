@@ -17,8 +17,8 @@ class LithologyRecords : public WitsFixture {
 protected:
     LithologyRecords()
     {
-        window.currentDepth = 1000;
-        window.wellIdText = "WELL-7";
+        store.currentDepth = 1000;
+        store.wellIdText = "WELL-7";
         link().sendLithology = true;
     }
 
@@ -32,7 +32,7 @@ protected:
 
     int Queue(const std::vector<RECORD>& records)
     {
-        return window.acquisition.QueueWitsLithologyRecords(records);
+        return acq.QueueWitsLithologyRecords(records);
     }
 
     static std::string Record15(int32_t depth, const std::string& lithologyLines)
@@ -80,21 +80,21 @@ TEST_F(LithologyRecords, AQueueOfThreeIsSentOneBlockPerPoll)
 TEST_F(LithologyRecords, AnInPlaceEditorHoldsTheQueueBack)
 {
     Queue({Record(994, "100sh")});
-    window.inPlaceEditorOpen = true;
+    rig.editState.inPlaceEditorOpen = true;
     EXPECT_EQ(OutgoingBlock(), kShortBlock);
-    window.inPlaceEditorOpen = false;
+    rig.editState.inPlaceEditorOpen = false;
     EXPECT_EQ(OutgoingBlock(), kShortBlock + Record15(994, "1511shale\r\n1512100\r\n"));
 }
 
 TEST_F(LithologyRecords, TheCustomLinkSendingLithologyTakesTheBlocksFirst)
 {
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
     EXPECT_EQ(Queue({Record(994, "100sh")}), 1);
     EXPECT_EQ(link().sendQueue.count, 1);
 
-    window.acquisition.customWits->sendLithOut = true;
+    acq.customWits->sendLithOut = true;
     EXPECT_EQ(Queue({Record(996, "100sh"), Record(998, "100sh")}), 2);
-    EXPECT_EQ(window.acquisition.customWits->sendQueue.depths[1], 998);
+    EXPECT_EQ(acq.customWits->sendQueue.depths[1], 998);
     EXPECT_EQ(link().sendQueue.count, 1);
 }
 
@@ -103,13 +103,13 @@ TEST_F(LithologyRecords, WithoutALinkThatSendsLithologyTheBlocksAreDropped)
     link().sendLithology = false;
     EXPECT_EQ(Queue({Record(994, "100sh")}), 0);
     EXPECT_FALSE(link().sendQueue.ready);
-    window.acquisition.witsLink.reset();
+    acq.witsLink.reset();
     EXPECT_EQ(Queue({Record(994, "100sh")}), 0);
 }
 
 TEST_F(LithologyRecords, TheQueueHoldsAtMost500Blocks)
 {
-    window.currentDepth = 3000;
+    store.currentDepth = 3000;
     std::vector<RECORD> records;
     for (int32_t depth = 2; depth <= 1004; depth += 2)
         records.push_back(Record(depth, "100sh"));
@@ -121,11 +121,11 @@ class XrfSamples : public WitsFixture {
 protected:
     XrfSamples()
     {
-        window.wellSettings.sendXrfToEdr = 1;
+        store.wellSettings.sendXrfToEdr = 1;
         WELLSETTINGS stored{};
         stored.lastImportStartDepth = 6010;
         temp.WriteBytes("well/test.cfg", BytesOf(stored));
-        XrfQueue& q = window.acquisition.xrfQueue;
+        XrfQueue& q = acq.xrfQueue;
         for (const int32_t depth : {6000, 6020, 6010}) {
             XRFSAMPLE s;
             s.depth = depth;
@@ -152,18 +152,18 @@ TEST_F(XrfSamples, EachPollSendsTheNextSampleInPlaceOfItsBlock)
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000\r\n01401\r\n63526000\r\n"
                                "90906.00\r\n909613.00\r\n910023.00\r\n910124.0\r\n910629.00\r\n"
                                "910717.00\r\n!!\r\n");
-    EXPECT_EQ(window.acquisition.xrfQueue.next, 1);
+    EXPECT_EQ(acq.xrfQueue.next, 1);
     EXPECT_NE(OutgoingBlock().find("\r\n63526020\r\n90906.02\r\n"), std::string::npos);
-    EXPECT_EQ(window.acquisition.deepestXrfDepthSent, 6020);
-    EXPECT_TRUE(window.acquisition.xrfQueue.filled);
+    EXPECT_EQ(acq.deepestXrfDepthSent, 6020);
+    EXPECT_TRUE(acq.xrfQueue.filled);
 
     EXPECT_NE(OutgoingBlock().find("\r\n63526010\r\n"), std::string::npos);
-    EXPECT_FALSE(window.acquisition.xrfQueue.filled);
-    EXPECT_TRUE(window.acquisition.xrfQueue.samples.empty());
-    EXPECT_EQ(window.acquisition.xrfQueue.next, 0);
-    EXPECT_TRUE(window.acquisition.xrfQueue.blockText.empty());
+    EXPECT_FALSE(acq.xrfQueue.filled);
+    EXPECT_TRUE(acq.xrfQueue.samples.empty());
+    EXPECT_EQ(acq.xrfQueue.next, 0);
+    EXPECT_TRUE(acq.xrfQueue.blockText.empty());
     // The depth of the last sample sent is kept when it is deeper than the stored one.
-    EXPECT_EQ(window.acquisition.deepestXrfDepthSent, 6010);
+    EXPECT_EQ(acq.deepestXrfDepthSent, 6010);
     EXPECT_EQ(StoredDeepestXrfDepth(), 6010);
 
     EXPECT_EQ(OutgoingBlock(), "&&\r\n01395000.00\r\n01401\r\n!!\r\n");
@@ -171,31 +171,31 @@ TEST_F(XrfSamples, EachPollSendsTheNextSampleInPlaceOfItsBlock)
 
 TEST_F(XrfSamples, ADeeperLastSampleIsKeptInTheWellSettings)
 {
-    window.acquisition.xrfQueue.samples.pop_back();
+    acq.xrfQueue.samples.pop_back();
     OutgoingBlock();
     OutgoingBlock();
     EXPECT_EQ(StoredDeepestXrfDepth(), 6020);
-    EXPECT_EQ(Value(window.wellSettings.lastImportStartDepth), 6020);
+    EXPECT_EQ(Value(store.wellSettings.lastImportStartDepth), 6020);
 }
 
 TEST_F(XrfSamples, TheChromatographSwitchAddsTheComponentsToTheSample)
 {
-    window.wellSettings.sendChromatographToEdr = 1;
+    store.wellSettings.sendChromatographToEdr = 1;
     link().witsOut[1] = 55.5f;
     EXPECT_NE(OutgoingBlock().find("\r\n121255\r\n12130\r\n"), std::string::npos);
 }
 
 TEST_F(XrfSamples, WithTheSwitchOffTheQueueWaits)
 {
-    window.wellSettings.sendXrfToEdr = 0;
+    store.wellSettings.sendXrfToEdr = 0;
     EXPECT_EQ(OutgoingBlock(), kShortBlock);
-    EXPECT_EQ(window.acquisition.xrfQueue.next, 0);
+    EXPECT_EQ(acq.xrfQueue.next, 0);
 }
 
 TEST_F(WitsFixture, RecordThirteenCarriesTheLaggedComponentsTimesAHundred)
 {
-    window.wellIdText = "WELL-7";
-    window.acquisition.lastLaggedGas = {0, 12.5f, 0.29f, 3, 0, 0, 0, 1.017f, 0};
+    store.wellIdText = "WELL-7";
+    acq.lastLaggedGas = {0, 12.5f, 0.29f, 3, 0, 0, 0, 1.017f, 0};
     link().BuildGasRecordBlock();
     EXPECT_TRUE(link().gasRecordReady);
     EXPECT_EQ(link().gasRecordBlock,

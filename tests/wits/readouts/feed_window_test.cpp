@@ -28,7 +28,7 @@ struct ColourCase {
 
 class FeedWindow : public WitsFixture {
 protected:
-    FeedWindow() : window_(window.acquisition, WitsDisplayDlg::kWitsOnSerial) { window_.Create(); }
+    FeedWindow() : window_(acq, WitsDisplayDlg::kWitsOnSerial) { window_.Create(); }
 
     void Show(const char* percent)
     {
@@ -73,7 +73,7 @@ TEST(FeedWindowClock, HoursShowOnATwelveHourClock)
 TEST_F(FeedWindow, TheThirdFailedUpdateInARowSoundsTheAlarm)
 {
     ui::RecordingSound sound;
-    window.localTime = {2024, 3, 2, 5, 13, 45, 27, 0};
+    store.localTime = {2024, 3, 2, 5, 13, 45, 27, 0};
     window_.ShowUpdateStatus(false);
     window_.ShowUpdateStatus(false);
     window_.ShowUpdateStatus(true);
@@ -87,21 +87,21 @@ TEST_F(FeedWindow, TheThirdFailedUpdateInARowSoundsTheAlarm)
     EXPECT_FALSE(window_.BoxColour().has_value());
 
     const QImage image = window_.Window()->grab().toImage();
-    const int u = window.charWidth;
+    const int u = rig.peers.textUnits.cx;
     EXPECT_EQ(image.pixelColor(u, window_.Window()->height() - u), QColor(255, 0, 0));
 }
 
 TEST_F(FeedWindow, TheGammaFieldsShowOnlyWithTheGammaReadout)
 {
     std::copy_n("88", 2, texts[13].begin());
-    window.acquisition.gammaReadout = false;
+    acq.gammaReadout = false;
     window_.ShowValues(texts, false);
     for (const int id :
          {WitsDisplayDlg::kRtgValue, WitsDisplayDlg::kRtgDepth, WitsDisplayDlg::kRtgLabel})
         EXPECT_FALSE(window_.IsVisible(id)) << id;
     EXPECT_EQ(window_.GetText(WitsDisplayDlg::kRtgValue), "");
 
-    window.acquisition.gammaReadout = true;
+    acq.gammaReadout = true;
     window_.ShowValues(texts, false);
     EXPECT_TRUE(window_.IsVisible(WitsDisplayDlg::kRtgValue));
     EXPECT_EQ(window_.GetText(WitsDisplayDlg::kRtgValue), "88");

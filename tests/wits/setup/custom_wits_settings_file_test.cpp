@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 
 namespace {
 
-class CustWitsCfgFile : public WindowFoldersFixture {
+class CustWitsCfgFile : public AcquisitionFoldersFixture {
 protected:
     // Bytes that differ from any default.
     static std::string Pattern(std::size_t size)
@@ -45,7 +45,7 @@ TEST_F(CustWitsCfgFile, AMissingOrOverlongFileGivesTheDefaults)
         if (size >= 0)
             temp.WriteBytes("data/custwits.cfg", Pattern(static_cast<std::size_t>(size)));
         CUSTWITSCFG record;
-        EXPECT_EQ(window.acquisition.ReadCustWitsCfg(record), 1);
+        EXPECT_EQ(acq.ReadCustWitsCfg(record), 1);
         ExpectDefaults(record);
     }
 }
@@ -56,7 +56,7 @@ TEST_F(CustWitsCfgFile, AShorterFileFillsItsLeadingBytesAndLeavesTheRestZero)
         temp.WriteBytes("data/custwits.cfg", Pattern(size));
         CUSTWITSCFG record;
         Acquisition::DefaultCustWitsCfg(record);
-        EXPECT_EQ(window.acquisition.ReadCustWitsCfg(record), 1);
+        EXPECT_EQ(acq.ReadCustWitsCfg(record), 1);
         EXPECT_EQ(BytesOf(record), Pattern(size) + std::string(sizeof record - size, '\0')) << size;
     }
 }
@@ -67,12 +67,12 @@ TEST_F(CustWitsCfgFile, IsWrittenOnlyWithAWellOpen)
     Acquisition::DefaultCustWitsCfg(record);
     record.witsTcpPort = 5001;
 
-    window.wellBaseName.clear();
-    EXPECT_EQ(window.acquisition.WriteCustWitsCfg(record), 0);
+    store.wellBaseName.clear();
+    EXPECT_EQ(acq.WriteCustWitsCfg(record), 0);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
 
-    window.wellBaseName = "test";
-    EXPECT_EQ(window.acquisition.WriteCustWitsCfg(record), 1);
+    store.wellBaseName = "test";
+    EXPECT_EQ(acq.WriteCustWitsCfg(record), 1);
     EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), BytesOf(record));
 }
 

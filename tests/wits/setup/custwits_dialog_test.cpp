@@ -9,7 +9,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "support/window/WindowFoldersFixture.h"
+#include "support/acquisition/AcquisitionFoldersFixture.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/setup/CUSTWITSCFG.h"
 #include "wits/setup/CustWitsControls.h"
@@ -27,7 +27,7 @@ void Choose(ui::Dialog& dialog, int id, int index)
     emit combo->activated(index);
 }
 
-class CustWitsSetup : public WindowFoldersFixture {
+class CustWitsSetup : public AcquisitionFoldersFixture {
 protected:
     CUSTWITSCFG SavedRecord() const
     {
@@ -45,7 +45,7 @@ protected:
 
     // Types into box `id` of the dialog the command opens and presses Save and Close: the
     // dialog stays open with the focus in the box and the one message.
-    void ExpectRefused(int id, const char* typed, const char* message, void (LogWindow::*command)())
+    void ExpectRefused(int id, const char* typed, const char* message, void (WitsLinks::*command)())
     {
         boxes.Clear();
         int focused = -1;
@@ -56,7 +56,7 @@ protected:
         });
         host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
 
-        (window.*command)();
+        (acq.*command)();
 
         EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
         ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(CustWitsSetup, WithNoFileTheCustomFormShowsTheDefaultsAndCancelWritesNoth
         d.Press(ui::IDCANCEL);
     });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     EXPECT_EQ(host.StepsLeft(), 0u);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
@@ -103,7 +103,7 @@ TEST_F(CustWitsSetup, SerialBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmCustomWitsSetup);
+        ExpectRefused(c.id, c.typed, c.message, &WitsLinks::CmCustomWitsSetup);
         EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
     }
 }
@@ -126,7 +126,7 @@ TEST_F(CustWitsSetup, ConnectionModesActAtOnceAndSaveAndCloseWritesTheRecord)
         d.Press(ui::IDOK);
     });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     const CUSTWITSCFG saved = SavedRecord();
     EXPECT_EQ(saved.connectionMode, 2);
@@ -141,10 +141,10 @@ TEST_F(CustWitsSetup, ConnectionModesActAtOnceAndSaveAndCloseWritesTheRecord)
 
 TEST_F(CustWitsSetup, WithNoWellOpenSaveAndCloseClosesButWritesNothing)
 {
-    window.wellBaseName.clear();
+    store.wellBaseName.clear();
     host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     EXPECT_EQ(host.Captions().size(), 1u);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
@@ -152,10 +152,10 @@ TEST_F(CustWitsSetup, WithNoWellOpenSaveAndCloseClosesButWritesNothing)
 
 TEST_F(CustWitsSetup, SavingWhileTheCustomLinkRunsAsksForARestart)
 {
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
     host.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text,
@@ -170,7 +170,7 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
         customWidth = d.Window()->width();
         d.Press(ui::IDCANCEL);
     });
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
     CUSTWITSCFG record;
     Acquisition::DefaultCustWitsCfg(record);
@@ -201,7 +201,7 @@ TEST_F(CustWitsSetup, TheTcpFormIsNarrowerAndEditsTheWitsLinksAddress)
         d.Press(ui::IDOK);
     });
 
-    window.CmWitsConnection();
+    acq.CmWitsConnection();
 
     const CUSTWITSCFG saved = SavedRecord();
     EXPECT_EQ(saved.isServer, 1);
@@ -231,16 +231,16 @@ TEST_F(CustWitsSetup, TcpBoxesThatHoldNoNumberInRangeAreRefusedAndNothingIsWritt
     const std::string before = temp.ReadBytes("data/custwits.cfg");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ExpectRefused(c.id, c.typed, c.message, &LogWindow::CmWitsConnection);
+        ExpectRefused(c.id, c.typed, c.message, &WitsLinks::CmWitsConnection);
         EXPECT_EQ(temp.ReadBytes("data/custwits.cfg"), before);
     }
 }
 
 TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)
 {
-    window.derivedWell = true;
+    store.derivedWell = true;
 
-    window.CmWitsConnection();
+    acq.CmWitsConnection();
 
     EXPECT_TRUE(host.Captions().empty());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -249,48 +249,48 @@ TEST_F(CustWitsSetup, TheTcpSetupRefusesATvdWell)
 
 TEST_F(CustWitsSetup, CancelSendStopsTheLithologyOutQueueAndKeepsItsDepth)
 {
-    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
-    window.acquisition.witsSwitches.extendedWitsOutput = true;
-    auto link = std::make_unique<CUSTWITS>(window);
+    acq.WriteGasMonCfg(RepairedGasMonCfg());
+    acq.witsSwitches.extendedWitsOutput = true;
+    auto link = std::make_unique<CUSTWITS>(acq);
     link->sendLithOut = true;
     for (const int32_t depth : {5000, 5002, 5004})
         link->sendQueue.Add("&&\r\n!!\r\n", depth);
     link->sendQueue.next = 1;
     link->lastDepthSent = 5000;
-    window.acquisition.customWits = std::move(link);
+    acq.customWits = std::move(link);
     host.Script([](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(SendNow), "Cancel Send");
         d.Press(SendNow);
     });
 
-    window.CmCustomWitsSetup();
+    acq.CmCustomWitsSetup();
 
-    const CUSTWITS& stopped = *window.acquisition.customWits;
+    const CUSTWITS& stopped = *acq.customWits;
     EXPECT_EQ(stopped.lastDepthSent, 5002);
     EXPECT_FALSE(stopped.sendQueue.ready);
     EXPECT_EQ(stopped.sendQueue.count, 0);
     EXPECT_EQ(stopped.sendQueue.depths[1], 0);
     GASMONCFG settings;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(settings), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 5002);
     EXPECT_FALSE(temp.Exists("data/custwits.cfg"));
 }
 
 TEST_F(CustWitsSetup, CancelSendEndsAPendingLithologyResend)
 {
-    window.acquisition.WriteGasMonCfg(RepairedGasMonCfg());
-    window.acquisition.customWits = std::make_unique<CUSTWITS>(window);
-    window.acquisition.customWits->extendedWitsOut = true;
-    window.acquisition.customWits->lastDepthSent = 7100;
-    window.acquisition.customWits->sendQueue.count = 9;
-    window.acquisition.lithologyResendPending = true;
+    acq.WriteGasMonCfg(RepairedGasMonCfg());
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    acq.customWits->extendedWitsOut = true;
+    acq.customWits->lastDepthSent = 7100;
+    acq.customWits->sendQueue.count = 9;
+    acq.lithologyResendPending = true;
 
-    window.acquisition.SendOrCancelLithologyOut();
+    acq.SendOrCancelLithologyOut();
 
-    EXPECT_FALSE(window.acquisition.lithologyResendPending);
-    EXPECT_EQ(window.acquisition.customWits->sendQueue.count, 0);
+    EXPECT_FALSE(acq.lithologyResendPending);
+    EXPECT_EQ(acq.customWits->sendQueue.count, 0);
     GASMONCFG settings;
-    ASSERT_EQ(window.acquisition.ReadGasMonCfg(settings), 1);
+    ASSERT_EQ(acq.ReadGasMonCfg(settings), 1);
     EXPECT_EQ(settings.custWitsLastDepth, 7102);
 }
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LogWindow.h"
+#include "wits/setup/CUSTWITSCFG.h"
 #include "support/PackedValue.h"
 
 namespace {
