@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "GamePortFixture.h"
+#include "drilling/GamePortFixture.h"
 #include "app/acquisition/DrillingStatusPanel.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
