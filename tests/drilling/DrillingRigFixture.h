@@ -150,8 +150,8 @@ protected:
         ASSERT_TRUE(sys::ReplaceFile(path, records.data(), records.size() * sizeof(R)));
     }
 
-    // The store takes the well up as an opening leaves it: its paths, its span and its last
-    // record's carried value.
+    // The store takes the well up as an opening leaves it: its paths, its checked record files
+    // with their spans, and its last record's carried value.
     void Open(const std::string& path)
     {
         WellStore& store = rig_.store;
@@ -160,13 +160,13 @@ protected:
         store.dvwPath = path;
         store.dvxPath = base + ".dvx";
         store.fitPath = base + ".fit";
+        (void)store.LoadAndRepairDepthFile();
         int32_t first = 0;
         int32_t last = 0;
         ASSERT_TRUE(store.ReadDepthFileEnds(path, first, last));
         store.startDepth = first;
         store.currentDepth = last;
-        store.extStartDepth = 0;
-        store.extEndDepth = 0;
+        (void)store.LoadAndRepairExtFile();
         const std::optional<RECORD> lastRecord = store.ReadLastDepthRecord(path);
         ASSERT_TRUE(lastRecord.has_value());
         store.lastCarriedDrillValue = lastRecord->carriedDrillValue;
