@@ -160,12 +160,7 @@ protected:
         store.dvwPath = path;
         store.dvxPath = base + ".dvx";
         store.fitPath = base + ".fit";
-        (void)store.LoadAndRepairDepthFile();
-        int32_t first = 0;
-        int32_t last = 0;
-        ASSERT_TRUE(store.ReadDepthFileEnds(path, first, last));
-        store.startDepth = first;
-        store.currentDepth = last;
+        ASSERT_NE(store.LoadAndRepairDepthFile(), 0);
         (void)store.LoadAndRepairExtFile();
         const std::optional<RECORD> lastRecord = store.ReadLastDepthRecord(path);
         ASSERT_TRUE(lastRecord.has_value());
