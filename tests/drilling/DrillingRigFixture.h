@@ -14,6 +14,7 @@
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "drilling/mode/DrillingServices.h"
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
@@ -23,6 +24,7 @@
 #include "support/acquisition/AcquisitionRig.h"
 #include "support/files/TempWellFolder.h"
 #include "support/hosts/ui/ScriptedMessageHost.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
@@ -103,6 +105,8 @@ class DrillingRigFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kStart = 1000;
     static constexpr int32_t kEnd = 5000;
+    static constexpr int32_t kLastDrillingTick = 10000;
+    static constexpr int32_t kGamePortRenewalTicks = 10;
 
     DrillingRigFixture() : clock_(Noon())
     {
@@ -169,37 +173,52 @@ protected:
         (void)store.LoadWellSettings(store.wellSettings);
     }
 
-    // Drilling mode on as the window's Drilling command puts it on: the gas system the well's
-    // settings name, the game port unless the gas system or profile do without it, acquisition's
-    // start, the mode's flag, acquisition's run and the settings saved.
+    // Drilling mode on and off as the window's Drilling command switches it: the gas system the
+    // well's settings name, the game port unless the gas system or profile do without it,
+    // acquisition's start and run or its stop around the mode's flag, and the settings saved.
     void SwitchDrillingOn()
     {
         WELLSETTINGS settings;
-        (void)rig_.store.LoadWellSettings(settings);
-        if (settings.gasSystem >= 0)
-            rig_.SetGasSystem(settings.gasSystem);
-        const bool gamePortUsed = !OneOf(rig_.installation.gasSystem, {6, 10, 11, 14}) &&
-                                  rig_.installation.siteProfile != 141;
-        rig_.acquisition.gamePortAbsent = !gamePortUsed;
+        const bool gamePortUsed = TakeCommandSettings(settings);
         rig_.acquisition.BeginDrilling(settings, gamePortUsed);
         rig_.SetDrillingMode(true);
         rig_.acquisition.RunDrilling(settings);
-        rig_.acquisition.KeepBackupSettings(settings);
-        (void)rig_.store.SaveWellSettings(settings);
+        SaveCommandSettings(settings);
     }
-    // And off again, as the command's stop leaves it.
     void SwitchDrillingOff()
     {
         WELLSETTINGS settings;
-        (void)rig_.store.LoadWellSettings(settings);
+        (void)TakeCommandSettings(settings);
         rig_.acquisition.EndDrilling(settings);
         rig_.SetDrillingMode(false);
-        rig_.acquisition.KeepBackupSettings(settings);
-        (void)rig_.store.SaveWellSettings(settings);
+        SaveCommandSettings(settings);
     }
     bool DrillingOn() const { return rig_.store.drillingMode; }
 
     Driller& Drilling() { return *rig_.acquisition.driller; }
+
+    // One 200 ms tick of the drilling timer after the clock moved on, one step of the intake as
+    // the window's timer runs it: the stroke counter counts, the game port is captured anew every
+    // tenth tick while the mode holds it, and the rig clock ticks.
+    void DrillingTick()
+    {
+        clock_.Advance(200);
+        Acquisition& acq = rig_.acquisition;
+        const IntakeStep step(rig_.store);
+        if (!acq.driller)
+            return;
+        Driller& drilling = *acq.driller;
+        if (++drilling.tickCounter > kLastDrillingTick)
+            drilling.tickCounter = 1;
+        LogTime* rigClock = drilling.rigClock.get();
+        if (rigClock && rigClock->strokes)
+            rigClock->strokes->CountPumpStrokes();
+        if (DrillingOn() && acq.gamePortCaptured &&
+            drilling.tickCounter % kGamePortRenewalTicks == 0)
+            acq.CaptureGamePort();
+        if (rigClock)
+            rigClock->Tick(rigClock->offBottom);
+    }
 
     // One foot drilled that took `seconds` on the rig clock.
     void DrillFoot(int32_t seconds = 120)
@@ -225,6 +244,23 @@ protected:
         std::vector<R> records(bytes.size() / sizeof(R));
         std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
         return records;
+    }
+
+    // The command's settings record and gas system; true when the game port is used.
+    bool TakeCommandSettings(WELLSETTINGS& settings)
+    {
+        (void)rig_.store.LoadWellSettings(settings);
+        if (settings.gasSystem >= 0)
+            rig_.SetGasSystem(settings.gasSystem);
+        const bool gamePortUsed = !OneOf(rig_.installation.gasSystem, {6, 10, 11, 14}) &&
+                                  rig_.installation.siteProfile != 141;
+        rig_.acquisition.gamePortAbsent = !gamePortUsed;
+        return gamePortUsed;
+    }
+    void SaveCommandSettings(WELLSETTINGS& settings)
+    {
+        rig_.acquisition.KeepBackupSettings(settings);
+        (void)rig_.store.SaveWellSettings(settings);
     }
 
     TempWellFolder temp_;

@@ -7,7 +7,6 @@
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/dialogs/InputText.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
-#include "wellfile/WellStore.h"
 #include "wellfile/records/ExtChannels.h"
 
 // Drilling mode on the rig over a well of its own depths, its odd feet drilled in 1 minute and
@@ -43,18 +42,7 @@ protected:
 
     LogTime& Clock() { return *Drilling().rigClock; }
 
-    // One 200 ms tick of the drilling timer after the clock moved on, as the window's timer runs
-    // it: one step of the intake in which the stroke counter counts and the rig clock ticks.
-    void Tick()
-    {
-        clock_.Advance(200);
-        const IntakeStep step(rig_.store);
-        LogTime* rigClock = Drilling().rigClock.get();
-        if (rigClock && rigClock->strokes)
-            rigClock->strokes->CountPumpStrokes();
-        if (rigClock)
-            rigClock->Tick(rigClock->offBottom);
-    }
+    void Tick() { DrillingTick(); }
     void RunSeconds(double seconds)
     {
         for (int i = 0; i < static_cast<int>(seconds * 5 + 0.5); ++i)

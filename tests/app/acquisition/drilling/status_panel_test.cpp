@@ -145,8 +145,10 @@ TEST_P(PanelLayout, SomeProfilesUseTheCompactPanelWithTheDrillingBoxEvenOffBotto
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PanelLayout,
-                         ::testing::Values(PanelLayoutCase{17, 0, true}, PanelLayoutCase{88, 1, true},
-                                           PanelLayoutCase{136, 0, true}, PanelLayoutCase{136, 1, false},
+                         ::testing::Values(PanelLayoutCase{17, 0, true},
+                                           PanelLayoutCase{88, 1, true},
+                                           PanelLayoutCase{136, 0, true},
+                                           PanelLayoutCase{136, 1, false},
                                            PanelLayoutCase{1, 0, false}));
 
 TEST_F(StatusPanel, OnBottomTheFullPanelShowsTheDrillingBox)
