@@ -34,7 +34,7 @@
 
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
 // are made as empty objects on acquisition, so the mode's stop has something to close.
-class RigDrillingServices final : public DrillingServices {
+class RigDrillingServices : public DrillingServices {
 public:
     std::vector<std::string> calls;
     bool backupSucceeds = true;
