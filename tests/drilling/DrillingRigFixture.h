@@ -178,6 +178,7 @@ protected:
     // acquisition's start and run or its stop around the mode's flag, and the settings saved.
     void SwitchDrillingOn()
     {
+        FollowMachineClock();
         WELLSETTINGS settings;
         const bool gamePortUsed = TakeCommandSettings(settings);
         rig_.acquisition.BeginDrilling(settings, gamePortUsed);
@@ -203,6 +204,7 @@ protected:
     void DrillingTick()
     {
         clock_.Advance(200);
+        FollowMachineClock();
         Acquisition& acq = rig_.acquisition;
         const IntakeStep step(rig_.store);
         if (!acq.driller)
@@ -245,6 +247,9 @@ protected:
         std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
         return records;
     }
+
+    // The local clock service shows the machine's time, as the window's does.
+    void FollowMachineClock() { rig_.clock.now = sys::LocalTime(); }
 
     // The command's settings record and gas system; true when the game port is used.
     bool TakeCommandSettings(WELLSETTINGS& settings)
