@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drilling/AlarmFixture.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"
 
