@@ -20,15 +20,14 @@
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
 // are made as empty objects, so the mode's stop has something to close. What it asks of the
 // live-update and package set-ups the window answers.
-class RecordingServices : public WindowDrillingServices {
+class WindowRecordingServices : public WindowDrillingServices {
 public:
-    explicit RecordingServices(LogWindow& window) : WindowDrillingServices(window), window_(window)
+    explicit WindowRecordingServices(LogWindow& window)
+        : WindowDrillingServices(window), window_(window)
     {
     }
 
     std::vector<std::string> calls;
-    bool backupSucceeds = true;
-    int witsRelayPort = 0;
 
     void StartGasMonitor(Acquisition& acq) override
     {
@@ -39,7 +38,6 @@ public:
     {
         calls.push_back("wits");
         acq.witsLink = std::make_unique<Wits>(window_);
-        acq.witsLink->relayPort = witsRelayPort;
     }
     void StartCustomWits(Acquisition& acq) override
     {
@@ -50,7 +48,7 @@ public:
     {
         calls.push_back(
             FormatText("backup %s %d", std::string(reason).c_str(), acq.Store().currentDepth));
-        return backupSucceeds ? 1 : 0;
+        return 1;
     }
     void BuildUpdatePackage(Acquisition& acq) override
     {
@@ -77,7 +75,7 @@ protected:
     {
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>(*window_);
+        auto services = std::make_unique<WindowRecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
     }
@@ -152,5 +150,5 @@ protected:
 
     sys::FakeClock clock_;
     std::unique_ptr<LogWindow> window_;
-    RecordingServices* services_ = nullptr;
+    WindowRecordingServices* services_ = nullptr;
 };

@@ -38,10 +38,8 @@ class RigDrillingServices : public DrillingServices {
 public:
     std::vector<std::string> calls;
     bool backupSucceeds = true;
-    int witsRelayPort = 0;
     int32_t liveUpdateStepFt = 0;
     bool sendsPackages = false;
-    std::vector<std::string> mailed;
 
     void StartGasMonitor(Acquisition& acq) override
     {
@@ -52,7 +50,6 @@ public:
     {
         calls.push_back("wits");
         acq.witsLink = std::make_unique<Wits>(acq);
-        acq.witsLink->relayPort = witsRelayPort;
     }
     void StartCustomWits(Acquisition& acq) override
     {
@@ -76,7 +73,10 @@ public:
     }
     int32_t LiveUpdateStepFt() const override { return liveUpdateStepFt; }
     bool SendsPackagesWhileDrilling() const override { return sendsPackages; }
-    void HandToMail(std::string_view text) override { mailed.emplace_back(text); }
+    void HandToMail(std::string_view text) override
+    {
+        calls.push_back("mail " + std::string(text));
+    }
 };
 
 // The machine's folders in a temporary folder while a test lives: the registry file ("config")

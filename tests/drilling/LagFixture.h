@@ -50,7 +50,7 @@ protected:
         window_.reset();
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>(*window_);
+        auto services = std::make_unique<WindowRecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
         Open(DataFile("well.dvw"));
@@ -71,16 +71,6 @@ protected:
     {
         for (int i = 0; i < static_cast<int>(seconds * 5 + 0.5); ++i)
             Tick();
-    }
-
-    // Puts the search on one filled slot whose foot is depth: the next search lands on it.
-    void LagSearchFinds(int32_t depth)
-    {
-        Driller& d = Drilling();
-        d.ringIndex = 1;
-        d.depthRing[0] = depth;
-        d.cumulativeMinutesRing[0] = 0;
-        d.lagMinutesRing[0] = 0;
     }
 
     ui::ScriptedDialogHost prompts_;
