@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DrillingWellFiles.h"
 #include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
 #include "drilling/Driller.h"
@@ -128,23 +129,13 @@ protected:
                          int32_t end = kEnd)
     {
         const std::string base = DataFile(name);
-        std::vector<RECORD> records;
-        for (int32_t depth = kStart; depth <= end; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
-            records.push_back(record);
-        }
-        RECORD& last = records.back();
+        DrillingWellFiles well(kStart, end);
+        RECORD& last = well.records.back();
         last.carriedDrillValue = 12.5f;
         last.carriedCode = 40;
         last.rateScaleCode = 2;
         last.gasScaleCode = 3;
-        WriteFile(base + ".dvw", records);
-        std::vector<extRecord> feet(static_cast<std::size_t>(end - kStart + 1));
-        for (std::size_t i = 0; i < feet.size(); ++i)
-            feet[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
-        WriteFile(base + ".dvx", feet);
-        WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{settings});
+        EXPECT_TRUE(well.Write(base, settings));
         return base + ".dvw";
     }
 

@@ -20,21 +20,13 @@ protected:
     void StartDrillingWell(int32_t start, int32_t end, float lagTime)
     {
         const std::string base = DataFile("well");
-        std::vector<RECORD> records;
-        for (int32_t depth = start; depth <= end; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
+        DrillingWellFiles well(start, end);
+        for (RECORD& record : well.records) {
             record.drillRateShallowFoot = kOddFootMinutes; // offset 4: the record's odd foot
             record.drillRateDeepFoot = kEvenFootMinutes; // offset 8: its even foot
-            records.push_back(record);
         }
-        records.back().carriedDrillValue = lagTime;
-        WriteFile(base + ".dvw", records);
-        std::vector<extRecord> feet(static_cast<std::size_t>(end - start + 1));
-        for (std::size_t i = 0; i < feet.size(); ++i)
-            feet[i].depth = static_cast<float>(start + static_cast<int32_t>(i));
-        WriteFile(base + ".dvx", feet);
-        WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{WELLSETTINGS{}});
+        well.records.back().carriedDrillValue = lagTime;
+        ASSERT_TRUE(well.Write(base, WELLSETTINGS{}));
         Open(base + ".dvw");
         SwitchDrillingOn();
         ASSERT_TRUE(DrillingOn());
