@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DrillingWellFiles.h"
 #include "support/window/WellOpeningFixture.h"
 #include "drilling/Driller.h"
 #include "app/acquisition/WindowDrillingServices.h"
@@ -20,15 +21,14 @@
 // Records what drilling mode asks of the links and the transfer functions; the links it starts
 // are made as empty objects, so the mode's stop has something to close. What it asks of the
 // live-update and package set-ups the window answers.
-class RecordingServices : public WindowDrillingServices {
+class WindowRecordingServices : public WindowDrillingServices {
 public:
-    explicit RecordingServices(LogWindow& window) : WindowDrillingServices(window), window_(window)
+    explicit WindowRecordingServices(LogWindow& window)
+        : WindowDrillingServices(window), window_(window)
     {
     }
 
     std::vector<std::string> calls;
-    bool backupSucceeds = true;
-    int witsRelayPort = 0;
 
     void StartGasMonitor(Acquisition& acq) override
     {
@@ -39,7 +39,6 @@ public:
     {
         calls.push_back("wits");
         acq.witsLink = std::make_unique<Wits>(window_);
-        acq.witsLink->relayPort = witsRelayPort;
     }
     void StartCustomWits(Acquisition& acq) override
     {
@@ -50,7 +49,7 @@ public:
     {
         calls.push_back(
             FormatText("backup %s %d", std::string(reason).c_str(), acq.Store().currentDepth));
-        return backupSucceeds ? 1 : 0;
+        return 1;
     }
     void BuildUpdatePackage(Acquisition& acq) override
     {
@@ -77,7 +76,7 @@ protected:
     {
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>(*window_);
+        auto services = std::make_unique<WindowRecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
     }
@@ -90,23 +89,13 @@ protected:
                          int32_t end = kEnd, const std::string& folder = {})
     {
         const std::string base = (folder.empty() ? DataFile("") : folder) + name;
-        std::vector<RECORD> records;
-        for (int32_t depth = kStart; depth <= end; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
-            records.push_back(record);
-        }
-        RECORD& last = records.back();
+        DrillingWellFiles well(kStart, end);
+        RECORD& last = well.records.back();
         last.carriedDrillValue = 12.5f;
         last.carriedCode = 40;
         last.rateScaleCode = 2;
         last.gasScaleCode = 3;
-        WriteFile(base + ".dvw", records);
-        std::vector<extRecord> feet(static_cast<std::size_t>(end - kStart + 1));
-        for (std::size_t i = 0; i < feet.size(); ++i)
-            feet[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
-        WriteFile(base + ".dvx", feet);
-        WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{settings});
+        EXPECT_TRUE(well.Write(base, settings));
         return base + ".dvw";
     }
 
@@ -152,5 +141,5 @@ protected:
 
     sys::FakeClock clock_;
     std::unique_ptr<LogWindow> window_;
-    RecordingServices* services_ = nullptr;
+    WindowRecordingServices* services_ = nullptr;
 };

@@ -21,21 +21,13 @@ protected:
     void StartDrillingWell(int32_t start, int32_t end, float lagTime)
     {
         const std::string base = DataFile("well");
-        std::vector<RECORD> records;
-        for (int32_t depth = start; depth <= end; depth += 2) {
-            RECORD record{};
-            record.depth = depth;
+        DrillingWellFiles well(start, end);
+        for (RECORD& record : well.records) {
             record.drillRateShallowFoot = kOddFootMinutes; // offset 4: the record's odd foot
             record.drillRateDeepFoot = kEvenFootMinutes; // offset 8: its even foot
-            records.push_back(record);
         }
-        records.back().carriedDrillValue = lagTime;
-        WriteFile(base + ".dvw", records);
-        std::vector<extRecord> feet(static_cast<std::size_t>(end - start + 1));
-        for (std::size_t i = 0; i < feet.size(); ++i)
-            feet[i].depth = static_cast<float>(start + static_cast<int32_t>(i));
-        WriteFile(base + ".dvx", feet);
-        WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{WELLSETTINGS{}});
+        well.records.back().carriedDrillValue = lagTime;
+        ASSERT_TRUE(well.Write(base, WELLSETTINGS{}));
         Open(base + ".dvw");
         window_->CmDrilling();
         ASSERT_TRUE(window_->drillingMode);
@@ -50,7 +42,7 @@ protected:
         window_.reset();
         window_ = OpenWindow();
         window_->firstCopy = true;
-        auto services = std::make_unique<RecordingServices>(*window_);
+        auto services = std::make_unique<WindowRecordingServices>(*window_);
         services_ = services.get();
         window_->acquisition.services = std::move(services);
         Open(DataFile("well.dvw"));
@@ -71,16 +63,6 @@ protected:
     {
         for (int i = 0; i < static_cast<int>(seconds * 5 + 0.5); ++i)
             Tick();
-    }
-
-    // Puts the search on one filled slot whose foot is depth: the next search lands on it.
-    void LagSearchFinds(int32_t depth)
-    {
-        Driller& d = Drilling();
-        d.ringIndex = 1;
-        d.depthRing[0] = depth;
-        d.cumulativeMinutesRing[0] = 0;
-        d.lagMinutesRing[0] = 0;
     }
 
     ui::ScriptedDialogHost prompts_;

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "SocatLine.h"
-#include "support/window/ShellFixture.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "support/acquisition/AcquisitionRig.h"
+#include "support/files/TempWellFolder.h"
+#include "support/hosts/ui/ScriptedMessageHost.h"
 
 namespace {
 
 // COM 3 is one end of a socat pty pair in the user's port map; the test reads the other end.
-class BypassRelay : public ShellFixture {
+class BypassRelay : public ::testing::Test {
 protected:
-    BypassRelay() : window_(SetUpWindow())
+    BypassRelay()
     {
         const char* config = std::getenv("XDG_CONFIG_HOME");
         savedConfig_ = config ? config : "";
@@ -56,7 +59,9 @@ protected:
         return bytes;
     }
 
-    std::unique_ptr<LogWindow> window_;
+    TempWellFolder temp_;
+    ui::ScriptedMessageHost boxes_;
+    AcquisitionRig rig_;
 
 private:
     std::string savedConfig_;
@@ -76,7 +81,7 @@ TEST_F(BypassRelay, SendsTheCommandByteAndTheSwitchThenLetsThePortGo)
         const int farEnd = ::open(line.endB().c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(farEnd, 0);
 
-        EXPECT_EQ(window_->acquisition.SetBypassRelay(3, c.flag), 1);
+        EXPECT_EQ(rig_.acquisition.SetBypassRelay(3, c.flag), 1);
         EXPECT_EQ(ReadFarEnd(farEnd, 2), (std::vector<uint8_t>{0xFE, c.second}));
         EXPECT_TRUE(boxes_.Boxes().empty());
         ::close(farEnd);
@@ -86,7 +91,7 @@ TEST_F(BypassRelay, SendsTheCommandByteAndTheSwitchThenLetsThePortGo)
 TEST_F(BypassRelay, APortThatCannotBeHadIsToldAndAnswersZero)
 {
     MapPort(3, temp_.File("no-such-port"));
-    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 0);
+    EXPECT_EQ(rig_.acquisition.SetBypassRelay(3, 1), 0);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Bypasss Connection Failed");
 
@@ -96,10 +101,10 @@ TEST_F(BypassRelay, APortThatCannotBeHadIsToldAndAnswersZero)
     const int holder = ::open(line.endA().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 0);
+    EXPECT_EQ(rig_.acquisition.SetBypassRelay(3, 1), 0);
     EXPECT_EQ(boxes_.Boxes().size(), 2u);
     ::flock(holder, LOCK_UN);
-    EXPECT_EQ(window_->acquisition.SetBypassRelay(3, 1), 1)
+    EXPECT_EQ(rig_.acquisition.SetBypassRelay(3, 1), 1)
         << "the relay's own open closed its port again";
     ::close(holder);
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "AlarmFixture.h"
+#include "AlarmRigFixture.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/FileSearch.h"
 
 namespace {
 
-class AlarmAcknowledge : public AlarmFixture {
+class AlarmAcknowledge : public AlarmRigFixture {
 protected:
     void SetUp() override
     {
@@ -57,10 +57,10 @@ TEST_F(AlarmAcknowledge, OneShotSettingsSwitchOffInTheFile)
 
 TEST_F(AlarmAcknowledge, LowGasRestartsTheClocksCountBelowTheLimit)
 {
-    window_->acquisition.driller->rigClock->lowGasSeconds = 90;
+    rig_.acquisition.driller->rigClock->lowGasSeconds = 90;
     Alarms().SetCondition(LogAlarm::kLowGas, true);
     Alarms().ClearAlarm(LogAlarm::kLowGas);
-    EXPECT_EQ(window_->acquisition.driller->rigClock->lowGasSeconds, 0);
+    EXPECT_EQ(rig_.acquisition.driller->rigClock->lowGasSeconds, 0);
     EXPECT_FALSE(Alarms().Condition(LogAlarm::kLowGas));
 }
 

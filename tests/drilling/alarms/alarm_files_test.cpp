@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlarmFixture.h"
+#include "AlarmRigFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using Decoded = std::map<std::string, std::string>;
 
-class AlarmFiles : public AlarmFixture {};
+class AlarmFiles : public AlarmRigFixture {};
 
 TEST_F(AlarmFiles, SettingsRoundTripAtTheirOffsetsAndSavingStoresTheLagAlarmInterval)
 {
@@ -39,7 +39,7 @@ TEST_F(AlarmFiles, SettingsRoundTripAtTheirOffsetsAndSavingStoresTheLagAlarmInte
     s.emailAlarms = 1;
     s.lagAlarmDepth = 5150;
     s.witsBitDepthAlarm = 5300.5f;
-    window_->acquisition.driller->lagAlarmIntervalFt = 30;
+    rig_.acquisition.driller->lagAlarmIntervalFt = 30;
 
     EXPECT_EQ(alarms.SaveSettings(), 1);
 
@@ -54,7 +54,7 @@ TEST_F(AlarmFiles, SettingsRoundTripAtTheirOffsetsAndSavingStoresTheLagAlarmInte
         {"2164", "5"}, {"2176", "1"}, {"2196", "5150"}, {"2200", "5300.5"}}));
     EXPECT_EQ(Value(ReadSettings().lagAlarmIntervalFt), 30);
 
-    LogAlarm reloaded(window_->acquisition);
+    LogAlarm reloaded(rig_.acquisition);
     EXPECT_EQ(reloaded.LoadSettings(), 1);
     EXPECT_EQ(std::memcmp(&reloaded.settings, &s, sizeof s), 0);
 }
@@ -85,7 +85,7 @@ TEST_F(AlarmFiles, WitsLimitsRoundTripAndLoadingForgetsWhenValuesLeftTheRange)
         {"1681", "42.5"}, {"2480", "1015.0"}, {"8044", "7.0"}, {"8056", "1049.0"}}))
         << "entry i at 164 x i; the minimum SPM at its unaligned offset 41";
 
-    LogAlarm reloaded(window_->acquisition);
+    LogAlarm reloaded(rig_.acquisition);
     EXPECT_EQ(reloaded.LoadWitsAlarms(), 1);
     for (const WITSALARM& entry : reloaded.witsAlarms)
         EXPECT_EQ(entry.outSince, 0.0f);
@@ -102,7 +102,7 @@ TEST_F(AlarmFiles, MissingOrEmptyFilesSwitchEveryAlarmOff)
         SCOPED_TRACE(empty ? "empty wits.alm" : "missing files");
         if (empty)
             WriteFile(DataFile("wits.alm"), std::vector<char>{});
-        LogAlarm alarms(window_->acquisition);
+        LogAlarm alarms(rig_.acquisition);
         alarms.settings.alarmDepth = 99;
         alarms.witsAlarms[3].high = 99;
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "AlarmFixture.h"
+#include "AlarmRigFixture.h"
 #include "drilling/alarms/AlarmDisplay.h"
 #include "wellfile/records/FixedText.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using AlarmNames = std::vector<std::string>;
 
-class AlarmRaise : public AlarmFixture {
+class AlarmRaise : public AlarmRigFixture {
 protected:
     void SetUp() override
     {
@@ -126,7 +126,7 @@ TEST_F(AlarmRaise, AOneShotChannelAlarmFiresOnceClearsItsEntryAndRewritesTheFile
     torque.value = 0;
     const WITSALARM zero{};
     EXPECT_EQ(std::memcmp(&torque, &zero, sizeof zero), 0);
-    LogAlarm reloaded(window_->acquisition);
+    LogAlarm reloaded(rig_.acquisition);
     EXPECT_EQ(reloaded.LoadWitsAlarms(), 1);
     EXPECT_EQ(reloaded.witsAlarms[1].high, 0.0f);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlarmFixture.h"
+#include "AlarmRigFixture.h"
 #include "drilling/alarms/AlarmSetupDlg.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -8,30 +8,38 @@
 
 namespace {
 
-class AlarmSetup : public AlarmFixture {
+class AlarmSetup : public AlarmRigFixture {
 protected:
     void SetUp() override { StartDrilling(); }
 
-    // Runs the command with one scripted step on the open dialog.
+    // Runs the dialog with one scripted step on it, as the window's Alarms command runs it.
     void RunSetup(ui::ScriptedDialogHost::Step step)
     {
         ui::ScriptedDialogHost host;
         host.Script(std::move(step));
-        window_->CmAlarms();
+        RunSetupDialog();
         EXPECT_EQ(host.StepsLeft(), 0u);
     }
+    void RunSetupDialog() { (void)LogAlarm::RunSetupDialog(rig_.acquisition, feetPerHour_); }
 
     ALARMCFG SavedSettings()
     {
-        LogAlarm reader(window_->acquisition);
+        LogAlarm reader(rig_.acquisition);
         reader.LoadSettings();
         return reader.settings;
     }
 
-    std::string DataJournal() const
+    // True when the setup had the command journaled in the format, as the window journals it.
+    bool Journaled(const std::string& format) const
     {
-        return sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
+        for (const auto& command : rig_.notices.commands)
+            if (command.first == format)
+                return true;
+        return false;
     }
+
+    // The window's choice of the drilling rate's unit.
+    bool feetPerHour_ = false;
 };
 
 TEST_F(AlarmSetup, TheTwelveHourTimeIsStoredOnTheDayClock)
@@ -95,7 +103,7 @@ TEST_F(AlarmSetup, NumbersOutsideTheirBoxesRangesAreRefusedAndNothingIsSaved)
             focused = d.FocusedId();
         });
         host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-        window_->CmAlarms();
+        RunSetupDialog();
         EXPECT_EQ(host.StepsLeft(), 0u) << "the dialog stayed open";
         ASSERT_EQ(boxes_.Boxes().size(), 1u);
         EXPECT_EQ(boxes_.Boxes()[0].text, c.message);
@@ -148,7 +156,7 @@ TEST_F(AlarmSetup, AChannelBoxThatHoldsNoNumberInRangeKeepsItsLimit)
             focusedOnSave = d.FocusedId();
             d.Press(ui::IDCANCEL);
         });
-        window_->CmAlarms();
+        RunSetupDialog();
         EXPECT_EQ(boxes_.Boxes().size(), 2u);
         for (const auto& box : boxes_.Boxes())
             EXPECT_EQ(box.text, c.message);
@@ -164,7 +172,7 @@ TEST_F(AlarmSetup, AChannelBoxThatHoldsNoNumberInRangeKeepsItsLimit)
 
 TEST_F(AlarmSetup, FeetPerHourDisplayConvertsTheDrillingBreakRate)
 {
-    window_->rateFeetPerHour = true;
+    feetPerHour_ = true;
     Alarms().settings.drillingBreakMinutes = 2.0f;
     Alarms().SaveSettings();
     RunSetup([](ui::Dialog& d) {
@@ -284,7 +292,7 @@ TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)
     EXPECT_EQ(Alarms().witsAlarms[1].enabled, 1);
     EXPECT_FALSE(sys::Exists(DataFile("wits.alm")));
     EXPECT_EQ(SavedSettings().alarmDepth, 5100);
-    EXPECT_NE(DataJournal().find(" CLOSE ALARM "), std::string::npos);
+    EXPECT_TRUE(Journaled(" Close Alarm %d  %s"));
 
     RunSetup([](ui::Dialog& d) {
         EXPECT_EQ(d.GetText(AlarmSetupDlg::kChannelMin), "0.0 ") << "the setup reloads the files";
@@ -293,28 +301,7 @@ TEST_F(AlarmSetup, ChannelEditsActAtOnceButOnlySaveWritesTheFiles)
     });
     EXPECT_EQ(SavedSettings().alarmDepth, 5600);
     EXPECT_TRUE(sys::Exists(DataFile("wits.alm")));
-    EXPECT_NE(DataJournal().find(" SAVE/CLOSE ALARM "), std::string::npos);
-}
-
-TEST_F(AlarmSetup, TheCommandRunsOnlyInDrillingModeAndNotOverAnEditor)
-{
-    ui::ScriptedDialogHost host;
-    window_->entryDialogOpen = true;
-    window_->CmAlarms();
-    EXPECT_EQ(boxes_.Beeps(), 1);
-    EXPECT_TRUE(host.Captions().empty());
-    window_->entryDialogOpen = false;
-
-    host.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
-    window_->CmAlarms();
-    ASSERT_EQ(host.Captions(), std::vector<std::string>{"Alarm Setup"});
-    EXPECT_NE(DataJournal().find(FormatText("EDIT ALARMS AT  %d  ", window_->currentDepth)),
-              std::string::npos);
-
-    window_->CmDrilling();
-    ASSERT_FALSE(window_->drillingMode);
-    window_->CmAlarms();
-    EXPECT_EQ(host.Captions().size(), 1u);
+    EXPECT_TRUE(Journaled(" Save/Close Alarm %d  %s"));
 }
 
 } // namespace

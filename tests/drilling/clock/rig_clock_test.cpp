@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LagFixture.h"
-#include "app/view/ClientScreen.h"
-#include "platform/ui/KeyboardState.h"
+#include "LagRigFixture.h"
 #include "drilling/alarms/AlarmDisplay.h"
-#include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FixedText.h"
 
@@ -16,7 +13,7 @@ sys::SystemTime At(uint16_t year, uint16_t month, uint16_t day, int hour, int mi
                            static_cast<uint16_t>(minute), static_cast<uint16_t>(second), 0};
 }
 
-class RigClock : public LagFixture {
+class RigClock : public LagRigFixture {
 protected:
     void StartAt(const sys::SystemTime& time)
     {
@@ -50,44 +47,8 @@ TEST_F(RigClock, AStopOffBottomIsLeftOutOfTheFootTime)
     Tick();
     Drilling().TakeDrilledFoot();
 
-    EXPECT_EQ(window_->currentDepth, 5001);
-    EXPECT_NEAR(window_->acquisition.lastFootMinutes, 3.0f, 0.01f);
-}
-
-TEST_F(RigClock, ControlKeysSwitchTheBottomAndTheCirculation)
-{
-    StartAt(At(2026, 3, 5, 10, 0, 0));
-    const HeldControlKey control;
-    window_->EvKeyDown(0x43);
-    EXPECT_TRUE(Clock().offBottom);
-    EXPECT_TRUE(Clock().circulating);
-
-    window_->EvKeyDown(0x43);
-    EXPECT_TRUE(Clock().offBottom);
-    EXPECT_FALSE(Clock().circulating);
-
-    window_->EvKeyDown(0x44);
-    EXPECT_FALSE(Clock().offBottom);
-
-    boxes_.Clear();
-    const int32_t depth = window_->currentDepth;
-    const int32_t footage = window_->acquisition.liveFootage;
-    window_->EvKeyDown(0x46);
-    EXPECT_EQ(window_->currentDepth, depth + 1);
-    EXPECT_EQ(window_->acquisition.liveFootage, footage) << "a foot of the key is no footage drilled";
-    EXPECT_EQ(boxes_.Beeps(), 1);
-}
-
-TEST_F(RigClock, CharactersWithoutControlOnlyBeepForF)
-{
-    StartAt(At(2026, 3, 5, 10, 0, 0));
-    boxes_.Clear();
-    const int32_t depth = window_->currentDepth;
-    window_->EvChar('c');
-    window_->EvChar('F');
-    EXPECT_FALSE(Clock().offBottom);
-    EXPECT_EQ(window_->currentDepth, depth);
-    EXPECT_EQ(boxes_.Beeps(), 1);
+    EXPECT_EQ(rig_.store.currentDepth, 5001);
+    EXPECT_NEAR(rig_.acquisition.lastFootMinutes, 3.0f, 0.01f);
 }
 
 TEST_F(RigClock, AutoDrillCompletesAFootEvery150Seconds)
@@ -96,13 +57,13 @@ TEST_F(RigClock, AutoDrillCompletesAFootEvery150Seconds)
     Drilling().autoDrillMinutesPerFoot = 2.5f;
     Clock().ResetFoot();
     RunSeconds(149.8);
-    EXPECT_EQ(window_->currentDepth, 5000);
+    EXPECT_EQ(rig_.store.currentDepth, 5000);
     Tick();
-    EXPECT_EQ(window_->currentDepth, 5001);
+    EXPECT_EQ(rig_.store.currentDepth, 5001);
     RunSeconds(149.8);
-    EXPECT_EQ(window_->currentDepth, 5001);
+    EXPECT_EQ(rig_.store.currentDepth, 5001);
     Tick();
-    EXPECT_EQ(window_->currentDepth, 5002);
+    EXPECT_EQ(rig_.store.currentDepth, 5002);
 }
 
 TEST_F(RigClock, TheHoldCountIsLoadedAfterElevenMinutesOfAPlainStop)
@@ -150,71 +111,6 @@ TEST_F(RigClock, AFlaggedLongFootIsRaisedInPlaceOfTheDepthAlarm)
               "Alarm Long Foot, Depth= 5000 at 10 : 1 1.5");
 }
 
-TEST_F(RigClock, TheDownTimeBoxShowsTheTimeOffBottom)
-{
-    StartAt(At(2026, 3, 5, 10, 0, 0));
-    PanelSurface surface;
-    window_->surface = &surface;
-    window_->halfLogWidth = 400;
-    Clock().SetOffBottom();
-    RunSeconds(125);
-
-    const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
-    ASSERT_FALSE(shown.IsNull());
-    // The box as it must look, drawn over a copy of the screen.
-    gfx::Bitmap expected = shown.Clone();
-    const int32_t cw = window_->charWidth;
-    const gfx::Rect box{400 - 9 * cw, 4 * cw, 400 + 9 * cw, 6 * cw};
-    {
-        gfx::Canvas dc(expected);
-        dc.FillRect(box, gfx::Brush::Solid(gfx::Rgb(255, 0, 0)));
-        dc.SetBkMode(gfx::BkMode::Transparent);
-        gfx::Rect text{400 - 8 * cw, 4 * cw, 400 + 9 * cw, 6 * cw};
-        dc.DrawText(text, "Down time: 00: 02: 05  ",
-                    gfx::kDtLeft | gfx::kDtVCenter | gfx::kDtSingleLine);
-    }
-    int differing = 0;
-    int textPixels = 0;
-    for (int32_t y = box.top; y < box.bottom; ++y) {
-        for (int32_t x = box.left; x < box.right; ++x) {
-            differing += shown.Pixel(x, y) != expected.Pixel(x, y);
-            textPixels += shown.Pixel(x, y) != gfx::Rgb(255, 0, 0);
-        }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(textPixels, 0);
-    window_->surface = nullptr;
-}
-
-// The valve on a connection of its own runs without a gas monitor: its open state still shows.
-TEST_F(RigClock, AnOpenValveShowsLagBypassWithoutAGasMonitor)
-{
-    StartAt(At(2026, 3, 5, 10, 0, 0));
-    PanelSurface surface;
-    window_->surface = &surface;
-    window_->halfLogWidth = 400;
-    Clock().SetOffBottom();
-    ASSERT_EQ(window_->acquisition.gasMonitor, nullptr);
-    const int32_t cw = window_->charWidth;
-    const gfx::Rect line{400 - 8 * cw, 6 * cw, 400 + 20 * cw, 8 * cw};
-    const auto blackPixels = [&] {
-        const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
-        int n = 0;
-        for (int32_t y = line.top; y < line.bottom; ++y)
-            for (int32_t x = line.left; x < line.right; ++x)
-                n += shown.Pixel(x, y) == gfx::Rgb(0, 0, 0);
-        return n;
-    };
-
-    window_->acquisition.bypassActive = true;
-    RunSeconds(2);
-    EXPECT_GT(blackPixels(), 0);
-    window_->acquisition.bypassActive = false;
-    RunSeconds(2);
-    EXPECT_EQ(blackPixels(), 0);
-    window_->surface = nullptr;
-}
-
 TEST_F(RigClock, MidnightJournalsTheNewDayOnce)
 {
     StartAt(At(2024, 3, 5, 23, 59, 50));
@@ -222,26 +118,6 @@ TEST_F(RigClock, MidnightJournalsTheNewDayOnce)
     EXPECT_EQ(JournalLines("***** DATE CHANGE"), 0);
     RunSeconds(70);
     EXPECT_EQ(JournalLines("***** DATE CHANGE  AT 5000 FT 03-06-24  *****"), 1);
-}
-
-TEST_F(RigClock, TheDateMemoGoesToTheMemoColumnWhenTheLogHasOne)
-{
-    for (const int32_t lead : {1, 2}) {
-        SCOPED_TRACE(lead);
-        StartAt(At(2024, 3, 5, 23, 59, 50));
-        window_->rateTrackLead = lead;
-        const int32_t x = lead > 1 ? 5 : window_->rateTrackX + 2;
-        int32_t fine = 0;
-        const int32_t slot = window_->PositionSlotFromX(x, fine);
-        RunSeconds(12);
-
-        ASSERT_GE(window_->memoCount, 1);
-        const DVMEMO& memo = window_->memos[static_cast<std::size_t>(window_->memoCount - 1)];
-        EXPECT_EQ(FixedText(memo.text), "3/6/24");
-        EXPECT_EQ(Value(memo.slot), slot);
-        EXPECT_EQ(Value(memo.slotOffset), fine);
-        window_->CmDrilling();
-    }
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "support/PackedValue.h"
-#include "LagFixture.h"
-#include "common/CommandIds.h"
+#include "CalculatorExampleWell.h"
+#include "LagRigFixture.h"
 #include "dialogs/RangeDlg.h"
 #include "drilling/lag/LagCalcDlg.h"
 #include "drilling/lag/LagCalculation.h"
@@ -30,24 +30,6 @@ namespace {
 
 using D = LagCalcDlg;
 using Step = ui::ScriptedDialogHost::Step;
-
-// 2000 ft of 8.835-in casing over 8.5-in open hole, 5-in drill pipe of 4.276-in bore; pump 1 on
-// the hole at 100 SPM, 0.1 bbl a stroke and 95 %.
-LAGTABLE CalculatorExampleWell()
-{
-    LAGTABLE lag;
-    lag.casingId = 8.835f;
-    lag.casingLength = 2000;
-    lag.bitDiameter = 8.5f;
-    lag.drillPipe1Od = 5;
-    lag.drillPipe1Id = 4.276f;
-    lag.pump1BarrelsPerStroke = 0.1f;
-    lag.pump1StrokesPerMinute = 100;
-    lag.pumpEfficiency[0] = 0.95f;
-    lag.pumpOnHole[0] = 1;
-    lag.mudWeight = 10;
-    return lag;
-}
 
 // The screen's own boxes, each answered OK once `whileShown` has run over it: what the logger
 // does while a box stands over the dialog.
@@ -78,7 +60,7 @@ private:
     ui::MessageHost* previous_;
 };
 
-class LagCalculator : public LagFixture {
+class LagCalculator : public LagRigFixture {
 protected:
     // Drilling to depth ft with the lag data in the well's .lag file and a measured lag of
     // lagTime minutes.
@@ -89,14 +71,18 @@ protected:
         Clock().updatesSinceStart = 15;
     }
 
-    // The command with its steps on the calculator (and the dialogs it opens).
+    // The calculator as the window's command runs it, with its steps on it (and the dialogs it
+    // opens).
     void RunCalculator(std::initializer_list<Step> steps)
     {
         for (const Step& step : steps)
             prompts_.Script(step);
-        window_->EvCommand(kCmLagCalculator);
+        LagCalcDlg dialog(rig_.acquisition, kCalculatorResource);
+        dialog.Execute();
         EXPECT_EQ(prompts_.StepsLeft(), 0u);
     }
+
+    static constexpr int kCalculatorResource = 45;
 
     LAGTABLE SavedLag() const
     {
@@ -115,40 +101,6 @@ protected:
         return texts;
     }
 };
-
-TEST_F(LagCalculator, OpeningCalculatesTheExampleWell)
-{
-    Drill(CalculatorExampleWell());
-    RunCalculator({[this](ui::Dialog& d) {
-        EXPECT_EQ(d.Caption(), "DREVANO LAG CALCULATOR");
-        EXPECT_EQ(d.GetText(D::kOpenHoleLength), "3000.00");
-        EXPECT_EQ(d.GetText(D::kDrillPipe1Length), "5000.00");
-        EXPECT_FALSE(d.IsEnabled(D::kDrillPipe1Length));
-        EXPECT_EQ(d.GetText(D::kHoleVolume), "362.05");
-        EXPECT_EQ(d.GetText(D::kStringVolume), "88.77");
-        EXPECT_EQ(d.GetText(D::kDisplacement), "32.61");
-        EXPECT_EQ(d.GetText(D::kAnnularVolume), "240.68");
-        EXPECT_EQ(d.GetText(D::kLagMinutes), "25.33");
-        EXPECT_EQ(d.GetText(D::kLagStrokes).substr(0, 6), "2533.4");
-        EXPECT_EQ(d.GetText(D::kBarrelsPerMinute), "9.50");
-        EXPECT_EQ(d.GetText(D::kGallonsPerMinute), "399.00");
-        EXPECT_EQ(d.GetText(D::kHydrostatic), "2600.00") << "5000 ft x 10 lb/gal x 0.052";
-        EXPECT_EQ(d.GetText(D::kMeasuredLagMinutes), "25.00");
-        EXPECT_EQ(d.GetText(D::kMeasuredLagStrokes), "2500");
-        EXPECT_EQ(d.GetText(D::kTotalSpm), "100 spm");
-        EXPECT_EQ(d.GetText(D::kLagNow), "PUMPS NOT RUNNING");
-        EXPECT_TRUE(window_->acquisition.lagDialogOpen)
-            << "the lag stands still while the dialog is open";
-        d.Press(ui::IDOK);
-    }});
-    EXPECT_FALSE(window_->acquisition.lagDialogOpen);
-    EXPECT_TRUE(boxes_.Boxes().empty()) << ::testing::PrintToString(BoxTexts());
-    const LAGTABLE saved = SavedLag();
-    EXPECT_NEAR(saved.annularVolume, 240.68f, 0.01f);
-    const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
-    EXPECT_NE(journal.find("EDIT LAG  AT 5000 MGLA="), std::string::npos);
-    EXPECT_NE(journal.find("CLOSE LAG CALC AT  5000  "), std::string::npos);
-}
 
 // A measured 40 min against the calculated 26.118 of the example well at 97 SPM: the calculator
 // offers the calculated lag, shows it where the lag time is typed, and only Save puts it in use.
@@ -178,24 +130,6 @@ TEST_F(LagCalculator, TheBoxShowsTheLagTimeSaveWouldUseAndCloseKeepsTheOneInUse)
         d.Press(ui::IDOK);
     }});
     EXPECT_NEAR(Clock().lagTime, 26.118f, 0.001f) << "saved";
-}
-
-// The lag time Save puts in use is the one in effect after a restart, though no foot was drilled
-// after it, and the calculator's own later saves of its table leave it so.
-TEST_F(LagCalculator, TheLagTimeSavedOutlivesARestart)
-{
-    Drill(CalculatorExampleWell(), 5000, 20.13f);
-    RunCalculator({[](ui::Dialog& d) {
-        d.SetText(D::kMeasuredLagMinutes, "13.04");
-        d.Press(D::kSave);
-        d.Press(ui::IDOK);
-    }});
-    const float saved = Clock().lagTime;
-    ASSERT_NE(saved, 20.13f);
-    RunCalculator({[](ui::Dialog& d) { d.Press(ui::IDOK); }});
-
-    Restart();
-    EXPECT_FLOAT_EQ(Clock().lagTime, saved);
 }
 
 // A well drilled without a lag time takes the calculated one on Close: the lag-time notice
@@ -245,7 +179,7 @@ TEST_F(LagCalculator, FaultyDataIsToldWhenTheLoggerCalculatesNotBeforeTheDialogS
         }});
         EXPECT_EQ(atOpening, std::vector<std::string>{});
         EXPECT_EQ(BoxTexts(), c.calculated);
-        window_->CmDrilling();
+        SwitchDrillingOff();
     }
 }
 
@@ -425,7 +359,7 @@ TEST_F(LagCalculator, ShortDrillPipeWithoutSizeTakesTheCollarsSizeInAShallowHole
         if (c.boxes.empty()) {
             EXPECT_GT(std::stof(lagMinutes), 0) << "calculated with the collars' bore";
         }
-        window_->CmDrilling();
+        SwitchDrillingOff();
     }
 }
 
@@ -450,8 +384,9 @@ TEST_F(LagCalculator, AMeasuredLagRaisesTheWashoutUntilItIsReached)
     EXPECT_NEAR(saved.lagStrokes, saved.annularVolume / 0.095f, 0.5f);
     EXPECT_EQ(saved.pumpOnHole[0], 1);
     EXPECT_EQ(saved.pumpOnHole[1], 0);
-    EXPECT_EQ(std::memcmp(&saved, &Drilling().lagData, sizeof saved), 0)
-        << "the drilling state takes the saved copy";
+    ASSERT_FALSE(rig_.store.savedLagTables.empty());
+    EXPECT_EQ(std::memcmp(&saved, &rig_.store.savedLagTables.back(), sizeof saved), 0)
+        << "the drilling state is told the saved copy";
 }
 
 TEST_F(LagCalculator, AnUnreachableLagStopsTheWashoutAtAHundredPercentAndSaysSo)
@@ -471,8 +406,9 @@ TEST_F(LagCalculator, AnUnreachableLagStopsTheWashoutAtAHundredPercentAndSaysSo)
 TEST_F(LagCalculator, MotorRevsPerGallonGoIntoTheExtendedRecordsOfTheInterval)
 {
     Drill(CalculatorExampleWell(), 1100);
-    window_->extRecordBuffer.resize(101);
-    ASSERT_EQ(window_->ReadExtRecords(window_->extRecordBuffer, window_->dvxPath, 0, 101), 101);
+    std::vector<extRecord>& feet = rig_.peers.extRecords;
+    feet.resize(101);
+    ASSERT_EQ(rig_.store.ReadExtRecords(feet, rig_.store.dvxPath, 0, 101), 101);
     RunCalculator({[](ui::Dialog& d) {
                        d.SetText(D::kMotorRevsPerGallon, "0.3");
                        d.Leave(D::kMotorRevsPerGallon);
@@ -505,7 +441,7 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
     for (const int answer : {ui::IDCANCEL, ui::IDOK}) {
         SCOPED_TRACE(answer);
         Drill(CalculatorExampleWell());
-        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
+        rig_.acquisition.witsLink = std::make_unique<Wits>(rig_.acquisition);
         Drilling().witsRecord.pumpSpm[0] = 100;
         Drilling().witsRecord.pumpSpm[1] = 45;
         boxes_.Clear();
@@ -525,16 +461,16 @@ TEST_F(LagCalculator, APumpRunningOffTheHoleIsAskedAboutBeforeLagByStrokes)
         const bool on = answer == ui::IDOK;
         EXPECT_EQ(checked, on);
         EXPECT_EQ(Clock().strokes != nullptr, on);
-        EXPECT_EQ(window_->acquisition.strokesFromWits, on ? 1 : 0);
-        window_->acquisition.witsLink.reset();
-        window_->CmDrilling();
+        EXPECT_EQ(rig_.acquisition.strokesFromWits, on ? 1 : 0);
+        rig_.acquisition.witsLink.reset();
+        SwitchDrillingOff();
     }
 }
 
 TEST_F(LagCalculator, CheckingLagUsingStrokesKeepsARunningGamePortCounter)
 {
     Drill(CalculatorExampleWell());
-    window_->siteProfile = 15;
+    rig_.SetSiteProfile(15);
     ASSERT_EQ(Clock().SetStrokeCounter(true), 1);
     RunCalculator({[](ui::Dialog& d) {
         EXPECT_FALSE(d.IsChecked(D::kLagByStrokes)) << "it opens unchecked without a WITS link";
@@ -548,34 +484,10 @@ TEST_F(LagCalculator, CheckingLagUsingStrokesKeepsARunningGamePortCounter)
     EXPECT_TRUE(Clock().strokes->bottomsUpCounting);
 }
 
-TEST_F(LagCalculator, TheCommandRefusesWhileTheLagCannotBeCalculated)
-{
-    struct Case {
-        bool airDrilling;
-        int32_t clockUpdates;
-        const char* refusal;
-    };
-    for (const Case& c :
-         {Case{true, 15, "Lag calculator is not available when AIR DRILLING is checked\n"},
-          Case{false, 14, "Lag calculator not available, try again in about 10 seconds"}}) {
-        SCOPED_TRACE(c.refusal);
-        Drill(CalculatorExampleWell());
-        window_->wellSettings.airDrilling = c.airDrilling ? 1 : 0;
-        Clock().updatesSinceStart = c.clockUpdates;
-        boxes_.Clear();
-        RunCalculator({});
-        ASSERT_EQ(boxes_.Boxes().size(), 1u);
-        EXPECT_EQ(boxes_.Boxes()[0].text.rfind(c.refusal, 0), 0u);
-        EXPECT_TRUE(prompts_.Captions().empty()) << "no dialog";
-        window_->wellSettings.airDrilling = 0;
-        window_->CmDrilling();
-    }
-}
-
 TEST_F(LagCalculator, TheHelpDocumentsOpenAfterASave)
 {
     Drill(CalculatorExampleWell());
-    window_->installationFolder = DataFile("install/");
+    rig_.installation.installationFolder = DataFile("install/");
     RunCalculator({[](ui::Dialog& d) {
         d.Press(D::kPumpHelp);
         EXPECT_FALSE(d.Ended());

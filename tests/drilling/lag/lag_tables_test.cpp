@@ -3,18 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "LagFixture.h"
+#include "LagRigFixture.h"
 #include "platform/sys/FileOps.h"
-#include "common/CommandIds.h"
-#include "app/shell/NEWFILEPARAMS.h"
-#include "app/shell/NewWellFiles.h"
-#include "platform/ui/ListBox.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-class LagTables : public LagFixture {};
+class LagTables : public LagRigFixture {};
 
 // The lag calculator's example: 5000 ft, 2000 ft of 8.835-in casing, 8.5-in open hole, 5000 ft
 // of 5-in drill pipe of 4.276 in bore, no washout, one pump at 100 SPM and 0.1 bbl at 95 %.
@@ -36,7 +32,7 @@ TEST_F(LagTables, HoleVolumesOfTheCalculatorsExampleWell)
 {
     StartDrillingWell(1000, 1100, 30);
     Driller& d = Drilling();
-    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
+    Clock().strokes = std::make_unique<STROKES>(rig_.acquisition);
     DescribeExampleWell(d.lagData, true);
 
     EXPECT_NEAR(d.ComputeHoleVolumes(5000), 240.68, 0.01);
@@ -82,30 +78,16 @@ TEST_F(LagTables, RebuildReadsTheLast1001RecordsIntoSlots0To1999)
     EXPECT_EQ(d.lagDepth, 2980);
 }
 
-TEST_F(LagTables, ANewWellNotDrilledYetHasNoRate)
-{
-    const std::string base = DataFile("fresh");
-    const NEWFILEPARAMS params{base + ".dvw", 1000, 2, 3, false, false};
-    WriteFile(base + ".dvw", BuildNewWellRecords(params, WELLSETTINGS{}, {1}));
-    WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{WELLSETTINGS{}});
-    Open(base + ".dvw");
-
-    window_->CmDrilling();
-
-    ASSERT_TRUE(window_->drillingMode);
-    EXPECT_EQ(Drilling().rateFeetPerHour, 0.0f) << "blank rows are not feet drilled in no time";
-}
-
 TEST_F(LagTables, AnOddCurrentDepthPutsOneMoreFootIntoSlot0WithTheMinutesOfSlot1999)
 {
     StartDrillingWell(0, 3000, 30);
-    window_->currentDepth = 3001;
+    rig_.store.currentDepth = 3001;
     Driller& d = Drilling();
     d.RebuildLagTables(0);
 
     EXPECT_EQ(d.depthRing[0], 3001);
     EXPECT_FLOAT_EQ(d.minutesRing[0], kEvenFootMinutes);
-    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, kEvenFootMinutes);
+    EXPECT_FLOAT_EQ(rig_.acquisition.lastFootMinutes, kEvenFootMinutes);
     EXPECT_EQ(d.depthRing[1], 1002) << "the rest of the ring as before";
     EXPECT_EQ(d.ringIndex, 1);
 }
@@ -118,8 +100,8 @@ TEST_F(LagTables, RecordsOutOfSequenceLeaveTheRingsAsTheyWere)
     const auto index = d.ringIndex;
     RECORD wrong{};
     wrong.depth = 2501;
-    ASSERT_EQ(window_->WriteDepthRecords(std::span<const RECORD>(&wrong, 1), window_->dvwPath,
-                                         2500 / 2, 1),
+    ASSERT_EQ(rig_.store.WriteDepthRecords(std::span<const RECORD>(&wrong, 1),
+                                           rig_.store.dvwPath, 2500 / 2, 1),
               1);
     boxes_.Clear();
 
@@ -131,20 +113,6 @@ TEST_F(LagTables, RecordsOutOfSequenceLeaveTheRingsAsTheyWere)
     EXPECT_EQ(boxes_.Boxes()[0].caption, "File Error");
     EXPECT_EQ(d.depthRing, depths);
     EXPECT_EQ(d.ringIndex, index);
-}
-
-TEST_F(LagTables, TheLagTableListShowsThe2000RingRows)
-{
-    StartDrillingWell(0, 3000, 30);
-    PanelSurface surface;
-    window_->surface = &surface;
-
-    window_->ShowLagTableList();
-
-    ASSERT_NE(window_->lagTableList, nullptr);
-    EXPECT_EQ(window_->lagTableList->Count(), 2000);
-    window_->lagTableList.reset();
-    window_->surface = nullptr;
 }
 
 struct BitCase {
@@ -159,8 +127,8 @@ TEST_F(LagTables, ALagDepthAtTheBitRestartsTheTimeRingsUnlessAirDrilling)
     StartDrillingWell(1000, 1052, 30);
     Driller& d = Drilling();
     for (const BitCase& c : cases) {
-        window_->currentDepth = c.currentDepth;
-        window_->wellSettings.airDrilling = c.airDrilling ? 1 : 0;
+        rig_.store.currentDepth = c.currentDepth;
+        rig_.store.wellSettings.airDrilling = c.airDrilling ? 1 : 0;
         d.minutesRing[5] = 3;
         LagSearchFinds(c.currentDepth);
 
@@ -199,7 +167,7 @@ TEST_F(LagTables, AQuietSearchMovesOnlyTheLagDepth)
     EXPECT_TRUE(Alarms().Condition(LogAlarm::kLagDepth));
 }
 
-class SetLagTime : public LagFixture {
+class SetLagTime : public LagRigFixture {
 protected:
     void Type(const std::string& text, std::string* offered = nullptr)
     {
@@ -227,7 +195,7 @@ TEST_F(SetLagTime, EveryTextThatIsNoLagTimeIsRefusedInOneWordingAndAskedAgain)
         Type(refused[i]);
     Type("500");
 
-    window_->Dispatch({WM_COMMAND, kCmSetLagTime, 0});
+    rig_.acquisition.CmSetLagTime();
 
     EXPECT_EQ(offered, "30.00");
     EXPECT_EQ(prompts_.StepsLeft(), 0u);
@@ -246,7 +214,7 @@ TEST_F(SetLagTime, ARefusedTextThenCancelKeepsTheLagTime)
     Type("abc");
     prompts_.Script([](ui::Dialog& dialog) { dialog.Press(ui::IDCANCEL); });
 
-    window_->CmSetLagTime();
+    rig_.acquisition.CmSetLagTime();
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Lag Time must be a number from 0 to 500");
@@ -256,10 +224,10 @@ TEST_F(SetLagTime, ARefusedTextThenCancelKeepsTheLagTime)
 TEST_F(SetLagTime, LagByStrokesSendsTheLoggerToTheCalculator)
 {
     StartDrillingWell(1000, 3000, 30);
-    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
+    Clock().strokes = std::make_unique<STROKES>(rig_.acquisition);
     boxes_.Clear();
 
-    window_->CmSetLagTime();
+    rig_.acquisition.CmSetLagTime();
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text,
@@ -273,10 +241,10 @@ TEST_F(SetLagTime, ALagTimeSetFromZeroRebuildsAndCatchesUpWithTheDeepestGas)
     StartDrillingWell(0, 3000, 0);
     Driller& d = Drilling();
     ASSERT_EQ(d.lagDepth, 3000) << "no lag time: the lag depth stays at the bit";
-    window_->maxGasDepth = 3000;
+    rig_.store.maxGasDepth = 3000;
     Type("30");
 
-    window_->CmSetLagTime();
+    rig_.acquisition.CmSetLagTime();
 
     EXPECT_FLOAT_EQ(Clock().lagTime, 30);
     EXPECT_EQ(d.depthRing[1999], 3000);
@@ -289,47 +257,11 @@ TEST_F(SetLagTime, ALagTimeSetFromZeroRebuildsAndCatchesUpWithTheDeepestGas)
     EXPECT_EQ(d.lagDepth, 2980);
 }
 
-// The lag time typed last is the one in effect after a restart, drilled on or not, and no record
-// already drilled changes for it; a foot drilled after it carries the lag time on as before.
-TEST_F(SetLagTime, TheLagTimeTypedLastOutlivesARestart)
-{
-    StartDrillingWell(1000, 3000, 20.13f);
-    const auto lagTimes = [this] {
-        std::vector<float> minutes;
-        for (const RECORD& record : ReadRecords<RECORD>("well.dvw"))
-            minutes.push_back(float{record.carriedDrillValue});
-        return minutes;
-    };
-    const std::vector<float> drilled = lagTimes();
-    Type("25.00");
-    window_->CmSetLagTime();
-    ASSERT_FLOAT_EQ(Clock().lagTime, 25);
-
-    Restart();
-    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "no foot drilled since it was typed";
-    EXPECT_TRUE(lagTimes() == drilled) << "a drilled record took the lag time";
-    Restart();
-    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "a second restart";
-
-    Type("30.00");
-    window_->CmSetLagTime();
-    Clock().footSeconds = 60;
-    Drilling().TakeDrilledFoot();
-    Clock().footSeconds = 60;
-    Drilling().TakeDrilledFoot();
-    ASSERT_EQ(window_->currentDepth, 3002);
-    const float carried = Clock().lagTime;
-    ASSERT_GT(carried, 30.0f) << "the lag time grows with the feet drilled";
-
-    Restart();
-    EXPECT_FLOAT_EQ(Clock().lagTime, carried) << "the deeper record's lag time";
-}
-
 TEST_F(SetLagTime, CancelKeepsTheLagTime)
 {
     StartDrillingWell(1000, 3000, 30);
     prompts_.Script([](ui::Dialog& dialog) { dialog.Press(ui::IDCANCEL); });
-    window_->CmSetLagTime();
+    rig_.acquisition.CmSetLagTime();
     EXPECT_FLOAT_EQ(Clock().lagTime, 30);
 }
 

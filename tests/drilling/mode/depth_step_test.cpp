@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "DrillingFixture.h"
+#include "DrillingRigFixture.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "support/PackedValue.h"
 
@@ -13,13 +13,11 @@ namespace {
 
 // The rig's feed marks a foot while the backup of the foot before it still runs, as a box of
 // that backup would let it in.
-class FootDuringBackup final : public RecordingServices {
+class FootDuringBackup final : public RigDrillingServices {
 public:
-    using RecordingServices::RecordingServices;
-
     int AutoBackup(Acquisition& acq, std::string_view reason) override
     {
-        const int answer = RecordingServices::AutoBackup(acq, reason);
+        const int answer = RigDrillingServices::AutoBackup(acq, reason);
         if (!footTaken_) {
             footTaken_ = true;
             acq.driller->TakeDrilledFoot();
@@ -32,14 +30,14 @@ private:
     bool footTaken_ = false;
 };
 
-class DepthStep : public DrillingFixture {
+class DepthStep : public DrillingRigFixture {
 protected:
     void StartDrilling(int32_t end = kEnd, const WELLSETTINGS& settings = {},
                        const std::string& name = "well")
     {
         Open(MakeWell(name, settings, end));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
     }
 
     static uint16_t Stamp(const extRecord& record, int field)
@@ -59,7 +57,7 @@ TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
     records.back().gasTestFactors[0] = 0.5f;
     records.back().nc5TestFactor = 0;
     WriteFile(DataFile("well.dvw"), records);
-    window_->CmDrilling();
+    SwitchDrillingOn();
     // The per-foot file ends 10 ft short: the gap is filled with blank feet of their depths.
     std::vector<extRecord> shorter = ReadRecords<extRecord>("well.dvx");
     shorter.resize(shorter.size() - 10);
@@ -68,7 +66,7 @@ TEST_F(DepthStep, EachFootIsWrittenAtTheIndexOfItsDepth)
     for (int32_t seconds : {60, 120, 180, 240})
         DrillFoot(seconds);
 
-    EXPECT_EQ(window_->currentDepth, 5004);
+    EXPECT_EQ(rig_.store.currentDepth, 5004);
     records = ReadRecords<RECORD>("well.dvw");
     ASSERT_EQ(records.size(), 2003u);
     struct Expected {
@@ -118,7 +116,7 @@ TEST_F(DepthStep, NoDepthRecordIsWrittenInTheFirst50FeetThoughTheDepthAdvances)
     DrillFoot();
     DrillFoot();
 
-    EXPECT_EQ(window_->currentDepth, kStart + 48);
+    EXPECT_EQ(rig_.store.currentDepth, kStart + 48);
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 24u);
     EXPECT_EQ(ReadRecords<extRecord>("well.dvx").size(), 49u) << "every foot has its .dvx record";
 
@@ -139,12 +137,12 @@ TEST_F(DepthStep, AQuickFootOnBottomIsABounceOffBottomItCompletesAndGoesOnBottom
     StartDrilling(kEnd, settings);
 
     DrillFoot(2);
-    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd);
     EXPECT_FALSE(Drilling().completingFoot);
 
     Drilling().rigClock->offBottom = true;
     DrillFoot(2);
-    EXPECT_EQ(window_->currentDepth, kEnd + 1);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd + 1);
     EXPECT_FALSE(Drilling().rigClock->offBottom);
 }
 
@@ -152,9 +150,9 @@ TEST_F(DepthStep, TheSlowFirstLoggedFootCountsOneMinute)
 {
     StartDrilling(kStart + 50);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 1.0f);
+    EXPECT_FLOAT_EQ(rig_.acquisition.lastFootMinutes, 1.0f);
     DrillFoot(700);
-    EXPECT_FLOAT_EQ(window_->acquisition.lastFootMinutes, 700.0f / 60);
+    EXPECT_FLOAT_EQ(rig_.acquisition.lastFootMinutes, 700.0f / 60);
 }
 
 TEST_F(DepthStep, TheTenFootMeanTakesTheLastTenFeetWithThoseRebuiltFromTheFile)
@@ -172,23 +170,23 @@ TEST_F(DepthStep, TheTenFootMeanTakesTheLastTenFeetWithThoseRebuiltFromTheFile)
 TEST_F(DepthStep, ADerivedWellNeverCompletesAFoot)
 {
     StartDrilling();
-    window_->derivedWell = true;
+    rig_.store.derivedWell = true;
     DrillFoot();
-    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd);
     EXPECT_FALSE(Drilling().completingFoot);
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(), 2001u);
 }
 
 TEST_F(DepthStep, AFootTakenWhileAnotherIsCompletedFollowsItWhole)
 {
-    auto services = std::make_unique<FootDuringBackup>(*window_);
+    auto services = std::make_unique<FootDuringBackup>();
     services_ = services.get();
-    window_->acquisition.services = std::move(services);
+    rig_.acquisition.services = std::move(services);
     StartDrilling(5098);
     DrillFoot();
     DrillFoot();
 
-    EXPECT_EQ(window_->currentDepth, 5101);
+    EXPECT_EQ(rig_.store.currentDepth, 5101);
     const std::vector<std::string> expected{"backup Auto 5100", "backup ended 5100"};
     std::vector<std::string> backups;
     for (const std::string& call : services_->calls)
@@ -222,12 +220,14 @@ TEST_P(DepthStepUndrawn, AFootWhoseRowIsNotDrawnStillReachesTheDepthAlarm)
     StartDrilling(5098);
     ASSERT_TRUE(Drilling().alarms);
     Drilling().alarms->settings.alarmDepth = 5100;
-    window_->windowMinimized = c.minimised;
-    window_->busyEditing = c.busy;
+    // The window answers that it drew no row.
+    rig_.peers.drilledFootShown = false;
+    rig_.peers.minimized = c.minimised;
+    rig_.editState.busyEditing = c.busy;
     DrillFoot();
     DrillFoot();
 
-    EXPECT_EQ(window_->currentDepth, 5100);
+    EXPECT_EQ(rig_.store.currentDepth, 5100);
     EXPECT_TRUE(Drilling().alarms->Condition(LogAlarm::kDepth));
 }
 

@@ -2,26 +2,24 @@
 
 #include <algorithm>
 
-#include "DrillingFixture.h"
-#include "app/dialogs/DV_MESSAGE_DLG.h"
+#include "DrillingRigFixture.h"
 #include "drilling/mode/BackupButton.h"
-#include "wellfile/datafolder/REMOTEMONCFG.h"
 
 namespace {
 
-class FootTransfers : public DrillingFixture {
+class FootTransfers : public DrillingRigFixture {
 protected:
     void StartDrilling(int32_t end, const WELLSETTINGS& settings = {})
     {
         Open(MakeWell("well", settings, end));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
         services_->calls.clear();
     }
 
     void DrillTo(int32_t depth)
     {
-        while (window_->currentDepth < depth)
+        while (rig_.store.currentDepth < depth)
             DrillFoot();
     }
 
@@ -39,8 +37,8 @@ TEST_F(FootTransfers, EveryHundredFeetABackupThatSucceedsBecomesTheLastBackup)
     StartDrilling(5090);
     DrillTo(5102);
     EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup Auto 5100"});
-    EXPECT_EQ(window_->acquisition.lastBackupDepth, 5100);
-    EXPECT_EQ(window_->acquisition.backupButton, nullptr);
+    EXPECT_EQ(rig_.acquisition.lastBackupDepth, 5100);
+    EXPECT_EQ(rig_.acquisition.backupButton, nullptr);
 }
 
 TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
@@ -48,19 +46,18 @@ TEST_F(FootTransfers, UnmannedEveryTwoHundredFeetBacksUpWithoutTakingTheDepth)
     WELLSETTINGS settings{};
     settings.unmannedMode = 1;
     StartDrilling(5190, settings);
-    const int32_t before = window_->acquisition.lastBackupDepth;
+    const int32_t before = rig_.acquisition.lastBackupDepth;
     DrillTo(5200);
     EXPECT_EQ(CallsStartingWith("backup"), std::vector<std::string>{"backup AUTO 5200"});
-    EXPECT_EQ(window_->acquisition.lastBackupDepth, before);
+    EXPECT_EQ(rig_.acquisition.lastBackupDepth, before);
 }
 
 TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
 {
     StartDrilling(kEnd);
-    window_->transfer.sendInDrillingMode = true;
+    services_->sendsPackages = true;
     Drilling().updatePackageIntervalFt = 5;
-    window_->liveUpdateOn = true;
-    window_->liveUpdateIntervalFt = 15;
+    services_->liveUpdateStepFt = 15;
     DrillTo(5031);
     EXPECT_EQ(CallsStartingWith("package"),
               (std::vector<std::string>{"package 5010", "package 5020", "package 5030"}));
@@ -68,73 +65,43 @@ TEST_F(FootTransfers, PackagesAndMirrorsGoOnlyAtEvenMultiplesOfTheirIntervals)
         << "5025 is odd: the mirror waits for 5040";
 }
 
-// A rig restarted mid-well: the well reopens drilling and its packages go on at the interval the
-// Web Update set-up stored, built by the window's own package command.
-TEST_F(FootTransfers, ARigRestartGoesOnSendingUpdatePackagesAtTheStoredInterval)
-{
-    REMOTEMONCFG link{};
-    link.sendInDrillingMode = 1;
-    link.updateInterval = 10;
-    link.feetToSend = 50;
-    (void)sys::CreateFolders(temp_.File("program/sendfile"));
-    (void)sys::CreateFolders(temp_.File("office"));
-    SetFixedText(link.destinationFolder, temp_.File("office/"));
-    ASSERT_EQ(window_->SaveTransferSettings(link), 1);
-    WELLSETTINGS settings{};
-    settings.drillingModeOn = 1;
-    window_->acquisition.services = std::make_unique<WindowDrillingServices>(*window_);
-
-    Open(MakeWell("well", settings));
-
-    ASSERT_TRUE(window_->drillingMode) << "the opening restores drilling mode";
-    EXPECT_EQ(Drilling().updatePackageIntervalFt, 10);
-    EXPECT_EQ(Drilling().packageFeetToSend, 50);
-    DrillTo(kEnd + 9);
-    EXPECT_FALSE(sys::Exists(DataFile("sendfile/remote/well.DV_")));
-    DrillFoot();
-    EXPECT_TRUE(sys::Exists(DataFile("sendfile/remote/well.DV_")))
-        << "at the tenth foot the update package is built";
-    EXPECT_EQ(temp_.ReadRecords<RECORD>("program/sendfile/well.501").size(), 26u)
-        << "with the last 50 ft of records";
-}
-
 TEST_F(FootTransfers, AZeroLagTimeIsToldEveryTenFeet)
 {
     StartDrilling(kEnd);
-    window_->acquisition.warnLagAtNextFoot = false;
+    rig_.acquisition.warnLagAtNextFoot = false;
     Drilling().rigClock->lagTime = 0;
     DrillTo(5009);
-    EXPECT_EQ(window_->messageWindow, nullptr);
+    EXPECT_TRUE(rig_.notices.messages.empty());
 
     DrillFoot();
-    ASSERT_NE(window_->messageWindow, nullptr);
-    EXPECT_EQ(window_->acquisition.messageText,
+    ASSERT_EQ(rig_.notices.messages.size(), 1u);
+    EXPECT_EQ(rig_.notices.messages.back(),
               "LAGTIME IS ZERO. SO GAS WILL NOT BE LAGGED.\nGO TO LAG CALCULATOR AND ENTER A VALID "
               "LAGTIME,\nOR FILL OUT LAG INFORMATION AND CLICK CALCULATE");
 
-    window_->messageWindow.reset();
-    window_->acquisition.lagDialogOpen = true;
+    rig_.notices.messages.clear();
+    rig_.acquisition.lagDialogOpen = true;
     DrillTo(5020);
-    EXPECT_EQ(window_->messageWindow, nullptr) << "not while the lag calculator is open";
+    EXPECT_TRUE(rig_.notices.messages.empty()) << "not while the lag calculator is open";
 }
 
 TEST_F(FootTransfers, AFailedBackupShowsTheButtonAndAClickRemovesIt)
 {
     StartDrilling(5090);
     services_->backupSucceeds = false;
-    const int32_t lastBackup = window_->acquisition.lastBackupDepth;
+    const int32_t lastBackup = rig_.acquisition.lastBackupDepth;
     DrillTo(5100);
 
-    ASSERT_NE(window_->acquisition.backupButton, nullptr);
-    EXPECT_TRUE(window_->acquisition.backupButton->Visible());
-    EXPECT_EQ(window_->acquisition.backupButton->Caption(),
+    ASSERT_NE(rig_.acquisition.backupButton, nullptr);
+    EXPECT_TRUE(rig_.acquisition.backupButton->Visible());
+    EXPECT_EQ(rig_.acquisition.backupButton->Caption(),
               FormatText("Last Full Back Up = %d", lastBackup));
-    ASSERT_NE(window_->messageWindow, nullptr);
-    EXPECT_EQ(window_->acquisition.messageText.rfind("BACKUP TO ", 0), 0u);
-    EXPECT_EQ(window_->acquisition.lastBackupDepth, lastBackup);
+    ASSERT_FALSE(rig_.notices.messages.empty());
+    EXPECT_EQ(rig_.notices.messages.back().rfind("BACKUP TO ", 0), 0u);
+    EXPECT_EQ(rig_.acquisition.lastBackupDepth, lastBackup);
 
-    window_->EvCommand(BackupButton::kCommandId);
-    EXPECT_EQ(window_->acquisition.backupButton, nullptr);
+    rig_.acquisition.CmBackupButton();
+    EXPECT_EQ(rig_.acquisition.backupButton, nullptr);
 }
 
 } // namespace

@@ -4,20 +4,20 @@
 // once the file takes writes again. The next start of drilling tells it again.
 #include <gtest/gtest.h>
 
-#include "DrillingFixture.h"
+#include "DrillingRigFixture.h"
 #include "support/PackedValue.h"
 #include "support/files/ImmutableFile.h"
 #include "wellfile/records/FITRECORD.h"
 
 namespace {
 
-class RefusedFeet : public DrillingFixture {
+class RefusedFeet : public DrillingRigFixture {
 protected:
     void SetUp() override
     {
         Open(MakeWell("well", WELLSETTINGS{}));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
         dvw_ = DataFile("well.dvw");
         if (!SetImmutable(dvw_, true))
             GTEST_SKIP() << "the immutable attribute cannot be set here";
@@ -25,13 +25,11 @@ protected:
     }
     void TearDown() override { (void)SetImmutable(dvw_, false); }
 
+    // What the intake queued for the logger since it was last looked at, "caption: text".
     std::vector<std::string> Told()
     {
-        boxes_.Clear();
-        window_->messages->Drain();
         std::vector<std::string> told;
-        for (const auto& box : boxes_.Boxes())
-            told.push_back(box.caption + ": " + box.text);
+        told.swap(rig_.store.intakeNotices);
         return told;
     }
 
@@ -45,7 +43,7 @@ TEST_F(RefusedFeet, TheFirstFootNotWrittenIsToldByFileAndReasonAndTheFeetGoInLat
         DrillFoot(60 + foot);
         EXPECT_TRUE(boxes_.Boxes().empty()) << "the drilling waited for the logger";
     }
-    EXPECT_EQ(window_->currentDepth, kEnd + 3);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd + 3);
     EXPECT_EQ(sys::ReadWholeFile(DataFile("well.dvx")).value_or(""), dvx)
         << "a foot went into the extended file and not the main one";
     const std::vector<std::string> told = Told();
@@ -72,10 +70,11 @@ TEST_F(RefusedFeet, TheFirstFootNotWrittenIsToldByFileAndReasonAndTheFeetGoInLat
 
 TEST_F(RefusedFeet, TheNextStartOfDrillingTellsIt)
 {
-    window_->CmDrilling();
-    ASSERT_FALSE(window_->drillingMode);
-    window_->CmDrilling();
-    ASSERT_TRUE(window_->drillingMode);
+    (void)Told();
+    SwitchDrillingOff();
+    ASSERT_FALSE(DrillingOn());
+    SwitchDrillingOn();
+    ASSERT_TRUE(DrillingOn());
     const std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find(dvw_), std::string::npos) << told[0];
@@ -83,7 +82,7 @@ TEST_F(RefusedFeet, TheNextStartOfDrillingTellsIt)
 
 // The mass-spectrometer file refusing the feet of the custom link: the drilling goes on and the
 // logger is told once, after the foot, naming the file.
-class RefusedFitFile : public DrillingFixture {
+class RefusedFitFile : public DrillingRigFixture {
 protected:
     void SetUp() override
     {
@@ -95,13 +94,13 @@ protected:
             fit[i].depth = static_cast<float>(kStart + static_cast<int32_t>(i));
         WriteFile(DataFile("well.fit"), fit);
         Open(path);
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
-        ASSERT_NE(window_->acquisition.customWits, nullptr);
-        window_->features.massSpectrometer = true;
-        window_->acquisition.customWits->massSpectrometer = true;
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
+        ASSERT_NE(rig_.acquisition.customWits, nullptr);
+        rig_.installation.massSpectrometer = true;
+        rig_.acquisition.customWits->massSpectrometer = true;
         const std::string stored = sys::ReadWholeFile(DataFile("well.fit")).value_or("");
-        window_->fitBuffer.assign(stored.begin(), stored.end());
+        rig_.peers.massSpecRecords.assign(stored.begin(), stored.end());
         fit_ = DataFile("well.fit");
         if (!SetImmutable(fit_, true))
             GTEST_SKIP() << "the immutable attribute cannot be set here";
@@ -117,15 +116,14 @@ TEST_F(RefusedFitFile, IsToldOnceAfterTheFeetWithoutTheDrillingWaiting)
     DrillFoot(60);
     DrillFoot(61);
     EXPECT_TRUE(boxes_.Boxes().empty()) << "the drilling waited for the logger";
-    EXPECT_EQ(window_->currentDepth, kEnd + 2);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd + 2);
     EXPECT_EQ(ReadRecords<RECORD>("well.dvw").size(),
               static_cast<std::size_t>((kEnd + 2 - kStart) / 2 + 1));
 
-    window_->messages->Drain();
-    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once for the run";
-    EXPECT_EQ(boxes_.Boxes()[0].caption, fit_);
-    EXPECT_NE(boxes_.Boxes()[0].text.find("Operation not permitted"), std::string::npos)
-        << boxes_.Boxes()[0].text;
+    const std::vector<std::string>& told = rig_.store.intakeNotices;
+    ASSERT_EQ(told.size(), 1u) << "told once for the run";
+    EXPECT_EQ(told[0].rfind(fit_ + ": ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("Operation not permitted"), std::string::npos) << told[0];
 }
 
 } // namespace

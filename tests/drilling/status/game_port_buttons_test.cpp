@@ -2,7 +2,7 @@
 // pump stroke, and the state read when the mode starts.
 #include <gtest/gtest.h>
 
-#include "GamePortFixture.h"
+#include "GamePortRigFixture.h"
 #include "drilling/lag/STROKES.h"
 
 namespace {
@@ -10,21 +10,14 @@ namespace {
 constexpr uint32_t kSamplerDown = 0x002;
 constexpr uint32_t kSamplerChanged = 0x200;
 
-class GamePortButtons : public GamePortFixture {
+class GamePortButtons : public GamePortRigFixture {
 protected:
     void SetUp() override
     {
         auto port = std::make_unique<input::ScriptedGamePort>();
         port_ = port.get();
-        window_->acquisition.gamePort = std::move(port);
+        rig_.acquisition.gamePort = std::move(port);
         StartDrilling();
-    }
-
-    // The word as a message of the port delivers it.
-    void Message(uint32_t word)
-    {
-        window_->Dispatch(WindowMessage{(word & 0xF) != 0 ? MM_JOY1BUTTONDOWN : MM_JOY1BUTTONUP,
-                                        word, 0});
     }
 
     input::ScriptedGamePort* port_ = nullptr;
@@ -42,11 +35,11 @@ class SamplerTrigger : public GamePortButtons,
 TEST_P(SamplerTrigger, StartsAnAnalysisCycleAsTheInstrumentTakesTheSwitch)
 {
     const SamplerCase& c = GetParam();
-    window_->acquisition.gasMonitor =
-        std::make_unique<AutoGas>(window_->acquisition, c.instrumentType);
-    window_->acquisition.gasMonitor->step = 4;
+    rig_.acquisition.gasMonitor =
+        std::make_unique<AutoGas>(rig_.acquisition, c.instrumentType);
+    rig_.acquisition.gasMonitor->step = 4;
     Message(c.word);
-    EXPECT_EQ(window_->acquisition.gasMonitor->step, c.triggers ? 1 : 4);
+    EXPECT_EQ(rig_.acquisition.gasMonitor->step, c.triggers ? 1 : 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePortButtons, TheTriggerStartsTheLearningThatTheGasSetupAskedFor)
 {
-    window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 5);
-    AutoGas& monitor = *window_->acquisition.gasMonitor;
+    rig_.acquisition.gasMonitor = std::make_unique<AutoGas>(rig_.acquisition, 5);
+    AutoGas& monitor = *rig_.acquisition.gasMonitor;
     monitor.learningRequested = true;
     Message(kSamplerDown | kSamplerChanged);
     EXPECT_TRUE(monitor.learningActive);
@@ -88,12 +81,12 @@ TEST_P(PumpPulses, CountOnlyForAPumpOnTheHoleWithTheCounterAndNoWitsStrokes)
 {
     const PumpCase& c = GetParam();
     if (c.counter)
-        Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
+        Clock().strokes = std::make_unique<STROKES>(rig_.acquisition);
     Drilling().lagData.pumpOnHole[0] = c.pump1OnHole ? 1 : 0;
     Drilling().lagData.pumpOnHole[1] = c.pump2OnHole ? 1 : 0;
     if (c.witsStrokes) {
-        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
-        window_->acquisition.strokesFromWits = 1;
+        rig_.acquisition.witsLink = std::make_unique<Wits>(rig_.acquisition);
+        rig_.acquisition.strokesFromWits = 1;
     }
     Message(c.word);
     EXPECT_EQ(Drilling().pumpStrokePulse, c.pulses);
@@ -112,48 +105,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePortButtons, WithoutAWitsLinkStrokesNoLongerComeFromWits)
 {
-    window_->acquisition.strokesFromWits = 1;
+    rig_.acquisition.strokesFromWits = 1;
     Message(0x101);
-    EXPECT_EQ(window_->acquisition.strokesFromWits, 0);
+    EXPECT_EQ(rig_.acquisition.strokesFromWits, 0);
 }
 
 TEST_F(GamePortButtons, ThePortsButtonsAreReadWhenTheModeStarts)
 {
-    window_->CmDrilling();
+    SwitchDrillingOff();
     port_->Set(2, true);
     port_->Set(4, true);
-    window_->CmDrilling();
-    ASSERT_TRUE(window_->drillingMode);
-    EXPECT_EQ(window_->acquisition.gamePortButtons, 0xAu);
-    EXPECT_EQ(window_->acquisition.ReadGamePortButtons(), 0xAu);
+    SwitchDrillingOn();
+    ASSERT_TRUE(DrillingOn());
+    EXPECT_EQ(rig_.acquisition.gamePortButtons, 0xAu);
+    EXPECT_EQ(rig_.acquisition.ReadGamePortButtons(), 0xAu);
 }
 
 TEST_F(GamePortButtons, AFailedReadCapturesThePortAgainAndKeepsTheLastWord)
 {
     port_->Set(3, true);
-    ASSERT_EQ(window_->acquisition.ReadGamePortButtons(), 0x4u);
+    ASSERT_EQ(rig_.acquisition.ReadGamePortButtons(), 0x4u);
     const int captures = port_->captures;
     port_->Fail();
-    EXPECT_EQ(window_->acquisition.ReadGamePortButtons(), 0x4u);
+    EXPECT_EQ(rig_.acquisition.ReadGamePortButtons(), 0x4u);
     EXPECT_EQ(port_->captures, captures + 1);
     EXPECT_TRUE(port_->ReadButtons().has_value()) << "the capture opened it again";
 }
 
 TEST_F(GamePortButtons, AnAbsentPortIsNotCapturedByTheStartRead)
 {
-    window_->CmDrilling();
+    SwitchDrillingOff();
     port_->present = false;
     const int captures = port_->captures;
-    window_->CmDrilling();
-    EXPECT_TRUE(window_->acquisition.gamePortAbsent);
+    SwitchDrillingOn();
+    EXPECT_TRUE(rig_.acquisition.gamePortAbsent);
     EXPECT_EQ(port_->captures, captures + 1) << "only the mode's own capture";
 }
 
 TEST_F(GamePortButtons, AMessageAfterTheModeEndedIsIgnored)
 {
-    window_->CmDrilling();
+    SwitchDrillingOff();
     Message(0x101);
-    EXPECT_EQ(window_->acquisition.driller, nullptr);
+    EXPECT_EQ(rig_.acquisition.driller, nullptr);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-#include "GamePortFixture.h"
+#include "GamePortRigFixture.h"
 #include "drilling/lag/STROKES.h"
 #include "platform/ui/CaptionRoom.h"
 
@@ -13,11 +13,11 @@ namespace {
 
 using CaptionPair = std::pair<std::string, std::string>;
 
-class StatusToolbar : public GamePortFixture {
+class StatusToolbar : public GamePortRigFixture {
 protected:
     void SetUp() override
     {
-        window_->acquisition.gamePort = std::make_unique<input::ScriptedGamePort>();
+        rig_.acquisition.gamePort = std::make_unique<input::ScriptedGamePort>();
         StartDrilling();
         ASSERT_NE(Drilling().toolbar, nullptr);
     }
@@ -90,7 +90,7 @@ TEST_F(StatusToolbar, PumpOnWhileDrillingGoesOffBottomAndCirculatesInOneClick)
 
 TEST_F(StatusToolbar, WithAStrokeCounterThePumpButtonDoesNotStopCirculating)
 {
-    Clock().strokes = std::make_unique<STROKES>(window_->acquisition);
+    Clock().strokes = std::make_unique<STROKES>(rig_.acquisition);
     Toolbar().Press(TOOLBAR::kPumpButton);
     Toolbar().Press(TOOLBAR::kPumpButton);
     EXPECT_TRUE(Clock().circulating);
@@ -111,7 +111,7 @@ TEST_F(StatusToolbar, TheBottomButtonTogglesTheClock)
 TEST_F(StatusToolbar, AGamePortMessageRefreshesTheCaptions)
 {
     Clock().offBottom = true;
-    window_->Dispatch(WindowMessage{MM_JOY1BUTTONDOWN, 0x202, 0});
+    Message(0x202);
     EXPECT_EQ(Captions(), (CaptionPair{"Off Bottom", "Pump Off"}));
 }
 

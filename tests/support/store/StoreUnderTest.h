@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wellfile/WellStore.h"
+#include "wellfile/companions/LAGTABLE.h"
 
 // The well store on its own, as its suite runs it: the running program's facts are fields a test
 // sets, named as the window names them; of the events the store raises only the operator presets
@@ -63,4 +64,8 @@ public:
 
     void DamagedFileSetAside(const DamagedFile& file) override { damagedFiles.push_back(file); }
     std::vector<DamagedFile> damagedFiles; // the files set aside, in the order told
+
+    // The lag tables saved, in order: what the window's lag then follows.
+    void LagTableSaved(const LAGTABLE& table) override { savedLagTables.push_back(table); }
+    std::vector<LAGTABLE> savedLagTables;
 };

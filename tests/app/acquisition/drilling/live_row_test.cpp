@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "DrillingFixture.h"
-#include "PanelSurface.h"
+#include "drilling/DrillingFixture.h"
+#include "drilling/PanelSurface.h"
 #include "app/view/ClientScreen.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "DrillingFixture.h"
+#include "drilling/DrillingFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FITRECORD.h"
 

@@ -3,27 +3,33 @@
 #include <algorithm>
 #include <string_view>
 
-#include "GamePortFixture.h"
 #include "app/acquisition/DrillingStatusPanel.h"
+#include "drilling/DrillingFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/hosts/input/ScriptedGamePort.h"
 
 // Drilling mode on a well of 1000 to 5000 ft, with a hand-made panel geometry (unit 20 px,
 // rows 12 px, log top at 200 px) and the window's fonts, painting the status panel into a
 // white sheet. Texts are checked against the same text drawn alone on a white sheet.
-class StatusPanelFixture : public GamePortFixture {
+class StatusPanelFixture : public DrillingFixture {
 protected:
     static constexpr int32_t U = 20;
     static constexpr int32_t R = 12;
     static constexpr int32_t H = 200;
     static constexpr gfx::TextAlign kLeftBottom{gfx::HAlign::Left, gfx::VAlign::Bottom};
 
+    // Drilling on a well of the data folder, its game port a scripted one.
     void SetUp() override
     {
         window_->acquisition.gamePort = std::make_unique<input::ScriptedGamePort>();
-        StartDrilling();
+        Open(MakeWell("well", WELLSETTINGS{}));
+        window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
         UsePanelGeometry();
     }
+
+    LogTime& Clock() { return *Drilling().rigClock; }
 
     // An opening lays the log out anew.
     void UsePanelGeometry()

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "DrillingFixture.h"
+#include "drilling/DrillingFixture.h"
 #include "MBAPI.h"
 #include "ModbusSlave.h"
 #include "SocatLine.h"

@@ -2,7 +2,7 @@
 // compact panel of some site profiles, the stroke panel's room and the unmanned warning.
 #include <gtest/gtest.h>
 
-#include "PanelSurface.h"
+#include "drilling/PanelSurface.h"
 #include "StatusPanelFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "app/view/ClientScreen.h"
@@ -120,17 +120,18 @@ INSTANTIATE_TEST_SUITE_P(Ends, GammaLine,
                          ::testing::Values(GammaCase{5051, true}, GammaCase{5050, false},
                                            GammaCase{4000, false}));
 
-struct LayoutCase {
+struct PanelLayoutCase {
     uint16_t profile;
     uint8_t alternativeHeading;
     bool compact;
 };
 
-class PanelLayout : public StatusPanelFixture, public ::testing::WithParamInterface<LayoutCase> {};
+class PanelLayout : public StatusPanelFixture,
+                    public ::testing::WithParamInterface<PanelLayoutCase> {};
 
 TEST_P(PanelLayout, SomeProfilesUseTheCompactPanelWithTheDrillingBoxEvenOffBottom)
 {
-    const LayoutCase& c = GetParam();
+    const PanelLayoutCase& c = GetParam();
     window_->siteProfile = c.profile;
     window_->wellSettings.profile136HeaderVariant = c.alternativeHeading;
     Clock().offBottom = true;
@@ -144,9 +145,11 @@ TEST_P(PanelLayout, SomeProfilesUseTheCompactPanelWithTheDrillingBoxEvenOffBotto
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PanelLayout,
-                         ::testing::Values(LayoutCase{17, 0, true}, LayoutCase{88, 1, true},
-                                           LayoutCase{136, 0, true}, LayoutCase{136, 1, false},
-                                           LayoutCase{1, 0, false}));
+                         ::testing::Values(PanelLayoutCase{17, 0, true},
+                                           PanelLayoutCase{88, 1, true},
+                                           PanelLayoutCase{136, 0, true},
+                                           PanelLayoutCase{136, 1, false},
+                                           PanelLayoutCase{1, 0, false}));
 
 TEST_F(StatusPanel, OnBottomTheFullPanelShowsTheDrillingBox)
 {

@@ -2,18 +2,20 @@
 
 #include <memory>
 
-#include "DrillingFixture.h"
+#include "DrillingRigFixture.h"
+#include "common/WindowMessages.h"
 #include "drilling/status/TOOLBAR.h"
 #include "platform/input/JoystickPort.h"
 #include "platform/sys/RegistryFile.h"
+#include "platform/ui/MessageQueue.h"
 #include "support/hosts/input/ScriptedGamePort.h"
 #include "support/programs/JoystickFifo.h"
 
-// Drilling mode whose game port is the joystick device the registry names: a named pipe in the
-// test's folder that the test writes the driver's records into.
-class GamePortFixture : public DrillingFixture {
+// Drilling mode on the rig whose game port is the joystick device the registry names: a named
+// pipe in the test's folder that the test writes the driver's records into.
+class GamePortRigFixture : public DrillingRigFixture {
 protected:
-    GamePortFixture() : device_(temp_.File("js0"))
+    GamePortRigFixture() : device_(temp_.File("js0"))
     {
         EXPECT_TRUE(device_.Made());
         NameDevice(device_.Path());
@@ -29,31 +31,27 @@ protected:
     void StartDrilling(const WELLSETTINGS& settings = WELLSETTINGS{})
     {
         Open(MakeWell("well", settings));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
     }
 
     // The button goes down or up on the device; true once its message has been handled.
-    bool Switch(int button, bool down)
+    bool Switch(int button, bool down) { return device_.Button(button, down) && Deliver(); }
+    bool Deliver() { return rig_.DeliverNextNotice(); }
+
+    // The button word as a message of the port delivers it.
+    void Message(uint32_t word)
     {
-        return device_.Button(button, down) && Deliver();
-    }
-    bool Deliver()
-    {
-        if (!JoystickFifo::WaitUntil([this] { return window_->messages->Waiting() > 0; }))
-            return false;
-        window_->messages->Drain();
-        return true;
+        (void)rig_.acquisition.TakeDeviceMessage(ui::PostedMessage{
+            (word & 0xF) != 0 ? MM_JOY1BUTTONDOWN : MM_JOY1BUTTONUP, word, 0});
     }
 
     LogTime& Clock() { return *Drilling().rigClock; }
 
     void RunTicks(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            clock_.Advance(200);
-            window_->DrillingTick();
-        }
+        for (int i = 0; i < count; ++i)
+            DrillingTick();
     }
 
     JoystickFifo device_;

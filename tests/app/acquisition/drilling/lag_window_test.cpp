@@ -1,0 +1,94 @@
+// The lag as the window runs it: its lag table list, a well its New command made, and the lag
+// time typed before the program's exit and new start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/NEWFILEPARAMS.h"
+#include "app/shell/NewWellFiles.h"
+#include "drilling/LagFixture.h"
+#include "drilling/PanelSurface.h"
+#include "platform/ui/ListBox.h"
+
+namespace {
+
+class LagWindowParts : public LagFixture {};
+
+TEST_F(LagWindowParts, TheLagTableListShowsThe2000RingRows)
+{
+    StartDrillingWell(0, 3000, 30);
+    PanelSurface surface;
+    window_->surface = &surface;
+
+    window_->ShowLagTableList();
+
+    ASSERT_NE(window_->lagTableList, nullptr);
+    EXPECT_EQ(window_->lagTableList->Count(), 2000);
+    window_->lagTableList.reset();
+    window_->surface = nullptr;
+}
+
+TEST_F(LagWindowParts, ANewWellNotDrilledYetHasNoRate)
+{
+    const std::string base = DataFile("fresh");
+    const NEWFILEPARAMS params{base + ".dvw", 1000, 2, 3, false, false};
+    WriteFile(base + ".dvw", BuildNewWellRecords(params, WELLSETTINGS{}, {1}));
+    WriteFile(base + ".cfg", std::vector<WELLSETTINGS>{WELLSETTINGS{}});
+    Open(base + ".dvw");
+
+    window_->CmDrilling();
+
+    ASSERT_TRUE(window_->drillingMode);
+    EXPECT_EQ(Drilling().rateFeetPerHour, 0.0f) << "blank rows are not feet drilled in no time";
+}
+
+class LagTimeAcrossRestarts : public LagFixture {
+protected:
+    // The lag time typed into the command's prompt.
+    void Type(const std::string& text)
+    {
+        prompts_.Script([text](ui::Dialog& dialog) {
+            dialog.SetText(ui::InputEditId, text);
+            dialog.Press(ui::IDOK);
+        });
+    }
+};
+
+// The lag time typed last is the one in effect after a restart, drilled on or not, and no record
+// already drilled changes for it; a foot drilled after it carries the lag time on as before.
+TEST_F(LagTimeAcrossRestarts, TheLagTimeTypedLastOutlivesARestart)
+{
+    StartDrillingWell(1000, 3000, 20.13f);
+    const auto lagTimes = [this] {
+        std::vector<float> minutes;
+        for (const RECORD& record : ReadRecords<RECORD>("well.dvw"))
+            minutes.push_back(float{record.carriedDrillValue});
+        return minutes;
+    };
+    const std::vector<float> drilled = lagTimes();
+    Type("25.00");
+    window_->CmSetLagTime();
+    ASSERT_FLOAT_EQ(Clock().lagTime, 25);
+
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "no foot drilled since it was typed";
+    EXPECT_TRUE(lagTimes() == drilled) << "a drilled record took the lag time";
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, 25) << "a second restart";
+
+    Type("30.00");
+    window_->CmSetLagTime();
+    Clock().footSeconds = 60;
+    Drilling().TakeDrilledFoot();
+    Clock().footSeconds = 60;
+    Drilling().TakeDrilledFoot();
+    ASSERT_EQ(window_->currentDepth, 3002);
+    const float carried = Clock().lagTime;
+    ASSERT_GT(carried, 30.0f) << "the lag time grows with the feet drilled";
+
+    Restart();
+    EXPECT_FLOAT_EQ(Clock().lagTime, carried) << "the deeper record's lag time";
+}
+
+} // namespace
