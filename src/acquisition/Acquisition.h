@@ -94,4 +94,8 @@ public:
     std::array<std::shared_future<void>, 2> fileCopyEnds; // ready once each copy has ended
     std::array<std::jthread, 3> pumpStrokeThreads;
 
+private:
+    // The drilling timer's 200 ms tick: the stroke counter counts, the game port is captured
+    // anew every tenth tick while drilling mode holds it, and the rig clock ticks.
+    void DrillingTick();
 };

@@ -4,14 +4,25 @@
 #include "common/WindowMessages.h"
 
 #include "drilling/Driller.h"
+#include "drilling/clock/LogTime.h"
+#include "drilling/lag/STROKES.h"
 #include "gasmon/AutoGas.h"
 #include "gasmon/outputs/LAGBYPASS.h"
+#include "services/Installation.h"
 #include "services/WellSession.h"
 #include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/custom/CUSTWITS.h"
 #include "wits/link/WorkerThreads.h"
+
+namespace {
+
+// The drilling timer counts its 200 ms ticks from 1 to 10,000; every tenth renews the game port.
+constexpr int32_t kLastDrillingTick = 10000;
+constexpr int32_t kGamePortRenewalTicks = 10;
+
+} // namespace
 
 Acquisition::Acquisition(WellSession& wellSession, Installation& installation,
                          Notices& notices, RedrawRequests& redraws, LocalClock& localClock,
@@ -51,10 +62,12 @@ bool Acquisition::Tick(int timerId)
         return true;
     }
     if (timerId != kGasMonitorTimer && timerId != kWitsTimer && timerId != kCustomWitsTimer &&
-        timerId != kTgaWitsTimer)
+        timerId != kTgaWitsTimer && timerId != kDrillingTimer)
         return false;
     const IntakeStep step(Store());
-    if (timerId == kGasMonitorTimer && gasMonitor)
+    if (timerId == kDrillingTimer)
+        DrillingTick();
+    else if (timerId == kGasMonitorTimer && gasMonitor)
         gasMonitor->Poll();
     else if (timerId == kWitsTimer && witsLink)
         witsLink->Tick();
@@ -86,6 +99,23 @@ constexpr DeviceEntry kDeviceMessages[] = {
 };
 
 } // namespace
+
+void Acquisition::DrillingTick()
+{
+    if (!driller)
+        return;
+    Driller& drilling = *driller;
+    if (++drilling.tickCounter > kLastDrillingTick)
+        drilling.tickCounter = 1;
+    LogTime* rigClock = drilling.rigClock.get();
+    if (rigClock && rigClock->strokes)
+        rigClock->strokes->CountPumpStrokes();
+    if (installation.RunsDrillingMode() && gamePortCaptured &&
+        drilling.tickCounter % kGamePortRenewalTicks == 0)
+        CaptureGamePort();
+    if (rigClock)
+        rigClock->Tick(rigClock->offBottom);
+}
 
 bool Acquisition::TakeDeviceMessage(const ui::PostedMessage& message)
 {

@@ -370,7 +370,6 @@ public:
     static constexpr std::size_t kGuardedTimerCount = 9; // timers 1 to 5, 8, 9, 11 and 12
     std::array<bool, kGuardedTimerCount> timerGuards{};
     // The ticks of the window's own timers; acquisition ticks its own (Acquisition::Tick).
-    void DrillingTick();
     void RemoteMonitorTick();
     void HousekeepingTick();
     void PictureHandOff();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TimerIds.h"
 #include "DrillingWellFiles.h"
 #include "acquisition/Acquisition.h"
 #include "common/OneOf.h"
@@ -106,8 +107,6 @@ class DrillingRigFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kStart = 1000;
     static constexpr int32_t kEnd = 5000;
-    static constexpr int32_t kLastDrillingTick = 10000;
-    static constexpr int32_t kGamePortRenewalTicks = 10;
 
     DrillingRigFixture() : clock_(Noon())
     {
@@ -189,28 +188,13 @@ protected:
 
     Driller& Drilling() { return *rig_.acquisition.driller; }
 
-    // One 200 ms tick of the drilling timer after the clock moved on, one step of the intake as
-    // the window's timer runs it: the stroke counter counts, the game port is captured anew every
-    // tenth tick while the mode holds it, and the rig clock ticks.
+    // One 200 ms tick of the drilling timer after the clock moved on, as the window's timer hands
+    // it to acquisition.
     void DrillingTick()
     {
         clock_.Advance(200);
         FollowMachineClock();
-        Acquisition& acq = rig_.acquisition;
-        const IntakeStep step(rig_.store);
-        if (!acq.driller)
-            return;
-        Driller& drilling = *acq.driller;
-        if (++drilling.tickCounter > kLastDrillingTick)
-            drilling.tickCounter = 1;
-        LogTime* rigClock = drilling.rigClock.get();
-        if (rigClock && rigClock->strokes)
-            rigClock->strokes->CountPumpStrokes();
-        if (DrillingOn() && acq.gamePortCaptured &&
-            drilling.tickCounter % kGamePortRenewalTicks == 0)
-            acq.CaptureGamePort();
-        if (rigClock)
-            rigClock->Tick(rigClock->offBottom);
+        (void)rig_.acquisition.Tick(kDrillingTimer);
     }
 
     // One foot drilled that took `seconds` on the rig clock.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/TimerIds.h"
 #include "AlarmFixture.h"
 #include "PanelSurface.h"
 #include "drilling/clock/LogTime.h"
@@ -57,7 +58,7 @@ protected:
     void Tick()
     {
         clock_.Advance(200);
-        window_->DrillingTick();
+        (void)window_->acquisition.Tick(kDrillingTimer);
     }
     void RunSeconds(double seconds)
     {

@@ -5,9 +5,6 @@
 #include <stdexcept>
 
 #include "common/TimerIds.h"
-#include "drilling/Driller.h"
-#include "drilling/clock/LogTime.h"
-#include "drilling/lag/STROKES.h"
 
 namespace {
 
@@ -19,7 +16,7 @@ struct TimerEntry {
 // Timer 7 (the UDP gas feed's watchdog) has no entry: its ticks do nothing here.
 constexpr TimerEntry kTimers[] = {
     {kGasMonitorTimer, nullptr},
-    {kDrillingTimer, &LogWindow::DrillingTick},
+    {kDrillingTimer, nullptr},
     {kRemoteMonitorTimer, &LogWindow::RemoteMonitorTick},
     {kWitsTimer, nullptr},
     {kHousekeepingTimer, &LogWindow::HousekeepingTick},
@@ -29,9 +26,6 @@ constexpr TimerEntry kTimers[] = {
     {kTgaWitsTimer, nullptr},
 };
 static_assert(std::size(kTimers) == LogWindow::kGuardedTimerCount);
-
-constexpr int32_t kLastDrillingTick = 10000;
-constexpr int32_t kGamePortRenewalTicks = 10;
 
 std::ptrdiff_t TimerIndex(int timerId)
 {
@@ -77,24 +71,6 @@ void LogWindow::EvTimer(int timerId)
         (this->*tick)();
     else
         (void)acquisition.Tick(timerId);
-}
-
-void LogWindow::DrillingTick()
-{
-    const IntakeStep step(*this);
-    if (!acquisition.driller)
-        return;
-    Driller& drilling = *acquisition.driller;
-    if (++drilling.tickCounter > kLastDrillingTick)
-        drilling.tickCounter = 1;
-    LogTime* rigClock = drilling.rigClock.get();
-    if (rigClock && rigClock->strokes)
-        rigClock->strokes->CountPumpStrokes();
-    if (drillingMode && acquisition.gamePortCaptured &&
-        drilling.tickCounter % kGamePortRenewalTicks == 0)
-        acquisition.CaptureGamePort();
-    if (rigClock)
-        rigClock->Tick(rigClock->offBottom);
 }
 
 void LogWindow::RemoteMonitorTick()

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/TimerIds.h"
 #include "drilling/DrillingFixture.h"
 #include "MBAPI.h"
 #include "ModbusSlave.h"
@@ -80,7 +81,7 @@ protected:
     {
         for (int i = 0; i < 5; ++i) {
             clock_.Advance(200);
-            window_->DrillingTick();
+            (void)window_->acquisition.Tick(kDrillingTimer);
         }
         window_->EvTimer(1);
         Settle();

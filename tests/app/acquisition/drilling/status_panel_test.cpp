@@ -2,6 +2,7 @@
 // compact panel of some site profiles, the stroke panel's room and the unmanned warning.
 #include <gtest/gtest.h>
 
+#include "common/TimerIds.h"
 #include "drilling/PanelSurface.h"
 #include "StatusPanelFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
@@ -289,7 +290,7 @@ TEST_F(StatusPanel, EveryLineReadsWholeOnTheWindowAtTheRealLayout)
         // depth line: each drawn live over the others.
         (void)Drilling().ShowLagStatus();
         clock_.Advance(1000);
-        window_->DrillingTick();
+        (void)window_->acquisition.Tick(kDrillingTimer);
         Drilling().ShowDepthStatus();
 
         const gfx::Bitmap& shown = ClientScreen::Of(surface.Widget()).Image();
