@@ -16,7 +16,7 @@ bool HorzDlg::DrawWindowRange()
 {
     // From the offset as wide as the window: a blit at window x 0 shows that much of it.
     const ViewColumns drawn =
-        WithSpareColumns(horizontalOffset, client.right - client.left, imageWidth);
+        WindowColumns(horizontalOffset, client.right - client.left, imageWidth);
     if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
         workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
         return true;
