@@ -661,6 +661,9 @@ private:
     // Moves the working image's columns to the range to and draws what they leave exposed;
     // false when the range is better drawn afresh.
     bool MoveWindowRange(const ViewColumns& to);
+    // Draws the margin strip, or takes it from the window's part when that starts at the view's
+    // first column; false when it could not be drawn.
+    bool DrawMarginStrip();
     // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
     bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's

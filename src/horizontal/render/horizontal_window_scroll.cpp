@@ -27,6 +27,18 @@ bool HorzDlg::DrawWindowRange()
     return windowRangeDrawn_;
 }
 
+bool HorzDlg::DrawMarginStrip()
+{
+    if (!windowRangeDrawn_ || imageLeft != 0 || workingImage.Width() < leftMargin)
+        return DrawViewRangeAround(marginImage, 0, leftMargin) >= 0;
+    // The window's part holds the view's pixels from its first column on, memos and all, as a
+    // pass of its own over the strip would draw them.
+    if (!AllocateRangeImage(marginImage, leftMargin))
+        return false;
+    gfx::CopyColumns(marginImage, 0, workingImage, 0, leftMargin);
+    return true;
+}
+
 void HorzDlg::ForgetWindowColumns()
 {
     heldColumns_ = {0, 0};
