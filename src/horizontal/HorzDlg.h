@@ -434,7 +434,8 @@ public:
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
-    // The strip a short scroll exposes, drawn with its spare columns before it is copied in.
+    // The kept columns a short scroll's strip is drawn over as its spare columns, set aside
+    // while the strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
