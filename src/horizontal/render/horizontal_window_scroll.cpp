@@ -54,13 +54,19 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& to)
     gfx::ShiftColumns(layers, imageLeft - to.first);
     imageLeft = to.first;
     heldColumns_ = {0, 0};
-    if (!DrawExposedColumns(layers, {to.first, keptFirst - to.first}) ||
-        !DrawExposedColumns(layers, {keptEnd, to.End() - keptEnd}))
+    // Exposed columns the window does not show (spare ones the last range cut) stay undrawn.
+    const ViewColumns needed = HeldColumns(to, imageWidth);
+    const bool drawLeft = keptFirst > needed.first;
+    const bool drawRight = keptEnd < needed.End();
+    if ((drawLeft && !DrawExposedColumns(layers, {to.first, keptFirst - to.first})) ||
+        (drawRight && !DrawExposedColumns(layers, {keptEnd, to.End() - keptEnd})))
         return false;
+    const int32_t heldFirst = drawLeft ? needed.first : keptFirst;
+    const int32_t heldEnd = drawRight ? needed.End() : keptEnd;
     if (memosOver)
         gfx::CopyColumns(workingImage, 0, cleanImage, 0, to.width);
     cleanCopyOwed = !memosOver;
-    heldColumns_ = HeldColumns(to, imageWidth);
+    heldColumns_ = {heldFirst, heldEnd - heldFirst};
     if (settings.drawMemos != 0)
         DrawMemos();
     CloseImageDc();
