@@ -434,7 +434,8 @@ public:
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
     gfx::Bitmap windowSurface;
-    // The strip a short scroll exposes, drawn with its spare columns before it is copied in.
+    // The kept columns a short scroll's strip is drawn over as its spare columns, set aside
+    // while the strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
@@ -661,6 +662,9 @@ private:
     // Moves the working image's columns to the range to and draws what they leave exposed;
     // false when the range is better drawn afresh.
     bool MoveWindowRange(const ViewColumns& to);
+    // Draws the margin strip, or takes it from the window's part when that starts at the view's
+    // first column; false when it could not be drawn.
+    bool DrawMarginStrip();
     // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
     bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's

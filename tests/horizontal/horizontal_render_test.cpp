@@ -580,6 +580,44 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
     }
 }
 
+// The window's part is as wide at the view's two ends as between them: a page step from the
+// start, or back from the end, moves the columns held and draws only the strip it exposes, and
+// the window holds the whole view's pixels after each step.
+TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    const gfx::Bitmap whole = WholeView(*view);
+    const std::pair<uint32_t, int> steps[] = {{ui::SB_PAGERIGHT, 0},
+                                              {ui::SB_PAGELEFT, 0},
+                                              {ui::SB_THUMBPOSITION, HorzDlg::kScrollRange},
+                                              {ui::SB_PAGELEFT, 0},
+                                              {ui::SB_PAGERIGHT, 0}};
+    for (const auto& [code, position] : steps) {
+        const int32_t width = view->workingImage.Width();
+        const int32_t before = view->horizontalOffset;
+        view->stripImage = gfx::Bitmap();
+        view->EvHScroll(code, position);
+        SCOPED_TRACE(::testing::Message() << "from " << before << " to " << view->horizontalOffset);
+        ASSERT_NE(view->horizontalOffset, before);
+        const int32_t shown = view->horizontalOffset - view->imageLeft;
+        ASSERT_GE(shown, 0);
+        ASSERT_LE(shown + view->client.right, view->workingImage.Width());
+        if (code != ui::SB_THUMBPOSITION) {
+            EXPECT_EQ(view->workingImage.Width(), width) << "the window's part keeps its width";
+            EXPECT_FALSE(view->stripImage.IsNull()) << "only the exposed strip was drawn";
+        }
+        int differing = 0;
+        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
+            for (int32_t x = shown; x < shown + view->client.right; ++x)
+                differing += view->workingImage.Pixel(x, y) !=
+                                     whole.Pixel(view->imageLeft + x, y)
+                                 ? 1
+                                 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
 {
     WellBuilder well = Lateral();

@@ -24,6 +24,16 @@ inline ViewColumns WithSpareColumns(int32_t left, int32_t width, int32_t viewWid
     return {first, std::max(end - first, int32_t{1})};
 }
 
+// The window's columns for left..left + width: as wide with spare columns at the view's ends as
+// anywhere else, pushed inside the view there, so that a scroll from an end moves the columns
+// held instead of drawing them all again.
+inline ViewColumns WindowColumns(int32_t left, int32_t width, int32_t viewWidth)
+{
+    const int32_t wide = std::clamp(width + 2 * kSpareColumns, int32_t{1}, std::max(viewWidth, 1));
+    const int32_t first = std::clamp(left - kSpareColumns, int32_t{0}, std::max(viewWidth - wide, 0));
+    return {first, wide};
+}
+
 // The columns of a range drawn as drawn that hold the view's own pixels: all but its spare
 // columns, which only the view's own edges make whole.
 inline ViewColumns HeldColumns(const ViewColumns& drawn, int32_t viewWidth)

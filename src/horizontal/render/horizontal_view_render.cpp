@@ -304,7 +304,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     windowRangeDrawn_ = false;
     pathTraced_ = false;
     FreeCurveArrays();
-    if (DrawViewRangeAround(marginImage, 0, leftMargin) < 0 || !DrawWindowRange())
+    if (!DrawWindowRange() || !DrawMarginStrip())
         return 0;
     if (settings.drawHeader != 0 || headerShown)
         SetText(kViewHeader, headerShown ? "Hide Header" : "View Header");

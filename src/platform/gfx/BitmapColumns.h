@@ -14,4 +14,10 @@ void ShiftColumns(Bitmap& image, int32_t by);
 // both have; columns outside either bitmap are left out.
 void CopyColumns(Bitmap& target, int32_t x, const Bitmap& source, int32_t sx, int32_t width);
 
+// A bitmap over `width` columns of image from column x on, clipped to image, whose pixels are
+// image's own: whatever is drawn on it (a fill, a canvas) lands in those columns, and its edges
+// cut outlines as a bitmap of its own size does. It must not outlive image, nor be kept past
+// image being reallocated.
+Bitmap ColumnsOf(Bitmap& image, int32_t x, int32_t width);
+
 } // namespace gfx

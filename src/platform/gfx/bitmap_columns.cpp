@@ -55,4 +55,16 @@ void CopyColumns(Bitmap& target, int32_t x, const Bitmap& source, int32_t sx, in
                     from.constScanLine(y) + static_cast<std::size_t>(sx) * kPixelBytes, bytes);
 }
 
+Bitmap ColumnsOf(Bitmap& image, int32_t x, int32_t width)
+{
+    QImage& pixels = image.Image();
+    const int32_t first = std::clamp(x, int32_t{0}, pixels.width());
+    width = std::min(x + width, pixels.width()) - first;
+    if (pixels.isNull() || width <= 0 || pixels.depth() != 32)
+        return Bitmap();
+    // The image's own rows, with its stride: a view, not a copy.
+    return Bitmap(QImage(pixels.scanLine(0) + static_cast<std::size_t>(first) * kPixelBytes, width,
+                         pixels.height(), pixels.bytesPerLine(), pixels.format()));
+}
+
 } // namespace gfx

@@ -89,5 +89,41 @@ TEST(BitmapColumns, CopyLeavesOutWhatLiesOutsideEitherBitmap)
     }
 }
 
+// Drawing on a bitmap over some columns draws on those columns of the image and nowhere else,
+// at either end of the image and between; columns outside the image are left out.
+TEST(BitmapColumns, ABitmapOverColumnsDrawsOnTheImagesOwnColumns)
+{
+    struct Case {
+        int32_t x;
+        int32_t width;
+        int32_t first; // the image's columns it covers: [first, end)
+        int32_t end;
+    };
+    const Case cases[] = {{0, 3, 0, 3}, {4, 3, 4, 7}, {7, 3, 7, 10}, {-2, 4, 0, 2}, {8, 9, 8, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << " wide " << c.width);
+        Bitmap image = Numbered(10, 4);
+        Bitmap columns = ColumnsOf(image, c.x, c.width);
+        ASSERT_EQ(columns.Width(), c.end - c.first);
+        ASSERT_EQ(columns.Height(), 4);
+        EXPECT_EQ(columns.Pixel(0, 2), image.Pixel(c.first, 2)) << "its pixels are the image's";
+        columns.Fill(kBlack);
+        columns.SetPixel(columns.Width() - 1, 3, kWhite);
+        for (int32_t y = 0; y < 4; ++y) {
+            for (int32_t x = 0; x < 10; ++x) {
+                Color expected = Rgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0);
+                if (x >= c.first && x < c.end)
+                    expected = x == c.end - 1 && y == 3 ? kWhite : kBlack;
+                EXPECT_EQ(image.Pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+    Bitmap image = Numbered(10, 2);
+    EXPECT_TRUE(ColumnsOf(image, 10, 3).IsNull());
+    EXPECT_TRUE(ColumnsOf(image, 3, 0).IsNull());
+    Bitmap empty;
+    EXPECT_TRUE(ColumnsOf(empty, 0, 3).IsNull());
+}
+
 } // namespace
 } // namespace gfx
