@@ -4,36 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "drilling/DrillingFixture.h"
+#include "drilling/DrillingRigFixture.h"
 #include "drilling/alarms/LogAlarm.h"
 #include "gasmon/GasInstruments.h"
 #include "wits/Wits.h"
 
-// Drilling mode on a well drilled from 1000 to 5000 ft in the data folder, at noon, with a WITS
-// link that takes its texts straight from the test: its intake is the real one, only the line
-// in front of it is left out.
-class WitsIntakeFixture : public DrillingFixture {
+// Drilling mode on the rig on a well drilled from 1000 to 5000 ft in the data folder, at noon,
+// with a WITS link that takes its texts straight from the test: its intake is the real one, only
+// the line in front of it is left out.
+class WitsIntakeFixture : public DrillingRigFixture {
 protected:
     void StartDrilling(const WELLSETTINGS& settings = {})
     {
         Open(MakeWell("well", settings));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
-        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
-        window_->acquisition.witsLink->RefreshAlarmLink();
-        window_->acquisition.useWitsDepth = 1;
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
+        rig_.acquisition.witsLink = std::make_unique<Wits>(rig_.acquisition);
+        rig_.acquisition.witsLink->RefreshAlarmLink();
+        rig_.acquisition.useWitsDepth = 1;
     }
 
     // Drilling mode with the gas of the WITS feed, seven gas values.
     void StartWitsGas()
     {
         StartDrilling();
-        window_->gasSystem = gasinstrument::kWitsGas;
-        window_->acquisition.useWitsGas = true;
+        rig_.SetGasSystem(gasinstrument::kWitsGas);
+        rig_.acquisition.useWitsGas = true;
         Link().gasValueCount = 7;
     }
 
-    Wits& Link() { return *window_->acquisition.witsLink; }
+    Wits& Link() { return *rig_.acquisition.witsLink; }
 
     // One received text holding the lines, each a code and its value ("01105001.0").
     void Receive(const std::vector<std::string>& lines)
@@ -61,8 +61,7 @@ protected:
 
     std::string DataText(const std::string& stem)
     {
-        std::string tag;
-        window_->transfer.MakeDateTag(tag, false);
-        return sys::ReadWholeFile(DataFile(stem + tag + ".txt")).value_or("");
+        FollowMachineClock();
+        return sys::ReadWholeFile(DataFile(stem + rig_.clock.DateTag(false) + ".txt")).value_or("");
     }
 };

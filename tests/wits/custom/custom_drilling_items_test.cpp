@@ -19,16 +19,16 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = unmanned ? 1 : 0;
         StartDrilling(settings);
-        window_->acquisition.witsLink.reset();
-        window_->acquisition.customWits = std::make_unique<CUSTWITS>(*window_);
+        rig_.acquisition.witsLink.reset();
+        rig_.acquisition.customWits = std::make_unique<CUSTWITS>(rig_.acquisition);
         Custom().tracksDepth = true;
         Custom().mode = 1;
         // The first text only tells the link where the feed stands.
         Feed({"01085000.0", "01105000.0"});
-        ASSERT_EQ(window_->currentDepth, kEnd);
+        ASSERT_EQ(rig_.store.currentDepth, kEnd);
     }
 
-    CUSTWITS& Custom() { return *window_->acquisition.customWits; }
+    CUSTWITS& Custom() { return *rig_.acquisition.customWits; }
 
     void Feed(const std::vector<std::string>& lines)
     {
@@ -55,7 +55,7 @@ TEST_F(CustomDrillingItems, EveryHoleDepthOfATextCountsButNeverBelowThePreviousS
     EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
     Feed({"01105006.0", "01105001.5"});
     EXPECT_EQ(Value(Completed().holeDepth), 5004.5f);
-    EXPECT_GT(window_->currentDepth, kEnd) << "the rising feed drilled its feet";
+    EXPECT_GT(rig_.store.currentDepth, kEnd) << "the rising feed drilled its feet";
 }
 
 TEST_F(CustomDrillingItems, DrillingValuesReachTheSampleAndTheDrillingRecord)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "drilling/LagFixture.h"
+#include "drilling/LagRigFixture.h"
 #include "drilling/clock/RigClockLinks.h"
 #include "gasmon/GASSAMPLE.h"
 #include "wits/analyser/TGAWITS.h"
@@ -15,23 +15,23 @@
 
 namespace {
 
-class CustomLaggedGas : public LagFixture {
+class CustomLaggedGas : public LagRigFixture {
 protected:
     void Start()
     {
         StartDrillingWell(1000, 5000, 30.0f);
-        window_->acquisition.customWits = std::make_unique<CUSTWITS>(*window_);
+        rig_.acquisition.customWits = std::make_unique<CUSTWITS>(rig_.acquisition);
         CUSTWITS& link = Link();
         link.mode = CUSTWITS::kModeGas;
         link.ratioMode = 1;
         link.firstText = false;
         (void)sys::CreateFolders(DataFile("gas"));
         link.gasFilePath = DataFile("gas/well.gas");
-        window_->maxGasDepth = 1060;
-        window_->acquisition.driller->lagDepth = 1200;
+        rig_.store.maxGasDepth = 1060;
+        rig_.acquisition.driller->lagDepth = 1200;
     }
 
-    CUSTWITS& Link() { return *window_->acquisition.customWits; }
+    CUSTWITS& Link() { return *rig_.acquisition.customWits; }
 
     void Receive(const std::string& lines)
     {
@@ -43,7 +43,7 @@ protected:
     RECORD RecordAt(int32_t depth)
     {
         const std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
-        return records[static_cast<std::size_t>((depth - window_->startDepth) / 2)];
+        return records[static_cast<std::size_t>((depth - rig_.store.startDepth) / 2)];
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
 {
     Start();
     Receive("0140100\r\n1212100\r\n12130\r\n12140\r\n12150\r\n12160\r\n12170\r\n12180\r\n");
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 1);
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(rig_.acquisition), 1);
     const RECORD stored = RecordAt(1200);
     const float total = stored.totalGas;
     const float c1 = stored.c1;
@@ -59,8 +59,8 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
     EXPECT_EQ(total, 100);
     EXPECT_FLOAT_EQ(c1, 95.0f);
     EXPECT_EQ(c2, 0);
-    EXPECT_TRUE(rig_links::CustomLaggedGasStored(window_->acquisition));
-    EXPECT_EQ(window_->maxGasDepth, 1200);
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(rig_.acquisition));
+    EXPECT_EQ(rig_.store.maxGasDepth, 1200);
     // One gas file record for the foot, stamped with the lag depth.
     const std::string gas = sys::ReadWholeFile(DataFile("gas/well.gas")).value_or("");
     ASSERT_EQ(gas.size(), sizeof(GASSAMPLE));
@@ -68,9 +68,9 @@ TEST_F(CustomLaggedGas, ALoneC1IsStoredAsItsShareOfTotalGas)
     std::memcpy(&lag, gas.data(), sizeof lag);
     EXPECT_EQ(lag, 1200);
     // Stored once per even depth until the odd foot clears the flag.
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 0);
-    rig_links::ClearCustomLaggedGasStored(window_->acquisition);
-    EXPECT_FALSE(rig_links::CustomLaggedGasStored(window_->acquisition));
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(rig_.acquisition), 0);
+    rig_links::ClearCustomLaggedGasStored(rig_.acquisition);
+    EXPECT_FALSE(rig_links::CustomLaggedGasStored(rig_.acquisition));
 }
 
 TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLaggedGas)
@@ -82,8 +82,8 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
     for (const Case c : {Case{110, 0}, Case{21, 0}, Case{110, 1}}) {
         SCOPED_TRACE(testing::Message() << "profile " << c.profile << " ratios " << c.ratioMode);
         Start();
-        window_->siteProfile = c.profile;
-        window_->acquisition.extraGas = true;
+        rig_.SetSiteProfile(c.profile);
+        rig_.acquisition.extraGas = true;
         CUSTWITS& link = Link();
         link.ratioMode = c.ratioMode;
         link.gasValues = {};
@@ -97,7 +97,7 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
         }
         link.gasValues[1] = 50;
         link.componentFractions[1] = 0.5f;
-        ASSERT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 1);
+        ASSERT_EQ(rig_links::StoreCustomLaggedGas(rig_.acquisition), 1);
 
         const RECORD r = RecordAt(1200);
         const float scale = c.ratioMode == 1 ? 2.0f : 1.0f; // 200 x a fraction of a hundredth
@@ -111,9 +111,9 @@ TEST_F(CustomLaggedGas, FurtherGasesGoToTheirFieldsAndEveryComponentToTheLastLag
         else
             EXPECT_FLOAT_EQ(nc5, 0);
         const float c1 = r.c1;
-        EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[1], c1);
-        EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[6], ic5);
-        window_->CmDrilling();
+        EXPECT_FLOAT_EQ(rig_.acquisition.lastLaggedGas[1], c1);
+        EXPECT_FLOAT_EQ(rig_.acquisition.lastLaggedGas[6], ic5);
+        SwitchDrillingOff();
     }
 }
 
@@ -124,21 +124,21 @@ TEST_F(CustomLaggedGas, GasAlreadyStoredAtTheLagDepthIsKept)
     records[100].totalGas = 7.5f;
     WriteFile(DataFile("well.dvw"), records);
     Receive("0140300\r\n1212300\r\n");
-    EXPECT_EQ(rig_links::StoreCustomLaggedGas(window_->acquisition), 0);
+    EXPECT_EQ(rig_links::StoreCustomLaggedGas(rig_.acquisition), 0);
     const float total = RecordAt(1200).totalGas;
     EXPECT_EQ(total, 7.5f);
-    EXPECT_TRUE(rig_links::CustomLaggedGasStored(window_->acquisition));
-    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
+    EXPECT_TRUE(rig_links::CustomLaggedGasStored(rig_.acquisition));
+    EXPECT_EQ(rig_.acquisition.currentFootGas[0], 0);
 }
 
 TEST_F(CustomLaggedGas, TotalGasIsIgnoredWhileTheAnalyserLinkRuns)
 {
     Start();
-    window_->acquisition.tgaWits = std::make_unique<TGAWITS>(*window_);
+    rig_.acquisition.tgaWits = std::make_unique<TGAWITS>(rig_.acquisition);
     Receive("0140300\r\n");
     EXPECT_EQ(Link().gasValues[0], 0);
-    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
-    window_->acquisition.tgaWits.reset();
+    EXPECT_EQ(rig_.acquisition.currentFootGas[0], 0);
+    rig_.acquisition.tgaWits.reset();
 }
 
 } // namespace

@@ -49,11 +49,11 @@ protected:
 
     ~BothLinksFixture() override
     {
-        if (window_->acquisition.witsLink)
-            window_->acquisition.witsLink->Close();
-        window_->acquisition.witsLink.reset();
-        if (window_->acquisition.customWits)
-            window_->CmCustomWits();
+        if (rig_.acquisition.witsLink)
+            rig_.acquisition.witsLink->Close();
+        rig_.acquisition.witsLink.reset();
+        if (rig_.acquisition.customWits)
+            rig_.acquisition.CmCustomWits();
         SetPollDelay(250);
     }
 
@@ -64,31 +64,31 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = 1;
         Open(MakeWell("well", settings));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
         if (link_ == FeedLink::Wits) {
             GASMONCFG gas = RepairedGasMonCfg();
             gas.witsComPort = 2;
-            ASSERT_EQ(window_->acquisition.WriteGasMonCfg(gas), 1);
-            window_->gasSystem = gasinstrument::kAnalog;
-            window_->CmWitsMonitor();
-            ASSERT_NE(window_->acquisition.witsLink, nullptr);
-            window_->acquisition.useWitsDepth = 1;
+            ASSERT_EQ(rig_.acquisition.WriteGasMonCfg(gas), 1);
+            rig_.SetGasSystem(gasinstrument::kAnalog);
+            rig_.acquisition.CmWitsMonitor();
+            ASSERT_NE(rig_.acquisition.witsLink, nullptr);
+            rig_.acquisition.useWitsDepth = 1;
         } else {
             CUSTWITSCFG custom;
-            (void)window_->acquisition.ReadCustWitsCfg(custom);
+            (void)rig_.acquisition.ReadCustWitsCfg(custom);
             custom.connectionMode = 1;
             custom.comPort = 4;
             custom.baudIndex = 1;
             custom.replyTimeOut = 1000;
             custom.sendInterval = 0;
             custom.trackDepth = 1;
-            ASSERT_EQ(window_->acquisition.WriteCustWitsCfg(custom), 1);
-            window_->CmCustomWits();
-            ASSERT_NE(window_->acquisition.customWits, nullptr);
+            ASSERT_EQ(rig_.acquisition.WriteCustWitsCfg(custom), 1);
+            rig_.acquisition.CmCustomWits();
+            ASSERT_NE(rig_.acquisition.customWits, nullptr);
         }
         Send({"01085000.0", "01105000.0"});
-        ASSERT_EQ(window_->currentDepth, 5000);
+        ASSERT_EQ(rig_.store.currentDepth, 5000);
     }
 
     PtyPeer& Rig() { return link_ == FeedLink::Wits ? witsRig_ : customRig_; }
@@ -99,7 +99,7 @@ protected:
     {
         // The link polls once as it starts, then on each tick of its timer.
         if (polled_)
-            window_->EvTimer(link_ == FeedLink::Wits ? kWitsTimer : kCustomWitsTimer);
+            (void)rig_.acquisition.Tick(link_ == FeedLink::Wits ? kWitsTimer : kCustomWitsTimer);
         polled_ = true;
         std::string poll;
         while (!poll.ends_with("!!\r\n")) {
@@ -113,11 +113,11 @@ protected:
             text += line + "\r\n";
         Rig().Write(text + "!!\r\n");
         const auto deadline = std::chrono::steady_clock::now() + kNoticeBound;
-        while (window_->messages->Waiting() == 0) {
+        while (rig_.peers.deviceMessages.Waiting() == 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no notice came";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        window_->messages->Drain();
+        rig_.peers.deviceMessages.Drain();
     }
 
     // The sample the last text completed.
@@ -125,7 +125,7 @@ protected:
     {
         if (link_ == FeedLink::Wits)
             return LastSample();
-        const CUSTWITS& custom = *window_->acquisition.customWits;
+        const CUSTWITS& custom = *rig_.acquisition.customWits;
         const int32_t index = custom.sampleIndex;
         return custom.samples[static_cast<std::size_t>(index > 0 ? index - 1 : 4)];
     }
@@ -136,7 +136,8 @@ protected:
     PtyPeer customRig_;
 };
 
-// Texts with the bit on bottom at each depth, after the first one at 5000 ft.
+// Texts with the bit on bottom at each depth, after the first one at 5000 ft. The texts that
+// correct the well files through the window's depth correction are tested in the window.
 struct UnmannedCase {
     const char* name;
     std::vector<const char*> depths;
@@ -148,8 +149,6 @@ struct UnmannedCase {
 const UnmannedCase kUnmannedCases[] = {
     {"OneFootAhead", {"5001.0"}, true, 5000, false},
     {"OneTextNeverMovesTheFile", {"5008.0"}, false, 5000, false},
-    {"TwoTextsCorrectToTheFootAboveAndMarkIt", {"5008.0", "5008.0"}, true, 5007, true},
-    {"ANearCorrectionIsNotLogged", {"5004.0", "5004.0"}, true, 5003, false},
     {"TextsThatDisagreeWait", {"5003.0", "5004.0"}, false, 5000, false},
     {"BeyondTenFeetWaitsForTheLogger", {"5020.0", "5020.0"}, false, 5000, false},
     {"TheLogsOwnDepth", {"5000.0", "5000.0"}, false, 5000, false},
@@ -169,7 +168,7 @@ TEST_P(UnmannedOnBothLinks, TheLogFollowsTheFeedByOneRule)
     for (const char* depth : c.depths)
         Send({std::string("0108") + depth, std::string("0110") + depth});
     const int32_t logged = c.correctedTo + (c.footDrilled ? 1 : 0);
-    EXPECT_EQ(window_->currentDepth, logged);
+    EXPECT_EQ(rig_.store.currentDepth, logged);
     // Each link writes its own line of a correction beyond 5 ft.
     const char* line = link_ == FeedLink::Wits
                            ? "Unmanned Depth Correction from 5000 to 5008 at 12:30 8 ft\r\n\r"

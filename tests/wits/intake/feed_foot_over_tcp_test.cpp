@@ -22,9 +22,9 @@ class FeedFootOverTcp : public WitsIntakeFixture {
 protected:
     ~FeedFootOverTcp() override
     {
-        if (window_->acquisition.witsLink)
-            window_->acquisition.witsLink->Close();
-        window_->acquisition.witsLink.reset();
+        if (rig_.acquisition.witsLink)
+            rig_.acquisition.witsLink->Close();
+        rig_.acquisition.witsLink.reset();
     }
 
     // Manned drilling at 5000 ft, the WITS link switched on by its command as a client of the
@@ -32,29 +32,29 @@ protected:
     void SwitchOnAgainstTheRig()
     {
         Open(MakeWell("well", WELLSETTINGS{}));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
         CUSTWITSCFG settings;
-        (void)window_->acquisition.ReadCustWitsCfg(settings);
+        (void)rig_.acquisition.ReadCustWitsCfg(settings);
         settings.witsOnTcp = 1;
         settings.isServer = 0;
-        settings.witsTcpPort = rig_.port();
+        settings.witsTcpPort = feed_.port();
         settings.witsIp[0] = 127;
         settings.witsIp[1] = 0;
         settings.witsIp[2] = 0;
         settings.witsIp[3] = 1;
-        ASSERT_EQ(window_->acquisition.WriteCustWitsCfg(settings), 1);
-        window_->acquisition.witsLink.reset();
-        window_->gasSystem = gasinstrument::kWitsGas;
-        window_->CmWitsMonitor();
-        ASSERT_NE(window_->acquisition.witsLink, nullptr);
-        ASSERT_NE(window_->acquisition.witsLink->tcpClient, nullptr);
-        window_->acquisition.useWitsDepth = 1;
+        ASSERT_EQ(rig_.acquisition.WriteCustWitsCfg(settings), 1);
+        rig_.acquisition.witsLink.reset();
+        rig_.SetGasSystem(gasinstrument::kWitsGas);
+        rig_.acquisition.CmWitsMonitor();
+        ASSERT_NE(rig_.acquisition.witsLink, nullptr);
+        ASSERT_NE(rig_.acquisition.witsLink->tcpClient, nullptr);
+        rig_.acquisition.useWitsDepth = 1;
         ASSERT_TRUE(DeliverNotice()) << "the connect's notice";
-        connection_ = rig_.Accept();
+        connection_ = feed_.Accept();
         ASSERT_TRUE(connection_.Open());
         Reply("5000.0");
-        ASSERT_EQ(window_->currentDepth, 5000);
+        ASSERT_EQ(rig_.store.currentDepth, 5000);
     }
 
     // The rig answers the link's poll with the bit on bottom at depth; the reply's notice is
@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(ReadUntil(connection_, "!!\r\n").ends_with("!!\r\n")) << "no poll came";
         WriteText(connection_, "&&\r\n0108" + depth + "\r\n0110" + depth + "\r\n!!\r\n");
         const auto deadline = std::chrono::steady_clock::now() + kExchangeBound;
-        while (!window_->acquisition.witsLink->tcpClient->Idle()) {
+        while (!rig_.acquisition.witsLink->tcpClient->Idle()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the exchange never ended";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -74,16 +74,16 @@ protected:
     bool DeliverNotice()
     {
         const auto deadline = std::chrono::steady_clock::now() + kExchangeBound;
-        while (window_->messages->Waiting() == 0) {
+        while (rig_.peers.deviceMessages.Waiting() == 0) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        window_->messages->Drain();
+        rig_.peers.deviceMessages.Drain();
         return true;
     }
 
-    ListeningPeer rig_;
+    ListeningPeer feed_;
     wits_tcp::Socket connection_;
 };
 
@@ -92,17 +92,17 @@ TEST_F(FeedFootOverTcp, EachDeeperReplyIsAFootInTheWellFileBeforeAnyDrillingTick
     SwitchOnAgainstTheRig();
     const std::size_t lastIndex = (5000 - kStart) / 2;
 
-    window_->EvTimer(kWitsTimer);
+    (void)rig_.acquisition.Tick(kWitsTimer);
     Reply("5001.0");
-    EXPECT_EQ(window_->currentDepth, 5001);
+    EXPECT_EQ(rig_.store.currentDepth, 5001);
     const auto oddFeet = ReadRecords<extRecord>("well.dvx");
     ASSERT_EQ(oddFeet.size(), static_cast<std::size_t>(5001 - kStart + 1));
     const float oddDepth = oddFeet.back().depth;
     EXPECT_EQ(oddDepth, 5001.0f);
 
-    window_->EvTimer(kWitsTimer);
+    (void)rig_.acquisition.Tick(kWitsTimer);
     Reply("5002.0");
-    EXPECT_EQ(window_->currentDepth, 5002);
+    EXPECT_EQ(rig_.store.currentDepth, 5002);
     const auto records = ReadRecords<RECORD>("well.dvw");
     ASSERT_EQ(records.size(), lastIndex + 2);
     const int32_t evenDepth = records.back().depth;

@@ -13,10 +13,10 @@ protected:
         WELLSETTINGS settings{};
         settings.unmannedMode = 1;
         StartDrilling(settings);
-        ASSERT_TRUE(window_->acquisition.unmannedMode);
+        ASSERT_TRUE(rig_.acquisition.unmannedMode);
         // The first text only tells the link where the feed stands.
         ReceiveDepth("5000.0");
-        ASSERT_EQ(window_->currentDepth, kEnd);
+        ASSERT_EQ(rig_.store.currentDepth, kEnd);
     }
 };
 
@@ -25,7 +25,7 @@ TEST_F(WitsDepthIntake, UnmannedOffBottomTheFeedDepthChangesNothing)
     StartUnmanned();
     Drilling().offBottomBySensor = true;
     ReceiveDepth("5001.0");
-    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5000);
 }
 
@@ -33,17 +33,17 @@ TEST_F(WitsDepthIntake, MannedTheFirstTextSetsTheDepthAndEachRiseMarksOneFoot)
 {
     StartDrilling();
     Receive({"01105003.0"});
-    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5003);
     EXPECT_FLOAT_EQ(Drilling().FeedDepth(), 5003);
 
     Receive({"01105004.0"});
-    EXPECT_EQ(window_->currentDepth, kEnd + 1);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd + 1);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5004);
 
     // A jump of several feet is still one foot.
     Receive({"01105009.0"});
-    EXPECT_EQ(window_->currentDepth, kEnd + 2);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd + 2);
     EXPECT_EQ(Link().depthFollower.lastDepth, 5009);
 }
 
@@ -53,7 +53,7 @@ TEST_F(WitsDepthIntake, AHoleDepthThatFallsBackIsReplacedByTheBitDepth)
     ReceiveDepth("5010.0");
     Receive({"01084990.5", "01105003.0"});
     EXPECT_FLOAT_EQ(LastSample().holeDepth, 4990.5f);
-    EXPECT_EQ(window_->currentDepth, kEnd);
+    EXPECT_EQ(rig_.store.currentDepth, kEnd);
 }
 
 TEST_F(WitsDepthIntake, TheGoodReplyCountsOncePerText)

@@ -49,7 +49,7 @@ TEST_F(WitsGammaPair, APairIsStoredOnlyWithinTheDrilledWell)
     for (const GammaPairCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = RecordBytes(c.depth);
-        EXPECT_EQ(window_->acquisition.StoreWitsGammaPair(c.depth, c.odd, c.even),
+        EXPECT_EQ(rig_.acquisition.StoreWitsGammaPair(c.depth, c.odd, c.even),
                   c.stored ? 1 : 0);
         const std::string after = RecordBytes(c.depth);
         if (!c.stored) {
@@ -62,7 +62,7 @@ TEST_F(WitsGammaPair, APairIsStoredOnlyWithinTheDrilledWell)
         EXPECT_EQ(after.substr(356), before.substr(356));
     }
     const auto size = sys::FileSize(DataFile("well.dvw"));
-    EXPECT_EQ(window_->acquisition.StoreWitsGammaPair(5002, 1, 2), 0)
+    EXPECT_EQ(rig_.acquisition.StoreWitsGammaPair(5002, 1, 2), 0)
         << "beyond the current record";
     EXPECT_EQ(sys::FileSize(DataFile("well.dvw")), size);
 }
@@ -70,15 +70,15 @@ TEST_F(WitsGammaPair, APairIsStoredOnlyWithinTheDrilledWell)
 TEST_F(WitsGammaPair, GammaBehindTheBitIsStoredAtTheEvenFootOfEachPair)
 {
     StartDrilling();
-    window_->acquisition.gammaSensorOffsetFt = 20.5f;
-    window_->currentDepth = 4999;
+    rig_.acquisition.gammaSensorOffsetFt = 20.5f;
+    rig_.store.currentDepth = 4999;
     Receive({"082345"});
     EXPECT_FLOAT_EQ(Link().gammaDepth, 4978.5f);
     EXPECT_FLOAT_EQ(Link().evenFootGamma, 45);
-    window_->currentDepth = 5000;
+    rig_.store.currentDepth = 5000;
     Receive({"082450"});
     EXPECT_FLOAT_EQ(Link().oddFootGamma, 50) << "4979 is the odd foot";
-    window_->currentDepth = 5001;
+    rig_.store.currentDepth = 5001;
     Receive({"014660"});
     const std::string record = RecordBytes(4980);
     EXPECT_FLOAT_EQ(FloatAt(record, 348), 50);
@@ -122,7 +122,7 @@ TEST_F(WitsGammaPair, AResistivityDepthOutsideTheDrilledWellIsIgnored)
 
 class WitsSampleCompletion : public WitsIntakeFixture {
 protected:
-    std::string DayFile() { return window_->acquisition.WitsDayFilePath(); }
+    std::string DayFile() { return rig_.acquisition.WitsDayFilePath(); }
 
     WITSSAMPLE DaySample(int32_t slot)
     {
@@ -157,7 +157,7 @@ TEST_F(WitsSampleCompletion, EachTextCompletesOneSampleStampedToItsSixSecondSlot
 TEST_F(WitsSampleCompletion, EveryFifthTextWritesTheFiveSamplesAtTheirSlots)
 {
     StartDrilling();
-    ASSERT_EQ(window_->acquisition.SaveWitsSamples({}, "", true), 1);
+    ASSERT_EQ(rig_.acquisition.SaveWitsSamples({}, "", true), 1);
     const std::string before = sys::ReadWholeFile(DayFile()).value_or("");
     for (int i = 0; i < 4; ++i) {
         ReceiveDepth(FormatText("%d.0", 5000 + i));
@@ -194,10 +194,10 @@ TEST_F(WitsSampleCompletion, SamplesAcrossMidnightGoIntoTheFilesOfTheirOwnDays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clock_.Set(sys::SystemTime{2026, 3, 4, 5, 23, 59, 48, 0});
-        ASSERT_EQ(window_->acquisition.SaveWitsSamples({}, "", true), 1);
+        ASSERT_EQ(rig_.acquisition.SaveWitsSamples({}, "", true), 1);
         const std::string today = DayFile();
         const std::string tomorrow =
-            sys::JoinPath(window_->dataFolder, "wits/" + window_->wellBaseName + "@3-06-26.wit");
+            sys::JoinPath(rig_.store.dataFolder, "wits/" + rig_.store.wellBaseName + "@3-06-26.wit");
         (void)sys::DeleteFile(tomorrow);
         for (int i = 0; i < 5; ++i) {
             ReceiveDepth(FormatText("%d.0", 5000 + i));

@@ -32,9 +32,9 @@ protected:
 
     ~WitsIntakeOnTheLine() override
     {
-        if (window_->acquisition.witsLink)
-            window_->acquisition.witsLink->Close();
-        window_->acquisition.witsLink.reset();
+        if (rig_.acquisition.witsLink)
+            rig_.acquisition.witsLink->Close();
+        rig_.acquisition.witsLink.reset();
         SetPollDelay(250);
     }
 
@@ -46,15 +46,15 @@ protected:
         settings.unmannedMode = 1;
         settings.gammaSensorOffsetFt = 2.5f;
         Open(MakeWell("well", settings));
-        window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
+        SwitchDrillingOn();
+        ASSERT_TRUE(DrillingOn());
         GASMONCFG gas = RepairedGasMonCfg();
         gas.witsComPort = 2;
         gas.surfaceLagTime = 5000;
-        ASSERT_EQ(window_->acquisition.WriteGasMonCfg(gas), 1);
-        window_->gasSystem = gasinstrument::kAnalog;
-        window_->CmWitsMonitor();
-        ASSERT_NE(window_->acquisition.witsLink, nullptr);
+        ASSERT_EQ(rig_.acquisition.WriteGasMonCfg(gas), 1);
+        rig_.SetGasSystem(gasinstrument::kAnalog);
+        rig_.acquisition.CmWitsMonitor();
+        ASSERT_NE(rig_.acquisition.witsLink, nullptr);
     }
 
     // Reads the block the link sent, answers it and delivers the driver's notice.
@@ -68,11 +68,11 @@ protected:
         }
         peer_.Write(reply);
         const auto deadline = std::chrono::steady_clock::now() + kLineNoticeBound;
-        while (window_->messages->Waiting() == 0) {
+        while (rig_.peers.deviceMessages.Waiting() == 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no notice came";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        window_->messages->Drain();
+        rig_.peers.deviceMessages.Drain();
     }
 
     PtyPeer peer_;
@@ -83,24 +83,24 @@ TEST_F(WitsIntakeOnTheLine, TheLinkTakesItsOffsetsAndAClampedSurfaceLagTime)
 {
     SwitchOn();
     Answer("&&\r\n!!\r\n");
-    EXPECT_FLOAT_EQ(window_->acquisition.gammaSensorOffsetFt, 2.5f);
-    EXPECT_EQ(window_->acquisition.witsLink->surfaceLagTime, 600);
+    EXPECT_FLOAT_EQ(rig_.acquisition.gammaSensorOffsetFt, 2.5f);
+    EXPECT_EQ(rig_.acquisition.witsLink->surfaceLagTime, 600);
 }
 
 TEST_F(WitsIntakeOnTheLine, AnUnmannedFootOfTheFeedIsLoggedAsItsTextArrives)
 {
     SwitchOn();
     Answer("&&\r\n01085000.0\r\n01105000.0\r\n!!\r\n");
-    EXPECT_EQ(window_->currentDepth, 5000);
+    EXPECT_EQ(rig_.store.currentDepth, 5000);
 
     // No drilling tick between the text and the record.
-    window_->EvTimer(4);
+    (void)rig_.acquisition.Tick(4);
     Answer("&&\r\n01085001.0\r\n01105001.0\r\n!!\r\n");
-    EXPECT_EQ(window_->currentDepth, 5001);
+    EXPECT_EQ(rig_.store.currentDepth, 5001);
 
-    window_->EvTimer(4);
+    (void)rig_.acquisition.Tick(4);
     Answer("&&\r\n01085002.0\r\n01105002.0\r\n!!\r\n");
-    EXPECT_EQ(window_->currentDepth, 5002);
+    EXPECT_EQ(rig_.store.currentDepth, 5002);
     const auto records = ReadRecords<RECORD>("well.dvw");
     const std::size_t index = (5002 - kStart) / 2;
     ASSERT_EQ(records.size(), index + 1);
@@ -114,18 +114,18 @@ TEST_F(WitsIntakeOnTheLine, TheBypassRelaySwitchesWhenThePumpsStopAndBackWhenThe
     Link().pumpStrokeSum = 0;
     ReceiveDepth("5000.0");
     EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 1}));
-    EXPECT_TRUE(window_->acquisition.relayInUse);
+    EXPECT_TRUE(rig_.acquisition.relayInUse);
     EXPECT_FALSE(Link().firstText);
 
     ReceiveDepth("5000.0");
     EXPECT_TRUE(relay_.Read(1, 200).empty()) << "switched once";
     Link().pumpStrokeSum = 10;
     ReceiveDepth("5000.0");
-    EXPECT_TRUE(window_->acquisition.relayInUse) << "ten strokes a minute may still be a stop";
+    EXPECT_TRUE(rig_.acquisition.relayInUse) << "ten strokes a minute may still be a stop";
     Link().pumpStrokeSum = 11;
     ReceiveDepth("5000.0");
     EXPECT_EQ(relay_.Read(2), (std::vector<uint8_t>{254, 0}));
-    EXPECT_FALSE(window_->acquisition.relayInUse);
+    EXPECT_FALSE(rig_.acquisition.relayInUse);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "drilling/clock/LogTime.h"
 #include "drilling/lag/STROKES.h"
 #include "gasmon/GasDisplayDlg.h"
+#include "platform/sys/AsciiCase.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ TEST_F(WitsItemTable, ReadoutsShowTheStoredValues)
     EXPECT_EQ(link.ReadoutText(11), "412");
     EXPECT_EQ(link.ReadoutText(12), "1.2");
     EXPECT_EQ(link.ReadoutText(8), "650");
-    EXPECT_TRUE(window_->acquisition.witsBitDepthSeen);
+    EXPECT_TRUE(rig_.acquisition.witsBitDepthSeen);
 }
 
 TEST_F(WitsItemTable, AtSiteProfile23TheWideItemsHaveTheirOwnFields)
 {
     StartDrilling();
-    window_->siteProfile = 23;
+    rig_.SetSiteProfile(23);
     Receive({"014540000", "014520000", "01467.5"});
     EXPECT_EQ(LastSample().item0145, 20000) << "only the last 0145, within its 16 bits";
     EXPECT_FLOAT_EQ(LastSample().item0146, 7.5f);
@@ -108,15 +109,15 @@ TEST_F(WitsItemTable, PumpRatesSetTheStrokePeriodsWhileStrokesComeFromWits)
 {
     StartDrilling();
     Receive({"0123100"});
-    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), -1)
+    EXPECT_EQ(rig_.acquisition.witsStrokePeriodMs[0].load(), -1)
         << "no stroke counter: no period";
-    window_->acquisition.strokesFromWits = 1;
+    rig_.acquisition.strokesFromWits = 1;
     ASSERT_EQ(Drilling().rigClock->SetStrokeCounter(true), 1);
     Receive({"0123120", "012470"});
-    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), 500);
-    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[1].load(), 857);
+    EXPECT_EQ(rig_.acquisition.witsStrokePeriodMs[0].load(), 500);
+    EXPECT_EQ(rig_.acquisition.witsStrokePeriodMs[1].load(), 857);
     Receive({"01230"});
-    EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), -1);
+    EXPECT_EQ(rig_.acquisition.witsStrokePeriodMs[0].load(), -1);
     EXPECT_TRUE(Link().spmReceived);
 }
 
@@ -166,31 +167,39 @@ TEST_F(WitsItemTable, AWitsAlarmEntryCountsTheMinutesOutOfRange)
     EXPECT_EQ(torque.outSince, 0);
 }
 
-class WitsGasItems : public WitsIntakeFixture {};
+class WitsGasItems : public WitsIntakeFixture {
+protected:
+    // The drilling message acquisition last showed, in the capitals its window shows it in.
+    std::string ShownMessage() const
+    {
+        return rig_.notices.messages.empty() ? std::string{}
+                                             : sys::UpperAscii(rig_.notices.messages.back());
+    }
+};
 
 TEST_F(WitsGasItems, OnlyTheFirstTotalGasOfATextCounts)
 {
     StartWitsGas();
     Receive({"0140120.5", "0140300"});
     EXPECT_FLOAT_EQ(Link().gasValues[0], 120.5f);
-    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[0], 120.5f);
+    EXPECT_FLOAT_EQ(rig_.acquisition.currentFootGas[0], 120.5f);
     EXPECT_FLOAT_EQ(LastSample().totalGas, 120.5f);
     Receive({"014080"});
     EXPECT_FLOAT_EQ(Link().gasValues[0], 80);
-    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[0], 120.5f) << "the foot keeps its peak";
+    EXPECT_FLOAT_EQ(rig_.acquisition.currentFootGas[0], 120.5f) << "the foot keeps its peak";
 }
 
 TEST_F(WitsGasItems, ComponentsInPpmAreScaledByTheirTestGas)
 {
     StartWitsGas();
-    window_->acquisition.gasIsPpm = true;
+    rig_.acquisition.gasIsPpm = true;
     Link().testGas = {0, 100, 50, 50, 50, 50, 50, 50};
     Receive({"014712000", "014810000", "1218-5", "12195000"});
     EXPECT_FLOAT_EQ(Link().gasValues[1], 120);
     EXPECT_FLOAT_EQ(Link().gasValues[2], 50);
-    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[2], 50);
+    EXPECT_FLOAT_EQ(rig_.acquisition.currentFootGas[2], 50);
     EXPECT_FLOAT_EQ(Link().gasValues[7], 0);
-    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[8], 5000);
+    EXPECT_FLOAT_EQ(rig_.acquisition.currentFootGas[8], 5000);
     EXPECT_FLOAT_EQ(Link().gasValues[8], 50) << "the further gases are ppm / 100";
 }
 
@@ -201,7 +210,7 @@ TEST_F(WitsGasItems, WithFiveGasValuesTheHeavyComponentsAreHeldAtZero)
     Receive({"015290", "121880"});
     EXPECT_FLOAT_EQ(Link().gasValues[6], 0);
     EXPECT_FLOAT_EQ(Link().gasValues[7], 0);
-    EXPECT_FLOAT_EQ(window_->acquisition.currentFootGas[6], 0);
+    EXPECT_FLOAT_EQ(rig_.acquisition.currentFootGas[6], 0);
 }
 
 class DeadC1 : public WitsGasItems, public ::testing::WithParamInterface<int32_t> {};
@@ -215,12 +224,12 @@ TEST_P(DeadC1, ClearsTheHeavierGasesAndWarnsOnlyAtTenFootLagDepths)
     for (std::size_t k = 2; k <= 7; ++k)
         EXPECT_FLOAT_EQ(Link().gasValues[k], 0) << k;
     const bool warned = lagDepth % 10 == 0;
-    EXPECT_EQ(window_->messageWindow != nullptr, warned);
+    EXPECT_EQ(!rig_.notices.messages.empty(), warned);
     if (warned) {
-        EXPECT_TRUE(window_->acquisition.messageText.starts_with(
+        EXPECT_TRUE(ShownMessage().starts_with(
             "THERE IS 0 C1 BEING READ FROM WITS.THIS IS POSSIBLY AN ERROR, AS THERE IS 12 U OF "
             "C2, 4 U OF C3, 0 U OF C4 AND 0 U OF C5 BEING READ"))
-            << window_->acquisition.messageText;
+            << ShownMessage();
     }
 }
 
@@ -234,8 +243,8 @@ TEST_F(WitsGasItems, AHeavierGasBeyondAWholeNumberBesideADeadC1IsClearedToo)
     Drilling().lagDepth = 5000;
     Receive({"01470", "01483000000000"});
     EXPECT_FLOAT_EQ(Link().gasValues[2], 0);
-    EXPECT_TRUE(window_->acquisition.messageText.starts_with("THERE IS 0 C1 BEING READ FROM WITS."))
-        << window_->acquisition.messageText;
+    EXPECT_TRUE(ShownMessage().starts_with("THERE IS 0 C1 BEING READ FROM WITS."))
+        << ShownMessage();
 }
 
 TEST_F(WitsGasItems, AC1AboveZeroLeavesTheHeavierGases)
@@ -243,7 +252,7 @@ TEST_F(WitsGasItems, AC1AboveZeroLeavesTheHeavierGases)
     StartWitsGas();
     Receive({"01471", "014812"});
     EXPECT_FLOAT_EQ(Link().gasValues[2], 12);
-    EXPECT_EQ(window_->messageWindow, nullptr);
+    EXPECT_TRUE(rig_.notices.messages.empty());
 }
 
 TEST_F(WitsGasItems, TheSurfaceLagHoldsHalfItsSecondsOfReadingsWhileThePumpsStand)
@@ -266,7 +275,7 @@ TEST_F(WitsGasItems, TheSurfaceLagHoldsHalfItsSecondsOfReadingsWhileThePumpsStan
 TEST_F(WitsGasItems, TheGasReadoutShowsTheGasValuesAndTheLastAnalysis)
 {
     StartWitsGas();
-    Link().gasWindow = std::make_unique<GasDisplayDlg>(window_->acquisition);
+    Link().gasWindow = std::make_unique<GasDisplayDlg>(rig_.acquisition);
     Link().gasWindow->Create();
     Link().ratioMode = 1;
     Link().analysisTotal = 150;

@@ -13,11 +13,11 @@ protected:
     void StartMonitorGas(int32_t siteProfile = 0)
     {
         StartDrilling();
-        window_->siteProfile = siteProfile;
-        window_->acquisition.gasMonitor = std::make_unique<AutoGas>(window_->acquisition, 10);
+        rig_.SetSiteProfile(siteProfile);
+        rig_.acquisition.gasMonitor = std::make_unique<AutoGas>(rig_.acquisition, 10);
         Link().gasMonitorTakesWitsGas = true;
     }
-    AutoGas& Monitor() { return *window_->acquisition.gasMonitor; }
+    AutoGas& Monitor() { return *rig_.acquisition.gasMonitor; }
     const GASSAMPLE& Sample() { return Monitor().sample; }
 };
 
@@ -41,7 +41,7 @@ TEST_F(WitsMonitorGas, FurtherItemsFillTheEightExtraValuesInOrder)
     for (int k = 0; k < 8; ++k)
         EXPECT_FLOAT_EQ(float(Sample().witsExtras[k]), float(k + 1)) << k;
     Receive({"12229.5"});
-    EXPECT_FLOAT_EQ(window_->acquisition.item1222Peak, 9.5f)
+    EXPECT_FLOAT_EQ(rig_.acquisition.item1222Peak, 9.5f)
         << "every link takes item 1222 as item 0142";
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[0]), 1);
 }
@@ -52,7 +52,7 @@ TEST_F(WitsMonitorGas, CustomValueProfilesKeepItems1135And1133InTheFirstTwo)
     Receive({"113321", "113534"});
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[0]), 34);
     EXPECT_FLOAT_EQ(float(Sample().witsExtras[1]), 21);
-    EXPECT_FLOAT_EQ(window_->acquisition.latestItem1133, 0)
+    EXPECT_FLOAT_EQ(rig_.acquisition.latestItem1133, 0)
         << "the monitor's sample holds them instead";
 }
 

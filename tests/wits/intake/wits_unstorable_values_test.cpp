@@ -44,7 +44,7 @@ TEST_F(UnstorableWitsValues, ReadZeroWhateverTheRangeOfTheItem)
         Receive({"1212" + value, "1213" + value});
         EXPECT_EQ(Link().gasValues[1], 0) << value;
         EXPECT_EQ(Link().gasValues[2], 0) << value;
-        EXPECT_EQ(window_->acquisition.currentFootGas[0], 0) << value;
+        EXPECT_EQ(rig_.acquisition.currentFootGas[0], 0) << value;
     }
 }
 

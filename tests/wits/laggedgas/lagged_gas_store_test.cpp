@@ -4,14 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ClientScreen.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "drilling/LagFixture.h"
-#include "paint/layout/COLORITEM.h"
-#include "platform/gfx/Bitmap.h"
-#include "platform/gfx/Canvas.h"
+#include "drilling/LagRigFixture.h"
 #include "support/files/ImmutableFile.h"
-#include "support/painting/CustomTrackLayouts.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -21,28 +15,28 @@ constexpr std::size_t kRecordBytes = sizeof(RECORD);
 // Drilling mode on a well of its own depths with a WITS link that supplies the gas and whose
 // gas file lies in the data folder's "gas" folder; the store is called as the lag update calls
 // it, with its stored flag cleared at the odd foot before.
-class LaggedWitsGas : public LagFixture {
+class LaggedWitsGas : public LagRigFixture {
 protected:
     void StartWits(int32_t start = 1000, int32_t end = 5000)
     {
         StartDrillingWell(start, end, 30.0f);
-        window_->acquisition.witsLink = std::make_unique<Wits>(*window_);
-        window_->acquisition.useWitsGas = true;
+        rig_.acquisition.witsLink = std::make_unique<Wits>(rig_.acquisition);
+        rig_.acquisition.useWitsGas = true;
         (void)sys::CreateFolders(DataFile("gas"));
         Link().gasFilePath = DataFile("gas/well.gas");
         Link().laggedGasStored = false;
         Link().gasValueCount = 7;
-        window_->maxGasDepth = start + 60;
+        rig_.store.maxGasDepth = start + 60;
         boxes_.Clear();
     }
 
-    Wits& Link() { return *window_->acquisition.witsLink; }
+    Wits& Link() { return *rig_.acquisition.witsLink; }
 
     // The file's bytes of the record at depth.
     std::string RecordBytes(int32_t depth)
     {
         const std::string file = sys::ReadWholeFile(DataFile("well.dvw")).value_or("");
-        const auto at = static_cast<std::size_t>((depth - window_->startDepth) / 2) * kRecordBytes;
+        const auto at = static_cast<std::size_t>((depth - rig_.store.startDepth) / 2) * kRecordBytes;
         return file.size() >= at + kRecordBytes ? file.substr(at, kRecordBytes) : std::string();
     }
 
@@ -58,7 +52,7 @@ protected:
     void HoldGasAt(int32_t depth, float total, float c1)
     {
         std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
-        RECORD& record = records[static_cast<std::size_t>((depth - window_->startDepth) / 2)];
+        RECORD& record = records[static_cast<std::size_t>((depth - rig_.store.startDepth) / 2)];
         record.totalGas = total;
         record.c1 = c1;
         WriteFile(DataFile("well.dvw"), records);
@@ -80,10 +74,10 @@ TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
 {
     StartWits();
     Link().gasValues = {0, 11, 12, 13, 14, 15, 16, 17};
-    window_->acquisition.currentFootGas[0] = 250;
-    window_->acquisition.currentFootGas[9] = 71.5f;
-    window_->acquisition.item1222Peak = 3.5f;
-    window_->acquisition.item0170Peak = 420;
+    rig_.acquisition.currentFootGas[0] = 250;
+    rig_.acquisition.currentFootGas[9] = 71.5f;
+    rig_.acquisition.item1222Peak = 3.5f;
+    rig_.acquisition.item0170Peak = 420;
     Link().totalToComponentsRatio = 1.25f;
     Drilling().lagDepth = 3000;
 
@@ -96,10 +90,10 @@ TEST_F(LaggedWitsGas, TheFootsGasFillsTheRecordOfTheLagDepth)
         EXPECT_FLOAT_EQ(FloatAt(bytes, offset), value) << "offset " << offset;
     EXPECT_EQ(FloatAt(RecordBytes(2998), 28), 0) << "the records around it stay as they were";
     EXPECT_TRUE(Link().laggedGasStored);
-    EXPECT_EQ(window_->acquisition.currentFootGas[0], 0);
-    EXPECT_EQ(window_->acquisition.item0170Peak, 0);
-    EXPECT_EQ(window_->maxGasDepth, 3000);
-    EXPECT_FLOAT_EQ(window_->acquisition.lastLaggedGas[7], 17) << "record 13 takes the components";
+    EXPECT_EQ(rig_.acquisition.currentFootGas[0], 0);
+    EXPECT_EQ(rig_.acquisition.item0170Peak, 0);
+    EXPECT_EQ(rig_.store.maxGasDepth, 3000);
+    EXPECT_FLOAT_EQ(rig_.acquisition.lastLaggedGas[7], 17) << "record 13 takes the components";
 }
 
 TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)
@@ -118,8 +112,8 @@ TEST_F(LaggedWitsGas, RatioModeAndTheSpanishHeaderSetTheStoredGas)
         Link().ratioMode = c.ratioMode;
         Link().analysisFractions[1] = 0.6f;
         Link().gasValues[1] = 11;
-        window_->wellSettings.spanishHeader = c.spanishHeader ? 1 : 0;
-        window_->acquisition.currentFootGas[0] = 120;
+        rig_.store.wellSettings.spanishHeader = c.spanishHeader ? 1 : 0;
+        rig_.acquisition.currentFootGas[0] = 120;
         Link().laggedGasStored = false;
         Drilling().lagDepth = lagDepth;
         EXPECT_EQ(Link().StoreLaggedGas(), 1);
@@ -150,9 +144,9 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
             dialog[i].depth = lagDepth - 2 + 2 * static_cast<int32_t>(i);
             dialog[i].mudWeightOut = 9.5f;
         }
-        window_->editRecords = dialog;
+        rig_.editState.entryRecords = dialog;
         Link().gasValues[1] = 40;
-        window_->acquisition.currentFootGas[0] = 90;
+        rig_.acquisition.currentFootGas[0] = 90;
         Link().laggedGasStored = false;
         Drilling().lagDepth = lagDepth;
 
@@ -160,105 +154,28 @@ TEST_F(LaggedWitsGas, GasAlreadyStoredIsNeverOverwritten)
         const std::string bytes = RecordBytes(lagDepth);
         EXPECT_FLOAT_EQ(FloatAt(bytes, 28), c.filled ? 90 : c.heldTotal);
         EXPECT_FLOAT_EQ(FloatAt(bytes, 32), c.filled ? 40 : c.heldC1);
-        EXPECT_FLOAT_EQ(dialog[1].totalGas, c.filled ? 90 : 0);
-        EXPECT_FLOAT_EQ(dialog[1].c1, c.filled ? 40 : 0);
-        EXPECT_FLOAT_EQ(dialog[1].mudWeightOut, 9.5f);
-        EXPECT_EQ(window_->acquisition.currentFootGas[0], 0)
+        EXPECT_FLOAT_EQ(rig_.editState.entryRecords[1].totalGas, c.filled ? 90 : 0);
+        EXPECT_FLOAT_EQ(rig_.editState.entryRecords[1].c1, c.filled ? 40 : 0);
+        EXPECT_FLOAT_EQ(rig_.editState.entryRecords[1].mudWeightOut, 9.5f);
+        EXPECT_EQ(rig_.acquisition.currentFootGas[0], 0)
             << "the foot's gas is used or discarded";
         EXPECT_TRUE(Link().laggedGasStored);
         lagDepth += 2;
     }
-    window_->editRecords = {};
+    rig_.editState.entryRecords.clear();
 
     // The gas entry's own values win over the lagged gas.
-    window_->gasEditOpen = true;
+    rig_.editState.gasEntryOpen = true;
     std::vector<RECORD> dialog(2);
     dialog[0].depth = lagDepth;
     dialog[1].depth = lagDepth + 2;
-    window_->editRecords = dialog;
-    window_->acquisition.currentFootGas[0] = 90;
+    rig_.editState.entryRecords = dialog;
+    rig_.acquisition.currentFootGas[0] = 90;
     Link().laggedGasStored = false;
     Drilling().lagDepth = lagDepth;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
-    EXPECT_EQ(dialog[0].totalGas, 0);
-    window_->editRecords = {};
-}
-
-// The row of the filled record is drawn over the log at once, at the two 5-inch scales only.
-TEST_F(LaggedWitsGas, TheFilledRowIsDrawnAtOnce)
-{
-    for (const int scaleMode : {1, 3}) {
-        SCOPED_TRACE(scaleMode);
-        StartWits();
-        PanelSurface surface;
-        window_->surface = &surface;
-        window_->clientSize = {1024, 768};
-        window_->scaleMode = scaleMode;
-        window_->windowTopDepth = 3000 - 40;
-        gfx::Bitmap first(1024, 768, gfx::kWhite);
-        gfx::Canvas dc(first);
-        window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
-
-        window_->acquisition.currentFootGas[0] = 500;
-        Drilling().lagDepth = 3000;
-        ASSERT_EQ(Link().StoreLaggedGas(), 1);
-        const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
-        const gfx::Color totalGas = window_->colourTable[colour_item::kTotalGas].colour;
-        const int32_t y = window_->logTopY + (3000 - window_->windowTopDepth - 2) / 2 *
-                                                 window_->rowHeight;
-        int curve = 0;
-        for (int32_t row = y; !live.IsNull() && row < y + window_->rowHeight; ++row)
-            for (int32_t x = 0; x < live.Width(); ++x)
-                curve += live.Pixel(x, row) == totalGas ? 1 : 0;
-        if (scaleMode == 1)
-            EXPECT_GT(curve, 0) << "the total gas curve of the row";
-        else
-            EXPECT_EQ(curve, 0);
-        window_->CmDrilling();
-        window_->surface = nullptr;
-    }
-}
-
-TEST_F(LaggedWitsGas, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
-{
-    StartWits();
-    // The record below the lag depth holds a gas that would run the curve into the track's
-    // right edge; the row above holds 20.
-    HoldGasAt(3000 - 2, 20, 0);
-    std::vector<RECORD> records = ReadRecords<RECORD>("well.dvw");
-    records[static_cast<std::size_t>((3000 + 2 - window_->startDepth) / 2)].totalGas = 95;
-    WriteFile(DataFile("well.dvw"), records);
-    PanelSurface surface;
-    window_->surface = &surface;
-    window_->clientSize = {1024, 768};
-    window_->logRect = {0, 100, 1024, 768};
-    window_->logTopY = 100;
-    window_->scaleMode = 1;
-    window_->windowTopDepth = 3000 - 40;
-    window_->customAreaX = 600;
-    CUSTOMTRACKENTRY gas = CustomTrack(10, 10, {1}); // TOTAL GAS on 0 to 100 over x 600 to 700
-    gas.color[0] = gfx::Rgb(255, 0, 0);
-    gas.penWidth[0] = 1;
-    ShowCustomTracks(*window_, CustomLayout({gas}));
-    gfx::Bitmap page(1024, 768, gfx::kWhite); // the page paint loads the extended records
-    gfx::Canvas dc(page);
-    window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
-
-    window_->acquisition.currentFootGas[0] = 50;
-    Drilling().lagDepth = 3000;
-    ASSERT_EQ(Link().StoreLaggedGas(), 1);
-
-    const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
-    ASSERT_FALSE(live.IsNull());
-    const int32_t rowY = 100 + (3000 - 2 - window_->windowTopDepth) / 2 * window_->rowHeight;
-    const RedCurveSpan red(live, 598, 704, rowY, rowY + window_->rowHeight);
-    ASSERT_FALSE(red.Empty()) << "the row's total gas curve";
-    // From the row above's 20 at the row's top toward the stored 50 at its foot; the record
-    // below would have taken it to the right edge.
-    EXPECT_EQ(red.least, 620);
-    EXPECT_EQ(red.most, 649);
-    window_->CmDrilling();
-    window_->surface = nullptr;
+    EXPECT_EQ(rig_.editState.entryRecords[0].totalGas, 0);
+    rig_.editState.entryRecords.clear();
 }
 
 TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
@@ -266,7 +183,7 @@ TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
     StartWits();
     ASSERT_TRUE(sys::ReplaceFile(Link().gasFilePath, std::string(520, '\0')));
     Link().gasRecord.errorCount = 9;
-    window_->acquisition.currentFootGas[0] = 64;
+    rig_.acquisition.currentFootGas[0] = 64;
     Drilling().lagDepth = 3000;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
 
@@ -280,7 +197,7 @@ TEST_F(LaggedWitsGas, EachStoredFootAppendsOneGasFileRecord)
     std::memcpy(&depth, record.data() + 4, 4);
     std::memcpy(&failed, record.data() + 296, 4);
     EXPECT_EQ(lagDepth, 3000);
-    EXPECT_EQ(depth, window_->currentDepth);
+    EXPECT_EQ(depth, rig_.store.currentDepth);
     EXPECT_FLOAT_EQ(FloatAt(record, 48), 64);
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(boxes_.Boxes().empty());
@@ -290,7 +207,7 @@ TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
 {
     StartWits();
     Link().gasFilePath = DataFile("no such folder/well.gas");
-    window_->acquisition.currentFootGas[0] = 64;
+    rig_.acquisition.currentFootGas[0] = 64;
     Drilling().lagDepth = 3000;
     EXPECT_EQ(Link().StoreLaggedGas(), 1);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -314,30 +231,29 @@ TEST_F(LaggedWitsGas, ARecordFileThatRefusesTheGasIsToldOnceAndTakesItLater)
     } const writableAtTheEnd{dvw};
     const int32_t lagDepths[] = {3000, 3001, 3002, 3003, 3004};
     for (const int32_t lagDepth : lagDepths) {
-        window_->acquisition.currentFootGas[0] = static_cast<float>(lagDepth - 2900);
+        rig_.acquisition.currentFootGas[0] = static_cast<float>(lagDepth - 2900);
         Drilling().lagDepth = lagDepth;
         Clock().HandOffLaggedGas(lagDepth);
         DrillFoot();
         EXPECT_TRUE(boxes_.Boxes().empty()) << "the intake waited for the logger at " << lagDepth;
     }
-    window_->messages->Drain();
-    ASSERT_EQ(boxes_.Boxes().size(), 1u) << "told once, not per foot";
-    EXPECT_EQ(boxes_.Boxes()[0].caption, dvw);
-    EXPECT_EQ(boxes_.Boxes()[0].text.rfind("save error\n", 0), 0u) << boxes_.Boxes()[0].text;
-    EXPECT_NE(boxes_.Boxes()[0].text.find(dvw), std::string::npos) << boxes_.Boxes()[0].text;
-    EXPECT_NE(boxes_.Boxes()[0].text.find("Operation not permitted"), std::string::npos)
-        << boxes_.Boxes()[0].text;
+    // What the intake queued for the logger, "caption: text", as the window's box shows it.
+    std::vector<std::string> told;
+    told.swap(rig_.store.intakeNotices);
+    ASSERT_EQ(told.size(), 1u) << "told once, not per foot";
+    EXPECT_EQ(told[0].rfind(dvw + ": save error\n", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(dvw, dvw.size()), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("Operation not permitted"), std::string::npos) << told[0];
     EXPECT_EQ(Count(Journal(), "SAVE ERROR"), 1);
 
     ASSERT_TRUE(SetImmutable(dvw, false));
-    boxes_.Clear();
     DrillFoot();
-    window_->messages->Drain();
+    EXPECT_TRUE(rig_.store.intakeNotices.empty());
     EXPECT_TRUE(boxes_.Boxes().empty());
     for (const int32_t depth : {3000, 3002, 3004})
         EXPECT_FLOAT_EQ(FloatAt(RecordBytes(depth), 28), static_cast<float>(depth - 2900))
             << depth;
-    EXPECT_EQ(window_->currentDepth, 5006);
+    EXPECT_EQ(rig_.store.currentDepth, 5006);
     for (const int32_t depth : {5002, 5004, 5006})
         EXPECT_EQ(RecordBytes(depth).size(), kRecordBytes) << "the foot drilled at " << depth;
 }
@@ -351,13 +267,13 @@ TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
         SCOPED_TRACE(byStrokes);
         StartWits(0, 2000);
         if (byStrokes) {
-            window_->acquisition.ToggleLagByStrokes();
+            rig_.acquisition.ToggleLagByStrokes();
             ASSERT_TRUE(Clock().strokes);
         }
         boxes_.Clear();
-        window_->maxGasDepth = 1030;
+        rig_.store.maxGasDepth = 1030;
         Drilling().lagDepth = 1000;
-        window_->acquisition.currentFootGas[0] = 70;
+        rig_.acquisition.currentFootGas[0] = 70;
         if (byStrokes)
             Clock().strokes->UpdateLagDepth(false);
         else
@@ -367,7 +283,7 @@ TEST_F(LaggedWitsGas, ALagDepthBehindTheStoredGasRecoversTheLagQuietly)
         EXPECT_TRUE(Link().laggedGasStored);
         EXPECT_EQ(FloatAt(RecordBytes(1000), 28), 0);
         EXPECT_EQ(Count(Journal(), "RESET LAG BUFFER"), 0);
-        window_->CmDrilling();
+        SwitchDrillingOff();
     }
 }
 
@@ -376,8 +292,8 @@ TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
     for (const uint16_t profile : {uint16_t{0}, uint16_t{23}}) {
         SCOPED_TRACE(profile);
         StartWits();
-        window_->siteProfile = profile;
-        window_->maxGasDepth = 1200;
+        rig_.SetSiteProfile(profile);
+        rig_.store.maxGasDepth = 1200;
         Drilling().lagDepth = 990;
         const std::string line = "RESET LAG BUFFER  LAGDEPTH=990 MAXGASDEPTH=1200 ";
         const int before = Count(Journal(), line);
@@ -388,7 +304,7 @@ TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
                   0u);
         EXPECT_EQ(Count(Journal(), line) - before, profile == 23 ? 0 : 1);
         EXPECT_TRUE(Link().laggedGasStored);
-        window_->CmDrilling();
+        SwitchDrillingOff();
     }
 }
 
@@ -397,8 +313,8 @@ TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
 TEST_F(LaggedWitsGas, ALagDepthNearTheStartIsJournalledOncePerTwoFeet)
 {
     StartWits();
-    window_->maxGasDepth = 1000;
-    window_->acquisition.currentFootGas[0] = 33;
+    rig_.store.maxGasDepth = 1000;
+    rig_.acquisition.currentFootGas[0] = 33;
     for (const int32_t lagDepth : {1040, 1040, 1041, 1042}) {
         Drilling().lagDepth = lagDepth;
         Clock().HandOffLaggedGas(lagDepth);

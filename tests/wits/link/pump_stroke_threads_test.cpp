@@ -6,6 +6,7 @@
 #include "SteppedStrokeClock.h"
 #include "WitsIntakeFixture.h"
 #include "drilling/lag/STROKES.h"
+#include "wits/link/WorkerThreads.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ protected:
     {
         StartDrilling();
         stepped_ = std::make_shared<SteppedStrokeClock>(static_cast<int>(pumpsOnHole.size()));
-        window_->acquisition.strokeClock = stepped_;
+        rig_.acquisition.strokeClock = stepped_;
         for (const int pump : pumpsOnHole)
             Drilling().lagData.pumpOnHole[pump] = 1;
-        window_->acquisition.ToggleLagByStrokes();
+        rig_.acquisition.ToggleLagByStrokes();
         ASSERT_TRUE(Strokes());
         stepped_->Settle();
     }
@@ -56,7 +57,7 @@ TEST_F(PumpStrokeThreads, PumpRatesBecomeStrokePulsesAtMostOnePerTick)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         Receive({c.item});
-        EXPECT_EQ(window_->acquisition.witsStrokePeriodMs[0].load(), c.period);
+        EXPECT_EQ(rig_.acquisition.witsStrokePeriodMs[0].load(), c.period);
         // The first ticks let the thread finish the wait it began before the rate arrived.
         (void)CountPerTick(6);
         const int32_t first = Strokes()->pumpStrokes[0];
@@ -81,11 +82,11 @@ TEST_F(PumpStrokeThreads, PumpRatesBecomeStrokePulsesAtMostOnePerTick)
 TEST_F(PumpStrokeThreads, OnlyThePumpsOnTheHoleGetAThread)
 {
     StartStrokesFromWits({0, 2});
-    EXPECT_TRUE(window_->acquisition.PumpStrokeThreadRuns(0));
-    EXPECT_FALSE(window_->acquisition.PumpStrokeThreadRuns(1));
-    EXPECT_TRUE(window_->acquisition.PumpStrokeThreadRuns(2));
-    EXPECT_TRUE(window_->acquisition.TogglePumpStrokeThread(3)) << "no such pump: nothing to do";
-    EXPECT_EQ(window_->acquisition.CreatePumpStrokeThread(4), 0);
+    EXPECT_TRUE(rig_.acquisition.PumpStrokeThreadRuns(0));
+    EXPECT_FALSE(rig_.acquisition.PumpStrokeThreadRuns(1));
+    EXPECT_TRUE(rig_.acquisition.PumpStrokeThreadRuns(2));
+    EXPECT_TRUE(rig_.acquisition.TogglePumpStrokeThread(3)) << "no such pump: nothing to do";
+    EXPECT_EQ(rig_.acquisition.CreatePumpStrokeThread(4), 0);
 }
 
 TEST_F(PumpStrokeThreads, AStoppedThreadRaisesNoMorePulses)
@@ -93,18 +94,18 @@ TEST_F(PumpStrokeThreads, AStoppedThreadRaisesNoMorePulses)
     StartStrokesFromWits({0});
     Receive({"0123400"});
     (void)CountPerTick(3);
-    ASSERT_TRUE(window_->acquisition.TogglePumpStrokeThread(0));
-    EXPECT_FALSE(window_->acquisition.PumpStrokeThreadRuns(0));
+    ASSERT_TRUE(rig_.acquisition.TogglePumpStrokeThread(0));
+    EXPECT_FALSE(rig_.acquisition.PumpStrokeThreadRuns(0));
     stepped_->Forget();
-    window_->acquisition.witsStrokeFlags[0] = 0;
+    rig_.acquisition.witsStrokeFlags[0] = 0;
     stepped_->Step(5000);
-    EXPECT_EQ(window_->acquisition.witsStrokeFlags[0].load(), 0);
+    EXPECT_EQ(rig_.acquisition.witsStrokeFlags[0].load(), 0);
 
     // Lag by strokes off: the toggle has nothing to start.
-    window_->acquisition.ToggleLagByStrokes();
+    rig_.acquisition.ToggleLagByStrokes();
     ASSERT_FALSE(Strokes());
-    EXPECT_TRUE(window_->acquisition.TogglePumpStrokeThread(0));
-    EXPECT_FALSE(window_->acquisition.PumpStrokeThreadRuns(0));
+    EXPECT_TRUE(rig_.acquisition.TogglePumpStrokeThread(0));
+    EXPECT_FALSE(rig_.acquisition.PumpStrokeThreadRuns(0));
 }
 
 // On the program's own clock: a stop request ends a wait of a whole minute at once, so these
@@ -114,20 +115,23 @@ TEST_F(PumpStrokeThreads, ThreadsInALongPeriodStopAtOnce)
     StartDrilling();
     for (int pump = 0; pump < 3; ++pump)
         Drilling().lagData.pumpOnHole[pump] = 1;
-    for (auto& period : window_->acquisition.witsStrokePeriodMs)
+    for (auto& period : rig_.acquisition.witsStrokePeriodMs)
         period = 60000;
-    window_->acquisition.ToggleLagByStrokes();
+    rig_.acquisition.ToggleLagByStrokes();
     for (int pump = 0; pump < 3; ++pump)
-        ASSERT_TRUE(window_->acquisition.PumpStrokeThreadRuns(pump));
+        ASSERT_TRUE(rig_.acquisition.PumpStrokeThreadRuns(pump));
 
-    ASSERT_TRUE(window_->acquisition.TogglePumpStrokeThread(1));
-    EXPECT_FALSE(window_->acquisition.PumpStrokeThreadRuns(1));
-    EXPECT_EQ(window_->acquisition.witsStrokeFlags[1].load(), 0);
+    ASSERT_TRUE(rig_.acquisition.TogglePumpStrokeThread(1));
+    EXPECT_FALSE(rig_.acquisition.PumpStrokeThreadRuns(1));
+    EXPECT_EQ(rig_.acquisition.witsStrokeFlags[1].load(), 0);
 
-    EXPECT_TRUE(window_->CanClose());
-    for (const std::jthread& thread : window_->acquisition.pumpStrokeThreads)
+    // The program's exit: the stroke threads are stopped and joined, then drilling mode ends.
+    StopAndJoin(rig_.acquisition.pumpStrokeThreads);
+    SwitchDrillingOff();
+    EXPECT_FALSE(DrillingOn());
+    for (const std::jthread& thread : rig_.acquisition.pumpStrokeThreads)
         EXPECT_FALSE(thread.joinable());
-    for (const auto& flag : window_->acquisition.witsStrokeFlags)
+    for (const auto& flag : rig_.acquisition.witsStrokeFlags)
         EXPECT_EQ(flag.load(), 0);
 }
 

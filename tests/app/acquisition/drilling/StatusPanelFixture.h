@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/acquisition/DrillingStatusPanel.h"
-#include "drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "support/hosts/input/ScriptedGamePort.h"

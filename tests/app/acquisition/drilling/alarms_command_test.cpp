@@ -2,7 +2,7 @@
 // journals the edit before the setup dialog opens.
 #include <gtest/gtest.h>
 
-#include "drilling/AlarmFixture.h"
+#include "app/acquisition/drilling/AlarmFixture.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FormatText.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
 #include "support/PackedValue.h"
 #include "wellfile/records/FITRECORD.h"
 

@@ -2,7 +2,7 @@
 // stop of the mode, the move to the data folder's copy of the well and the settings it stores.
 #include <gtest/gtest.h>
 
-#include "drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
 #include "common/CommandIds.h"
 #include "platform/ui/TimerHost.h"
 #include "support/PackedValue.h"

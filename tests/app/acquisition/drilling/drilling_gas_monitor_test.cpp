@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/TimerIds.h"
-#include "drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
 #include "MBAPI.h"
 #include "ModbusSlave.h"
 #include "SocatLine.h"

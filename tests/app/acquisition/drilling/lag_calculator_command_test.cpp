@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/CommandIds.h"
-#include "drilling/LagFixture.h"
+#include "app/acquisition/drilling/LagFixture.h"
 #include "drilling/lag/CalculatorExampleWell.h"
 #include "drilling/lag/LagCalcDlg.h"
 

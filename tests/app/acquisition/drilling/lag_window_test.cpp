@@ -7,8 +7,8 @@
 
 #include "app/shell/NEWFILEPARAMS.h"
 #include "app/shell/NewWellFiles.h"
-#include "drilling/LagFixture.h"
-#include "drilling/PanelSurface.h"
+#include "app/acquisition/drilling/LagFixture.h"
+#include "app/acquisition/drilling/PanelSurface.h"
 #include "platform/ui/ListBox.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "drilling/DrillingFixture.h"
-#include "drilling/PanelSurface.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/PanelSurface.h"
 #include "app/view/ClientScreen.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"

@@ -2,7 +2,7 @@
 // command builds the update packages at the interval the Web Update set-up stored.
 #include <gtest/gtest.h>
 
-#include "drilling/DrillingFixture.h"
+#include "app/acquisition/drilling/DrillingFixture.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/view/ClientScreen.h"
-#include "drilling/LagFixture.h"
-#include "drilling/PanelSurface.h"
+#include "app/acquisition/drilling/LagFixture.h"
+#include "app/acquisition/drilling/PanelSurface.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/KeyboardState.h"
 #include "support/PackedValue.h"

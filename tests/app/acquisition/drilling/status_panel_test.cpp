@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TimerIds.h"
-#include "drilling/PanelSurface.h"
+#include "app/acquisition/drilling/PanelSurface.h"
 #include "StatusPanelFixture.h"
 #include "app/dialogs/DV_MESSAGE_DLG.h"
 #include "app/view/ClientScreen.h"

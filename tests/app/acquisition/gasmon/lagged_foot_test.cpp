@@ -8,7 +8,7 @@
 
 #include "app/view/ClientScreen.h"
 #include "drilling/Driller.h"
-#include "drilling/PanelSurface.h"
+#include "app/acquisition/drilling/PanelSurface.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Bitmap.h"

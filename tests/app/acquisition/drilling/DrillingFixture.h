@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DrillingWellFiles.h"
+#include "drilling/DrillingWellFiles.h"
 #include "support/window/WellOpeningFixture.h"
 #include "drilling/Driller.h"
 #include "app/acquisition/WindowDrillingServices.h"
