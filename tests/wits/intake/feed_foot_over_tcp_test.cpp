@@ -1,4 +1,4 @@
-// A rig's WITS system on 127.0.0.1 feeding the WITS link's TCP client while the window drills:
+// A rig's WITS system on 127.0.0.1 feeding the WITS link's TCP client in drilling mode:
 // a deeper hole depth in its reply is a foot in the well file by the time the reply is taken,
 // with no tick of the drilling timer between them.
 #include <gtest/gtest.h>
