@@ -25,6 +25,8 @@ int Wits::Close(bool keep)
     if (!keep) {
         acq.ticks.StopTicks(kWitsTimer);
         EndRemoteCopy();
+        // The staged samples are the link's own batch for the remote monitor, not a file of the
+        // well; the delete still passes the platform's check of a well another copy holds.
         (void)sys::DeleteFile(RemoteStagingPath(acq.Store()));
         if (acq.gasMonitor)
             acq.gasMonitor->CloseBypassOutput();
