@@ -203,12 +203,13 @@ TEST(HorizontalGammaCurve, OnTheWellTrackOffsetsFromTheTraceAndMakesNoBackup)
     std::vector<gfx::Point> trace(100);
     for (int32_t j = 0; j < 100; ++j)
         trace[static_cast<std::size_t>(j)] = {50 + j, 400};
+    const PathTrace track(trace);
     const std::vector<float> slope = {0.25f, 2.0f};
     std::vector<RECORD> rows = Rows(2);
     Points out;
     out.Allocate(100);
     const Options o{.gammaOnWellTrack = true, .gammaFullScale = 200};
-    BuildGamma(rows, RateFrame(), o, CurveSource{curve, 6990}, WellTrack{trace, slope}, out);
+    BuildGamma(rows, RateFrame(), o, CurveSource{curve, 6990}, WellTrack{&track, slope}, out);
     // t = 0.8 px/API: 40 px across the path; flat rows offset up, steep rows along x.
     EXPECT_EQ(out.gamma.points[1], (gfx::Point{55 + 10 + 3, 360}));
     EXPECT_EQ(out.gamma.points[2], (gfx::Point{60 + 40, 400 - 20}));

@@ -371,7 +371,7 @@ TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollows
                static_cast<int32_t>((tvd - section.startTvd) * section.verticalScale);
     };
     const auto tracedAt = [&](int32_t x) {
-        return view->path.trace[static_cast<std::size_t>(x - view->path.points.front().x)];
+        return view->path.trace.At(static_cast<std::size_t>(x - view->path.points.front().x));
     };
     for (int n = 1; n < 5; ++n) {
         const int32_t md = 6000 + 500 * n;
@@ -401,7 +401,7 @@ TEST_F(HorizontalRender, TheTraceFollowsThePathWhereverTheWindowStands)
     ASSERT_EQ(points.size(), 5u);
     const auto expectAlongThePath = [&](const char* where) {
         const auto tracedAt = [&](int32_t x) {
-            return view->path.trace[static_cast<std::size_t>(x - points.front().x)].y;
+            return view->path.trace.At(static_cast<std::size_t>(x - points.front().x)).y;
         };
         int astray = 0;
         for (std::size_t n = 1; n < points.size(); ++n) {
@@ -416,10 +416,16 @@ TEST_F(HorizontalRender, TheTraceFollowsThePathWhereverTheWindowStands)
         EXPECT_EQ(astray, 0) << "columns where the trace left the path, the window " << where;
     };
     expectAlongThePath("at the start");
-    const std::vector<gfx::Point> opened = view->path.trace;
+    const auto wholeTrace = [&] {
+        std::vector<gfx::Point> whole;
+        for (std::size_t column = 0; column < view->path.trace.Size(); ++column)
+            whole.push_back(view->path.trace.At(column));
+        return whole;
+    };
+    const std::vector<gfx::Point> opened = wholeTrace();
     view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
     expectAlongThePath("at the end");
-    EXPECT_EQ(view->path.trace, opened);
+    EXPECT_EQ(wholeTrace(), opened);
 }
 
 // Wherever the window stands, its image holds the whole view's pixels there, the margin strip

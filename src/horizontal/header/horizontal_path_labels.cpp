@@ -78,8 +78,11 @@ void HorzDlg::DrawLithologyOnPath()
     LogWindow& w = owner;
     const std::span<const RECORD> rows = LoadedViewRecords();
     const auto n = static_cast<std::size_t>(std::max(curveRecordSpan, 0));
-    const auto traceY = [&](std::size_t column) {
-        return column < path.trace.size() ? path.trace[column].y : 0;
+    // The walk paints rows far from the range for the painter's state alone: their pixels miss
+    // the range wherever they stand, so the path is not followed out to them.
+    const auto traceY = [&](const LithologyRowWalk::Place& at, std::size_t step) {
+        const bool reaches = RangeReaches(at.x, at.x + static_cast<int32_t>(step));
+        return reaches ? path.trace.At(at.index).y : 0;
     };
     gfx::Canvas& dc = ImageDc();
     dc.Save();
@@ -95,7 +98,7 @@ void HorzDlg::DrawLithologyOnPath()
             if (r.depth == w.currentDepth)
                 break;
             if (r.depth < lastMd - 2)
-                (void)w.PaintLithologyRow(dc, r, at.x, traceY(at.index) - kPathLithologyRise,
+                (void)w.PaintLithologyRow(dc, r, at.x, traceY(at, step) - kPathLithologyRise,
                                           true, false);
             at.x += static_cast<int32_t>(step);
             at.index += step;
@@ -113,7 +116,7 @@ void HorzDlg::DrawLithologyOnPath()
                 break;
             if (r.depth % kCoarsePathFeet != 0 || r.depth > lastMd - kCoarsePathFeet)
                 continue;
-            w.PaintLithologyRowCoarse(dc, r, at.x, traceY(at.index) - kPathLithologyRise, true);
+            w.PaintLithologyRowCoarse(dc, r, at.x, traceY(at, step) - kPathLithologyRise, true);
             at.x += static_cast<int32_t>(step);
             at.index += step;
         }

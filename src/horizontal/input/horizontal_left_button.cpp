@@ -114,10 +114,10 @@ void HorzDlg::PlaceStamp(bool keepPattern, const gfx::Point& point)
     stamp.tvd = static_cast<int16_t>(TvdAtY(point.y, point.x));
     stamp.onWellTrack = settings.drawLithologyOnWellTrack;
     int32_t below = point.y - layout.lithologyStripTop;
-    if (stamp.onWellTrack != 0 && !path.trace.empty()) {
-        const int32_t column = MdX(static_cast<float>(stamp.md)) - path.trace.front().x;
-        if (column >= 0 && column < static_cast<int32_t>(path.trace.size()))
-            below = point.y - path.trace[static_cast<std::size_t>(column)].y;
+    if (stamp.onWellTrack != 0 && !path.trace.Empty()) {
+        const int32_t column = MdX(static_cast<float>(stamp.md)) - path.trace.Front().x;
+        if (column >= 0 && column < static_cast<int32_t>(path.trace.Size()))
+            below = point.y - path.trace.At(static_cast<std::size_t>(column)).y;
     }
     stamp.verticalOffset = below;
     const uint16_t index = settings.stampCount;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "horizontal/render/PathTrace.h"
 #include "wellfile/records/CURVERECORD.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/records/RECORD.h"
@@ -72,7 +73,7 @@ struct CurveSource {
 
 // The well path as the trace pass left it, for gamma drawn on the well track.
 struct WellTrack {
-    std::span<const gfx::Point> trace;    // one per image column from the first path point
+    const PathTrace* trace = nullptr;     // one per image column from the first path point
     std::span<const float> slope;         // one per loaded row
 };
 

@@ -68,9 +68,9 @@ gfx::Point OnTrackGammaPoint(const Frame& f, const Options& o, const WellTrack& 
                              int32_t point, float gamma, gfx::Point previous)
 {
     const auto column = static_cast<std::size_t>(point) * static_cast<std::size_t>(f.scale);
-    if (column >= track.trace.size())
+    if (!track.trace || column >= track.trace->Size())
         return previous;
-    const gfx::Point at = track.trace[column];
+    const gfx::Point at = track.trace->At(column);
     const auto row = static_cast<std::size_t>(point / 2);
     float s = row < track.slope.size() ? track.slope[row] : 0.0f;
     if (s == 0)

@@ -86,7 +86,7 @@ int32_t HorzDlg::BuildCurves()
         .sonicShown = w.curves && w.curves->CurvePenOn(curve_value::kSonic),
         .currentDepth = w.currentDepth,
         .siteProfile = w.siteProfile};
-    const WellTrack track{path.trace, path.slope};
+    const WellTrack track{&path.trace, path.slope};
     curvePoints.Allocate(lastMd - firstMd);
     const std::size_t first = std::min(static_cast<std::size_t>(std::max(firstRow, 0)),
                                        depthRecords.size());

@@ -1,6 +1,7 @@
 // The memos and boxed description lines drawn over the horizontal view.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "app/LogWindow.h"
 #include "entry/memos/MemoLines.h"
@@ -150,26 +151,25 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
 void HorzDlg::PushBoxBelowPath(gfx::Rect& box) const
 {
     using namespace horizontal_memo_layers;
-    const std::vector<gfx::Point>& trace = path.trace;
-    if (trace.empty())
+    const PathTrace& trace = path.trace;
+    if (trace.Empty())
         return;
-    const auto yAt = [&](int32_t x) -> const gfx::Point* {
-        const int32_t column = x - trace.front().x;
-        if (column < 0 || column >= static_cast<int32_t>(trace.size()))
-            return nullptr;
-        return &trace[static_cast<std::size_t>(column)];
+    const int32_t front = trace.Front().x;
+    const auto yAt = [&](int32_t x) -> std::optional<gfx::Point> {
+        const int32_t column = x - front;
+        if (column < 0 || column >= static_cast<int32_t>(trace.Size()))
+            return std::nullopt;
+        return trace.At(static_cast<std::size_t>(column));
     };
     bool crossed = false;
     for (int32_t x = box.left; x <= box.right && !crossed; ++x)
-        if (const gfx::Point* p = yAt(x))
+        if (const std::optional<gfx::Point> p = yAt(x))
             crossed = p->y >= box.top && p->y <= box.bottom;
     if (!crossed)
         return;
     // A path that ends inside the box is cleared at its last point.
-    const gfx::Point* under = yAt(box.right);
-    if (!under)
-        under = &trace.back();
-    while (box.top < under->y + kPathClearance) {
+    const gfx::Point under = yAt(box.right).value_or(trace.Back());
+    while (box.top < under.y + kPathClearance) {
         box.top += kPushStep;
         box.bottom += kPushStep;
     }
@@ -219,6 +219,9 @@ void HorzDlg::DrawDescriptionBoxes()
         box.top = layout.sectionPlotTop + kDescriptionBoxDrop;
         box.right = box.left + widest;
         box.bottom = box.top + static_cast<int32_t>(lines.size()) * lineHeight + 5;
+        // A box only moves down: one wholly off the range drawn needs no trace of the path.
+        if (!RangeReaches(box.left, box.right))
+            continue;
         PushBoxBelowPath(box);
         dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack});
         dc.SetBrush(gfx::Brush::Null());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "horizontal/render/PathTrace.h"
 #include "platform/gfx/Geometry.h"
 #include "wellfile/companions/TOPSEX.h"
 
@@ -60,7 +61,7 @@ struct HorizontalPath {
     std::vector<float> dy;                // per loaded row: to the previous path point
     std::vector<float> dx;
     std::vector<float> slope;             // dy / dx, carried over rows without a station
-    std::vector<gfx::Point> trace;        // one per image column from the first path point
+    PathTrace trace;                      // one per image column from the first path point
     gfx::Rect endMarker;                  // hit box around the last station drawn
     std::vector<HORZVIEWROW> rows;        // one per loaded row from the first station on
 };

@@ -2,6 +2,8 @@
 // into its section and joined to the one before, the row table the mouse read-out uses, and the
 // trace of the drawn path that later layers follow.
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
@@ -254,22 +256,28 @@ int32_t HorzDlg::DrawScalesAndWellPath(std::span<const RECORD> rows)
 
 // The path is followed in its own strokes, not in the image: the image may hold only the
 // window's part of the view, and no grid or curve of the track's colour leads the trace astray.
+// The trace is followed only as far as its readers ask; what it follows is taken now, so that a
+// column followed later comes out as it would have now.
 void HorzDlg::TraceWellPath()
 {
     CloseImageDc();
     const gfx::Color trackColour = owner.colourTable[colour_item::kWellTrack].colour;
-    path.trace.assign(static_cast<std::size_t>(imageWidth) + 10, gfx::Point{});
-    gfx::Point at = path.points.empty() ? gfx::Point{} : path.points.front();
-    int32_t section = 0;
-    int32_t previousY = 0;
+    std::vector<int32_t> sectionEnds;
+    for (int32_t s = 0; s < std::max(viewSectionCount, 1); ++s)
+        sectionEnds.push_back(viewSections[s].endX);
+    const int32_t height = imageHeight;
+    const int32_t bottom = client.bottom;
     const int32_t normalHalf = TraceHalfHeight(scale);
-    for (int32_t j = 0; j < imageWidth; ++j, ++at.x) {
-        const int32_t endX = viewSections[section].endX;
-        const int32_t half = std::abs(at.x - endX) <= 2 ? imageHeight : normalHalf;
+    const PathTrace::Cursor from{path.points.empty() ? gfx::Point{} : path.points.front(), 0, 0};
+    const auto step = [strokes = &pathStrokes, trackColour, sectionEnds, height, bottom,
+                       normalHalf](PathTrace::Cursor& c) {
+        gfx::Point& at = c.at;
+        const int32_t endX = sectionEnds[static_cast<std::size_t>(c.section)];
+        const int32_t half = std::abs(at.x - endX) <= 2 ? height : normalHalf;
         int32_t found = 0;
         for (int32_t k = -half; k < half; ++k) {
             const int32_t y = at.y + k;
-            if (y > 0 && y < imageHeight && pathStrokes.Pixel(at.x, y) == trackColour) {
+            if (y > 0 && y < height && strokes->Pixel(at.x, y) == trackColour) {
                 found = y;
                 break;
             }
@@ -277,11 +285,15 @@ void HorzDlg::TraceWellPath()
         if (found != 0)
             at.y = found;
         int32_t y = found;
-        if (y == 0 || y > client.bottom)
-            y = previousY;
-        path.trace[static_cast<std::size_t>(j)] = {at.x, y};
-        previousY = y;
-        if (at.x == endX + 2 && section < viewSectionCount - 1)
-            ++section;
-    }
+        if (y == 0 || y > bottom)
+            y = c.previousY;
+        const gfx::Point point{at.x, y};
+        c.previousY = y;
+        if (at.x == endX + 2 && c.section < static_cast<int32_t>(sectionEnds.size()) - 1)
+            ++c.section;
+        ++at.x;
+        return point;
+    };
+    path.trace.Start(static_cast<std::size_t>(imageWidth) + 10,
+                     static_cast<std::size_t>(std::max(imageWidth, 0)), from, step);
 }

@@ -272,9 +272,10 @@ TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideI
     HorzDlg* view = OpenWithMemos({});
     ASSERT_NE(view, nullptr);
     // A level path at y 200 from x 100 to 199.
-    view->path.trace.clear();
+    std::vector<gfx::Point> level;
     for (int32_t x = 100; x < 200; ++x)
-        view->path.trace.push_back({x, 200});
+        level.push_back({x, 200});
+    view->path.trace = PathTrace(level);
     struct PushCase {
         const char* name;
         gfx::Rect box;
@@ -324,10 +325,10 @@ TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThe
                 return y;
         return -1;
     };
-    const gfx::Point& start = view->path.trace.front();
+    const gfx::Point start = view->path.trace.Front();
     const auto pathY = [&](int32_t md) {
-        return view->path.trace[static_cast<std::size_t>(view->MdX(static_cast<float>(md)) -
-                                                         start.x)]
+        return view->path.trace
+            .At(static_cast<std::size_t>(view->MdX(static_cast<float>(md)) - start.x))
             .y;
     };
     ASSERT_GT(pathY(6150), plainTop) << "the path runs through the box's first place";
