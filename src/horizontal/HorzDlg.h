@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -248,9 +249,10 @@ public:
     int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t rateTop) const;
     // Lets go of the render's curves: the next range drawn builds them again.
     void FreeCurveArrays();
-    // A curve's line through points with the pen selected on dc, walked only where it can reach
-    // the range being drawn.
-    void DrawCurveLine(gfx::Canvas& dc, std::span<const gfx::Point> points) const;
+    // A curve's line through the first count points of a list (all of them by default) with the
+    // pen selected on dc, walked only where it can reach the range being drawn.
+    void DrawCurveLine(gfx::Canvas& dc, const horizontal_curves::PointList& list,
+                       int32_t count = std::numeric_limits<int32_t>::max()) const;
     void DrawGasCurves();
     void DrawSlideMarks();
     void DrawRateCurve();

@@ -256,4 +256,38 @@ TEST(HorizontalCurveLists, StopAtTheRoomTheRenderGaveThem)
     EXPECT_EQ(out.wrt.points.back().x, 50 + 309 * 5);
 }
 
+// A range finds its points by x only among those whose x never fell: gamma on the well track
+// and sonic before the view's start fall back, and are drawn whole from the first that does.
+TEST(HorizontalCurveLists, KnowHowFarTheirPointsRunInOrderOfX)
+{
+    struct OrderCase {
+        const char* name;
+        std::vector<int32_t> xs;
+        std::size_t room;
+        std::size_t inOrder;
+    };
+    const OrderCase cases[] = {
+        {"empty", {}, 10, 0},
+        {"rising", {50, 55, 60}, 10, 3},
+        {"level steps count as in order", {50, 50, 55, 55}, 10, 4},
+        {"falls at the third", {50, 60, 55, 70, 80}, 10, 2},
+        {"falls at the second, rises after", {50, 40, 60}, 10, 1},
+        {"falls back to the first x", {50, 60, 50}, 10, 2},
+        {"negative x", {-20, -10, -15}, 10, 2},
+        {"a point past the room is not kept", {50, 60, 40}, 2, 2},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointList list;
+        list.Reset(c.room);
+        for (const int32_t x : c.xs)
+            (void)list.Add({x, 100});
+        EXPECT_EQ(list.inOrder, c.inOrder);
+        list.Reset(c.room);
+        EXPECT_EQ(list.inOrder, 0u) << "a reset list starts in order";
+        (void)list.Add({70, 100});
+        EXPECT_EQ(list.inOrder, 1u);
+    }
+}
+
 } // namespace

@@ -81,6 +81,9 @@ struct WellTrack {
 struct PointList {
     std::vector<gfx::Point> points;
     std::size_t capacity = 0;
+    // The points from the first on whose x never falls: a range drawn finds its points among
+    // them by x without checking the order again.
+    std::size_t inOrder = 0;
     void Reset(std::size_t room);
     // False, and nothing kept, once the list is full.
     bool Add(gfx::Point p);

@@ -88,12 +88,15 @@ void PointList::Reset(std::size_t room)
     points.clear();
     points.reserve(room);
     capacity = room;
+    inOrder = 0;
 }
 
 bool PointList::Add(gfx::Point p)
 {
     if (points.size() >= capacity)
         return false;
+    if (inOrder == points.size() && (points.empty() || p.x >= points.back().x))
+        ++inOrder;
     points.push_back(p);
     return true;
 }

@@ -102,15 +102,16 @@ void HorzDlg::FreeCurveArrays()
     curvesBuilt_ = false;
 }
 
-void HorzDlg::DrawCurveLine(gfx::Canvas& dc, std::span<const gfx::Point> points) const
+void HorzDlg::DrawCurveLine(gfx::Canvas& dc, const horizontal_curves::PointList& list,
+                            int32_t count) const
 {
+    const std::span<const gfx::Point> points = FirstPoints(list, count);
     // A solid one-pixel line sets no pixel for a segment wholly off the range: along a long
     // lateral only the points near the range are walked. Other pens, whose joints and dashes
     // run on along the whole curve, and points out of order draw the curve whole.
     const gfx::Pen& pen = dc.CurrentPen();
     const auto byX = [](const gfx::Point& a, const gfx::Point& b) { return a.x < b.x; };
-    if (pen.style != gfx::PenStyle::Solid || pen.width > 1 ||
-        !std::is_sorted(points.begin(), points.end(), byX)) {
+    if (pen.style != gfx::PenStyle::Solid || pen.width > 1 || points.size() > list.inOrder) {
         dc.Polyline(points);
         return;
     }
@@ -147,11 +148,11 @@ void HorzDlg::DrawGasCurves()
     const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
     for (int j = first; j <= last; ++j) {
         dc.SetPen(w.colourPens[static_cast<std::size_t>(j)]);
-        DrawCurveLine(dc, FirstPoints(curvePoints.gas[static_cast<std::size_t>(j)], count));
+        DrawCurveLine(dc, curvePoints.gas[static_cast<std::size_t>(j)], count);
     }
     if (w.SwitchOn(LogPainter::kSwitchCo2)) {
         dc.SetPen(w.colourPens[colour_item::kCo2]);
-        DrawCurveLine(dc, FirstPoints(curvePoints.gas[horizontal_curves::kGasChannels - 1], count));
+        DrawCurveLine(dc, curvePoints.gas[horizontal_curves::kGasChannels - 1], count);
     }
     dc.Restore();
 }
@@ -165,7 +166,7 @@ void HorzDlg::DrawRateCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(pen);
-    DrawCurveLine(dc, curvePoints.rate.points);
+    DrawCurveLine(dc, curvePoints.rate);
     if (curvePoints.rateWrapped) {
         const auto& backup = curvePoints.rateBackup.points;
         std::vector<gfx::Point> outline{{leftMargin, layout.bottomLine}};
@@ -185,7 +186,7 @@ void HorzDlg::DrawGammaCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(w.colourPens[colour_item::kGamma]);
-    DrawCurveLine(dc, curvePoints.gamma.points);
+    DrawCurveLine(dc, curvePoints.gamma);
     if (curvePoints.gammaWrapped)
         FillBackupTrace(dc, curvePoints.gammaBackup.points, {leftMargin, layout.bottomLine},
                         layout.bottomLine, false,
@@ -201,7 +202,7 @@ void HorzDlg::DrawSonicCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewSonicColourItem]);
-    DrawCurveLine(dc, FirstPoints(curvePoints.sonic, curvePoints.gamma.Count()));
+    DrawCurveLine(dc, curvePoints.sonic, curvePoints.gamma.Count());
     dc.Restore();
 }
 
@@ -213,7 +214,7 @@ void HorzDlg::DrawWrtGammaCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(owner.colourPens[kViewWrtColourItem]);
-    DrawCurveLine(dc, curvePoints.wrt.points);
+    DrawCurveLine(dc, curvePoints.wrt);
     if (curvePoints.wrtWrapped)
         FillBackupTrace(dc, curvePoints.wrtBackup.points, {leftMargin, layout.bottomLine},
                         layout.bottomLine, false, gfx::kRed);
