@@ -253,6 +253,9 @@ public:
     // pen selected on dc, walked only where it can reach the range being drawn.
     void DrawCurveLine(gfx::Canvas& dc, const horizontal_curves::PointList& list,
                        int32_t count = std::numeric_limits<int32_t>::max()) const;
+    // The x up to which a curve drawn on the range with pen needs its points: the whole curve
+    // (the largest x) for pens whose joints and dashes run on along it.
+    int32_t CurveReachX(const gfx::Pen& pen) const;
     void DrawGasCurves();
     void DrawSlideMarks();
     void DrawRateCurve();
@@ -694,6 +697,8 @@ private:
     // The rows [from, to) of pathRowMarks_ a walk over the range being drawn takes.
     std::pair<std::size_t, std::size_t> PathRowsReaching() const;
     bool curvesBuilt_ = false;            // curvePoints are this render's
+    // The gas curves of curvePoints, built as far right as the ranges drawn so far need.
+    horizontal_curves::GasBuild gasBuild_;
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;
     LithologyRowWalk pathLithologyWalk_;

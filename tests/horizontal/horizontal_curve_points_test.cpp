@@ -3,6 +3,9 @@
 // values, and lists that stop at their room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "support/PackedValue.h"
@@ -158,6 +161,72 @@ TEST(HorizontalGasCurves, ScaleTheTotalGasAndFallBackToTheSecondScale)
     BuildGas(rows, f, o, out);
     EXPECT_EQ(Value(out.gas[0].points[0].y), 80);
     EXPECT_EQ(Value(out.gas[7].points[0].y), 160);
+}
+
+// Built a part at a time as far as the ranges drawn reach, the gas curves are the whole build's,
+// whatever the options, however the parts fall and wherever the lists' room runs out.
+TEST(HorizontalGasCurves, BuiltAPartAtATimeAreTheWholeBuild)
+{
+    std::vector<RECORD> rows = Rows(300);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        RECORD& r = rows[k];
+        r.totalGas = static_cast<float>((k * 37) % 900) - 20;
+        r.c1 = static_cast<float>(k % 50);
+        r.co2 = static_cast<float>(k % 7) / 2;
+        r.nc5 = static_cast<float>(k % 5) - 1;
+        r.gasScaleCode = static_cast<int16_t>(k % 12);
+    }
+    struct GasCase {
+        const char* name;
+        Options options;
+        int32_t spanFeet;
+    };
+    const GasCase cases[] = {
+        {"plain", {.gasScale = 3, .gasScales = HorzDlg::kGasScales}, 1000},
+        {"vertical scales",
+         {.verticalGasScales = true, .gasScales = HorzDlg::kVerticalGasScales}, 1000},
+        {"logarithmic", {.logGas = true, .gasScale = 2, .gasScales = HorzDlg::kGasScales}, 1000},
+        {"CO2 recorded", {.gasScales = HorzDlg::kGasScales, .co2Recorded = true}, 1000},
+        {"the room runs out", {.gasScale = 3, .gasScales = HorzDlg::kGasScales}, 50},
+    };
+    const std::vector<std::vector<int32_t>> partings = {
+        {0}, {49, 50, 51, 59, 60, 61}, {700, 300, 701, 1600}, {-100, 3049, 3050}, {100000}};
+    for (const GasCase& c : cases) {
+        Points whole;
+        whole.Allocate(c.spanFeet);
+        BuildGas(rows, RateFrame(), c.options, whole);
+        for (const std::vector<int32_t>& lastXs : partings) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", up to " << lastXs.back());
+            Points parts;
+            parts.Allocate(c.spanFeet);
+            // The scales the build took are its own: a table changed after the start counts not.
+            std::array<int32_t, 11> scales{};
+            std::copy(c.options.gasScales.begin(), c.options.gasScales.end(), scales.begin());
+            Options options = c.options;
+            options.gasScales = std::span<const int32_t>(scales.data(), c.options.gasScales.size());
+            GasBuild build;
+            build.Start(rows, RateFrame(), options);
+            scales.fill(1);
+            int32_t reached = std::numeric_limits<int32_t>::min();
+            for (const int32_t lastX : lastXs) {
+                build.BuildThrough(lastX, parts);
+                reached = std::max(reached, lastX);
+                const std::vector<gfx::Point>& built = parts.gas[0].points;
+                ASSERT_FALSE(built.empty());
+                if (built.size() < whole.gas[0].points.size())
+                    EXPECT_GT(built.back().x, reached) << "the points past the range are built";
+            }
+            for (std::size_t j = 0; j < parts.gas.size(); ++j) {
+                const std::vector<gfx::Point>& all = whole.gas[j].points;
+                const std::vector<gfx::Point>& built = parts.gas[j].points;
+                ASSERT_LE(built.size(), all.size()) << "channel " << j;
+                EXPECT_TRUE(std::equal(built.begin(), built.end(), all.begin())) << "channel " << j;
+            }
+            build.BuildThrough(std::numeric_limits<int32_t>::max(), parts);
+            for (std::size_t j = 0; j < parts.gas.size(); ++j)
+                EXPECT_EQ(parts.gas[j].points, whole.gas[j].points) << "channel " << j;
+        }
+    }
 }
 
 TEST(HorizontalGasCurves, AStrayScaleIndexReadsTheNearestTableEnd)

@@ -109,6 +109,29 @@ int32_t RateToY(float feetPerHour, int32_t code, int32_t blockHeight, int32_t ra
 // The records the curves take: up to a record of depth 0 or the current depth.
 std::span<RECORD> CurveRecords(std::span<RECORD> records, int32_t currentDepth);
 
+// The gas curves built record by record, only as far right as they are asked for: the points
+// come out as one whole build makes them.
+class GasBuild {
+public:
+    GasBuild() = default;
+    GasBuild(const GasBuild&) = delete;
+    GasBuild& operator=(const GasBuild&) = delete;
+    // Takes what the build reads as it stands now: the records, the frame and the options, their
+    // gas scales copied. Nothing is built yet.
+    void Start(std::span<const RECORD> records, const Frame& f, const Options& o);
+    // Builds on until a point lies right of lastX, or the records or the lists' room run out.
+    void BuildThrough(int32_t lastX, Points& out);
+
+private:
+    std::span<const RECORD> records_;
+    Frame frame_;
+    Options options_;
+    std::vector<int32_t> gasScales_;
+    std::size_t next_ = 0;                // the next record to build
+    int32_t x_ = 0;                       // its x
+    bool full_ = false;
+};
+
 void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
 // The rate in feet per hour, or in minutes per foot; the points made.
 int32_t BuildRateCurve(std::span<const RECORD> records, const Frame& f, const Options& o,
@@ -126,5 +149,8 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
 // Every curve; twice the records taken, less one.
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out);
+// The same but for the gas curves, which a GasBuild builds from the records taken.
+int32_t BuildAllButGas(std::span<RECORD> records, const Frame& f, const Options& o,
+                       const CurveSource& c, const WellTrack& track, Points& out);
 
 } // namespace horizontal_curves

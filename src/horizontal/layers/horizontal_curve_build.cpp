@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "horizontal/layers/HorizontalCurves.h"
 
@@ -175,14 +176,29 @@ std::span<RECORD> CurveRecords(std::span<RECORD> records, int32_t currentDepth)
     return records.first(static_cast<std::size_t>(end - records.begin()));
 }
 
-void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out)
+void GasBuild::Start(std::span<const RECORD> records, const Frame& f, const Options& o)
 {
+    records_ = records;
+    frame_ = f;
+    options_ = o;
+    gasScales_.assign(o.gasScales.begin(), o.gasScales.end());
+    options_.gasScales = gasScales_;
+    next_ = 0;
+    x_ = f.leftMargin;
+    full_ = false;
+}
+
+void GasBuild::BuildThrough(int32_t lastX, Points& out)
+{
+    const Frame& f = frame_;
+    const Options& o = options_;
     const int32_t g = f.TrackHeight();
     const int32_t step = Trunc(2.0 * f.scale);
     // Most channels of most records read nothing: the floor's logarithm is worked out once.
     const float floorLog = std::log10(kGasLogFloor);
-    int32_t x = f.leftMargin;
-    for (const RECORD& r : records) {
+    // On until the last point built lies right of lastX.
+    for (; !full_ && next_ < records_.size() && (next_ == 0 || x_ - step <= lastX); ++next_) {
+        const RECORD& r = records_[next_];
         int32_t index = o.gasScale;
         if (o.verticalGasScales && !o.logGas)
             index = r.gasScaleCode >= 1 && r.gasScaleCode <= 9 ? r.gasScaleCode : 2;
@@ -205,11 +221,20 @@ void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o,
                 y = f.gasBottom - Trunc(decades / kGasLogDecades * g);
                 y = std::min(y, f.gasBottom);
             }
-            if (!out.gas[static_cast<std::size_t>(j)].Add({x, y}))
+            if (!out.gas[static_cast<std::size_t>(j)].Add({x_, y})) {
+                full_ = true;
                 return;
+            }
         }
-        x += step;
+        x_ += step;
     }
+}
+
+void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out)
+{
+    GasBuild build;
+    build.Start(records, f, o);
+    build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
 }
 
 // Two rates a record as a line, or as a staircase of four points a record between a start and
@@ -385,8 +410,14 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out)
 {
+    BuildGas(CurveRecords(records, o.currentDepth), f, o, out);
+    return BuildAllButGas(records, f, o, c, track, out);
+}
+
+int32_t BuildAllButGas(std::span<RECORD> records, const Frame& f, const Options& o,
+                       const CurveSource& c, const WellTrack& track, Points& out)
+{
     const std::span<RECORD> taken = CurveRecords(records, o.currentDepth);
-    BuildGas(taken, f, o, out);
     BuildGamma(taken, f, o, c, track, out);
     BuildWrtGamma(taken, f, o, out);
     BuildSonic(taken, f, o, c, out);

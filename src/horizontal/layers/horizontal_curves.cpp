@@ -1,6 +1,7 @@
 // The data curves of the horizontal view: gas and CO2 in the gas track; rate, gamma, sonic and
 // WRT gamma in the rate and gamma track, with their filled off-scale traces.
 #include <algorithm>
+#include <limits>
 
 #include "app/LogWindow.h"
 #include "curves/elog/Curves.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kViewSonicColourItem = 33;
 constexpr int kViewWrtColourItem = 6; // " IC5 "
+// Past the range by more than a pixel's rounding: the canvas walks a little beyond its edge.
+constexpr int32_t kCurveBeyondRange = 8;
 
 // The first count points of a list, never more than it holds.
 std::span<const gfx::Point> FirstPoints(const horizontal_curves::PointList& list, int32_t count)
@@ -93,7 +96,8 @@ int32_t HorzDlg::BuildCurves()
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(rowCount, 0)), depthRecords.size() - first);
     const std::span<RECORD> records(depthRecords.data() + first, rows);
-    return BuildAll(records, frame, options, source, track, curvePoints);
+    gasBuild_.Start(CurveRecords(records, options.currentDepth), frame, options);
+    return BuildAllButGas(records, frame, options, source, track, curvePoints);
 }
 
 void HorzDlg::FreeCurveArrays()
@@ -102,24 +106,31 @@ void HorzDlg::FreeCurveArrays()
     curvesBuilt_ = false;
 }
 
+int32_t HorzDlg::CurveReachX(const gfx::Pen& pen) const
+{
+    // A solid one-pixel line sets no pixel for a segment wholly off the range. Other pens, whose
+    // joints and dashes run on along the whole curve, draw it whole.
+    if (pen.style != gfx::PenStyle::Solid || pen.width > 1)
+        return std::numeric_limits<int32_t>::max();
+    return DrawnColumns().second + kCurveBeyondRange;
+}
+
 void HorzDlg::DrawCurveLine(gfx::Canvas& dc, const horizontal_curves::PointList& list,
                             int32_t count) const
 {
+    // Along a long lateral only the points near the range are walked; points out of order draw
+    // the curve whole.
     const std::span<const gfx::Point> points = FirstPoints(list, count);
-    // A solid one-pixel line sets no pixel for a segment wholly off the range: along a long
-    // lateral only the points near the range are walked. Other pens, whose joints and dashes
-    // run on along the whole curve, and points out of order draw the curve whole.
-    const gfx::Pen& pen = dc.CurrentPen();
-    const auto byX = [](const gfx::Point& a, const gfx::Point& b) { return a.x < b.x; };
-    if (pen.style != gfx::PenStyle::Solid || pen.width > 1 || points.size() > list.inOrder) {
+    const int32_t reach = CurveReachX(dc.CurrentPen());
+    if (reach == std::numeric_limits<int32_t>::max() || points.size() > list.inOrder) {
         dc.Polyline(points);
         return;
     }
-    // Past the range by more than a pixel's rounding: the canvas walks a little beyond its edge.
-    constexpr int32_t kBeyond = 8;
-    const auto [first, end] = DrawnColumns();
-    auto from = std::lower_bound(points.begin(), points.end(), gfx::Point{first - kBeyond, 0}, byX);
-    auto to = std::upper_bound(from, points.end(), gfx::Point{end + kBeyond, 0}, byX);
+    const auto byX = [](const gfx::Point& a, const gfx::Point& b) { return a.x < b.x; };
+    const int32_t first = DrawnColumns().first;
+    auto from = std::lower_bound(points.begin(), points.end(),
+                                 gfx::Point{first - kCurveBeyondRange, 0}, byX);
+    auto to = std::upper_bound(from, points.end(), gfx::Point{reach, 0}, byX);
     // The segments that cross into the range from either side.
     if (from != points.begin())
         --from;
@@ -134,6 +145,17 @@ void HorzDlg::DrawGasCurves()
     gfx::Canvas& dc = ImageDc();
     const int32_t count = (curveRecordSpan + 1) / 2;
     int first = colour_item::kTotalGas;
+    const int32_t gases = settings.numberOfGases;
+    const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
+    const bool co2 = w.SwitchOn(LogPainter::kSwitchCo2);
+    // The gas points are built as far as the lines drawn reach; the fill behind them takes all.
+    int32_t reach = std::numeric_limits<int32_t>::max();
+    if (settings.fillBehindGas == 0) {
+        reach = co2 ? CurveReachX(w.colourPens[colour_item::kCo2]) : 0;
+        for (int j = first; j <= last; ++j)
+            reach = std::max(reach, CurveReachX(w.colourPens[static_cast<std::size_t>(j)]));
+    }
+    gasBuild_.BuildThrough(reach, curvePoints);
     dc.Save();
     if (settings.fillBehindGas != 0) {
         dc.SetPen(w.colourPens[colour_item::kTotalGas]);
@@ -144,13 +166,11 @@ void HorzDlg::DrawGasCurves()
                         w.colourTable[colour_item::kHorzGasFill].colour);
         first = colour_item::kTotalGas + 1;
     }
-    const int32_t gases = settings.numberOfGases;
-    const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
     for (int j = first; j <= last; ++j) {
         dc.SetPen(w.colourPens[static_cast<std::size_t>(j)]);
         DrawCurveLine(dc, curvePoints.gas[static_cast<std::size_t>(j)], count);
     }
-    if (w.SwitchOn(LogPainter::kSwitchCo2)) {
+    if (co2) {
         dc.SetPen(w.colourPens[colour_item::kCo2]);
         DrawCurveLine(dc, curvePoints.gas[horizontal_curves::kGasChannels - 1], count);
     }
