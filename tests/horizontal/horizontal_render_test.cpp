@@ -359,6 +359,32 @@ TEST_F(HorizontalRender, AVerticalStationWithVerticalSectionZeroIsComplete)
     }
 }
 
+// The vertical section at a measured depth runs along the MD between the stations around it:
+// before the first station it is the first one's, past the current depth the current depth's.
+TEST_F(HorizontalRender, TheVerticalSectionAtAnMdRunsBetweenTheStationsAroundIt)
+{
+    WellBuilder well(1000, 9000);
+    const std::array<float, 5> sections = {1000, 1400, 2000, 2100, 3000};
+    for (std::size_t n = 0; n < sections.size(); ++n)
+        well.Survey({.md = 6000.0f + 500.0f * static_cast<float>(n),
+                     .tvd = 6000.0f + 10.0f * static_cast<float>(n), .inclination = kLateralIncl,
+                     .azimuth = 90, .verticalSection = sections[n], .dogLeg = 1});
+    HorzDlg* view = OpenLateral(well);
+    ASSERT_NE(view, nullptr);
+    struct VsCase {
+        float md;
+        float vs;
+    };
+    const VsCase cases[] = {
+        {-50, 1000},  {0, 1000},    {5000, 1000}, {6000, 1000},    {6002, 1001.6f},
+        {6250, 1200}, {6498, 1398.4f}, {6500, 1400}, {6501, 1401.2f}, {7000, 2000},
+        {7250, 2050}, {7500, 2100},  {7998, 2996.4f}, {8000, 3000},  {8500, 3500},
+        {9000, 4000}, {9050, 4000},  {30000, 4000},
+    };
+    for (const VsCase& c : cases)
+        EXPECT_NEAR(view->VsAtMd(c.md), c.vs, 0.01f) << "MD " << c.md;
+}
+
 TEST_F(HorizontalRender, StationsAreDottedInTheWellTrackColourAndTheTraceFollowsThePath)
 {
     HorzDlg* view = OpenLateral(Lateral());

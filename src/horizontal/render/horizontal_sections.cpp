@@ -263,7 +263,20 @@ float HorzDlg::VsAtMd(float md) const
     if (count <= 0)
         return 0;
     md = std::min(md, static_cast<float>(owner.currentDepth));
+    // The first row at md or deeper: the rows the path walk took are in depth order when the
+    // render found its records so, and those it left (depth 0) are walked on one by one.
     int32_t i = 0;
+    if (rowsInDepthOrder_) {
+        const auto walked = rows.begin() + std::min<std::ptrdiff_t>(
+                                               static_cast<std::ptrdiff_t>(pathRowMarks_.size()),
+                                               count - 1);
+        i = static_cast<int32_t>(
+            std::lower_bound(rows.begin(), walked, md,
+                             [](const HORZVIEWROW& r, float m) {
+                                 return static_cast<float>(r.depth) < m;
+                             }) -
+            rows.begin());
+    }
     while (i < count - 1 && static_cast<float>(rows[static_cast<std::size_t>(i)].depth) < md)
         ++i;
     int32_t back = i;
