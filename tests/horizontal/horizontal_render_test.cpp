@@ -511,6 +511,64 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
     }
 }
 
+// The gas curves are built only as far right as the ranges drawn so far reach: the window paged
+// along from the start holds the gas of the whole view drawn from a whole build, whatever the
+// pens.
+TEST_F(HorizontalRender, TheWindowPagedAlongDrawsTheWholeViewsGas)
+{
+    WellBuilder well = Lateral();
+    for (int32_t depth = 6000; depth < 8400; depth += 2) {
+        well.Gas(depth, static_cast<float>((depth / 2) % 70));
+        well.At(depth).c1 = static_cast<float>((depth / 4) % 40);
+    }
+    struct Case {
+        const char* name;
+        gfx::Pen c1Pen;
+    };
+    const Case cases[] = {
+        {"solid pens", {gfx::PenStyle::Solid, 1, gfx::Rgb(0, 160, 0)}},
+        {"a dashed C1 pen", {gfx::PenStyle::Dash, 1, gfx::Rgb(0, 160, 0)}},
+        {"a wide C1 pen", {gfx::PenStyle::Solid, 3, gfx::Rgb(0, 160, 0)}},
+    };
+    HorzDlg* view = OpenLateral(well);
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->colourPens[colour_item::kTotalGas] = {gfx::PenStyle::Solid, 1, gfx::Rgb(200, 0, 0)};
+        window->colourPens[colour_item::kTotalGas + 1] = c.c1Pen;
+        view->settings.numberOfGases = 1;
+        view->settings.fillBehindGas = 0;
+        // Opened at its far end, the window needs every point: the whole view drawn then is the
+        // whole build's.
+        view->horizontalOffset = view->imageWidth;
+        ASSERT_EQ(view->Recompute(false), 1);
+        const QImage whole = WholeView(*view).Image();
+        view->horizontalOffset = view->leftMargin;
+        ASSERT_EQ(view->Recompute(false), 1);
+        std::vector<std::pair<int32_t, QImage>> shown;
+        for (int page = 0; page < 4; ++page) {
+            const int32_t from = view->horizontalOffset - view->imageLeft;
+            shown.emplace_back(view->horizontalOffset,
+                               view->workingImage.Image().copy(from, 0, view->client.right,
+                                                              view->workingImage.Height()));
+            view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        }
+        for (const auto& [offset, part] : shown) {
+            const QImage there = whole.copy(offset, 0, part.width(), part.height());
+            int differing = 0;
+            gfx::Point at{-1, -1};
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    if (part.pixel(x, y) != there.pixel(x, y)) {
+                        if (differing++ == 0)
+                            at = {x, y};
+                    }
+            EXPECT_EQ(differing, 0) << "the window from " << offset << ", first at " << at.x
+                                    << "," << at.y;
+        }
+    }
+}
+
 // A short scroll keeps the columns the window already holds and draws only the strip it exposes,
 // its memos drawn again over the clean copy moved along: line and page steps and short thumb
 // drags either way leave the window holding the whole view's pixels, at every scale.
