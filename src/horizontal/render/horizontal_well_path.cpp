@@ -294,6 +294,6 @@ void HorzDlg::TraceWellPath()
         ++at.x;
         return point;
     };
-    path.trace.Start(static_cast<std::size_t>(imageWidth) + 10,
-                     static_cast<std::size_t>(std::max(imageWidth, 0)), from, step);
+    const auto columns = static_cast<std::size_t>(std::max(imageWidth, 0));
+    path.trace.Start(columns + 10, columns, from, step);
 }
