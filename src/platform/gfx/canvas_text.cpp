@@ -2,6 +2,7 @@
 
 #include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
+#include "platform/gfx/TextMeasures.h"
 #include "platform/gfx/Windows1252.h"
 
 #include <QFontMetrics>
@@ -26,15 +27,15 @@ int HorizontalOffset(HAlign h, int width)
 }
 
 // Offset of the baseline from the reference point, downwards along the text's own up.
-int BaselineOffset(VAlign v, const QFontMetrics& metrics)
+int BaselineOffset(VAlign v, const FontCell& cell)
 {
     switch (v) {
     case VAlign::Top:
-        return metrics.ascent();
+        return cell.ascent;
     case VAlign::Baseline:
         return 0;
     case VAlign::Bottom:
-        return -metrics.descent();
+        return -cell.descent;
     }
     return 0;
 }
@@ -63,12 +64,14 @@ int QtTextFlags(uint32_t flags)
 
 // Where a laid-out text sits in its rectangle. A single line is one cell of the text's extent,
 // as TextOut would draw it; Qt's own measure adds a pixel of leading and the last glyph's bearing.
-QRect TextBox(const QFontMetrics& metrics, const QRect& box, int qtFlags, const QString& s)
+QRect TextBox(const QPainter& painter, const QRect& box, int qtFlags, const QString& s)
 {
     if (!(qtFlags & Qt::TextSingleLine))
-        return metrics.boundingRect(box, qtFlags, s);
-    const int width = metrics.horizontalAdvance(s);
-    const int height = metrics.ascent() + metrics.descent();
+        return painter.fontMetrics().boundingRect(box, qtFlags, s);
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    const int width = measures.Advance(painter.font(), painter.device(), s);
+    const FontCell cell = measures.Cell(painter.font(), painter.device());
+    const int height = cell.ascent + cell.descent;
     int left = box.left();
     if (qtFlags & Qt::AlignHCenter)
         left += (box.width() - width) / 2;
@@ -89,18 +92,22 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
     if (!IsOpen() || text.empty())
         return;
     p_->painter->setFont(p_->state.qfont);
-    const QFontMetrics metrics = p_->painter->fontMetrics();
+    // Measured in the font as the painter resolved it for its device, the one drawText draws in.
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    const QFont& font = p_->painter->font();
+    const QPaintDevice* device = p_->painter->device();
+    const FontCell cell = measures.Cell(font, device);
     // Text far off the device is not laid out at all: turned or aligned any way, it stays within
     // its characters' widest advance each, and a line's height, of its reference point.
-    const qint64 reach = qint64(text.size() + 1) * std::max(metrics.maxWidth(), 1) +
-                         metrics.ascent() + metrics.descent();
+    const qint64 reach =
+        qint64(text.size() + 1) * std::max(cell.maxWidth, 1) + cell.ascent + cell.descent;
     if (reach < (qint64{1} << 24) && p_->OffDevice(QRect(int(x - reach), int(y - reach),
                                                          int(2 * reach), int(2 * reach))))
         return;
     const QString s = FromShownText(text);
-    const int width = metrics.horizontalAdvance(s);
+    const int width = measures.Advance(font, device, s);
     const int left = HorizontalOffset(p_->state.align.h, width);
-    const int baseline = BaselineOffset(p_->state.align.v, metrics);
+    const int baseline = BaselineOffset(p_->state.align.v, cell);
 
     // Text ignores the raster operation: it is always copied.
     p_->painter->save();
@@ -110,8 +117,8 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
         p_->painter->rotate(-p_->state.font.escapement / 10.0);
     if (p_->state.bkMode == BkMode::Opaque)
         p_->painter->fillRect(
-            p_->OnWholeDeviceRows(QRectF(left, baseline - metrics.ascent(), width,
-                                           metrics.ascent() + metrics.descent())),
+            p_->OnWholeDeviceRows(
+                QRectF(left, baseline - cell.ascent, width, cell.ascent + cell.descent)),
             ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     p_->painter->drawText(QPoint(left, baseline), s);
@@ -122,33 +129,38 @@ Rect Canvas::TextCell(int32_t x, int32_t y, std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    const int width = metrics.horizontalAdvance(FromWindows1252(text));
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    const QPaintDevice* device = p_->painter->device();
+    const FontCell cell = measures.Cell(p_->state.qfont, device);
+    const int width = measures.Advance(p_->state.qfont, device, FromWindows1252(text));
     const int32_t left = x + HorizontalOffset(p_->state.align.h, width);
-    const int32_t top = y + BaselineOffset(p_->state.align.v, metrics) - metrics.ascent();
-    return {left, top, left + width, top + metrics.ascent() + metrics.descent()};
+    const int32_t top = y + BaselineOffset(p_->state.align.v, cell) - cell.ascent;
+    return {left, top, left + width, top + cell.ascent + cell.descent};
 }
 
 Size Canvas::TextExtent(std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    return Size{metrics.horizontalAdvance(FromShownText(text)), metrics.ascent() + metrics.descent()};
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    const QPaintDevice* device = p_->painter->device();
+    const FontCell cell = measures.Cell(p_->state.qfont, device);
+    return Size{measures.Advance(p_->state.qfont, device, FromShownText(text)),
+                cell.ascent + cell.descent};
 }
 
 TextMetrics Canvas::GetTextMetrics() const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    const int height = metrics.ascent() + metrics.descent();
+    const FontCell cell = TextMeasures::OfThisThread().Cell(p_->state.qfont, p_->painter->device());
+    const int height = cell.ascent + cell.descent;
     return TextMetrics{height,
-                       metrics.ascent(),
-                       metrics.descent(),
+                       cell.ascent,
+                       cell.descent,
                        height - p_->state.qfont.pixelSize(),
-                       metrics.averageCharWidth(),
-                       metrics.maxWidth()};
+                       cell.averageCharWidth,
+                       cell.maxWidth};
 }
 
 int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
@@ -159,7 +171,7 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
     const int qtFlags = QtTextFlags(flags);
     p_->painter->setFont(p_->state.qfont);
     const QRect box = ToQRect(rect);
-    const QRect used = TextBox(p_->painter->fontMetrics(), box, qtFlags, s);
+    const QRect used = TextBox(*p_->painter, box, qtFlags, s);
     if (flags & kDtCalcRect) {
         rect.right = rect.left + used.width();
         rect.bottom = rect.top + used.height();
