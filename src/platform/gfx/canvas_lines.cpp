@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,26 +64,69 @@ std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
 }
 
 // A pixel of an RGB32 image after the raster operation, as Qt's raster engine mixes it.
-uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
+template <Rop2 rop>
+uint32_t Mixed(uint32_t source, uint32_t destination)
 {
     constexpr uint32_t kOpaque = 0xff000000u;
+    if constexpr (rop == Rop2::Xor)
+        return (source ^ destination) | kOpaque;
+    else if constexpr (rop == Rop2::NotXor)
+        return ~(source ^ destination) | kOpaque;
+    else if constexpr (rop == Rop2::Not)
+        return ~destination | kOpaque;
+    else if constexpr (rop == Rop2::Mask)
+        return source & destination;
+    else if constexpr (rop == Rop2::Merge)
+        return source | destination;
+    else if constexpr (rop == Rop2::MergePenNot)
+        return (source | ~destination) | kOpaque;
+    else
+        return source;
+}
+
+// Calls with() with the operation as a type, chosen once for a whole run of pixels.
+template <typename With>
+void WithRop(Rop2 rop, With&& with)
+{
     switch (rop) {
     case Rop2::Copy:
-        return source;
+        return with(std::integral_constant<Rop2, Rop2::Copy>{});
     case Rop2::Xor:
-        return (source ^ destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::Xor>{});
     case Rop2::NotXor:
-        return ~(source ^ destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::NotXor>{});
     case Rop2::Not:
-        return ~destination | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::Not>{});
     case Rop2::Mask:
-        return source & destination;
+        return with(std::integral_constant<Rop2, Rop2::Mask>{});
     case Rop2::Merge:
-        return source | destination;
+        return with(std::integral_constant<Rop2, Rop2::Merge>{});
     case Rop2::MergePenNot:
-        return (source | ~destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::MergePenNot>{});
     }
-    return source;
+    with(std::integral_constant<Rop2, Rop2::Copy>{});
+}
+
+uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
+{
+    uint32_t mixed = source;
+    WithRop(rop, [&](auto op) { mixed = Mixed<decltype(op)::value>(source, destination); });
+    return mixed;
+}
+
+// count pixels from first, step apart (1 along a row, the stride down a column), mixed in place.
+void MixPixelRun(Rop2 rop, uint32_t source, uint32_t* first, qsizetype step, int32_t count)
+{
+    WithRop(rop, [&](auto op) {
+        constexpr Rop2 kRop = decltype(op)::value;
+        if (step == 1) {
+            for (int32_t i = 0; i < count; ++i)
+                first[i] = Mixed<kRop>(source, first[i]);
+            return;
+        }
+        for (int32_t i = 0; i < count; ++i, first += step)
+            *first = Mixed<kRop>(source, *first);
+    });
 }
 
 // The image a painter draws on unscaled and unclipped, moved by whole pixels at most, whose
@@ -160,13 +204,11 @@ bool MixStraightSegment(QPainter& painter, Rop2 rop, Point a, Point b, const Rec
     if (low > high || across < 0 || across >= acrossSize || acrossCanvas < acrossArea0 ||
         acrossCanvas >= acrossArea1)
         return true;
-    const uint32_t source = ToQColor(colour).rgb();
     const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
     auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-    for (int32_t along = low + alongShift; along <= high + alongShift; ++along) {
-        uint32_t& pixel = level ? bits[across * stride + along] : bits[along * stride + across];
-        pixel = MixedPixel(rop, source, pixel);
-    }
+    const qsizetype along = low + alongShift;
+    uint32_t* first = level ? bits + across * stride + along : bits + along * stride + across;
+    MixPixelRun(rop, ToQColor(colour).rgb(), first, level ? 1 : stride, high - low + 1);
     return true;
 }
 

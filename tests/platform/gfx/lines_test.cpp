@@ -66,10 +66,11 @@ TEST(CanvasLines, StraightLinesSetWhatThePixelWalkSets)
         {"a column right", {20, 2}, {20, 12}},  {"of no length", {5, 5}, {5, 5}},
     };
     for (const Point origin : {Point{0, 0}, Point{-7, 3}, Point{250, -4}}) {
-        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor}) {
+        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor, Rop2::NotXor, Rop2::Not, Rop2::Mask,
+                               Rop2::Merge, Rop2::MergePenNot}) {
             for (const StraightCase& c : cases) {
                 SCOPED_TRACE(::testing::Message() << c.name << " from origin " << origin.x << ","
-                                                  << origin.y << (rop == Rop2::Xor ? " xor" : ""));
+                                                  << origin.y << " rop " << int(rop));
                 const Point from{c.from.x + origin.x, c.from.y + origin.y};
                 const Point to{c.to.x + origin.x, c.to.y + origin.y};
                 Bitmap line(20, 20, Rgb(40, 90, 160));
