@@ -87,11 +87,19 @@ QRect TextBox(const QPainter& painter, const QRect& box, int qtFlags, const QStr
 
 } // namespace
 
+void Canvas::Painting::UseStateFont()
+{
+    if (fontOnPainter && fontOnPainter->first == state.qfont && fontOnPainter->second == painter->font())
+        return;
+    painter->setFont(state.qfont);
+    fontOnPainter.emplace(state.qfont, painter->font());
+}
+
 void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsOpen() || text.empty())
         return;
-    p_->painter->setFont(p_->state.qfont);
+    p_->UseStateFont();
     // Measured in the font as the painter resolved it for its device, the one drawText draws in.
     TextMeasures& measures = TextMeasures::OfThisThread();
     const QFont& font = p_->painter->font();
@@ -169,7 +177,7 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
         return 0;
     const QString s = FromShownText(text);
     const int qtFlags = QtTextFlags(flags);
-    p_->painter->setFont(p_->state.qfont);
+    p_->UseStateFont();
     const QRect box = ToQRect(rect);
     const QRect used = TextBox(*p_->painter, box, qtFlags, s);
     if (flags & kDtCalcRect) {
