@@ -107,13 +107,6 @@ void WithRop(Rop2 rop, With&& with)
     with(std::integral_constant<Rop2, Rop2::Copy>{});
 }
 
-uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
-{
-    uint32_t mixed = source;
-    WithRop(rop, [&](auto op) { mixed = Mixed<decltype(op)::value>(source, destination); });
-    return mixed;
-}
-
 // count pixels from first, step apart (1 along a row, the stride down a column), mixed in place.
 void MixPixelRun(Rop2 rop, uint32_t source, uint32_t* first, qsizetype step, int32_t count)
 {
@@ -146,6 +139,28 @@ QImage* PlainImageOf(QPainter& painter, QPoint& shift)
     return plain ? image : nullptr;
 }
 
+// Mixes pixels given one by one into a plain image in place, as Qt would mix them, the
+// operation chosen once: with(mix) gets mix(x, y) for canvas pixels, those off the image skipped.
+template <typename With>
+void MixingInto(QImage& image, QPoint shift, Rop2 rop, Color colour, With&& with)
+{
+    const uint32_t source = ToQColor(colour).rgb();
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
+    auto* bits = reinterpret_cast<uint32_t*>(image.bits());
+    WithRop(rop, [&](auto op) {
+        with([&](int x, int y) {
+            x += shift.x();
+            y += shift.y();
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return;
+            uint32_t& pixel = bits[y * stride + x];
+            pixel = Mixed<decltype(op)::value>(source, pixel);
+        });
+    });
+}
+
 void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, Color colour)
 {
     if (pixels.empty())
@@ -154,18 +169,10 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     // image they are mixed in place, as Qt would mix them.
     QPoint shift;
     if (QImage* image = PlainImageOf(painter, shift)) {
-        const uint32_t source = ToQColor(colour).rgb();
-        const int width = image->width();
-        const int height = image->height();
-        const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
-        auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-        for (const QPoint& at : pixels) {
-            const QPoint p = at + shift;
-            if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height)
-                continue;
-            uint32_t& pixel = bits[p.y() * stride + p.x()];
-            pixel = MixedPixel(rop, source, pixel);
-        }
+        MixingInto(*image, shift, rop, colour, [&](auto mix) {
+            for (const QPoint& at : pixels)
+                mix(at.x(), at.y());
+        });
         return;
     }
     const std::vector<QRect> runs = PixelRuns(pixels);
@@ -289,6 +296,15 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
         if (MixStraightSegment(*p_->painter, p_->state.rop, points[0], points[1], area,
                                p_->state.pen.color))
             return;
+    }
+    // A solid one on a plain image is mixed as the walk reaches each pixel, without a list.
+    QPoint shift;
+    QImage* image = dashes.isEmpty() ? PlainImageOf(*p_->painter, shift) : nullptr;
+    if (image) {
+        p_->UseMode(detail::ModeFor(p_->state.rop));
+        MixingInto(*image, shift, p_->state.rop, p_->state.pen.color,
+                   [&](auto mix) { detail::VisitLinePixelsWithin(points, area, mix); });
+        return;
     }
     std::vector<QPoint> pixels;
     if (dashes.isEmpty()) {
