@@ -3,6 +3,8 @@
 // Part of the text's Qt side, for the drawing area's own source files only: painters measure
 // through gfx::Canvas.
 
+#include "platform/gfx/Font.h"
+
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -23,10 +25,11 @@ struct FontCell {
     int averageCharWidth = 0;
 };
 
-// What fonts measure, remembered: the labels a log draws again and again (depths, scales, TVDs)
-// are shaped once for their width, not at every draw. A font is told apart by everything Qt
-// resolves it by and the device's resolution, so any change of family, size, weight, style or
-// stretch measures afresh. Both tables are bounded: a full one is dropped and fills again.
+// What fonts resolve to and measure, remembered: the labels a log draws again and again
+// (depths, scales, TVDs) are shaped once for their width, not at every draw, and a font set again
+// is not resolved again. A font is told apart by every field that resolves it and the device's
+// resolution, so any change of face, size, weight, style or stretch resolves and measures afresh.
+// Every table is bounded: a full one is dropped and fills again.
 class TextMeasures {
 public:
     static constexpr std::size_t kMostFonts = 64;
@@ -34,6 +37,10 @@ public:
 
     // The measures of the canvases of the calling thread.
     static TextMeasures& OfThisThread();
+
+    // ToQFont(font, device), the escapement aside: the painter turns the text.
+    QFont Resolved(const Font& font, const QPaintDevice* device);
+    std::size_t ResolvedCount() const { return resolved_.size(); }
 
     FontCell Cell(const QFont& font, const QPaintDevice* device);
     // QFontMetrics::horizontalAdvance of the text in the font on the device.
@@ -56,10 +63,19 @@ private:
         std::size_t operator()(const FontKey& key) const { return qHash(key.font, key.dpi); }
     };
     struct FontEntry;
+    struct LogicalKey {
+        Font font; // escapement 0
+        int dpi = 0;
+        bool operator==(const LogicalKey&) const = default;
+    };
+    struct LogicalKeyHash {
+        std::size_t operator()(const LogicalKey& key) const;
+    };
 
     FontEntry& Entry(const QFont& font, const QPaintDevice* device);
 
     std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts_;
+    std::unordered_map<LogicalKey, QFont, LogicalKeyHash> resolved_;
 };
 
 } // namespace gfx

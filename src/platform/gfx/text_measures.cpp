@@ -1,9 +1,22 @@
 #include "platform/gfx/TextMeasures.h"
 
+#include "platform/gfx/QtMapping.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 
+#include <functional>
+
 namespace gfx {
+namespace {
+
+// QFontMetrics and ToQFont resolve a font by the device's vertical resolution alone.
+int ResolutionOf(const QPaintDevice* device)
+{
+    return device != nullptr ? device->logicalDpiY() : 0;
+}
+
+} // namespace
 
 struct TextMeasures::FontEntry {
     FontEntry(const QFont& font, const QPaintDevice* device)
@@ -26,8 +39,7 @@ TextMeasures& TextMeasures::OfThisThread()
 
 TextMeasures::FontEntry& TextMeasures::Entry(const QFont& font, const QPaintDevice* device)
 {
-    // QFontMetrics resolves a font by the device's vertical resolution alone.
-    FontKey key{font, device != nullptr ? device->logicalDpiY() : 0};
+    FontKey key{font, ResolutionOf(device)};
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return *found->second;
     if (fonts_.size() >= kMostFonts)
@@ -35,6 +47,29 @@ TextMeasures::FontEntry& TextMeasures::Entry(const QFont& font, const QPaintDevi
     auto entry = std::make_unique<FontEntry>(font, device);
     FontEntry& made = *entry;
     fonts_.emplace(std::move(key), std::move(entry));
+    return made;
+}
+
+std::size_t TextMeasures::LogicalKeyHash::operator()(const LogicalKey& key) const
+{
+    const Font& f = key.font;
+    std::size_t h = std::hash<std::string>{}(f.face);
+    for (const int32_t part : {f.height, f.width, f.weight, int32_t(f.italic), int32_t(f.underline),
+                               int32_t(f.strikeOut), int32_t(key.dpi)})
+        h = h * 31 + std::hash<int32_t>{}(part);
+    return h;
+}
+
+QFont TextMeasures::Resolved(const Font& font, const QPaintDevice* device)
+{
+    LogicalKey key{font, ResolutionOf(device)};
+    key.font.escapement = 0;
+    if (const auto found = resolved_.find(key); found != resolved_.end())
+        return found->second;
+    if (resolved_.size() >= kMostFonts)
+        resolved_.clear();
+    const QFont made = ToQFont(font, device);
+    resolved_.emplace(std::move(key), made);
     return made;
 }
 

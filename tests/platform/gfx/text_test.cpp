@@ -257,6 +257,7 @@ TEST(CanvasText, RememberedMeasuresStayBounded)
             canvas.SetFont(Font{"Arial", -size, 0, 0, 400});
             (void)canvas.TextExtent("0");
             EXPECT_LE(measures.FontCount(), TextMeasures::kMostFonts);
+            EXPECT_LE(measures.ResolvedCount(), TextMeasures::kMostFonts);
         }
         canvas.SetFont(kArial);
         EXPECT_EQ(canvas.TextExtent("0"), first);
