@@ -62,15 +62,25 @@ int QtTextFlags(uint32_t flags)
     return q;
 }
 
+// A text's advance and the cell of the font it is measured in, on the device.
+struct MeasuredText {
+    int width = 0;
+    FontCell cell;
+};
+
+MeasuredText Measure(const QFont& font, const QPaintDevice* device, const QString& s)
+{
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    return {measures.Advance(font, device, s), measures.Cell(font, device)};
+}
+
 // Where a laid-out text sits in its rectangle. A single line is one cell of the text's extent,
 // as TextOut would draw it; Qt's own measure adds a pixel of leading and the last glyph's bearing.
 QRect TextBox(const QPainter& painter, const QRect& box, int qtFlags, const QString& s)
 {
     if (!(qtFlags & Qt::TextSingleLine))
         return painter.fontMetrics().boundingRect(box, qtFlags, s);
-    TextMeasures& measures = TextMeasures::OfThisThread();
-    const int width = measures.Advance(painter.font(), painter.device(), s);
-    const FontCell cell = measures.Cell(painter.font(), painter.device());
+    const auto [width, cell] = Measure(painter.font(), painter.device(), s);
     const int height = cell.ascent + cell.descent;
     int left = box.left();
     if (qtFlags & Qt::AlignHCenter)
@@ -137,10 +147,8 @@ Rect Canvas::TextCell(int32_t x, int32_t y, std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    TextMeasures& measures = TextMeasures::OfThisThread();
-    const QPaintDevice* device = p_->painter->device();
-    const FontCell cell = measures.Cell(p_->state.qfont, device);
-    const int width = measures.Advance(p_->state.qfont, device, FromWindows1252(text));
+    const auto [width, cell] =
+        Measure(p_->state.qfont, p_->painter->device(), FromWindows1252(text));
     const int32_t left = x + HorizontalOffset(p_->state.align.h, width);
     const int32_t top = y + BaselineOffset(p_->state.align.v, cell) - cell.ascent;
     return {left, top, left + width, top + cell.ascent + cell.descent};
@@ -150,11 +158,8 @@ Size Canvas::TextExtent(std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    TextMeasures& measures = TextMeasures::OfThisThread();
-    const QPaintDevice* device = p_->painter->device();
-    const FontCell cell = measures.Cell(p_->state.qfont, device);
-    return Size{measures.Advance(p_->state.qfont, device, FromShownText(text)),
-                cell.ascent + cell.descent};
+    const auto [width, cell] = Measure(p_->state.qfont, p_->painter->device(), FromShownText(text));
+    return Size{width, cell.ascent + cell.descent};
 }
 
 TextMetrics Canvas::GetTextMetrics() const
