@@ -99,7 +99,8 @@ QRect TextBox(const QPainter& painter, const QRect& box, int qtFlags, const QStr
 
 void Canvas::Painting::UseStateFont()
 {
-    if (fontOnPainter && fontOnPainter->first == state.qfont && fontOnPainter->second == painter->font())
+    if (fontOnPainter && fontOnPainter->first == state.qfont &&
+        fontOnPainter->second == painter->font())
         return;
     painter->setFont(state.qfont);
     fontOnPainter.emplace(state.qfont, painter->font());
