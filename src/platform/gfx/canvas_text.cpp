@@ -199,10 +199,13 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
         p_->painter->fillRect(p_->OnWholeDeviceRows(used), ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     // A single line goes where its cell was measured, as TextOut puts it; Qt lays out the rest.
-    if (flags & kDtSingleLine)
-        p_->painter->drawText(QPoint(used.left(), used.top() + p_->painter->fontMetrics().ascent()), s);
-    else
+    if (flags & kDtSingleLine) {
+        const FontCell cell =
+            TextMeasures::OfThisThread().Cell(p_->painter->font(), p_->painter->device());
+        p_->painter->drawText(QPoint(used.left(), used.top() + cell.ascent), s);
+    } else {
         p_->painter->drawText(box, qtFlags | Qt::TextDontClip, s);
+    }
     p_->painter->restore();
     return used.height();
 }

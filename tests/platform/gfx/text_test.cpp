@@ -218,6 +218,8 @@ struct LabelPage {
         canvas.TextOut(label.at.x, label.at.y, label.text);
         cells.push_back(canvas.TextCell(label.at.x, label.at.y, label.text));
         extents.push_back(canvas.TextExtent(label.text));
+        Rect box{label.at.x - 40, label.at.y + 2, label.at.x + 40, label.at.y + 30};
+        canvas.DrawText(box, label.text, kDtCenter | kDtVCenter | kDtSingleLine);
     }
 };
 
