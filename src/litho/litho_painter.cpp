@@ -34,6 +34,8 @@ int32_t LithoPainter::PaintLithologyRow(gfx::Canvas& dc, const RECORD& record, i
 {
     RendererKindPainters painters(*this);
     LogRenderer& r = renderer();
+    // The row and its kinds read the request at every step; the screen's stands still meanwhile.
+    const LogPainter::ScreenRequestHold hold(r);
     return LithologyRowPainter(r, painters, r.Request().lithologyInEnteredOrder,
                                r.View().ElogCurves())
         .PaintRow(dc, record, size, y, stacked, queryShale);
@@ -45,6 +47,7 @@ void LithoPainter::PaintLithologyRowCoarse(gfx::Canvas& dc, const RECORD& first,
     // Coarse rows always draw the logged lithology: they never ask the curves.
     RendererKindPainters painters(*this);
     LogRenderer& r = renderer();
+    const LogPainter::ScreenRequestHold hold(r);
     LithologyRowPainter(r, painters, r.Request().lithologyInEnteredOrder, nullptr)
         .PaintCoarseRow(dc, first, size, y, stacked);
 }

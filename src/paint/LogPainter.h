@@ -68,6 +68,20 @@ public:
     // A custom track of the loaded layout carries the descriptions in place of their column.
     bool DescriptionsInCustomTrack() const { return View().CustomTracks().descriptions; }
     const paint::PageRequest& Request() const;
+    // Outside a page, holds the screen's request, asked once, for a painter that reads it again
+    // and again over one row; Request() asks afresh again once the hold ends. Inside a page, or
+    // inside another hold, it changes nothing.
+    class ScreenRequestHold {
+    public:
+        explicit ScreenRequestHold(const LogPainter& painter);
+        ~ScreenRequestHold();
+        ScreenRequestHold(const ScreenRequestHold&) = delete;
+        ScreenRequestHold& operator=(const ScreenRequestHold&) = delete;
+
+    private:
+        const LogPainter& painter_;
+        bool holds_ = false;
+    };
     paint::ScreenOverlay* Overlay() const;
     bool Printing() const { return Request().Printing(); }
     // A colour print: its paper takes the screen's colours, where a black-and-white one takes
@@ -879,6 +893,7 @@ protected:
     paint::PaintListener* listener_ = nullptr;
     const PageInputs* page_ = nullptr;
     mutable paint::PageRequest looseRequest_;
+    mutable bool looseRequestHeld_ = false;
 
 private:
     friend class LogRenderer;

@@ -15,9 +15,24 @@ const paint::PageRequest& LogPainter::Request() const
     if (page_ != nullptr)
         return page_->request;
     // Asked afresh each time: the screen's scale and top change between the calls.
-    if (screenSource_ != nullptr)
+    if (screenSource_ != nullptr && !looseRequestHeld_)
         looseRequest_ = screenSource_->CurrentRequest();
     return looseRequest_;
+}
+
+LogPainter::ScreenRequestHold::ScreenRequestHold(const LogPainter& painter) : painter_(painter)
+{
+    if (painter.page_ != nullptr || painter.looseRequestHeld_)
+        return;
+    (void)painter.Request();
+    painter.looseRequestHeld_ = true;
+    holds_ = true;
+}
+
+LogPainter::ScreenRequestHold::~ScreenRequestHold()
+{
+    if (holds_)
+        painter_.looseRequestHeld_ = false;
 }
 
 paint::ScreenOverlay* LogPainter::Overlay() const

@@ -193,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SingleCellTest,
                                            SingleCase{kind::kGlauconiticLimestone, 5, false},
                                            SingleCase{kind::kChalk, 3, true}));
 
+// A row holds the screen's request while it draws; the next row reads the screen anew.
+TEST_F(ColumnTest, RowsDrawnOnTheirOwnFollowTheScreensScaleFromRowToRow)
+{
+    RECORD record;
+    record.depth = 1000;
+    SetFixedText(record.lithology, "100ss");
+    for (const int mode : {1, 3, 2, 4, 1}) {
+        request.scaleMode = mode;
+        const int32_t coarse = mode >= 3 ? 1 : 0;
+        EXPECT_EQ(renderer.PaintLithologyRow(dc, record, kRow, kY, false, false), coarse) << mode;
+    }
+}
+
 TEST_F(ColumnTest, BlankIsDrawnOncePerRowCounterValue)
 {
     const gfx::Color green = Rgb(0, 200, 0);

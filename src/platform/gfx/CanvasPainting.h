@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -40,6 +41,9 @@ struct Canvas::Painting {
     void ApplyTransform();
     // True when nothing drawn inside the box (canvas pixels) can reach the device.
     bool OffDevice(const QRect& box) const;
+    // Gives the painter the state's font, unless it still holds its own resolution of that font:
+    // each new resolution makes Qt look the font's glyphs up again.
+    void UseStateFont();
 
     std::unique_ptr<QPainter> ownPainter;
     QPainter* painter = nullptr;
@@ -48,6 +52,8 @@ struct Canvas::Painting {
     Point origin;                         // the canvas's point at the device's top left
     State state;
     std::vector<State> saved;
+    // The font last given to the painter, and what the painter resolved it to.
+    std::optional<std::pair<QFont, QFont>> fontOnPainter;
 };
 
 } // namespace gfx

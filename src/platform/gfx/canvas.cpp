@@ -2,6 +2,7 @@
 
 #include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
+#include "platform/gfx/TextMeasures.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -75,7 +76,7 @@ void Canvas::Begin()
     // The PDF engine claims raster operations too, but a PDF has no destination pixels to mix
     // with; only Qt's raster engine (images, widgets) really does them.
     p_->rasterOps = engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
-    p_->state.qfont = ToQFont(p_->state.font, p_->painter->device());
+    p_->state.qfont = TextMeasures::OfThisThread().Resolved(p_->state.font, p_->painter->device());
 }
 
 bool Canvas::SupportsRasterOps() const
@@ -231,7 +232,7 @@ Brush Canvas::SetBrush(const Brush& brush)
 Font Canvas::SetFont(const Font& font)
 {
     if (IsOpen())
-        p_->state.qfont = ToQFont(font, p_->painter->device());
+        p_->state.qfont = TextMeasures::OfThisThread().Resolved(font, p_->painter->device());
     return std::exchange(p_->state.font, font);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,26 +64,62 @@ std::vector<QRect> PixelRuns(const std::vector<QPoint>& pixels)
 }
 
 // A pixel of an RGB32 image after the raster operation, as Qt's raster engine mixes it.
-uint32_t MixedPixel(Rop2 rop, uint32_t source, uint32_t destination)
+template <Rop2 rop>
+uint32_t Mixed(uint32_t source, uint32_t destination)
 {
     constexpr uint32_t kOpaque = 0xff000000u;
+    if constexpr (rop == Rop2::Xor)
+        return (source ^ destination) | kOpaque;
+    else if constexpr (rop == Rop2::NotXor)
+        return ~(source ^ destination) | kOpaque;
+    else if constexpr (rop == Rop2::Not)
+        return ~destination | kOpaque;
+    else if constexpr (rop == Rop2::Mask)
+        return source & destination;
+    else if constexpr (rop == Rop2::Merge)
+        return source | destination;
+    else if constexpr (rop == Rop2::MergePenNot)
+        return (source | ~destination) | kOpaque;
+    else
+        return source;
+}
+
+// Calls with() with the operation as a type, chosen once for a whole run of pixels.
+template <typename With>
+void WithRop(Rop2 rop, With&& with)
+{
     switch (rop) {
     case Rop2::Copy:
-        return source;
+        return with(std::integral_constant<Rop2, Rop2::Copy>{});
     case Rop2::Xor:
-        return (source ^ destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::Xor>{});
     case Rop2::NotXor:
-        return ~(source ^ destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::NotXor>{});
     case Rop2::Not:
-        return ~destination | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::Not>{});
     case Rop2::Mask:
-        return source & destination;
+        return with(std::integral_constant<Rop2, Rop2::Mask>{});
     case Rop2::Merge:
-        return source | destination;
+        return with(std::integral_constant<Rop2, Rop2::Merge>{});
     case Rop2::MergePenNot:
-        return (source | ~destination) | kOpaque;
+        return with(std::integral_constant<Rop2, Rop2::MergePenNot>{});
     }
-    return source;
+    with(std::integral_constant<Rop2, Rop2::Copy>{});
+}
+
+// count pixels from first, step apart (1 along a row, the stride down a column), mixed in place.
+void MixPixelRun(Rop2 rop, uint32_t source, uint32_t* first, qsizetype step, int32_t count)
+{
+    WithRop(rop, [&](auto op) {
+        constexpr Rop2 kRop = decltype(op)::value;
+        if (step == 1) {
+            for (int32_t i = 0; i < count; ++i)
+                first[i] = Mixed<kRop>(source, first[i]);
+            return;
+        }
+        for (int32_t i = 0; i < count; ++i, first += step)
+            *first = Mixed<kRop>(source, *first);
+    });
 }
 
 // The image a painter draws on unscaled and unclipped, moved by whole pixels at most, whose
@@ -102,6 +139,28 @@ QImage* PlainImageOf(QPainter& painter, QPoint& shift)
     return plain ? image : nullptr;
 }
 
+// Mixes pixels given one by one into a plain image in place, as Qt would mix them, the
+// operation chosen once: with(mix) gets mix(x, y) for canvas pixels, those off the image skipped.
+template <typename With>
+void MixingInto(QImage& image, QPoint shift, Rop2 rop, Color colour, With&& with)
+{
+    const uint32_t source = ToQColor(colour).rgb();
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(uint32_t));
+    auto* bits = reinterpret_cast<uint32_t*>(image.bits());
+    WithRop(rop, [&](auto op) {
+        with([&](int x, int y) {
+            x += shift.x();
+            y += shift.y();
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                return;
+            uint32_t& pixel = bits[y * stride + x];
+            pixel = Mixed<decltype(op)::value>(source, pixel);
+        });
+    });
+}
+
 void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, Color colour)
 {
     if (pixels.empty())
@@ -110,18 +169,10 @@ void FillPixels(QPainter& painter, Rop2 rop, const std::vector<QPoint>& pixels, 
     // image they are mixed in place, as Qt would mix them.
     QPoint shift;
     if (QImage* image = PlainImageOf(painter, shift)) {
-        const uint32_t source = ToQColor(colour).rgb();
-        const int width = image->width();
-        const int height = image->height();
-        const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
-        auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-        for (const QPoint& at : pixels) {
-            const QPoint p = at + shift;
-            if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height)
-                continue;
-            uint32_t& pixel = bits[p.y() * stride + p.x()];
-            pixel = MixedPixel(rop, source, pixel);
-        }
+        MixingInto(*image, shift, rop, colour, [&](auto mix) {
+            for (const QPoint& at : pixels)
+                mix(at.x(), at.y());
+        });
         return;
     }
     const std::vector<QRect> runs = PixelRuns(pixels);
@@ -160,13 +211,11 @@ bool MixStraightSegment(QPainter& painter, Rop2 rop, Point a, Point b, const Rec
     if (low > high || across < 0 || across >= acrossSize || acrossCanvas < acrossArea0 ||
         acrossCanvas >= acrossArea1)
         return true;
-    const uint32_t source = ToQColor(colour).rgb();
     const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(uint32_t));
     auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-    for (int32_t along = low + alongShift; along <= high + alongShift; ++along) {
-        uint32_t& pixel = level ? bits[across * stride + along] : bits[along * stride + across];
-        pixel = MixedPixel(rop, source, pixel);
-    }
+    const qsizetype along = low + alongShift;
+    uint32_t* first = level ? bits + across * stride + along : bits + along * stride + across;
+    MixPixelRun(rop, ToQColor(colour).rgb(), first, level ? 1 : stride, high - low + 1);
     return true;
 }
 
@@ -247,6 +296,15 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
         if (MixStraightSegment(*p_->painter, p_->state.rop, points[0], points[1], area,
                                p_->state.pen.color))
             return;
+    }
+    // A solid one on a plain image is mixed as the walk reaches each pixel, without a list.
+    QPoint shift;
+    QImage* image = dashes.isEmpty() ? PlainImageOf(*p_->painter, shift) : nullptr;
+    if (image) {
+        p_->UseMode(detail::ModeFor(p_->state.rop));
+        MixingInto(*image, shift, p_->state.rop, p_->state.pen.color,
+                   [&](auto mix) { detail::VisitLinePixelsWithin(points, area, mix); });
+        return;
     }
     std::vector<QPoint> pixels;
     if (dashes.isEmpty()) {

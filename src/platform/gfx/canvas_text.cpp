@@ -2,6 +2,7 @@
 
 #include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
+#include "platform/gfx/TextMeasures.h"
 #include "platform/gfx/Windows1252.h"
 
 #include <QFontMetrics>
@@ -26,15 +27,15 @@ int HorizontalOffset(HAlign h, int width)
 }
 
 // Offset of the baseline from the reference point, downwards along the text's own up.
-int BaselineOffset(VAlign v, const QFontMetrics& metrics)
+int BaselineOffset(VAlign v, const FontCell& cell)
 {
     switch (v) {
     case VAlign::Top:
-        return metrics.ascent();
+        return cell.ascent;
     case VAlign::Baseline:
         return 0;
     case VAlign::Bottom:
-        return -metrics.descent();
+        return -cell.descent;
     }
     return 0;
 }
@@ -61,14 +62,26 @@ int QtTextFlags(uint32_t flags)
     return q;
 }
 
+// A text's advance and the cell of the font it is measured in, on the device.
+struct MeasuredText {
+    int width = 0;
+    FontCell cell;
+};
+
+MeasuredText Measure(const QFont& font, const QPaintDevice* device, const QString& s)
+{
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    return {measures.Advance(font, device, s), measures.Cell(font, device)};
+}
+
 // Where a laid-out text sits in its rectangle. A single line is one cell of the text's extent,
 // as TextOut would draw it; Qt's own measure adds a pixel of leading and the last glyph's bearing.
-QRect TextBox(const QFontMetrics& metrics, const QRect& box, int qtFlags, const QString& s)
+QRect TextBox(const QPainter& painter, const QRect& box, int qtFlags, const QString& s)
 {
     if (!(qtFlags & Qt::TextSingleLine))
-        return metrics.boundingRect(box, qtFlags, s);
-    const int width = metrics.horizontalAdvance(s);
-    const int height = metrics.ascent() + metrics.descent();
+        return painter.fontMetrics().boundingRect(box, qtFlags, s);
+    const auto [width, cell] = Measure(painter.font(), painter.device(), s);
+    const int height = cell.ascent + cell.descent;
     int left = box.left();
     if (qtFlags & Qt::AlignHCenter)
         left += (box.width() - width) / 2;
@@ -84,23 +97,36 @@ QRect TextBox(const QFontMetrics& metrics, const QRect& box, int qtFlags, const 
 
 } // namespace
 
+void Canvas::Painting::UseStateFont()
+{
+    if (fontOnPainter && fontOnPainter->first == state.qfont &&
+        fontOnPainter->second == painter->font())
+        return;
+    painter->setFont(state.qfont);
+    fontOnPainter.emplace(state.qfont, painter->font());
+}
+
 void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsOpen() || text.empty())
         return;
-    p_->painter->setFont(p_->state.qfont);
-    const QFontMetrics metrics = p_->painter->fontMetrics();
+    p_->UseStateFont();
+    // Measured in the font as the painter resolved it for its device, the one drawText draws in.
+    TextMeasures& measures = TextMeasures::OfThisThread();
+    const QFont& font = p_->painter->font();
+    const QPaintDevice* device = p_->painter->device();
+    const FontCell cell = measures.Cell(font, device);
     // Text far off the device is not laid out at all: turned or aligned any way, it stays within
     // its characters' widest advance each, and a line's height, of its reference point.
-    const qint64 reach = qint64(text.size() + 1) * std::max(metrics.maxWidth(), 1) +
-                         metrics.ascent() + metrics.descent();
+    const qint64 reach =
+        qint64(text.size() + 1) * std::max(cell.maxWidth, 1) + cell.ascent + cell.descent;
     if (reach < (qint64{1} << 24) && p_->OffDevice(QRect(int(x - reach), int(y - reach),
                                                          int(2 * reach), int(2 * reach))))
         return;
     const QString s = FromShownText(text);
-    const int width = metrics.horizontalAdvance(s);
+    const int width = measures.Advance(font, device, s);
     const int left = HorizontalOffset(p_->state.align.h, width);
-    const int baseline = BaselineOffset(p_->state.align.v, metrics);
+    const int baseline = BaselineOffset(p_->state.align.v, cell);
 
     // Text ignores the raster operation: it is always copied.
     p_->painter->save();
@@ -110,8 +136,8 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
         p_->painter->rotate(-p_->state.font.escapement / 10.0);
     if (p_->state.bkMode == BkMode::Opaque)
         p_->painter->fillRect(
-            p_->OnWholeDeviceRows(QRectF(left, baseline - metrics.ascent(), width,
-                                           metrics.ascent() + metrics.descent())),
+            p_->OnWholeDeviceRows(
+                QRectF(left, baseline - cell.ascent, width, cell.ascent + cell.descent)),
             ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     p_->painter->drawText(QPoint(left, baseline), s);
@@ -122,33 +148,33 @@ Rect Canvas::TextCell(int32_t x, int32_t y, std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    const int width = metrics.horizontalAdvance(FromWindows1252(text));
+    const auto [width, cell] =
+        Measure(p_->state.qfont, p_->painter->device(), FromWindows1252(text));
     const int32_t left = x + HorizontalOffset(p_->state.align.h, width);
-    const int32_t top = y + BaselineOffset(p_->state.align.v, metrics) - metrics.ascent();
-    return {left, top, left + width, top + metrics.ascent() + metrics.descent()};
+    const int32_t top = y + BaselineOffset(p_->state.align.v, cell) - cell.ascent;
+    return {left, top, left + width, top + cell.ascent + cell.descent};
 }
 
 Size Canvas::TextExtent(std::string_view text) const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    return Size{metrics.horizontalAdvance(FromShownText(text)), metrics.ascent() + metrics.descent()};
+    const auto [width, cell] = Measure(p_->state.qfont, p_->painter->device(), FromShownText(text));
+    return Size{width, cell.ascent + cell.descent};
 }
 
 TextMetrics Canvas::GetTextMetrics() const
 {
     if (!IsOpen())
         return {};
-    const QFontMetrics metrics(p_->state.qfont, p_->painter->device());
-    const int height = metrics.ascent() + metrics.descent();
+    const FontCell cell = TextMeasures::OfThisThread().Cell(p_->state.qfont, p_->painter->device());
+    const int height = cell.ascent + cell.descent;
     return TextMetrics{height,
-                       metrics.ascent(),
-                       metrics.descent(),
+                       cell.ascent,
+                       cell.descent,
                        height - p_->state.qfont.pixelSize(),
-                       metrics.averageCharWidth(),
-                       metrics.maxWidth()};
+                       cell.averageCharWidth,
+                       cell.maxWidth};
 }
 
 int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
@@ -157,9 +183,9 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
         return 0;
     const QString s = FromShownText(text);
     const int qtFlags = QtTextFlags(flags);
-    p_->painter->setFont(p_->state.qfont);
+    p_->UseStateFont();
     const QRect box = ToQRect(rect);
-    const QRect used = TextBox(p_->painter->fontMetrics(), box, qtFlags, s);
+    const QRect used = TextBox(*p_->painter, box, qtFlags, s);
     if (flags & kDtCalcRect) {
         rect.right = rect.left + used.width();
         rect.bottom = rect.top + used.height();
@@ -173,10 +199,13 @@ int32_t Canvas::DrawText(Rect& rect, std::string_view text, uint32_t flags)
         p_->painter->fillRect(p_->OnWholeDeviceRows(used), ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
     // A single line goes where its cell was measured, as TextOut puts it; Qt lays out the rest.
-    if (flags & kDtSingleLine)
-        p_->painter->drawText(QPoint(used.left(), used.top() + p_->painter->fontMetrics().ascent()), s);
-    else
+    if (flags & kDtSingleLine) {
+        const FontCell cell =
+            TextMeasures::OfThisThread().Cell(p_->painter->font(), p_->painter->device());
+        p_->painter->drawText(QPoint(used.left(), used.top() + cell.ascent), s);
+    } else {
         p_->painter->drawText(box, qtFlags | Qt::TextDontClip, s);
+    }
     p_->painter->restore();
     return used.height();
 }

@@ -3,6 +3,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/LinePixels.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -66,10 +67,11 @@ TEST(CanvasLines, StraightLinesSetWhatThePixelWalkSets)
         {"a column right", {20, 2}, {20, 12}},  {"of no length", {5, 5}, {5, 5}},
     };
     for (const Point origin : {Point{0, 0}, Point{-7, 3}, Point{250, -4}}) {
-        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor}) {
+        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor, Rop2::NotXor, Rop2::Not, Rop2::Mask,
+                               Rop2::Merge, Rop2::MergePenNot}) {
             for (const StraightCase& c : cases) {
                 SCOPED_TRACE(::testing::Message() << c.name << " from origin " << origin.x << ","
-                                                  << origin.y << (rop == Rop2::Xor ? " xor" : ""));
+                                                  << origin.y << " rop " << int(rop));
                 const Point from{c.from.x + origin.x, c.from.y + origin.y};
                 const Point to{c.to.x + origin.x, c.to.y + origin.y};
                 Bitmap line(20, 20, Rgb(40, 90, 160));
@@ -92,6 +94,37 @@ TEST(CanvasLines, StraightLinesSetWhatThePixelWalkSets)
                     for (int32_t x = 0; x < 20; ++x)
                         differing += line.Pixel(x, y) != walked.Pixel(x, y) ? 1 : 0;
                 EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
+// A clip sends the line's pixels through Qt's own fills: the pixels mixed in place must match.
+TEST(CanvasLines, SlantedLinesMixAsQtFillsTheirPixels)
+{
+    const std::vector<Point> lines[] = {
+        {{1, 1}, {18, 7}},
+        {{3, 18}, {9, 0}, {19, 19}},
+        {{-15, 4}, {30, 12}},
+        {{10, -40}, {2, 25}, {25, 2}},
+    };
+    for (const Point origin : {Point{0, 0}, Point{-5, 6}}) {
+        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor, Rop2::NotXor, Rop2::Not, Rop2::Mask,
+                               Rop2::Merge, Rop2::MergePenNot}) {
+            for (std::size_t i = 0; i < std::size(lines); ++i) {
+                Bitmap plain(20, 20, test::kMixDestination);
+                Bitmap clipped(20, 20, test::kMixDestination);
+                for (Bitmap* b : {&plain, &clipped}) {
+                    Canvas canvas(*b);
+                    canvas.ShiftOrigin(origin);
+                    if (b == &clipped)
+                        canvas.SetClipRect({-100, -100, 100, 100});
+                    canvas.SetRop2(rop);
+                    canvas.SetPen({PenStyle::Solid, 1, test::kMixSource});
+                    canvas.Polyline(lines[i]);
+                }
+                EXPECT_TRUE(plain.Image() == clipped.Image())
+                    << "line " << i << " rop " << int(rop) << " origin " << origin.x;
             }
         }
     }

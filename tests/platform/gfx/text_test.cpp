@@ -1,10 +1,16 @@
 #include "PixelProbe.h"
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/TextMeasures.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -155,6 +161,109 @@ TEST(CanvasText, DrawTextMeasuresAndBreaksWords)
     Rect narrow{0, 0, 80, 200};
     const int32_t height = canvas.DrawText(narrow, "sandstone with shale laminae", kDtWordBreak);
     EXPECT_GE(height, 3 * extent.cy);
+}
+
+// ---- Remembered measures. Each thread keeps its own table, so a thread of its own measures
+// afresh whatever the test's thread remembers.
+
+void OnFreshThread(const std::function<void()>& work)
+{
+    std::thread(work).join();
+}
+
+// A label as the log letters its depths and scales: each in its font and alignment.
+struct Label {
+    Font font;
+    TextAlign align;
+    const char* text;
+    Point at;
+};
+
+const TextAlign kLeftTop{HAlign::Left, VAlign::Top};
+const TextAlign kRightBaseline{HAlign::Right, VAlign::Baseline};
+const TextAlign kCentreBottom{HAlign::Center, VAlign::Bottom};
+
+// The same texts again in other fonts, sizes and alignments, and one font changed between two
+// draws of the same text: a width remembered for the wrong font moves a right or centred cell.
+const Label kLabels[] = {
+    {kArial, kRightBaseline, "10,200", {200, 30}},
+    {Font{"Arial", -13, 0, 0, 400}, kRightBaseline, "10,200", {200, 60}},
+    {Font{"Arial", -13, 0, 0, 700}, kCentreBottom, "10,200", {100, 90}},
+    {Font{"Times New Roman", -13, 0, 0, 400}, kCentreBottom, "10,200", {300, 90}},
+    {Font{"Courier New", 16, 0, 0, 400}, kLeftTop, "TVD 9,876.5", {10, 100}},
+    {Font{"Arial", -13, 0, 0, 400, true}, kRightBaseline, "TVD 9,876.5", {390, 130}},
+    {Font{"Arial", -13, 5, 0, 400}, kCentreBottom, "TVD 9,876.5", {200, 160}},
+    {Font{"Arial", -16, 0, 900, 400}, kCentreBottom, "10,200", {30, 190}},
+    {Font{"Arial", -16, 0, 0, 400}, kCentreBottom, "10,200", {200, 190}},
+};
+
+struct LabelPage {
+    Bitmap page;
+    std::vector<Rect> cells;
+    std::vector<Size> extents;
+
+    explicit LabelPage(int dpi) : page(400, 200)
+    {
+        const int dotsPerMetre = int(dpi / 0.0254 + 0.5);
+        page.Image().setDotsPerMeterX(dotsPerMetre);
+        page.Image().setDotsPerMeterY(dotsPerMetre);
+    }
+
+    void Draw(const Label& label)
+    {
+        Canvas canvas(page);
+        canvas.SetBkColor(kBlue);
+        canvas.SetFont(label.font);
+        canvas.SetTextAlign(label.align);
+        canvas.TextOut(label.at.x, label.at.y, label.text);
+        cells.push_back(canvas.TextCell(label.at.x, label.at.y, label.text));
+        extents.push_back(canvas.TextExtent(label.text));
+        Rect box{label.at.x - 40, label.at.y + 2, label.at.x + 40, label.at.y + 30};
+        canvas.DrawText(box, label.text, kDtCenter | kDtVCenter | kDtSingleLine);
+    }
+};
+
+TEST(CanvasText, RememberedWidthsDrawAsAFreshMeasure)
+{
+    for (const int dpi : {96, 300, 1200}) {
+        LabelPage remembered(dpi);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Label& label : kLabels)
+                remembered.Draw(label);
+        LabelPage fresh(dpi);
+        for (const Label& label : kLabels)
+            OnFreshThread([&] { fresh.Draw(label); });
+        EXPECT_TRUE(remembered.page.Image() == fresh.page.Image()) << dpi;
+        const std::size_t n = std::size(kLabels);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(remembered.cells[n + i], fresh.cells[i]) << dpi << " " << i;
+            EXPECT_EQ(remembered.extents[n + i], fresh.extents[i]) << dpi << " " << i;
+        }
+    }
+}
+
+TEST(CanvasText, RememberedMeasuresStayBounded)
+{
+    OnFreshThread([] {
+        const TextMeasures& measures = TextMeasures::OfThisThread();
+        Bitmap b(8, 8);
+        Canvas canvas(b);
+        canvas.SetFont(kArial);
+        const Size first = canvas.TextExtent("0");
+        for (std::size_t depth = 0; depth < 2 * TextMeasures::kMostTextsPerFont + 3; ++depth) {
+            (void)canvas.TextExtent(std::to_string(depth));
+            EXPECT_LE(measures.TextCount(), TextMeasures::kMostTextsPerFont);
+        }
+        EXPECT_EQ(canvas.TextExtent("0"), first);
+        for (int32_t size = 5; size < 5 + 2 * int32_t(TextMeasures::kMostFonts) + 3; ++size) {
+            canvas.SetFont(Font{"Arial", -size, 0, 0, 400});
+            (void)canvas.TextExtent("0");
+            EXPECT_LE(measures.FontCount(), TextMeasures::kMostFonts);
+            EXPECT_LE(measures.ResolvedCount(), TextMeasures::kMostFonts);
+        }
+        canvas.SetFont(kArial);
+        EXPECT_EQ(canvas.TextExtent("0"), first);
+    });
 }
 
 } // namespace
