@@ -37,6 +37,7 @@ class HorzNoteEdit;
 class HorzSetupDlg;
 class LogWindow;
 class QLabel;
+class QPainter;
 struct PRINTOPTIONS;
 struct WELLHEADER;
 
@@ -134,6 +135,8 @@ public:
     void RestoreCleanImage();
     // The same, then shows the image with the memo editor hidden.
     void RefreshMemos();
+    // What the window shows, composed as its paint draws it.
+    gfx::Bitmap ShownWindow() const;
     // The image file "Save as Image File" names for an order (1 BMP, 2 JPG, 3 TIF, 4 PNG), in
     // the well's folder of "Bitmaps".
     std::string ViewImageFilePath(int32_t kind) const;
@@ -433,7 +436,15 @@ public:
     gfx::Bitmap marginImage;
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
+    // The window surface is as big as the window. Between blits the paint shows the working
+    // image's columns from shownOffset_ on at window x shownX_, white past the image, and left of
+    // them the margin strip (shownStrip_) or what the surface holds there; the surface holds all
+    // the window shows only while something is drawn on the window (surfaceComposed_ false).
     gfx::Bitmap windowSurface;
+    bool surfaceComposed_ = false;
+    int32_t shownX_ = 0;
+    int32_t shownOffset_ = 0;
+    bool shownStrip_ = false;
     // The kept columns a short scroll's strip is drawn over as its spare columns, set aside
     // while the strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
@@ -635,6 +646,11 @@ private:
     void CreateDragDc(bool hollowBrush);
     void DeleteDragDc();
     void DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw);
+    // Draws what the window shows with painter, the surface's own part with withSurface (a
+    // painter on the surface itself leaves it out).
+    void PaintShown(QPainter& painter, bool withSurface) const;
+    // The surface takes what the window shows, so that it can be drawn on.
+    void HoldShownOnSurface();
     // Ctrl-click left of the plot: the draw-from depth moves; true when it did.
     bool MoveDrawFrom(const gfx::Point& point);
     void PlaceStamp(bool keepPattern, const gfx::Point& point);

@@ -52,6 +52,7 @@ void HorzDlg::DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw)
 {
     if (windowSurface.IsNull())
         return;
+    HoldShownOnSurface();
     {
         gfx::Canvas dc(windowSurface);
         // Black would leave every pixel as it is under XOR: light grey shows on white and

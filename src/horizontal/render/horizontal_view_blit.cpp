@@ -1,12 +1,12 @@
 // Showing the view image: the scrolled copy onto the window, the fixed left margin strip, and
 // the clean copy put back under the memos.
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
-#include "platform/gfx/BitmapColumns.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
@@ -24,8 +24,10 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
     const int32_t width = std::max(client.right - client.left, 1);
     const int32_t height = std::max(client.bottom - client.top, 1);
     if (windowSurface.IsNull() || windowSurface.Width() != width ||
-        windowSurface.Height() != height)
+        windowSurface.Height() != height) {
         windowSurface = gfx::Bitmap(width, height);
+        surfaceComposed_ = false;
+    }
     // A scroll or a wider window shows another part of the view: it is drawn first.
     if (windowRangeDrawn_)
         (void)DrawWindowRange();
@@ -33,24 +35,83 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
         ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
         return false;
     }
-    // Every scroll copies the window's worth of columns: row by row, as a plain copy does.
-    gfx::CopyColumns(windowSurface, windowX, workingImage, horizontalOffset - imageLeft,
-                     workingImage.Width());
-    gfx::Canvas surface(windowSurface);
+    // Nothing is copied: the paint shows the image's columns and the strip where they now stand.
+    // Left of windowX the window keeps what it showed unless the strip is put there.
+    const bool stripKept = surfaceComposed_ && shownStrip_ && shownX_ == windowX;
+    const bool keepsLeft = windowX > 0 && !leftStripPending && !stripKept;
+    if (surfaceComposed_ && keepsLeft && (shownStrip_ || shownX_ < windowX))
+        HoldShownOnSurface();
+    shownX_ = windowX;
+    shownOffset_ = horizontalOffset;
+    shownStrip_ = leftStripPending || stripKept;
+    leftStripPending = false;
+    surfaceComposed_ = true;
+    // An image starting right of the window's first column leaves the window as it was there.
+    if (horizontalOffset < imageLeft)
+        HoldShownOnSurface();
+    return true;
+}
+
+void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
+{
+    if (windowSurface.IsNull())
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!surfaceComposed_) {
+        if (withSurface)
+            painter.drawImage(0, 0, windowSurface.Image());
+        return;
+    }
+    const int32_t width = windowSurface.Width();
+    const int32_t height = windowSurface.Height();
+    if (withSurface && !shownStrip_ && shownX_ > 0)
+        painter.drawImage(QPoint(0, 0), windowSurface.Image(), QRect(0, 0, shownX_, height));
+    if (workingImage.IsNull())
+        return;
+    // Columns left of either the window or the image are left out.
+    const int32_t before = std::max({0, -shownX_, imageLeft - shownOffset_});
+    const int32_t from = shownOffset_ - imageLeft + before;
+    const int32_t columns = std::min(workingImage.Width() - from, width - shownX_ - before);
+    const int32_t rows = std::min(workingImage.Height(), height);
+    if (columns > 0 && rows > 0)
+        painter.drawImage(QPoint(shownX_ + before, 0), workingImage.Image(),
+                          QRect(from, 0, columns, rows));
     // A narrower image than the last one leaves nothing of the last one beside it.
-    const int32_t imageRight = windowX + imageLeft + workingImage.Width() - horizontalOffset;
+    const int32_t imageRight = shownX_ + imageLeft + workingImage.Width() - shownOffset_;
     if (imageRight < width)
-        surface.FillRect({imageRight, 0, width, height}, gfx::Brush::Solid(gfx::kWhite));
+        painter.fillRect(QRect(imageRight, 0, width - imageRight, height), Qt::white);
     if (workingImage.Height() < height)
-        surface.FillRect({0, workingImage.Height(), width, height}, gfx::Brush::Solid(gfx::kWhite));
-    if (leftStripPending) {
+        painter.fillRect(QRect(0, workingImage.Height(), width, height - workingImage.Height()),
+                         Qt::white);
+    if (shownStrip_) {
         const bool ownStrip = !marginImage.IsNull();
         const gfx::Bitmap& strip = ownStrip ? marginImage : workingImage;
-        (void)surface.BitBlt(0, 0, leftMargin, strip.Height(), strip, ownStrip ? 0 : -imageLeft,
-                             0, gfx::BlitOp::SrcCopy);
-        leftStripPending = false;
+        painter.drawImage(QRect(0, 0, leftMargin, strip.Height()), strip.Image(),
+                          QRect(ownStrip ? 0 : -imageLeft, 0, leftMargin, strip.Height()));
     }
-    return true;
+}
+
+void HorzDlg::HoldShownOnSurface()
+{
+    if (!surfaceComposed_ || windowSurface.IsNull())
+        return;
+    {
+        QPainter painter(&windowSurface.Image());
+        PaintShown(painter, false);
+    }
+    surfaceComposed_ = false;
+}
+
+gfx::Bitmap HorzDlg::ShownWindow() const
+{
+    if (windowSurface.IsNull())
+        return gfx::Bitmap();
+    gfx::Bitmap shown(windowSurface.Width(), windowSurface.Height());
+    {
+        QPainter painter(&shown.Image());
+        PaintShown(painter, true);
+    }
+    return shown;
 }
 
 void HorzDlg::RestoreCleanImage()
