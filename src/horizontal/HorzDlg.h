@@ -426,9 +426,10 @@ public:
     bool multipleSections = false;        // the sections may each take a scale of their own
 
     // The image pair: the working image holds the part of the view the window shows (view-image
-    // x imageLeft on), the clean copy the same without memos; both null until the first render.
-    // The view itself is imageWidth wide; its left margin strip is kept in marginImage. The
-    // window surface is what the window shows. The clean copy is taken only when something is
+    // x imageLeft on) with room beside it, the clean copy the same without memos; both null until
+    // the first render. Only their held columns (heldColumns_) hold the view's pixels. The view
+    // itself is imageWidth wide; its left margin strip is kept in marginImage. The clean copy is
+    // taken only when something is
     // first drawn over a render (a memo): until then the working image is itself clean and a
     // view without memos holds one image, not two.
     gfx::Bitmap workingImage;
@@ -445,8 +446,8 @@ public:
     int32_t shownX_ = 0;
     int32_t shownOffset_ = 0;
     bool shownStrip_ = false;
-    // The kept columns a short scroll's strip is drawn over as its spare columns, set aside
-    // while the strip is drawn straight into the working image.
+    // The kept columns a scroll's strip is drawn over as its spare columns, set aside while the
+    // strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
@@ -675,14 +676,22 @@ private:
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
     // The working image's columns that hold the view's own pixels, to be kept by a scroll.
     ViewColumns heldColumns_{0, 0};
-    // Moves the working image's columns to the range to and draws what they leave exposed;
-    // false when the range is better drawn afresh.
-    bool MoveWindowRange(const ViewColumns& to);
+    // Draws the window's columns into the working image, with room beside them.
+    bool DrawWindowAfresh(const ViewColumns& window);
+    // Draws the window's columns the working image does not hold, moving the image along when
+    // the window has left it; false when the window is better drawn afresh.
+    bool MoveWindowRange(const ViewColumns& window);
     // Draws the margin strip, or takes it from the window's part when that starts at the view's
     // first column; false when it could not be drawn.
     bool DrawMarginStrip();
     // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
     bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
+    // Puts the clean copy's columns of run into the working image and the memos over them.
+    bool DrawMemosOver(const ViewColumns& run);
+    // Lets draw draw over run of image (the view from imageLeft) through a bitmap of those
+    // columns and their spare ones, whose pixels it keeps.
+    bool DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run,
+                         const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's
     // What the path walk met at each row it walked: the ranges draw the rows near them from it.
     struct PathRowMark {

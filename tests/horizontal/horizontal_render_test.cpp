@@ -479,9 +479,10 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
     }
 }
 
-// A short scroll keeps the columns the window already holds and draws only the strip it exposes,
-// its memos drawn again over the clean copy moved along: line and page steps and short thumb
-// drags either way leave the window holding the whole view's pixels, at every scale.
+// A short scroll keeps the columns the window already holds and draws only the strip it exposes
+// into the working image's room, moving the columns held when the window leaves the image, its
+// memos drawn again over the clean copy's new columns: line and page steps and short thumb drags
+// either way leave the window holding the whole view's pixels, at every scale.
 TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeViewsPixels)
 {
     WellBuilder well = Lateral();
@@ -548,25 +549,26 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
         // From a quarter of the way along, steps right and left and short drags of the thumb.
         view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 4);
         const int thumb = HorzDlg::kScrollRange / 4;
+        // Far enough either way that the window leaves the working image's room.
         const std::pair<uint32_t, int> steps[] = {
             {ui::SB_LINERIGHT, 0},          {ui::SB_LINERIGHT, 0},   {ui::SB_PAGERIGHT, 0},
-            {ui::SB_PAGERIGHT, 0},          {ui::SB_LINELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGERIGHT, 0},          {ui::SB_PAGERIGHT, 0},   {ui::SB_PAGERIGHT, 0},
+            {ui::SB_LINELEFT, 0},           {ui::SB_PAGELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGELEFT, 0},           {ui::SB_PAGELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGELEFT, 0},           {ui::SB_PAGELEFT, 0},
             {ui::SB_THUMBTRACK, thumb + 9}, {ui::SB_THUMBTRACK, thumb + 4},
             {ui::SB_THUMBTRACK, thumb - 3}};
         int moved = 0;
         int cleanCopies = 0;
         for (const auto& [code, position] : steps) {
-            const int32_t before = view->imageLeft;
             const int32_t width = view->workingImage.Width();
             view->stripImage = gfx::Bitmap();
             view->EvHScroll(code, position);
             SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
-            if (view->imageLeft == before)
-                continue;
-            // At the view's end the window's part narrows: it is drawn afresh.
-            if (view->workingImage.Width() == width) {
+            // A step that exposed columns the image did not hold drew only those.
+            if (!view->stripImage.IsNull()) {
                 ++moved;
-                ASSERT_FALSE(view->stripImage.IsNull()) << "a strip was drawn";
+                EXPECT_EQ(view->workingImage.Width(), width) << "the image was not drawn afresh";
                 EXPECT_LT(view->stripImage.Width(), view->workingImage.Width());
             }
             EXPECT_EQ(differing(view->workingImage, whole), 0) << "the window with its memos";
@@ -581,8 +583,8 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
 }
 
 // The window's part is as wide at the view's two ends as between them: a page step from the
-// start, or back from the end, moves the columns held and draws only the strip it exposes, and
-// the window holds the whole view's pixels after each step.
+// start, or back from the end, keeps the columns held and draws only the strip it exposes, if
+// any, and the window holds the whole view's pixels after each step.
 TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
 {
     HorzDlg* view = OpenLateral(Lateral());
@@ -595,6 +597,7 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
                                               {ui::SB_PAGERIGHT, 0}};
     for (const auto& [code, position] : steps) {
         const int32_t width = view->workingImage.Width();
+        const int32_t left = view->imageLeft;
         const int32_t before = view->horizontalOffset;
         view->stripImage = gfx::Bitmap();
         view->EvHScroll(code, position);
@@ -605,7 +608,8 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
         ASSERT_LE(shown + view->client.right, view->workingImage.Width());
         if (code != ui::SB_THUMBPOSITION) {
             EXPECT_EQ(view->workingImage.Width(), width) << "the window's part keeps its width";
-            EXPECT_FALSE(view->stripImage.IsNull()) << "only the exposed strip was drawn";
+            EXPECT_TRUE(!view->stripImage.IsNull() || view->imageLeft == left)
+                << "only the exposed strip was drawn, or nothing";
         }
         int differing = 0;
         for (int32_t y = 0; y < view->workingImage.Height(); ++y)
