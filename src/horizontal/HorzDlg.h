@@ -437,11 +437,14 @@ public:
     gfx::Bitmap marginImage;
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
-    // The window surface is as big as the window. Between blits the paint shows the working
-    // image's columns from shownOffset_ on at window x shownX_, white past the image, and left of
-    // them the margin strip (shownStrip_) or what the surface holds there; the surface holds all
-    // the window shows only while something is drawn on the window (surfaceComposed_ false).
+    // The window surface is as big as the window (surfaceWidth_ by surfaceHeight_), white when
+    // made, and made only when something is drawn on the window. Between blits the paint shows
+    // the working image's columns from shownOffset_ on at window x shownX_, white past the image,
+    // and left of them the margin strip (shownStrip_) or what the surface holds there; the surface
+    // holds all the window shows only while something is drawn on it (surfaceComposed_ false).
     gfx::Bitmap windowSurface;
+    int32_t surfaceWidth_ = 0;
+    int32_t surfaceHeight_ = 0;
     bool surfaceComposed_ = false;
     int32_t shownX_ = 0;
     int32_t shownOffset_ = 0;
@@ -650,8 +653,10 @@ private:
     // Draws what the window shows with painter, the surface's own part with withSurface (a
     // painter on the surface itself leaves it out).
     void PaintShown(QPainter& painter, bool withSurface) const;
-    // The surface takes what the window shows, so that it can be drawn on.
+    // The surface, made when missing, takes what the window shows, so that it can be drawn on.
     void HoldShownOnSurface();
+    // The surface's own pixels of part, white where it was never made.
+    void PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const;
     // Ctrl-click left of the plot: the draw-from depth moves; true when it did.
     bool MoveDrawFrom(const gfx::Point& point);
     void PlaceStamp(bool keepPattern, const gfx::Point& point);
@@ -684,13 +689,15 @@ private:
     // Draws the margin strip, or takes it from the window's part when that starts at the view's
     // first column; false when it could not be drawn.
     bool DrawMarginStrip();
-    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
-    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
+    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft
+    // and the columns held beside them.
+    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
+                            const ViewColumns& held);
     // Puts the clean copy's columns of run into the working image and the memos over them.
-    bool DrawMemosOver(const ViewColumns& run);
+    bool DrawMemosOver(const ViewColumns& run, const ViewColumns& held);
     // Lets draw draw over run of image (the view from imageLeft) through a bitmap of those
-    // columns and their spare ones, whose pixels it keeps.
-    bool DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run,
+    // columns and their spare ones, the held among which keep their pixels.
+    bool DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,
                          const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's
     // What the path walk met at each row it walked: the ranges draw the rows near them from it.

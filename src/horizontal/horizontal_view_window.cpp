@@ -188,8 +188,8 @@ void HorzDlg::EvPaint()
 {
     if (workingImage.IsNull() || suppressBlit)
         return;
-    if (!surfaceStale && windowSurface.Width() == client.right - client.left &&
-        windowSurface.Height() == client.bottom - client.top)
+    if (!surfaceStale && surfaceWidth_ == client.right - client.left &&
+        surfaceHeight_ == client.bottom - client.top)
         return;
     surfaceStale = false;
     leftStripPending = true;

@@ -50,9 +50,9 @@ void HorzDlg::DeleteDragDc()
 
 void HorzDlg::DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw)
 {
+    HoldShownOnSurface();
     if (windowSurface.IsNull())
         return;
-    HoldShownOnSurface();
     {
         gfx::Canvas dc(windowSurface);
         // Black would leave every pixel as it is under XOR: light grey shows on white and

@@ -23,9 +23,10 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
 {
     const int32_t width = std::max(client.right - client.left, 1);
     const int32_t height = std::max(client.bottom - client.top, 1);
-    if (windowSurface.IsNull() || windowSurface.Width() != width ||
-        windowSurface.Height() != height) {
-        windowSurface = gfx::Bitmap(width, height);
+    if (surfaceWidth_ != width || surfaceHeight_ != height) {
+        surfaceWidth_ = width;
+        surfaceHeight_ = height;
+        windowSurface = gfx::Bitmap();
         surfaceComposed_ = false;
     }
     // A scroll or a wider window shows another part of the view: it is drawn first.
@@ -54,18 +55,19 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
 
 void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
 {
-    if (windowSurface.IsNull())
+    // Before the first blit and after the release there is nothing to show.
+    if (surfaceWidth_ <= 0 || (workingImage.IsNull() && windowSurface.IsNull()))
         return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int32_t width = surfaceWidth_;
+    const int32_t height = surfaceHeight_;
     if (!surfaceComposed_) {
         if (withSurface)
-            painter.drawImage(0, 0, windowSurface.Image());
+            PaintSurfacePart(painter, {0, 0, width, height});
         return;
     }
-    const int32_t width = windowSurface.Width();
-    const int32_t height = windowSurface.Height();
     if (withSurface && !shownStrip_ && shownX_ > 0)
-        painter.drawImage(QPoint(0, 0), windowSurface.Image(), QRect(0, 0, shownX_, height));
+        PaintSurfacePart(painter, {0, 0, shownX_, height});
     if (workingImage.IsNull())
         return;
     // Columns left of either the window or the image are left out.
@@ -91,9 +93,23 @@ void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
     }
 }
 
+void HorzDlg::PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const
+{
+    const QRect place(part.left, part.top, part.Width(), part.Height());
+    if (windowSurface.IsNull())
+        painter.fillRect(place, Qt::white);
+    else
+        painter.drawImage(place.topLeft(), windowSurface.Image(), place);
+}
+
 void HorzDlg::HoldShownOnSurface()
 {
-    if (!surfaceComposed_ || windowSurface.IsNull())
+    if (windowSurface.IsNull()) {
+        if (surfaceWidth_ <= 0)
+            return;
+        windowSurface = gfx::Bitmap(surfaceWidth_, surfaceHeight_);
+    }
+    if (!surfaceComposed_)
         return;
     {
         QPainter painter(&windowSurface.Image());
@@ -104,9 +120,9 @@ void HorzDlg::HoldShownOnSurface()
 
 gfx::Bitmap HorzDlg::ShownWindow() const
 {
-    if (windowSurface.IsNull())
+    if (surfaceWidth_ <= 0)
         return gfx::Bitmap();
-    gfx::Bitmap shown(windowSurface.Width(), windowSurface.Height());
+    gfx::Bitmap shown(surfaceWidth_, surfaceHeight_);
     {
         QPainter painter(&shown.Image());
         PaintShown(painter, true);

@@ -102,7 +102,7 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     for (const ViewColumns& run : exposed) {
         if (run.width <= 0)
             continue;
-        if (!DrawExposedColumns(layers, run) || (memosOver && !DrawMemosOver(run)))
+        if (!DrawExposedColumns(layers, run, held) || (memosOver && !DrawMemosOver(run, held)))
             return false;
         const int32_t first = std::min(held.first, run.first);
         held = {first, std::max(held.End(), run.End()) - first};
@@ -116,14 +116,15 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     return true;
 }
 
-bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed)
+bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
+                                 const ViewColumns& held)
 {
-    return DrawOverColumns(layers, exposed, [this](gfx::Bitmap& columns, const ViewColumns& over) {
+    return DrawOverColumns(layers, exposed, held, [this](gfx::Bitmap& columns, const ViewColumns& over) {
         return DrawLayersRange(columns, over.first, over.width);
     });
 }
 
-bool HorzDlg::DrawMemosOver(const ViewColumns& run)
+bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
 {
     gfx::CopyColumns(workingImage, run.first - imageLeft, cleanImage, run.first - imageLeft,
                      run.width);
@@ -131,7 +132,7 @@ bool HorzDlg::DrawMemosOver(const ViewColumns& run)
         return true;
     // Drawn over the whole image within a clip, the memos' text is cut nowhere but where the
     // image's own edges cut it; the outlines the clip cuts fall in the spare columns put back.
-    return DrawOverColumns(workingImage, run, [this](gfx::Bitmap&, const ViewColumns& over) {
+    return DrawOverColumns(workingImage, run, held, [this](gfx::Bitmap&, const ViewColumns& over) {
         gfx::Canvas& dc = ImageDc();
         dc.SetClipRect({over.first, 0, over.End(), workingImage.Height()});
         DrawMemos();
@@ -140,23 +141,23 @@ bool HorzDlg::DrawMemosOver(const ViewColumns& run)
     });
 }
 
-bool HorzDlg::DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run,
+bool HorzDlg::DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,
                               const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw)
 {
     // The run is drawn with spare columns either side (within the image) to take the outlines
-    // the drawing's edges cut; what those held is set aside and put back after.
+    // the drawing's edges cut; those of the held columns are set aside and put back after.
     const ViewColumns over = SharedColumns({run.first - kSpareColumns, run.width + 2 * kSpareColumns},
                                            {imageLeft, image.Width()});
-    const int32_t before = run.first - over.first;
-    const int32_t after = over.End() - run.End();
+    const ViewColumns keptLeft = SharedColumns({over.first, run.first - over.first}, held);
+    const ViewColumns keptRight = SharedColumns({run.End(), over.End() - run.End()}, held);
     if (stripImage.IsNull() || stripImage.Width() != 2 * kSpareColumns ||
         stripImage.Height() != image.Height())
         stripImage = gfx::Bitmap(2 * kSpareColumns, image.Height());
-    gfx::CopyColumns(stripImage, 0, image, over.first - imageLeft, before);
-    gfx::CopyColumns(stripImage, kSpareColumns, image, run.End() - imageLeft, after);
+    gfx::CopyColumns(stripImage, 0, image, keptLeft.first - imageLeft, keptLeft.width);
+    gfx::CopyColumns(stripImage, kSpareColumns, image, keptRight.first - imageLeft, keptRight.width);
     gfx::Bitmap columns = gfx::ColumnsOf(image, over.first - imageLeft, over.width);
     const bool drawn = !columns.IsNull() && draw(columns, over);
-    gfx::CopyColumns(image, over.first - imageLeft, stripImage, 0, before);
-    gfx::CopyColumns(image, run.End() - imageLeft, stripImage, kSpareColumns, after);
+    gfx::CopyColumns(image, keptLeft.first - imageLeft, stripImage, 0, keptLeft.width);
+    gfx::CopyColumns(image, keptRight.first - imageLeft, stripImage, kSpareColumns, keptRight.width);
     return drawn;
 }
