@@ -10,6 +10,26 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
+namespace {
+
+// Only columns drawn are ever shown: the room beside them is left as it comes until a scroll
+// draws it.
+gfx::Bitmap UnfilledImage(int32_t width, int32_t height)
+{
+    return gfx::Bitmap(QImage(width, height, QImage::Format_RGB32));
+}
+
+// target, of columns `to`, takes the columns `kept` of source, which holds columns from `from` on.
+gfx::Bitmap KeepColumns(const gfx::Bitmap& source, int32_t from, const ViewColumns& to,
+                        const ViewColumns& kept)
+{
+    gfx::Bitmap target = UnfilledImage(to.width, source.Height());
+    gfx::CopyColumns(target, kept.first - to.first, source, kept.first - from, kept.width);
+    return target;
+}
+
+} // namespace
+
 bool HorzDlg::DrawWindowRange()
 {
     // From the offset as wide as the window: a blit at window x 0 shows that much of it.
@@ -32,9 +52,7 @@ bool HorzDlg::DrawWindowAfresh(const ViewColumns& window)
         workingImage.Height() != imageHeight) {
         workingImage = gfx::Bitmap();
         cleanImage = gfx::Bitmap();
-        // Only columns drawn are ever shown: the room beside them is left as it comes until a
-        // scroll draws it.
-        workingImage = gfx::Bitmap(QImage(image.width, imageHeight, QImage::Format_RGB32));
+        workingImage = UnfilledImage(image.width, imageHeight);
         if (workingImage.IsNull()) {
             ui::MessageBox("Image Memory allocation failed", "");
             SetFocus();
@@ -72,13 +90,14 @@ void HorzDlg::ForgetWindowColumns()
 
 bool HorzDlg::MoveWindowRange(const ViewColumns& window)
 {
-    if (workingImage.IsNull() || workingImage.Height() != imageHeight ||
-        workingImage.Width() != ImageColumnsAround(window, imageWidth, 0).width)
+    if (workingImage.IsNull() || workingImage.Height() != imageHeight)
         return false;
-    // The image moves only when the window leaves it, with the room the way the window went.
+    // The image moves only when the window leaves it, with the room the way the window went; a
+    // window of another width takes an image of its own width around it.
     ViewColumns image{imageLeft, workingImage.Width()};
-    if (window.first < image.first || window.End() > image.End())
-        image = ImageColumnsAround(window, imageWidth, window.first < image.first ? -1 : 1);
+    const int towards = window.first < image.first ? -1 : (window.End() > image.End() ? 1 : 0);
+    if (towards != 0 || image.width != ImageColumnsAround(window, imageWidth, 0).width)
+        image = ImageColumnsAround(window, imageWidth, towards);
     const ViewColumns whole = HeldColumns(window, imageWidth);
     ViewColumns held = SharedColumns(heldColumns_, image);
     // With little in common the window's columns are drawn afresh for less.
@@ -88,12 +107,17 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     // Memos drawn over the working image are drawn again over the columns drawn into the clean
     // copy beside it.
     const bool memosOver = !cleanCopyOwed && !cleanImage.IsNull();
-    if (image.first != imageLeft) {
+    if (image.width != workingImage.Width()) {
+        workingImage = KeepColumns(workingImage, imageLeft, image, held);
+        cleanImage = memosOver ? KeepColumns(cleanImage, imageLeft, image, held) : gfx::Bitmap();
+        if (workingImage.IsNull() || (memosOver && cleanImage.IsNull()))
+            return false;
+    } else if (image.first != imageLeft) {
         gfx::ShiftColumns(workingImage, imageLeft - image.first);
         if (memosOver)
             gfx::ShiftColumns(cleanImage, imageLeft - image.first);
-        imageLeft = image.first;
     }
+    imageLeft = image.first;
     heldColumns_ = {0, 0};
     gfx::Bitmap& layers = memosOver ? cleanImage : workingImage;
     const ViewColumns exposed[] = {{whole.first, held.first - whole.first},
