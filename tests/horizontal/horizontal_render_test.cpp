@@ -1,7 +1,9 @@
 // The horizontal view built and drawn on a real main window: the records padded to the view end,
 // the draw-from depth, the track layout, the sections stored back, pixels of the path and grids
 // read from the working image, zoom, image files and printed bands.
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QWidget>
 
@@ -620,6 +622,73 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
                                  : 0;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// The working image has room beside the window's columns: page steps draw what they expose into
+// it, and the columns held move only every few pages, when the window leaves the image.
+TEST_F(HorizontalRender, PageStepsMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheWorkingImage)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->horizontalOffset, view->leftMargin);
+    const gfx::Bitmap whole = WholeView(*view);
+    constexpr int kPages = 12;
+    int moves = 0;
+    for (int page = 0; page < kPages; ++page) {
+        const int32_t left = view->imageLeft;
+        view->stripImage = gfx::Bitmap();
+        view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
+        EXPECT_FALSE(view->stripImage.IsNull()) << "the exposed columns were drawn";
+        moves += view->imageLeft != left ? 1 : 0;
+        const int32_t shown = view->horizontalOffset - view->imageLeft;
+        ASSERT_GE(shown, 0);
+        ASSERT_LE(shown + view->client.right, view->workingImage.Width());
+        int differing = 0;
+        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
+            for (int32_t x = shown; x < shown + view->client.right; ++x)
+                differing += view->workingImage.Pixel(x, y) != whole.Pixel(view->imageLeft + x, y)
+                                 ? 1
+                                 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_LE(moves, kPages / 3);
+}
+
+// Nothing is copied onto the window surface to show the view: the surface is made only when a
+// drag draws on the window, and what the window shows is the same either way.
+TEST_F(HorizontalRender, TheWindowSurfaceIsMadeOnlyWhenADragDrawsOnTheWindow)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    QPaintEvent paint(view->Window()->rect());
+    QCoreApplication::sendEvent(view->Window(), &paint);
+    view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    view->EvHScroll(ui::SB_LINELEFT, 0);
+    QCoreApplication::sendEvent(view->Window(), &paint);
+    EXPECT_TRUE(view->windowSurface.IsNull()) << "the scrolls and the paints copied nothing";
+
+    const gfx::Rect marker = view->path.endMarker;
+    view->horizontalOffset = marker.left + 5 - 300;
+    ASSERT_EQ(view->BlitView(view->leftMargin), 1);
+    const QImage before = view->ShownWindow().Image();
+    const gfx::Point anchor{view->leftMargin + 300, marker.top + 5};
+    view->EvLButtonDown(0, anchor);
+    ASSERT_TRUE(view->dipLine);
+    view->EvMouseMove(ui::MK_LBUTTON, {anchor.x + 200, anchor.y + 40});
+    EXPECT_FALSE(view->windowSurface.IsNull()) << "the dip line is drawn on the surface";
+    EXPECT_FALSE(view->ShownWindow().Image() == before) << "the dip line shows";
+    view->EvLButtonUp(0, {anchor.x + 200, anchor.y + 40});
+    EXPECT_FALSE(view->ShownWindow().Image() == before) << "the dip line stays after the drag";
+    // The next scroll shows the image over it again.
+    view->EvHScroll(ui::SB_LINERIGHT, 0);
+    view->EvHScroll(ui::SB_LINELEFT, 0);
+    const int32_t right = view->client.right - view->client.left;
+    const QImage after = view->ShownWindow().Image();
+    EXPECT_TRUE(after.copy(view->leftMargin, 0, right - view->leftMargin, after.height()) ==
+                before.copy(view->leftMargin, 0, right - view->leftMargin, before.height()))
+        << "the dip line is gone right of the margin strip";
 }
 
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)
