@@ -104,6 +104,12 @@ TEST_F(HorizontalViewPixels, TheWindowShowsTheWholeViewAfterEveryStepResizeAndEn
     const auto differing = [&] {
         const gfx::Bitmap shown = view->ShownWindow();
         EXPECT_EQ(shown.Width(), view->client.right - view->client.left);
+        // The window's own paint shows the same above its buttons and scroll bar.
+        const QImage painted = viewWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int32_t above = view->client.bottom - HorzDlg::kBottomBand;
+        EXPECT_TRUE(painted.copy(0, 0, shown.Width(), above) ==
+                    shown.Image().copy(0, 0, shown.Width(), above))
+            << "the paint shows what the window shows";
         int count = 0;
         for (int32_t y = 0; y < shown.Height(); ++y)
             for (int32_t x = 0; x < shown.Width(); ++x) {
