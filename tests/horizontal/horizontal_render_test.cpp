@@ -625,8 +625,9 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
 }
 
 // The working image has room beside the window's columns: page steps draw what they expose into
-// it, and the columns held move only every few pages, when the window leaves the image.
-TEST_F(HorizontalRender, PageStepsMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheWorkingImage)
+// it, a page ahead at a time, and the columns held move only every few pages, when the window
+// leaves the image.
+TEST_F(HorizontalRender, PageStepsDrawAheadAndMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheImage)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
@@ -634,12 +635,13 @@ TEST_F(HorizontalRender, PageStepsMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheWo
     const gfx::Bitmap whole = WholeView(*view);
     constexpr int kPages = 12;
     int moves = 0;
+    int runs = 0;
     for (int page = 0; page < kPages; ++page) {
         const int32_t left = view->imageLeft;
         view->stripImage = gfx::Bitmap();
         view->EvHScroll(ui::SB_PAGERIGHT, 0);
         SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
-        EXPECT_FALSE(view->stripImage.IsNull()) << "the exposed columns were drawn";
+        runs += view->stripImage.IsNull() ? 0 : 1;
         moves += view->imageLeft != left ? 1 : 0;
         const int32_t shown = view->horizontalOffset - view->imageLeft;
         ASSERT_GE(shown, 0);
@@ -654,6 +656,8 @@ TEST_F(HorizontalRender, PageStepsMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheWo
     }
     EXPECT_GT(moves, 0);
     EXPECT_LE(moves, kPages / 3);
+    EXPECT_GE(runs, kPages / 3);
+    EXPECT_LE(runs, kPages / 2 + 1) << "two pages or more a run";
 }
 
 // Nothing is copied onto the window surface to show the view: the surface is made only when a

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Two page steps: a page step draws the next page ahead with its own.
+constexpr int32_t kLeastRun = 1000;
+
 // Only columns drawn are ever shown: the room beside them is left as it comes until a scroll
 // draws it.
 gfx::Bitmap UnfilledImage(int32_t width, int32_t height)
@@ -120,8 +123,13 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     imageLeft = image.first;
     heldColumns_ = {0, 0};
     gfx::Bitmap& layers = memosOver ? cleanImage : workingImage;
-    const ViewColumns exposed[] = {{whole.first, held.first - whole.first},
-                                   {held.End(), whole.End() - held.End()}};
+    // Where the image has room, a run is drawn at least kLeastRun wide: fewer and wider runs
+    // draw fewer spare columns.
+    const ViewColumns holdable = HeldColumns(image, imageWidth);
+    const int32_t leftFirst = std::min(whole.first, std::max(held.first - kLeastRun, holdable.first));
+    const int32_t rightEnd = std::max(whole.End(), std::min(held.End() + kLeastRun, holdable.End()));
+    const ViewColumns exposed[] = {{leftFirst, whole.first < held.first ? held.first - leftFirst : 0},
+                                   {held.End(), whole.End() > held.End() ? rightEnd - held.End() : 0}};
     bool drawn = false;
     for (const ViewColumns& run : exposed) {
         if (run.width <= 0)
