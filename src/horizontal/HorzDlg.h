@@ -429,9 +429,8 @@ public:
     // x imageLeft on) with room beside it, the clean copy the same without memos; both null until
     // the first render. Only their held columns (heldColumns_) hold the view's pixels. The view
     // itself is imageWidth wide; its left margin strip is kept in marginImage. The clean copy is
-    // taken only when something is
-    // first drawn over a render (a memo): until then the working image is itself clean and a
-    // view without memos holds one image, not two.
+    // taken only when something is first drawn over a render (a memo): until then the working
+    // image is itself clean and a view without memos holds one image, not two.
     gfx::Bitmap workingImage;
     gfx::Bitmap cleanImage;
     gfx::Bitmap marginImage;

@@ -141,12 +141,14 @@ TEST_F(HorizontalViewPixels, TheWindowShowsTheWholeViewAfterEveryStepResizeAndEn
         view->EvHScroll(step.code, step.position);
         EXPECT_EQ(differing(), 0) << step.name << ", the window from " << view->horizontalOffset;
     }
-    for (const int32_t width : {view->client.right - 300, view->client.right + 200}) {
+    // Wider than the room the image keeps beside the window's columns, too.
+    for (const int32_t width : {view->client.right - 300, view->client.right + 200, 2600}) {
         viewWindow->resize(width, viewWindow->height());
         QCoreApplication::processEvents();
         paint();
         ASSERT_EQ(view->client.right, width);
         EXPECT_EQ(differing(), 0) << "sized to " << width;
+        EXPECT_LE(view->workingImage.Width(), width + 2 * kSpareColumns + kMostRoomColumns);
         view->EvHScroll(ui::SB_PAGERIGHT, 0);
         EXPECT_EQ(differing(), 0) << "a page on at " << width;
     }

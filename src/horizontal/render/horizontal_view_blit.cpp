@@ -1,5 +1,6 @@
-// Showing the view image: the scrolled copy onto the window, the fixed left margin strip, and
-// the clean copy put back under the memos.
+// Showing the view image: the working image's columns and the fixed left margin strip as the
+// paint draws them on the window, the surface drags draw on, and the clean copy put back under
+// the memos.
 #include <QPainter>
 #include <QWidget>
 
