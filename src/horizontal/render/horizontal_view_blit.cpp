@@ -48,9 +48,6 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
     shownStrip_ = leftStripPending || stripKept;
     leftStripPending = false;
     surfaceComposed_ = true;
-    // An image starting right of the window's first column leaves the window as it was there.
-    if (horizontalOffset < imageLeft)
-        HoldShownOnSurface();
     return true;
 }
 
