@@ -395,8 +395,8 @@ TEST_F(HorizontalMouse, WindowBeyondANarrowerImageIsLeftBlank)
 {
     HorzDlg* view = OpenLateral();
     ASSERT_NE(view, nullptr);
-    // Once with the window showing the image as it stands, once with a dip line drawn on it
-    // and the surface under the line black.
+    // Once with the window showing the image as it stands, once with a dip line drawn on it,
+    // the surface it was drawn on then blackened whole.
     for (const bool drawnOn : {false, true}) {
         SCOPED_TRACE(drawnOn ? "drawn on" : "the image as it stands");
         const gfx::Rect marker = view->path.endMarker;
