@@ -38,6 +38,7 @@ class HorzNoteEdit;
 class HorzSetupDlg;
 class LogWindow;
 class QLabel;
+class QPainter;
 struct PRINTOPTIONS;
 struct WELLHEADER;
 
@@ -135,6 +136,8 @@ public:
     void RestoreCleanImage();
     // The same, then shows the image with the memo editor hidden.
     void RefreshMemos();
+    // What the window shows, composed as its paint draws it.
+    gfx::Bitmap ShownWindow() const;
     // The image file "Save as Image File" names for an order (1 BMP, 2 JPG, 3 TIF, 4 PNG), in
     // the well's folder of "Bitmaps".
     std::string ViewImageFilePath(int32_t kind) const;
@@ -428,19 +431,30 @@ public:
     bool multipleSections = false;        // the sections may each take a scale of their own
 
     // The image pair: the working image holds the part of the view the window shows (view-image
-    // x imageLeft on), the clean copy the same without memos; both null until the first render.
-    // The view itself is imageWidth wide; its left margin strip is kept in marginImage. The
-    // window surface is what the window shows. The clean copy is taken only when something is
-    // first drawn over a render (a memo): until then the working image is itself clean and a
-    // view without memos holds one image, not two.
+    // x imageLeft on) with room beside it, the clean copy the same without memos; both null until
+    // the first render. Only their held columns (heldColumns_) hold the view's pixels. The view
+    // itself is imageWidth wide; its left margin strip is kept in marginImage. The clean copy is
+    // taken only when something is first drawn over a render (a memo): until then the working
+    // image is itself clean and a view without memos holds one image, not two.
     gfx::Bitmap workingImage;
     gfx::Bitmap cleanImage;
     gfx::Bitmap marginImage;
     int32_t imageLeft = 0;
     bool cleanCopyOwed = false;
+    // The window surface is as big as the window (surfaceWidth_ by surfaceHeight_), white when
+    // made, and made only when something is drawn on the window. Between blits the paint shows
+    // the working image's columns from shownOffset_ on at window x shownX_, white past the image,
+    // and left of them the margin strip (shownStrip_) or what the surface holds there; the surface
+    // holds all the window shows only while something is drawn on it (surfaceComposed_ false).
     gfx::Bitmap windowSurface;
-    // The kept columns a short scroll's strip is drawn over as its spare columns, set aside
-    // while the strip is drawn straight into the working image.
+    int32_t surfaceWidth_ = 0;
+    int32_t surfaceHeight_ = 0;
+    bool surfaceComposed_ = false;
+    int32_t shownX_ = 0;
+    int32_t shownOffset_ = 0;
+    bool shownStrip_ = false;
+    // The kept columns a scroll's strip is drawn over as its spare columns, set aside while the
+    // strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
@@ -640,6 +654,13 @@ private:
     void CreateDragDc(bool hollowBrush);
     void DeleteDragDc();
     void DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw);
+    // Draws what the window shows with painter, the surface's own part with withSurface (a
+    // painter on the surface itself leaves it out).
+    void PaintShown(QPainter& painter, bool withSurface) const;
+    // The surface, made when missing, takes what the window shows, so that it can be drawn on.
+    void HoldShownOnSurface();
+    // The surface's own pixels of part, white where it was never made.
+    void PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const;
     // Ctrl-click left of the plot: the draw-from depth moves; true when it did.
     bool MoveDrawFrom(const gfx::Point& point);
     void PlaceStamp(bool keepPattern, const gfx::Point& point);
@@ -664,14 +685,24 @@ private:
     bool windowRangeDrawn_ = false;       // the working image holds this render's layers
     // The working image's columns that hold the view's own pixels, to be kept by a scroll.
     ViewColumns heldColumns_{0, 0};
-    // Moves the working image's columns to the range to and draws what they leave exposed;
-    // false when the range is better drawn afresh.
-    bool MoveWindowRange(const ViewColumns& to);
+    // Draws the window's columns into the working image, with room beside them.
+    bool DrawWindowAfresh(const ViewColumns& window);
+    // Draws the window's columns the working image does not hold, moving the image along when
+    // the window has left it; false when the window is better drawn afresh.
+    bool MoveWindowRange(const ViewColumns& window);
     // Draws the margin strip, or takes it from the window's part when that starts at the view's
     // first column; false when it could not be drawn.
     bool DrawMarginStrip();
-    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft.
-    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed);
+    // Draws the layers of the exposed columns into layers, which holds the view from imageLeft
+    // and the columns held beside them.
+    bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
+                            const ViewColumns& held);
+    // Puts the clean copy's columns of run into the working image and the memos over them.
+    bool DrawMemosOver(const ViewColumns& run, const ViewColumns& held);
+    // Lets draw draw over run of image (the view from imageLeft) through a bitmap of those
+    // columns and their spare ones, the held among which keep their pixels.
+    bool DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,
+                         const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw);
     bool pathTraced_ = false;             // path, its strokes and its trace are this render's
     // What the path walk met at each row it walked: the ranges draw the rows near them from it.
     struct PathRowMark {

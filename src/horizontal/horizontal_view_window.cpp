@@ -188,8 +188,8 @@ void HorzDlg::EvPaint()
 {
     if (workingImage.IsNull() || suppressBlit)
         return;
-    if (!surfaceStale && windowSurface.Width() == client.right - client.left &&
-        windowSurface.Height() == client.bottom - client.top)
+    if (!surfaceStale && surfaceWidth_ == client.right - client.left &&
+        surfaceHeight_ == client.bottom - client.top)
         return;
     surfaceStale = false;
     leftStripPending = true;
@@ -234,16 +234,15 @@ void HorzDlg::CmSetup()
     SetFocus();
 }
 
-// The paint shows what the blits left on the window surface.
+// The paint shows the strip and the image's columns where the blits left them, or the surface
+// while something is drawn on the window.
 bool HorzDlg::WindowEvent(QEvent& event)
 {
     switch (event.type()) {
     case QEvent::Paint: {
         EvPaint();
-        if (!windowSurface.IsNull()) {
-            QPainter painter(Window());
-            painter.drawImage(0, 0, windowSurface.Image());
-        }
+        QPainter painter(Window());
+        PaintShown(painter, true);
         return true;
     }
     case QEvent::Resize:

@@ -1,7 +1,9 @@
 // The horizontal view built and drawn on a real main window: the records padded to the view end,
 // the draw-from depth, the track layout, the sections stored back, pixels of the path and grids
 // read from the working image, zoom, image files and printed bands.
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QWidget>
 
@@ -569,9 +571,10 @@ TEST_F(HorizontalRender, TheWindowPagedAlongDrawsTheWholeViewsGas)
     }
 }
 
-// A short scroll keeps the columns the window already holds and draws only the strip it exposes,
-// its memos drawn again over the clean copy moved along: line and page steps and short thumb
-// drags either way leave the window holding the whole view's pixels, at every scale.
+// A short scroll keeps the columns the window already holds and draws only the strip it exposes
+// into the working image's room, moving the columns held when the window leaves the image, its
+// memos drawn again over the clean copy's new columns: line and page steps and short thumb drags
+// either way leave the window holding the whole view's pixels, at every scale.
 TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeViewsPixels)
 {
     WellBuilder well = Lateral();
@@ -638,25 +641,26 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
         // From a quarter of the way along, steps right and left and short drags of the thumb.
         view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 4);
         const int thumb = HorzDlg::kScrollRange / 4;
+        // Far enough either way that the window leaves the working image's room.
         const std::pair<uint32_t, int> steps[] = {
             {ui::SB_LINERIGHT, 0},          {ui::SB_LINERIGHT, 0},   {ui::SB_PAGERIGHT, 0},
-            {ui::SB_PAGERIGHT, 0},          {ui::SB_LINELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGERIGHT, 0},          {ui::SB_PAGERIGHT, 0},   {ui::SB_PAGERIGHT, 0},
+            {ui::SB_LINELEFT, 0},           {ui::SB_PAGELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGELEFT, 0},           {ui::SB_PAGELEFT, 0},    {ui::SB_PAGELEFT, 0},
+            {ui::SB_PAGELEFT, 0},           {ui::SB_PAGELEFT, 0},
             {ui::SB_THUMBTRACK, thumb + 9}, {ui::SB_THUMBTRACK, thumb + 4},
             {ui::SB_THUMBTRACK, thumb - 3}};
         int moved = 0;
         int cleanCopies = 0;
         for (const auto& [code, position] : steps) {
-            const int32_t before = view->imageLeft;
             const int32_t width = view->workingImage.Width();
             view->stripImage = gfx::Bitmap();
             view->EvHScroll(code, position);
             SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
-            if (view->imageLeft == before)
-                continue;
-            // At the view's end the window's part narrows: it is drawn afresh.
-            if (view->workingImage.Width() == width) {
+            // A step that exposed columns the image did not hold drew only those.
+            if (!view->stripImage.IsNull()) {
                 ++moved;
-                ASSERT_FALSE(view->stripImage.IsNull()) << "a strip was drawn";
+                EXPECT_EQ(view->workingImage.Width(), width) << "the image was not drawn afresh";
                 EXPECT_LT(view->stripImage.Width(), view->workingImage.Width());
             }
             EXPECT_EQ(differing(view->workingImage, whole), 0) << "the window with its memos";
@@ -671,8 +675,8 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
 }
 
 // The window's part is as wide at the view's two ends as between them: a page step from the
-// start, or back from the end, moves the columns held and draws only the strip it exposes, and
-// the window holds the whole view's pixels after each step.
+// start, or back from the end, keeps the columns held and draws only the strip it exposes, if
+// any, and the window holds the whole view's pixels after each step.
 TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
 {
     HorzDlg* view = OpenLateral(Lateral());
@@ -685,6 +689,7 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
                                               {ui::SB_PAGERIGHT, 0}};
     for (const auto& [code, position] : steps) {
         const int32_t width = view->workingImage.Width();
+        const int32_t left = view->imageLeft;
         const int32_t before = view->horizontalOffset;
         view->stripImage = gfx::Bitmap();
         view->EvHScroll(code, position);
@@ -695,7 +700,8 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
         ASSERT_LE(shown + view->client.right, view->workingImage.Width());
         if (code != ui::SB_THUMBPOSITION) {
             EXPECT_EQ(view->workingImage.Width(), width) << "the window's part keeps its width";
-            EXPECT_FALSE(view->stripImage.IsNull()) << "only the exposed strip was drawn";
+            EXPECT_TRUE(!view->stripImage.IsNull() || view->imageLeft == left)
+                << "only the exposed strip was drawn, or nothing";
         }
         int differing = 0;
         for (int32_t y = 0; y < view->workingImage.Height(); ++y)
@@ -706,6 +712,77 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
                                  : 0;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// The working image has room beside the window's columns: page steps draw what they expose into
+// it, a page ahead at a time, and the columns held move only every few pages, when the window
+// leaves the image.
+TEST_F(HorizontalRender, PageStepsDrawAheadAndMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheImage)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->horizontalOffset, view->leftMargin);
+    const gfx::Bitmap whole = WholeView(*view);
+    constexpr int kPages = 12;
+    int moves = 0;
+    int runs = 0;
+    for (int page = 0; page < kPages; ++page) {
+        const int32_t left = view->imageLeft;
+        view->stripImage = gfx::Bitmap();
+        view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
+        runs += view->stripImage.IsNull() ? 0 : 1;
+        moves += view->imageLeft != left ? 1 : 0;
+        const int32_t shown = view->horizontalOffset - view->imageLeft;
+        ASSERT_GE(shown, 0);
+        ASSERT_LE(shown + view->client.right, view->workingImage.Width());
+        int differing = 0;
+        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
+            for (int32_t x = shown; x < shown + view->client.right; ++x)
+                differing += view->workingImage.Pixel(x, y) != whole.Pixel(view->imageLeft + x, y)
+                                 ? 1
+                                 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_LE(moves, kPages / 3);
+    EXPECT_GE(runs, kPages / 3);
+    EXPECT_LE(runs, kPages / 2 + 1) << "two pages or more a run";
+}
+
+// Nothing is copied onto the window surface to show the view: the surface is made only when a
+// drag draws on the window, and what the window shows is the same either way.
+TEST_F(HorizontalRender, TheWindowSurfaceIsMadeOnlyWhenADragDrawsOnTheWindow)
+{
+    HorzDlg* view = OpenLateral(Lateral());
+    ASSERT_NE(view, nullptr);
+    QPaintEvent paint(view->Window()->rect());
+    QCoreApplication::sendEvent(view->Window(), &paint);
+    view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    view->EvHScroll(ui::SB_LINELEFT, 0);
+    QCoreApplication::sendEvent(view->Window(), &paint);
+    EXPECT_TRUE(view->windowSurface.IsNull()) << "the scrolls and the paints copied nothing";
+
+    const gfx::Rect marker = view->path.endMarker;
+    view->horizontalOffset = marker.left + 5 - 300;
+    ASSERT_EQ(view->BlitView(view->leftMargin), 1);
+    const QImage before = view->ShownWindow().Image();
+    const gfx::Point anchor{view->leftMargin + 300, marker.top + 5};
+    view->EvLButtonDown(0, anchor);
+    ASSERT_TRUE(view->dipLine);
+    view->EvMouseMove(ui::MK_LBUTTON, {anchor.x + 200, anchor.y + 40});
+    EXPECT_FALSE(view->windowSurface.IsNull()) << "the dip line is drawn on the surface";
+    EXPECT_FALSE(view->ShownWindow().Image() == before) << "the dip line shows";
+    view->EvLButtonUp(0, {anchor.x + 200, anchor.y + 40});
+    EXPECT_FALSE(view->ShownWindow().Image() == before) << "the dip line stays after the drag";
+    // The next scroll shows the image over it again.
+    view->EvHScroll(ui::SB_LINERIGHT, 0);
+    view->EvHScroll(ui::SB_LINELEFT, 0);
+    const int32_t right = view->client.right - view->client.left;
+    const QImage after = view->ShownWindow().Image();
+    EXPECT_TRUE(after.copy(view->leftMargin, 0, right - view->leftMargin, after.height()) ==
+                before.copy(view->leftMargin, 0, right - view->leftMargin, before.height()))
+        << "the dip line is gone right of the margin strip";
 }
 
 TEST_F(HorizontalRender, AStationProjectedToTheBitIsLabelledPtb)

@@ -1,7 +1,10 @@
 // The horizontal view's pixels held to the images it drew when they were last looked over: the
 // window at the start, middle and end of a lateral at five inches, the first printed bands and the
 // saved image file. A change in how the view is drawn must leave every one of them as it was.
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QWidget>
 #include <QString>
 
 #include <string>
@@ -77,13 +80,78 @@ TEST_F(HorizontalViewPixels, TheWindowShowsTheSameAtTheStartMiddleAndEnd)
     ASSERT_EQ(view->scale, 5);
     ASSERT_GT(view->imageWidth, 3 * (view->client.right - view->client.left));
 
-    ExpectAsBefore(view->windowSurface.Image(), "window-start");
+    ExpectAsBefore(view->ShownWindow().Image(), "window-start");
     view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 2);
-    ExpectAsBefore(view->windowSurface.Image(), "window-middle");
+    ExpectAsBefore(view->ShownWindow().Image(), "window-middle");
     view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange);
-    ExpectAsBefore(view->windowSurface.Image(), "window-end");
+    ExpectAsBefore(view->ShownWindow().Image(), "window-end");
     view->EvHScroll(ui::SB_PAGELEFT, 0);
-    ExpectAsBefore(view->windowSurface.Image(), "window-page-before-end");
+    ExpectAsBefore(view->ShownWindow().Image(), "window-page-before-end");
+}
+
+// Whatever brought the window where it stands, it shows the margin strip and the whole view's
+// columns from the offset on, white past the view's end and below it.
+TEST_F(HorizontalViewPixels, TheWindowShowsTheWholeViewAfterEveryStepResizeAndEnd)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewWindow = view->Window();
+    const gfx::Bitmap whole = WholeView(*view);
+    const auto paint = [&] {
+        QPaintEvent event(viewWindow->rect());
+        QCoreApplication::sendEvent(viewWindow, &event);
+    };
+    const auto differing = [&] {
+        const gfx::Bitmap shown = view->ShownWindow();
+        EXPECT_EQ(shown.Width(), view->client.right - view->client.left);
+        // The window's own paint shows the same above its buttons and scroll bar.
+        const QImage painted = viewWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int32_t above = view->client.bottom - HorzDlg::kBottomBand;
+        EXPECT_TRUE(painted.copy(0, 0, shown.Width(), above) ==
+                    shown.Image().copy(0, 0, shown.Width(), above))
+            << "the paint shows what the window shows";
+        int count = 0;
+        for (int32_t y = 0; y < shown.Height(); ++y)
+            for (int32_t x = 0; x < shown.Width(); ++x) {
+                const int32_t column =
+                    x < view->leftMargin ? x : view->horizontalOffset + x - view->leftMargin;
+                const gfx::Color expected = column < whole.Width() && y < whole.Height()
+                                                ? whole.Pixel(column, y)
+                                                : gfx::kWhite;
+                count += shown.Pixel(x, y) != expected ? 1 : 0;
+            }
+        return count;
+    };
+    paint();
+    EXPECT_EQ(differing(), 0) << "opened";
+    const int thumb = HorzDlg::kScrollRange / 3;
+    const struct {
+        const char* name;
+        uint32_t code;
+        int position;
+    } steps[] = {{"line right", ui::SB_LINERIGHT, 0},     {"page right", ui::SB_PAGERIGHT, 0},
+                 {"page right again", ui::SB_PAGERIGHT, 0}, {"line left", ui::SB_LINELEFT, 0},
+                 {"page left", ui::SB_PAGELEFT, 0},       {"thumb drag", ui::SB_THUMBTRACK, thumb},
+                 {"short drag", ui::SB_THUMBTRACK, thumb + 7}, {"back", ui::SB_THUMBTRACK, thumb - 5},
+                 {"at the end", ui::SB_THUMBPOSITION, HorzDlg::kScrollRange},
+                 {"past the end", ui::SB_PAGERIGHT, 0},   {"back from the end", ui::SB_PAGELEFT, 0},
+                 {"at the start", ui::SB_THUMBPOSITION, 0},
+                 {"before the start", ui::SB_LINELEFT, 0}, {"on from the start", ui::SB_PAGERIGHT, 0}};
+    for (const auto& step : steps) {
+        view->EvHScroll(step.code, step.position);
+        EXPECT_EQ(differing(), 0) << step.name << ", the window from " << view->horizontalOffset;
+    }
+    // Wider than the room the image keeps beside the window's columns, too.
+    for (const int32_t width : {view->client.right - 300, view->client.right + 200, 2600}) {
+        viewWindow->resize(width, viewWindow->height());
+        QCoreApplication::processEvents();
+        paint();
+        ASSERT_EQ(view->client.right, width);
+        EXPECT_EQ(differing(), 0) << "sized to " << width;
+        EXPECT_LE(view->workingImage.Width(), width + 2 * kSpareColumns + kMostRoomColumns);
+        view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        EXPECT_EQ(differing(), 0) << "a page on at " << width;
+    }
 }
 
 TEST_F(HorizontalViewPixels, ThePrintedBandsAreTheSame)

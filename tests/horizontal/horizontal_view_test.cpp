@@ -316,7 +316,7 @@ TEST_F(HorizontalView, ViewHeaderShowsTheHeaderBlockInTheMarginItOpens)
     view->settings.drawHeader = 0;
     const auto inkInHeaderFields = [view] {
         int ink = 0;
-        const gfx::Bitmap& shown = view->windowSurface;
+        const gfx::Bitmap shown = view->ShownWindow();
         for (int32_t y = 10; y < std::min(shown.Height(), 200); ++y)
             for (int32_t x = HorzDlg::kNarrowMargin; x < std::min(shown.Width(), 480); ++x)
                 ink += shown.Pixel(x, y) != gfx::kWhite;

@@ -50,6 +50,7 @@ void HorzDlg::DeleteDragDc()
 
 void HorzDlg::DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw)
 {
+    HoldShownOnSurface();
     if (windowSurface.IsNull())
         return;
     {

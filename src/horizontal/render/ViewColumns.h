@@ -42,3 +42,29 @@ inline ViewColumns HeldColumns(const ViewColumns& drawn, int32_t viewWidth)
     const int32_t end = drawn.End() < viewWidth ? drawn.End() - kSpareColumns : drawn.End();
     return {first, std::max(end - first, int32_t{0})};
 }
+
+// The columns both runs share; of no width when they share none.
+inline ViewColumns SharedColumns(const ViewColumns& a, const ViewColumns& b)
+{
+    const int32_t first = std::max(a.first, b.first);
+    return {first, std::max(std::min(a.End(), b.End()) - first, int32_t{0})};
+}
+
+// The most columns of room beside the window's: some pages of scrolling, whatever the screen.
+inline constexpr int32_t kMostRoomColumns = 2048;
+
+// The working image's columns for the window's columns `window`: as many again beside them (at
+// most kMostRoomColumns), so that a scroll draws what it exposes into columns the image already
+// has and moves the columns held only when the window leaves them. The room lies past the window
+// in the direction it goes (right when towards is above 0, left below 0), on both sides alike
+// when it is 0; always within the view.
+inline ViewColumns ImageColumnsAround(const ViewColumns& window, int32_t viewWidth, int towards)
+{
+    const int32_t wide = std::clamp(window.width + std::min(window.width, kMostRoomColumns),
+                                    int32_t{1}, std::max(viewWidth, 1));
+    const int32_t room = wide - window.width;
+    const int32_t first = towards > 0   ? window.first
+                          : towards < 0 ? window.End() - wide
+                                        : window.first - room / 2;
+    return {std::clamp(first, int32_t{0}, std::max(viewWidth - wide, 0)), wide};
+}

@@ -1,12 +1,13 @@
-// Showing the view image: the scrolled copy onto the window, the fixed left margin strip, and
-// the clean copy put back under the memos.
+// Showing the view image: the working image's columns and the fixed left margin strip as the
+// paint draws them on the window, the surface drags draw on, and the clean copy put back under
+// the memos.
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "horizontal/HorzDlg.h"
 #include "horizontal/input/HorzNoteEdit.h"
-#include "platform/gfx/BitmapColumns.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/MessageHost.h"
 
@@ -23,9 +24,12 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
 {
     const int32_t width = std::max(client.right - client.left, 1);
     const int32_t height = std::max(client.bottom - client.top, 1);
-    if (windowSurface.IsNull() || windowSurface.Width() != width ||
-        windowSurface.Height() != height)
-        windowSurface = gfx::Bitmap(width, height);
+    if (surfaceWidth_ != width || surfaceHeight_ != height) {
+        surfaceWidth_ = width;
+        surfaceHeight_ = height;
+        windowSurface = gfx::Bitmap();
+        surfaceComposed_ = false;
+    }
     // A scroll or a wider window shows another part of the view: it is drawn first.
     if (windowRangeDrawn_)
         (void)DrawWindowRange();
@@ -33,24 +37,95 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
         ui::MessageBox("Image Failed, Close Drevano\n and then Start Drevano again", "");
         return false;
     }
-    // Every scroll copies the window's worth of columns: row by row, as a plain copy does.
-    gfx::CopyColumns(windowSurface, windowX, workingImage, horizontalOffset - imageLeft,
-                     workingImage.Width());
-    gfx::Canvas surface(windowSurface);
+    // Nothing is copied: the paint shows the image's columns and the strip where they now stand.
+    // Left of windowX the window keeps what it showed unless the strip is put there.
+    const bool stripKept = surfaceComposed_ && shownStrip_ && shownX_ == windowX;
+    const bool keepsLeft = windowX > 0 && !leftStripPending && !stripKept;
+    if (surfaceComposed_ && keepsLeft && (shownStrip_ || shownX_ < windowX))
+        HoldShownOnSurface();
+    shownX_ = windowX;
+    shownOffset_ = horizontalOffset;
+    shownStrip_ = leftStripPending || stripKept;
+    leftStripPending = false;
+    surfaceComposed_ = true;
+    return true;
+}
+
+void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
+{
+    // Before the first blit and after the release there is nothing to show.
+    if (surfaceWidth_ <= 0 || (workingImage.IsNull() && windowSurface.IsNull()))
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int32_t width = surfaceWidth_;
+    const int32_t height = surfaceHeight_;
+    if (!surfaceComposed_) {
+        if (withSurface)
+            PaintSurfacePart(painter, {0, 0, width, height});
+        return;
+    }
+    if (withSurface && !shownStrip_ && shownX_ > 0)
+        PaintSurfacePart(painter, {0, 0, shownX_, height});
+    if (workingImage.IsNull())
+        return;
+    // Columns left of either the window or the image are left out.
+    const int32_t before = std::max({0, -shownX_, imageLeft - shownOffset_});
+    const int32_t from = shownOffset_ - imageLeft + before;
+    const int32_t columns = std::min(workingImage.Width() - from, width - shownX_ - before);
+    const int32_t rows = std::min(workingImage.Height(), height);
+    if (columns > 0 && rows > 0)
+        painter.drawImage(QPoint(shownX_ + before, 0), workingImage.Image(),
+                          QRect(from, 0, columns, rows));
     // A narrower image than the last one leaves nothing of the last one beside it.
-    const int32_t imageRight = windowX + imageLeft + workingImage.Width() - horizontalOffset;
+    const int32_t imageRight = shownX_ + imageLeft + workingImage.Width() - shownOffset_;
     if (imageRight < width)
-        surface.FillRect({imageRight, 0, width, height}, gfx::Brush::Solid(gfx::kWhite));
+        painter.fillRect(QRect(imageRight, 0, width - imageRight, height), Qt::white);
     if (workingImage.Height() < height)
-        surface.FillRect({0, workingImage.Height(), width, height}, gfx::Brush::Solid(gfx::kWhite));
-    if (leftStripPending) {
+        painter.fillRect(QRect(0, workingImage.Height(), width, height - workingImage.Height()),
+                         Qt::white);
+    if (shownStrip_) {
         const bool ownStrip = !marginImage.IsNull();
         const gfx::Bitmap& strip = ownStrip ? marginImage : workingImage;
-        (void)surface.BitBlt(0, 0, leftMargin, strip.Height(), strip, ownStrip ? 0 : -imageLeft,
-                             0, gfx::BlitOp::SrcCopy);
-        leftStripPending = false;
+        painter.drawImage(QRect(0, 0, leftMargin, strip.Height()), strip.Image(),
+                          QRect(ownStrip ? 0 : -imageLeft, 0, leftMargin, strip.Height()));
     }
-    return true;
+}
+
+void HorzDlg::PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const
+{
+    const QRect place(part.left, part.top, part.Width(), part.Height());
+    if (windowSurface.IsNull())
+        painter.fillRect(place, Qt::white);
+    else
+        painter.drawImage(place.topLeft(), windowSurface.Image(), place);
+}
+
+void HorzDlg::HoldShownOnSurface()
+{
+    if (windowSurface.IsNull()) {
+        if (surfaceWidth_ <= 0)
+            return;
+        windowSurface = gfx::Bitmap(surfaceWidth_, surfaceHeight_);
+    }
+    if (!surfaceComposed_)
+        return;
+    {
+        QPainter painter(&windowSurface.Image());
+        PaintShown(painter, false);
+    }
+    surfaceComposed_ = false;
+}
+
+gfx::Bitmap HorzDlg::ShownWindow() const
+{
+    if (surfaceWidth_ <= 0)
+        return gfx::Bitmap();
+    gfx::Bitmap shown(surfaceWidth_, surfaceHeight_);
+    {
+        QPainter painter(&shown.Image());
+        PaintShown(painter, true);
+    }
+    return shown;
 }
 
 void HorzDlg::RestoreCleanImage()

@@ -1,28 +1,82 @@
-// The window's part of the view as the view scrolls: a short scroll moves the columns the working
-// image holds along and draws only the strip it exposes; anything else draws the part afresh.
+// The window's part of the view as the view scrolls: the working image has room beside the
+// window's columns, a scroll draws only the columns it exposes, and the columns held move only
+// when the window leaves the image; anything else draws the window's columns afresh.
+#include <QImage>
+
 #include <algorithm>
 
 #include "horizontal/HorzDlg.h"
 #include "platform/gfx/BitmapColumns.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/ui/MessageHost.h"
+
+namespace {
+
+// Two page steps: a page step draws the next page ahead with its own.
+constexpr int32_t kLeastRun = 1000;
+
+// Only columns drawn are ever shown: the room beside them is left as it comes until a scroll
+// draws it.
+gfx::Bitmap UnfilledImage(int32_t width, int32_t height)
+{
+    return gfx::Bitmap(QImage(width, height, QImage::Format_RGB32));
+}
+
+// target, of columns `to`, takes the columns `kept` of source, which holds columns from `from` on.
+gfx::Bitmap KeepColumns(const gfx::Bitmap& source, int32_t from, const ViewColumns& to,
+                        const ViewColumns& kept)
+{
+    gfx::Bitmap target = UnfilledImage(to.width, source.Height());
+    gfx::CopyColumns(target, kept.first - to.first, source, kept.first - from, kept.width);
+    return target;
+}
+
+} // namespace
 
 bool HorzDlg::DrawWindowRange()
 {
     // From the offset as wide as the window: a blit at window x 0 shows that much of it.
-    const ViewColumns drawn =
+    const ViewColumns window =
         WindowColumns(horizontalOffset, client.right - client.left, imageWidth);
-    if (windowRangeDrawn_ && !workingImage.IsNull() && imageLeft == drawn.first &&
-        workingImage.Width() == drawn.width && workingImage.Height() == imageHeight)
+    if (windowRangeDrawn_ && MoveWindowRange(window))
         return true;
-    if (windowRangeDrawn_ && MoveWindowRange(drawn))
-        return true;
-    windowRangeDrawn_ = DrawViewRange(workingImage, drawn.first, drawn.width);
-    heldColumns_ = windowRangeDrawn_ ? HeldColumns(drawn, imageWidth) : ViewColumns{0, 0};
+    windowRangeDrawn_ = DrawWindowAfresh(window);
     return windowRangeDrawn_;
+}
+
+bool HorzDlg::DrawWindowAfresh(const ViewColumns& window)
+{
+    CloseImageDc();
+    heldColumns_ = {0, 0};
+    const ViewColumns image = ImageColumnsAround(window, imageWidth, 0);
+    imageLeft = image.first;
+    cleanCopyOwed = false;
+    if (workingImage.IsNull() || workingImage.Width() != image.width ||
+        workingImage.Height() != imageHeight) {
+        workingImage = gfx::Bitmap();
+        cleanImage = gfx::Bitmap();
+        workingImage = UnfilledImage(image.width, imageHeight);
+        if (workingImage.IsNull()) {
+            ui::MessageBox("Image Memory allocation failed", "");
+            SetFocus();
+            return false;
+        }
+    }
+    gfx::Bitmap columns = gfx::ColumnsOf(workingImage, window.first - imageLeft, window.width);
+    if (columns.IsNull() || !DrawLayersRange(columns, window.first, window.width))
+        return false;
+    // The working image is clean until the memos: the first one drawn takes the copy.
+    cleanCopyOwed = true;
+    if (settings.drawMemos != 0)
+        DrawMemos();
+    CloseImageDc();
+    heldColumns_ = HeldColumns(window, imageWidth);
+    return true;
 }
 
 bool HorzDlg::DrawMarginStrip()
 {
-    if (!windowRangeDrawn_ || imageLeft != 0 || workingImage.Width() < leftMargin)
+    if (!windowRangeDrawn_ || heldColumns_.first != 0 || heldColumns_.End() < leftMargin)
         return DrawViewRangeAround(marginImage, 0, leftMargin) >= 0;
     // The window's part holds the view's pixels from its first column on, memos and all, as a
     // pass of its own over the strip would draw them.
@@ -37,62 +91,105 @@ void HorzDlg::ForgetWindowColumns()
     heldColumns_ = {0, 0};
 }
 
-bool HorzDlg::MoveWindowRange(const ViewColumns& to)
+bool HorzDlg::MoveWindowRange(const ViewColumns& window)
 {
-    if (workingImage.IsNull() || workingImage.Width() != to.width ||
-        workingImage.Height() != imageHeight)
+    if (workingImage.IsNull() || workingImage.Height() != imageHeight)
         return false;
-    const int32_t keptFirst = std::max(to.first, heldColumns_.first);
-    const int32_t keptEnd = std::min(to.End(), heldColumns_.End());
-    // With little in common the part is drawn afresh for less.
-    if (keptEnd - keptFirst < to.width / 4)
+    // The image moves only when the window leaves it, with the room the way the window went; a
+    // window of another width takes an image of its own width around it.
+    ViewColumns image{imageLeft, workingImage.Width()};
+    const int towards = window.first < image.first ? -1 : (window.End() > image.End() ? 1 : 0);
+    if (towards != 0 || image.width != ImageColumnsAround(window, imageWidth, 0).width)
+        image = ImageColumnsAround(window, imageWidth, towards);
+    const ViewColumns whole = HeldColumns(window, imageWidth);
+    ViewColumns held = SharedColumns(heldColumns_, image);
+    // With little in common the window's columns are drawn afresh for less.
+    if (SharedColumns(held, whole).width < whole.width / 4)
         return false;
     CloseImageDc();
-    // Memos drawn over the working image are drawn again over the moved clean copy.
+    // Memos drawn over the working image are drawn again over the columns drawn into the clean
+    // copy beside it.
     const bool memosOver = !cleanCopyOwed && !cleanImage.IsNull();
-    gfx::Bitmap& layers = memosOver ? cleanImage : workingImage;
-    gfx::ShiftColumns(layers, imageLeft - to.first);
-    imageLeft = to.first;
+    if (image.width != workingImage.Width()) {
+        workingImage = KeepColumns(workingImage, imageLeft, image, held);
+        cleanImage = memosOver ? KeepColumns(cleanImage, imageLeft, image, held) : gfx::Bitmap();
+        if (workingImage.IsNull() || (memosOver && cleanImage.IsNull()))
+            return false;
+    } else if (image.first != imageLeft) {
+        gfx::ShiftColumns(workingImage, imageLeft - image.first);
+        if (memosOver)
+            gfx::ShiftColumns(cleanImage, imageLeft - image.first);
+    }
+    imageLeft = image.first;
     heldColumns_ = {0, 0};
-    // Exposed columns the window does not show (spare ones the last range cut) stay undrawn.
-    const ViewColumns needed = HeldColumns(to, imageWidth);
-    const bool drawLeft = keptFirst > needed.first;
-    const bool drawRight = keptEnd < needed.End();
-    if ((drawLeft && !DrawExposedColumns(layers, {to.first, keptFirst - to.first})) ||
-        (drawRight && !DrawExposedColumns(layers, {keptEnd, to.End() - keptEnd})))
-        return false;
-    const int32_t heldFirst = drawLeft ? needed.first : keptFirst;
-    const int32_t heldEnd = drawRight ? needed.End() : keptEnd;
-    if (memosOver)
-        gfx::CopyColumns(workingImage, 0, cleanImage, 0, to.width);
-    cleanCopyOwed = !memosOver;
-    heldColumns_ = {heldFirst, heldEnd - heldFirst};
-    if (settings.drawMemos != 0)
+    gfx::Bitmap& layers = memosOver ? cleanImage : workingImage;
+    // Where the image has room, a run is drawn at least kLeastRun wide: fewer and wider runs
+    // draw fewer spare columns.
+    const ViewColumns holdable = HeldColumns(image, imageWidth);
+    const int32_t leftFirst = std::min(whole.first, std::max(held.first - kLeastRun, holdable.first));
+    const int32_t rightEnd = std::max(whole.End(), std::min(held.End() + kLeastRun, holdable.End()));
+    const ViewColumns exposed[] = {{leftFirst, whole.first < held.first ? held.first - leftFirst : 0},
+                                   {held.End(), whole.End() > held.End() ? rightEnd - held.End() : 0}};
+    bool drawn = false;
+    for (const ViewColumns& run : exposed) {
+        if (run.width <= 0)
+            continue;
+        if (!DrawExposedColumns(layers, run, held) || (memosOver && !DrawMemosOver(run, held)))
+            return false;
+        const int32_t first = std::min(held.first, run.first);
+        held = {first, std::max(held.End(), run.End()) - first};
+        drawn = true;
+    }
+    heldColumns_ = held;
+    if (drawn && !memosOver && settings.drawMemos != 0) {
         DrawMemos();
-    CloseImageDc();
+        CloseImageDc();
+    }
     return true;
 }
 
-bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed)
+bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
+                                 const ViewColumns& held)
 {
-    if (exposed.width <= 0)
+    return DrawOverColumns(layers, exposed, held, [this](gfx::Bitmap& columns, const ViewColumns& over) {
+        return DrawLayersRange(columns, over.first, over.width);
+    });
+}
+
+bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
+{
+    gfx::CopyColumns(workingImage, run.first - imageLeft, cleanImage, run.first - imageLeft,
+                     run.width);
+    if (settings.drawMemos == 0)
         return true;
-    // The exposed columns are drawn straight into layers, with spare columns over the kept ones
-    // beside them to take the outlines the drawing's edge cuts; those are put back after. The
-    // image's own edge on the other side is cut as any drawn range's is.
-    const bool keptLeft = exposed.first > imageLeft;
-    const int32_t first = std::max(keptLeft ? exposed.first - kSpareColumns : exposed.first, imageLeft);
-    const int32_t end =
-        std::min(keptLeft ? exposed.End() : exposed.End() + kSpareColumns, imageLeft + layers.Width());
-    const int32_t spareFirst = keptLeft ? first : exposed.End();
-    const int32_t spareWidth = keptLeft ? exposed.first - first : end - exposed.End();
-    if (stripImage.IsNull() || stripImage.Width() != kSpareColumns ||
-        stripImage.Height() != layers.Height())
-        stripImage = gfx::Bitmap(kSpareColumns, layers.Height());
-    gfx::CopyColumns(stripImage, 0, layers, spareFirst - imageLeft, spareWidth);
-    gfx::Bitmap columns = gfx::ColumnsOf(layers, first - imageLeft, end - first);
-    if (columns.IsNull() || !DrawLayersRange(columns, first, end - first))
-        return false;
-    gfx::CopyColumns(layers, spareFirst - imageLeft, stripImage, 0, spareWidth);
-    return true;
+    // Drawn over the whole image within a clip, the memos' text is cut nowhere but where the
+    // image's own edges cut it; the outlines the clip cuts fall in the spare columns put back.
+    return DrawOverColumns(workingImage, run, held, [this](gfx::Bitmap&, const ViewColumns& over) {
+        gfx::Canvas& dc = ImageDc();
+        dc.SetClipRect({over.first, 0, over.End(), workingImage.Height()});
+        DrawMemos();
+        CloseImageDc();
+        return true;
+    });
+}
+
+bool HorzDlg::DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,
+                              const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw)
+{
+    // The run is drawn with spare columns either side (within the image) to take the outlines
+    // the drawing's edges cut; those of the held columns are set aside and put back after.
+    const ViewColumns over = SharedColumns({run.first - kSpareColumns, run.width + 2 * kSpareColumns},
+                                           {imageLeft, image.Width()});
+    const ViewColumns keptLeft = SharedColumns({over.first, run.first - over.first}, held);
+    const ViewColumns keptRight = SharedColumns({run.End(), over.End() - run.End()}, held);
+    if (stripImage.IsNull() || stripImage.Width() != 2 * kSpareColumns ||
+        stripImage.Height() != image.Height())
+        stripImage = gfx::Bitmap(2 * kSpareColumns, image.Height());
+    gfx::CopyColumns(stripImage, 0, image, keptLeft.first - imageLeft, keptLeft.width);
+    gfx::CopyColumns(stripImage, kSpareColumns, image, keptRight.first - imageLeft, keptRight.width);
+    gfx::Bitmap columns = gfx::ColumnsOf(image, over.first - imageLeft, over.width);
+    const bool drawn = !columns.IsNull() && draw(columns, over);
+    gfx::CopyColumns(image, keptLeft.first - imageLeft, stripImage, 0, keptLeft.width);
+    gfx::CopyColumns(image, keptRight.first - imageLeft, stripImage, kSpareColumns, keptRight.width);
+    return drawn;
 }

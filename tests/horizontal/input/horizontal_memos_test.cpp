@@ -716,6 +716,33 @@ protected:
     {
         return {x - view.horizontalOffset + view.leftMargin, y};
     }
+    // A resize's rubber band shows on the window in XOR, and Escape wipes it with the editor.
+    static void ExpectBandShownThenWiped(HorzDlg& view)
+    {
+        const gfx::Rect corner = view.memoCorners[0];
+        const gfx::Point grab = OnWindow(view, corner.left + 1, corner.top + 1);
+        // Window pixels of the band's area that differ from the image under them.
+        const auto marked = [&] {
+            const gfx::Bitmap shown = view.ShownWindow();
+            int count = 0;
+            for (int32_t x = view.leftMargin + 1; x < grab.x + 160; ++x)
+                for (int32_t y = view.layout.sectionPlotTop; y < grab.y + 70; ++y)
+                    count += shown.Pixel(x, y) != view.ViewPixel(view.ImageX(x), y) ? 1 : 0;
+            return count;
+        };
+        ASSERT_EQ(marked(), 0) << "the window shows the image before the drag";
+        view.EvLButtonDown(ui::MK_CONTROL, grab);
+        view.EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 100, grab.y + 40});
+        view.EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
+        view.EvLButtonUp(ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
+        ASSERT_NE(view.MemoEditor(), nullptr);
+        ASSERT_GT(marked(), 50) << "the band on the window";
+
+        view.MemoEditor()->EvKeyDown(ui::VK_ESCAPE);
+        QPaintEvent paint(view.Window()->rect());
+        QCoreApplication::sendEvent(view.Window(), &paint);
+        EXPECT_EQ(marked(), 0) << "the band is gone with the editor";
+    }
 };
 
 TEST_F(HorizontalMemoDrags, ACtrlDragMovesTheMemoToTheDepthWhereItIsDropped)
@@ -762,29 +789,22 @@ TEST_F(HorizontalMemoDrags, EscapeAfterAResizeLeavesNoRubberBandOnTheWindow)
     ASSERT_NE(view, nullptr);
     QPaintEvent paint(view->Window()->rect());
     QCoreApplication::sendEvent(view->Window(), &paint); // the opening's own paint
-    const gfx::Rect corner = view->memoCorners[0];
-    const gfx::Point grab = OnWindow(*view, corner.left + 1, corner.top + 1);
-    // Window pixels of the band's area that differ from the image under them.
-    const auto marked = [&] {
-        int count = 0;
-        for (int32_t x = view->leftMargin + 1; x < grab.x + 160; ++x)
-            for (int32_t y = view->layout.sectionPlotTop; y < grab.y + 70; ++y)
-                count += view->windowSurface.Pixel(x, y) !=
-                                 view->ViewPixel(view->ImageX(x), y)
-                             ? 1
-                             : 0;
-        return count;
-    };
-    view->EvLButtonDown(ui::MK_CONTROL, grab);
-    view->EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 100, grab.y + 40});
-    view->EvMouseMove(ui::MK_LBUTTON | ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
-    view->EvLButtonUp(ui::MK_CONTROL, {grab.x + 150, grab.y + 60});
-    ASSERT_NE(view->MemoEditor(), nullptr);
-    ASSERT_GT(marked(), 50) << "the band on the window";
+    ExpectBandShownThenWiped(*view);
+}
 
-    view->MemoEditor()->EvKeyDown(ui::VK_ESCAPE);
+// The window scrolled a page onto the memo: the band is drawn over the columns the scroll showed.
+TEST_F(HorizontalMemoDrags, ABandOverAScrolledViewShowsAndIsWipedAsOverTheOpenedOne)
+{
+    HorzDlg* view = OpenWithPlacedMemo();
+    ASSERT_NE(view, nullptr);
+    const int32_t placed = view->horizontalOffset;
+    view->horizontalOffset = placed - 500;
+    view->RefreshMemos();
+    QPaintEvent paint(view->Window()->rect());
     QCoreApplication::sendEvent(view->Window(), &paint);
-    EXPECT_EQ(marked(), 0) << "the band is gone with the editor";
+    view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    ASSERT_EQ(view->horizontalOffset, placed);
+    ExpectBandShownThenWiped(*view);
 }
 
 TEST_F(HorizontalMemoDrags, TheResizeCornerOpensTheEditorOverTheRubberBand)

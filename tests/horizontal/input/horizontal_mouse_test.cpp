@@ -271,10 +271,11 @@ TEST_F(HorizontalMouse, ADipLineOneHundredFeetRightAndTenDownReadsItsInclination
               std::string::npos)
         << view->dipReadout;
     // The dashed line shows on the window: pixels along it differ from the image under them.
+    const gfx::Bitmap shown = view->ShownWindow();
     int changed = 0;
     for (int32_t px = anchor.x + 10; px < x; ++px) {
         const int32_t py = anchor.y + (y - anchor.y) * (px - anchor.x) / (x - anchor.x);
-        changed += view->windowSurface.Pixel(px, py) !=
+        changed += shown.Pixel(px, py) !=
                            view->ViewPixel(view->ImageX(px), py)
                        ? 1
                        : 0;
@@ -372,10 +373,10 @@ TEST_F(HorizontalMouse, APaintShowsTheDragsFrameAndLeavesTheFocusInTheEditor)
     view->EvLButtonDown(0, anchor);
     ASSERT_TRUE(view->dipLine);
     view->EvMouseMove(ui::MK_LBUTTON, {anchor.x + 200, anchor.y + 40});
-    const QImage dragged = view->windowSurface.Image().copy();
+    const QImage dragged = view->ShownWindow().Image();
 
     QCoreApplication::sendEvent(viewWindow, &paint);
-    EXPECT_TRUE(view->windowSurface.Image() == dragged) << "the dip line stays on the window";
+    EXPECT_TRUE(view->ShownWindow().Image() == dragged) << "the dip line stays on the window";
     view->EvLButtonUp(0, {anchor.x + 200, anchor.y + 40});
 
     view->EvLButtonDblClk(0, {view->leftMargin + 150, view->layout.sectionPlotTop + 80});
@@ -394,15 +395,29 @@ TEST_F(HorizontalMouse, WindowBeyondANarrowerImageIsLeftBlank)
 {
     HorzDlg* view = OpenLateral();
     ASSERT_NE(view, nullptr);
-    {
-        gfx::Canvas dc(view->windowSurface);
-        dc.FillRect({0, 0, view->windowSurface.Width(), view->windowSurface.Height()},
-                    gfx::Brush::Solid(gfx::kBlack));
+    // Once with the window showing the image as it stands, once with a dip line drawn on it,
+    // the surface it was drawn on then blackened whole.
+    for (const bool drawnOn : {false, true}) {
+        SCOPED_TRACE(drawnOn ? "drawn on" : "the image as it stands");
+        const gfx::Rect marker = view->path.endMarker;
+        view->horizontalOffset = marker.left + 5 - 300;
+        ASSERT_EQ(view->BlitView(view->leftMargin), 1);
+        if (drawnOn) {
+            const gfx::Point anchor{view->leftMargin + 300, marker.top + 5};
+            view->EvLButtonDown(0, anchor);
+            ASSERT_TRUE(view->dipLine);
+            view->EvMouseMove(ui::MK_LBUTTON, {anchor.x + 200, anchor.y + 40});
+            gfx::Canvas dc(view->windowSurface);
+            dc.FillRect({0, 0, view->windowSurface.Width(), view->windowSurface.Height()},
+                        gfx::Brush::Solid(gfx::kBlack));
+        }
+        // The image ends 200 pixels left of the window's right edge.
+        view->horizontalOffset = view->imageWidth - (view->client.right - view->leftMargin) + 200;
+        ASSERT_EQ(view->BlitView(view->leftMargin), 1);
+        EXPECT_EQ(view->ShownWindow().Pixel(view->client.right - 100, 100), gfx::kWhite);
+        if (drawnOn)
+            view->EvLButtonUp(0, {view->leftMargin + 500, marker.top + 45});
     }
-    // The image ends 200 pixels left of the window's right edge.
-    view->horizontalOffset = view->imageWidth - (view->client.right - view->leftMargin) + 200;
-    ASSERT_EQ(view->BlitView(view->leftMargin), 1);
-    EXPECT_EQ(view->windowSurface.Pixel(view->client.right - 100, 100), gfx::kWhite);
 }
 
 TEST_F(HorizontalMouse, TextTypedInTheEditorIsSettledBeforeTheMemoDialogAScrollOrTheClose)
