@@ -76,6 +76,8 @@ struct LongLateralView {
             std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, kScaleModeFiveInches);
         view->Create(false);
         view->Window()->setGeometry(20, 60, kLongViewWidth, kLongViewHeight);
+        // As the menu places it: the first image is built for the placed size.
+        view->EvSize();
         (void)view->Recompute(true);
         return view;
     }
