@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,24 @@ void WriteLongLateral(const std::string& path)
                                  records.size() * sizeof(RECORD)));
 }
 
+// Three tops along the lateral's TVD, each line running the whole lateral from its first MD.
+std::vector<TOPSEX> LongLateralTops()
+{
+    std::vector<TOPSEX> tops;
+    for (const int32_t tvd : {10120, 10160, 10240}) {
+        TOPSEX& top = tops.emplace_back();
+        top.depth = kLongLateralTop + 100;
+        top.number = static_cast<int32_t>(tops.size());
+        top.tvd = static_cast<float>(tvd);
+        top.onHorizontal = 1;
+        top.colour = 0x000080C0u + static_cast<uint32_t>(tvd % 7);
+        std::snprintf(top.text, sizeof top.text, "Top %d", tvd);
+    }
+    return tops;
+}
+
 struct LongLateralView {
-    LongLateralView()
+    explicit LongLateralView(bool withTops = false)
     {
         const std::string folder = MakeBenchFolder();
         window.dataFolder = folder;
@@ -67,6 +84,8 @@ struct LongLateralView {
         window.currentDepth = kLongLateralEnd;
         window.wellFileOpen = true;
         window.ScanSurveys();
+        if (withTops)
+            window.tops = LongLateralTops();
     }
 
     // The view as the menu opens it at five inches, in a window of a wide screen's size.
@@ -98,9 +117,9 @@ double ImagesMegabytes(const HorzDlg& view)
     return bytes / 1e6;
 }
 
-void BM_HorizontalLongLateralOpenAndScroll(benchmark::State& state)
+void OpenAndScroll(benchmark::State& state, bool withTops)
 {
-    LongLateralView lateral;
+    LongLateralView lateral(withTops);
     double megabytes = 0;
     int32_t width = 0;
     const auto start = BaselineClock::now();
@@ -125,6 +144,19 @@ void BM_HorizontalLongLateralOpenAndScroll(benchmark::State& state)
     state.counters["images_MB"] = megabytes;
     state.counters["view_width"] = width;
 }
+void BM_HorizontalLongLateralOpenAndScroll(benchmark::State& state)
+{
+    OpenAndScroll(state, false);
+}
 BENCHMARK(BM_HorizontalLongLateralOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same with formation tops on the view, whose lines run the lateral's length.
+void BM_HorizontalLongLateralWithTopsOpenAndScroll(benchmark::State& state)
+{
+    OpenAndScroll(state, true);
+}
+BENCHMARK(BM_HorizontalLongLateralWithTopsOpenAndScroll)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "support/PackedValue.h"
 #include "horizontal/HorzDlg.h"
+#include "horizontal/LevelTrace.h"
 #include "horizontal/layers/HorizontalCurves.h"
 
 namespace {
@@ -269,10 +270,7 @@ TEST(HorizontalGammaCurve, OnTheWellTrackOffsetsFromTheTraceAndMakesNoBackup)
     std::vector<CURVERECORD> curve(7000);
     curve[6001].values[curve_value::kGamma] = 50;
     curve[6002].values[curve_value::kGamma] = 50;
-    std::vector<gfx::Point> trace(100);
-    for (int32_t j = 0; j < 100; ++j)
-        trace[static_cast<std::size_t>(j)] = {50 + j, 400};
-    const PathTrace track(trace);
+    const PathTrace track = LevelTrace(100, {50, 400});
     const std::vector<float> slope = {0.25f, 2.0f};
     std::vector<RECORD> rows = Rows(2);
     Points out;

@@ -9,6 +9,7 @@
 
 #include "support/PackedValue.h"
 #include "horizontal/HorizontalViewFixture.h"
+#include "horizontal/LevelTrace.h"
 #include "horizontal/header/SurveyLabelText.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
@@ -142,7 +143,7 @@ TEST_F(HorizontalPathPictures, SurveyLabelsAppearOnlyAtTheFiveInchScale)
 TEST_F(HorizontalPathPictures, LithologyFollowsThePathUpToTheCurrentDepth)
 {
     Take(40);
-    view->path.trace = PathTrace(std::vector<gfx::Point>(3000, gfx::Point{0, 300}));
+    view->path.trace = LevelTrace(3000, {kPathMargin, 300});
     window->currentDepth = 6010;
     for (int32_t depth = 6002; depth <= 6020; depth += 2)
         SetFixedText(Row(depth).lithology, "100d");
@@ -162,7 +163,7 @@ TEST_F(HorizontalPathPictures, CoarseLithologyRowsStopBeforeTheRowBeingDrilled)
     for (const int32_t current : {6100, 6060}) {
         Take(100);
         view->scale = 1;
-        view->path.trace = PathTrace(std::vector<gfx::Point>(3000, gfx::Point{0, 300}));
+        view->path.trace = LevelTrace(3000, {kPathMargin, 300});
         window->currentDepth = current;
         for (int32_t depth = 6002; depth <= 6198; depth += 2)
             SetFixedText(Row(depth).lithology, "100d");

@@ -515,35 +515,55 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
 
 // The gas curves are built only as far right as the ranges drawn so far reach: the window paged
 // along from the start holds the gas of the whole view drawn from a whole build, whatever the
-// pens.
+// pens, the fills behind the total gas and the wrapped rate and their outlines too.
 TEST_F(HorizontalRender, TheWindowPagedAlongDrawsTheWholeViewsGas)
 {
     WellBuilder well = Lateral();
     for (int32_t depth = 6000; depth < 8400; depth += 2) {
         well.Gas(depth, static_cast<float>((depth / 2) % 70));
         well.At(depth).c1 = static_cast<float>((depth / 4) % 40);
+        // Rates past full scale now and then, whose wrapped trace is filled.
+        RECORD& r = well.At(depth);
+        r.drillRateShallowFoot = r.drillRateDeepFoot = depth % 100 < 30 ? 40.0f : 1.0f;
     }
+    constexpr gfx::Color kTotalColour = gfx::Rgb(200, 0, 0);
+    constexpr gfx::Color kC1Colour = gfx::Rgb(0, 160, 0);
+    const gfx::Pen solidTotal{gfx::PenStyle::Solid, 1, kTotalColour};
+    const gfx::Pen solidC1{gfx::PenStyle::Solid, 1, kC1Colour};
     struct Case {
         const char* name;
+        gfx::Pen totalPen; // the rate's too
         gfx::Pen c1Pen;
+        bool fillBehindGas;
     };
     const Case cases[] = {
-        {"solid pens", {gfx::PenStyle::Solid, 1, gfx::Rgb(0, 160, 0)}},
-        {"a dashed C1 pen", {gfx::PenStyle::Dash, 1, gfx::Rgb(0, 160, 0)}},
-        {"a wide C1 pen", {gfx::PenStyle::Solid, 3, gfx::Rgb(0, 160, 0)}},
+        {"solid pens", solidTotal, solidC1, false},
+        {"a dashed C1 pen", solidTotal, {gfx::PenStyle::Dash, 1, kC1Colour}, false},
+        {"a wide C1 pen", solidTotal, {gfx::PenStyle::Solid, 3, kC1Colour}, false},
+        {"dashed total gas and rate pens", {gfx::PenStyle::Dash, 1, kTotalColour}, solidC1,
+         false},
+        {"the fill behind the gas", solidTotal, solidC1, true},
+        {"the fill under a dashed total pen", {gfx::PenStyle::Dash, 1, kTotalColour}, solidC1,
+         true},
+        {"the fill under a dotted total pen", {gfx::PenStyle::Dot, 1, kTotalColour}, solidC1,
+         true},
+        {"the fill under a wide total pen", {gfx::PenStyle::Solid, 3, kTotalColour}, solidC1,
+         true},
     };
     HorzDlg* view = OpenLateral(well);
     ASSERT_NE(view, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window->colourPens[colour_item::kTotalGas] = {gfx::PenStyle::Solid, 1, gfx::Rgb(200, 0, 0)};
+        window->colourPens[colour_item::kTotalGas] = c.totalPen;
+        window->colourPens[colour_item::kRates] = c.totalPen;
         window->colourPens[colour_item::kTotalGas + 1] = c.c1Pen;
         view->settings.numberOfGases = 1;
-        view->settings.fillBehindGas = 0;
+        view->settings.fillBehindGas = c.fillBehindGas ? 1 : 0;
         // Opened at its far end, the window needs every point: the whole view drawn then is the
         // whole build's.
         view->horizontalOffset = view->imageWidth;
         ASSERT_EQ(view->Recompute(false), 1);
+        ASSERT_TRUE(view->curvePoints.rateWrapped);
         const QImage whole = WholeView(*view).Image();
         view->horizontalOffset = view->leftMargin;
         ASSERT_EQ(view->Recompute(false), 1);

@@ -1,8 +1,10 @@
 // The formation tops on the horizontal view: the section lookups, where each top's line runs and
 // drops with the dip, the lines and labels read back from the image, and the traces taken of them.
+#include <algorithm>
 #include <cmath>
 
 #include "horizontal/HorizontalTopsFixture.h"
+#include "platform/ui/VirtualKeys.h"
 #include "support/PackedValue.h"
 
 namespace {
@@ -169,10 +171,10 @@ TEST_F(HorizontalTopsTest, TheTraceFollowsTheDrawnLine)
     ASSERT_TRUE(trace.tracedThisRender);
     // Each section's trace starts afresh: the first y is that of the last section traced.
     const double drop = 1000 * 0.017454546 * 2 * kPerFoot;
-    EXPECT_NEAR(trace.firstY, 200 + drop, 2);
+    EXPECT_NEAR(trace.FirstY(), 200 + drop, 2);
     const double slope = drop / 5000;
     for (int32_t column : {5000, 7000, 9990}) {
-        const gfx::Point p = trace.points[static_cast<std::size_t>(column)];
+        const gfx::Point p = trace.At(static_cast<std::size_t>(column));
         EXPECT_EQ(p.x, column + 51);
         EXPECT_NEAR(p.y, 200 + slope * (column - 5000), 2) << column;
     }
@@ -191,7 +193,7 @@ TEST_F(HorizontalTopsTest, TheTraceFollowsTheLineOutsideTheWindowsPart)
     const double drop = 1000 * 0.017454546 * 2 * kPerFoot;
     const double slope = drop / 5000;
     for (int32_t column : {5000, 7000, 9990}) {
-        const gfx::Point p = trace.points[static_cast<std::size_t>(column)];
+        const gfx::Point p = trace.At(static_cast<std::size_t>(column));
         EXPECT_EQ(p.x, column + 51);
         EXPECT_NEAR(p.y, 200 + slope * (column - 5000), 2) << column;
     }
@@ -224,6 +226,59 @@ TEST_F(HorizontalViewTest, TheLoweredSectionEndStaysInTheRender)
     EXPECT_EQ(Value(view->viewSections[1].endMd), 9000.0f) << "lowered to the current depth";
     ASSERT_EQ(view->StoreSections(), 1);
     EXPECT_EQ(Value(ReadStateFile("lat").sections[1].endMd), static_cast<float>(view->lastMd));
+}
+
+// The tops' lines run the lateral's length, their lithology overlay hanging from their traces:
+// the window follows each trace only as far as its own columns, and paged along it holds the
+// whole view's pixels.
+TEST_F(HorizontalViewTest, TheWindowFollowsTheTopsTracesOnlyAsFarAsItsColumns)
+{
+    WellBuilder well = SteepLateral();
+    Open(well, "lat");
+    std::vector<TOPSEX> tops;
+    for (const float tvd : {6012.0f, 6031.0f}) {
+        TOPSEX& top = tops.emplace_back();
+        top.depth = 6100;
+        top.tvd = tvd;
+        top.onHorizontal = 1;
+        top.colour = tvd < 6020 ? gfx::Rgb(0, 0, 200) : gfx::Rgb(0, 150, 0);
+        top.patternIndex = 3;
+        top.targetZoneWidth = 10;
+    }
+    window->tops = tops;
+    HorzDlg* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->scale, 5);
+    view->settings.drawLithologyOverlay = 1;
+    view->horizontalOffset = view->leftMargin;
+    ASSERT_EQ(view->Recompute(false), 1);
+    ASSERT_LT(view->workingImage.Width(), view->imageWidth / 3);
+    const gfx::Bitmap whole = WholeView(*view);
+    ASSERT_EQ(view->Recompute(false), 1);
+    // How far right of the margin any stretch of any trace was followed.
+    const auto followedTo = [&] {
+        std::size_t to = 0;
+        for (const horizontal_tops::TopTrace& trace : view->topTraces)
+            for (const horizontal_tops::TopTrace::Stretch& s : trace.stretches)
+                to = std::max(to, static_cast<std::size_t>(s.first) + s.trace.Followed());
+        return static_cast<int32_t>(to);
+    };
+    int traced = 0;
+    for (const horizontal_tops::TopTrace& trace : view->topTraces)
+        traced += trace.tracedThisRender ? 1 : 0;
+    ASSERT_EQ(traced, 2);
+    for (int page = 0; page < 4; ++page) {
+        const int32_t end = view->imageLeft + view->workingImage.Width();
+        EXPECT_LE(followedTo(), end + 300 - view->leftMargin) << "the window from "
+                                                               << view->horizontalOffset;
+        const int32_t shown = view->horizontalOffset - view->imageLeft;
+        int differing = 0;
+        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
+            for (int32_t x = shown; x < shown + view->client.right; ++x)
+                differing += view->workingImage.Pixel(x, y) != whole.Pixel(view->imageLeft + x, y);
+        EXPECT_EQ(differing, 0) << "the window from " << view->horizontalOffset;
+        view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     // The top's traced y at an image x.
     int32_t TracedY(int32_t x) const
     {
-        return view->topTraces[0].points[static_cast<std::size_t>(x - view->leftMargin)].y;
+        return view->topTraces[0].At(static_cast<std::size_t>(x - view->leftMargin)).y;
     }
 };
 

@@ -24,7 +24,9 @@ std::span<const gfx::Point> FirstPoints(const horizontal_curves::PointList& list
 }
 
 // An off-scale trace: the backup points closed down to the base line and filled under the mask
-// pen, so that the grid stays visible through the fill.
+// pen, so that the grid stays visible through the fill. The outline is walked as a closed line,
+// whose dashes run on from its first point wherever the range's origin stands; a polygon's own
+// outline restarts its dashes where the device cuts it.
 void FillBackupTrace(gfx::Canvas& dc, std::span<const gfx::Point> backup, gfx::Point first,
                      int32_t baseY, bool closeAtEnd, gfx::Color fill)
 {
@@ -35,9 +37,14 @@ void FillBackupTrace(gfx::Canvas& dc, std::span<const gfx::Point> backup, gfx::P
     if (closeAtEnd)
         polygon.push_back({polygon.back().x, baseY});
     dc.Save();
+    const gfx::Pen outline = dc.CurrentPen();
     dc.SetBrush(gfx::Brush::Solid(fill));
     dc.SetRop2(gfx::Rop2::Mask);
+    dc.SetPen(gfx::Pen::Null());
     dc.Polygon(polygon);
+    dc.SetPen(outline);
+    polygon.push_back(polygon.front());
+    dc.Polyline(polygon);
     dc.Restore();
 }
 

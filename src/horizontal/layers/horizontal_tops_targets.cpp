@@ -70,9 +70,11 @@ bool HorzDlg::TargetCurveLoaded() const
 void HorzDlg::ForgetOverlayData()
 {
     offsetData = {};
-    // The traces keep their storage; only this build's lines count for the lithology overlay.
-    for (horizontal_tops::TopTrace& trace : topTraces)
+    // Only this build's lines count for the lithology overlay.
+    for (horizontal_tops::TopTrace& trace : topTraces) {
+        trace.Forget();
         trace.tracedThisRender = false;
+    }
 }
 
 int HorzDlg::DrawTargetLine(int32_t rows)

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-// A lithology layer's walk over its rows. The painter carries a state from row to row, so the
-// render's first walk paints every row and keeps that state now and then; a later range starts
-// from the last keep left of its columns and stops past them, putting back the state the whole
-// walk left. A printed walk paints every row from the render's state.
+// A lithology layer's walk over its rows. The painter carries a state from row to row, so a walk
+// keeps that state now and then as it passes rows no walk of the render has passed before; a range
+// starts from the last keep left of its columns (or the first row) and stops past them. Only the
+// rows up to the columns drawn are ever walked, and a walk puts back the state it started from.
+// A printed walk paints every row from the render's state.
 class LithologyRowWalk {
 public:
     // Where a walk stands: its row, the row's x, and any index of its own the layer carries.
@@ -36,10 +37,10 @@ private:
         Place place;
         std::function<void()> put;
     };
+    // Kept in the order of their rows, every kKeepEvery rows from the first walked on.
     std::vector<Keep> keeps_;
-    std::function<void()> end_;
+    std::function<void()> started_;
     StateKeeper keeper_;
     int32_t endColumn_ = 0;
-    bool keeping_ = false;
     bool printing_ = false;
 };

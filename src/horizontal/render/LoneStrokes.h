@@ -32,6 +32,8 @@ public:
     // The strokes kept so far, and kept stroke n drawn on dc as Line or Ellipse draws it.
     std::size_t Count() const { return strokes_.size(); }
     void Draw(gfx::Canvas& dc, std::size_t n) const;
+    // The strokes kept so far, apart: read back later, whatever is kept here after them.
+    LoneStrokes KeptSoFar() const;
     // Selects on dc the pen and brush that drawing every kept stroke leaves selected.
     void SelectAsAfterAll(gfx::Canvas& dc) const;
     // The pixel the kept strokes give view point (x, y); white where none reaches. A trace asks

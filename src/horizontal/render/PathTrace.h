@@ -23,8 +23,6 @@ public:
     using Step = std::function<gfx::Point(Cursor&)>;
 
     PathTrace() = default;
-    // A trace known whole, one point a column.
-    explicit PathTrace(std::vector<gfx::Point> points);
 
     // Starts a trace of `length` columns, the first `traced` of them followed by step from the
     // cursor and the rest (0, 0); nothing is followed yet.

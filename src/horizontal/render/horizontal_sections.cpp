@@ -240,6 +240,9 @@ int32_t HorzDlg::SelectTops()
 {
     const LogWindow& w = owner;
     tops = {};
+    // The traces of the tops chosen before are of lines this render draws anew.
+    for (horizontal_tops::TopTrace& trace : topTraces)
+        trace.Forget();
     for (std::size_t i = 0; i < w.tops.size(); ++i) {
         const TOPSEX& top = w.tops[i];
         const int32_t onView = top.onHorizontal;

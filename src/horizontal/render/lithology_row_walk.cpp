@@ -1,5 +1,5 @@
-// Lithology rows walked from the painter's kept state, so that a range paints only the rows
-// near its columns and still carries the state every row before them left.
+// Lithology rows walked from the painter's kept state, so that a range walks only the rows up to
+// its columns and still carries the state every row before them left.
 #include "horizontal/render/LithologyRowWalk.h"
 
 namespace {
@@ -13,20 +13,18 @@ constexpr std::size_t kKeepEvery = 64;
 void LithologyRowWalk::Forget()
 {
     keeps_.clear();
-    end_ = nullptr;
 }
 
 LithologyRowWalk::Place LithologyRowWalk::Start(Place first, std::pair<int32_t, int32_t> columns,
                                                 bool printing, StateKeeper keeper)
 {
     printing_ = printing;
-    keeping_ = !printing && !end_;
     keeper_ = std::move(keeper);
     endColumn_ = columns.second;
-    if (keeping_)
-        keeps_.clear();
-    if (keeping_ || printing_)
+    started_ = nullptr;
+    if (printing_)
         return first;
+    started_ = keeper_();
     const Keep* from = nullptr;
     for (const Keep& keep : keeps_) {
         if (keep.place.x + kRowReach >= columns.first)
@@ -41,16 +39,16 @@ LithologyRowWalk::Place LithologyRowWalk::Start(Place first, std::pair<int32_t, 
 
 bool LithologyRowWalk::WalkOn(const Place& at)
 {
-    if (keeping_ && at.row % kKeepEvery == 0)
-        keeps_.push_back({at, keeper_()});
-    if (keeping_ || printing_ || at.x <= endColumn_ + kRowReach)
+    if (printing_)
         return true;
-    end_();
-    return false;
+    // A row no walk has passed yet: the walks so far have kept every state before it.
+    if (at.row % kKeepEvery == 0 && (keeps_.empty() || at.row > keeps_.back().place.row))
+        keeps_.push_back({at, keeper_()});
+    return at.x <= endColumn_ + kRowReach;
 }
 
 void LithologyRowWalk::Finish()
 {
-    if (keeping_)
-        end_ = keeper_();
+    if (started_)
+        started_();
 }

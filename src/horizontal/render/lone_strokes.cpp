@@ -30,6 +30,14 @@ void LoneStrokes::Clear(int32_t width, int32_t height)
     stripDrawn_ = false;
 }
 
+LoneStrokes LoneStrokes::KeptSoFar() const
+{
+    LoneStrokes kept;
+    kept.Clear(width_, height_);
+    kept.strokes_ = strokes_;
+    return kept;
+}
+
 void LoneStrokes::Keep(Stroke stroke, int32_t spread)
 {
     const int32_t grow = std::max(stroke.pen.width, 1) + spread + kReachSpare;

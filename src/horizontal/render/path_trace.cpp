@@ -4,11 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-PathTrace::PathTrace(std::vector<gfx::Point> points)
-    : points_(std::move(points)), length_(points_.size()), traced_(points_.size())
-{
-}
-
 void PathTrace::Start(std::size_t length, std::size_t traced, Cursor from, Step step)
 {
     points_.clear();

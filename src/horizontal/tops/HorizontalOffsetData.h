@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "horizontal/render/PathTrace.h"
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
 
 // What the horizontal view reads for its reference overlays: the target points of the well's
@@ -81,10 +84,30 @@ struct OffsetData {
     int32_t currentDatedSlot = 0;
 };
 
-// The column-by-column trace of one drawn top line, kept while the view lives.
+// The column-by-column trace of one drawn top line, a stretch for each section the line crosses.
+// Each stretch is followed only as far as a reader asks, so a range that reads none of it never
+// follows the line along the lateral.
 struct TopTrace {
-    std::vector<gfx::Point> points;       // image width + 100 entries, by column from the margin
-    int32_t firstY = 0;                   // the first y found by the last trace, 0 for none
+    struct Stretch {
+        int32_t first = 0;                // columns [first, end) from the margin
+        int32_t end = 0;
+        int32_t startY = 0;
+        gfx::Color colour = 0;
+        PathTrace trace;
+        std::shared_ptr<int32_t> firstY;  // the first y the stretch found, 0 until then
+    };
+
+    // The point of a column from the margin: that of the last stretch over it, (0, 0) where
+    // none reaches or past the columns.
+    gfx::Point At(std::size_t column) const;
+    // The first y found by the last stretch, 0 for none.
+    int32_t FirstY() const;
+    // Forgets the stretches: the render's lines are new.
+    void Forget();
+
+    std::size_t columns = 0;              // image width + 100
+    std::vector<Stretch> stretches;       // this render's, in the order the line is drawn
+    std::size_t drawn = 0;                // stretches the range being drawn has met so far
     bool tracedThisRender = false;
 };
 

@@ -3,6 +3,7 @@
 // strokes.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/LogWindow.h"
 #include "horizontal/HorzDlg.h"
@@ -98,40 +99,67 @@ float HorzDlg::TopDipEndY(const TOPSEX& top, int32_t j, int32_t width, int32_t s
 
 int HorzDlg::TraceTopLine(int32_t i, int32_t startY, int32_t a, int32_t b)
 {
-    horizontal_tops::TopTrace& trace = topTraces[static_cast<std::size_t>(i)];
-    trace.firstY = 0;
+    using horizontal_tops::TopTrace;
+    TopTrace& trace = topTraces[static_cast<std::size_t>(i)];
+    const gfx::Color colour = tops.chosen[static_cast<std::size_t>(i)].colour;
+    // Every range of a render draws the same lines: a stretch met again is kept as followed.
+    if (trace.drawn < trace.stretches.size()) {
+        const TopTrace::Stretch& met = trace.stretches[trace.drawn];
+        if (met.first == a && met.end == std::max(a, b) && met.startY == startY &&
+            met.colour == colour) {
+            ++trace.drawn;
+            if (b >= a)
+                trace.tracedThisRender = true;
+            return b < a ? 0 : 1;
+        }
+        trace.stretches.resize(trace.drawn);
+    }
+    TopTrace::Stretch& stretch = trace.stretches.emplace_back();
+    ++trace.drawn;
+    stretch.first = a;
+    stretch.end = std::max(a, b);
+    stretch.startY = startY;
+    stretch.colour = colour;
+    stretch.firstY = std::make_shared<int32_t>(0);
     if (b < a)
         return 0;
-    const std::size_t columns = static_cast<std::size_t>(imageWidth) + kTraceSpareColumns;
-    if (trace.points.size() != columns)
-        trace.points.assign(columns, gfx::Point{});
+    trace.columns = static_cast<std::size_t>(imageWidth) + kTraceSpareColumns;
     trace.tracedThisRender = true;
-    const gfx::Color colour = tops.chosen[static_cast<std::size_t>(i)].colour;
-    int32_t y = startY;
-    int32_t x = a + leftMargin + 1;
-    for (int32_t c = a; c < b; ++c, ++x) {
-        if (c < 0 || c >= static_cast<int32_t>(columns))
-            continue;
-        const int32_t half = c == a ? imageHeight : kTopTraceHalfHeight;
+    // The line is read back from the strokes drawn up to it, whatever is drawn after it.
+    const auto strokes = std::make_shared<LoneStrokes>(topStrokes.KeptSoFar());
+    const auto columns = static_cast<int32_t>(trace.columns);
+    const int32_t height = imageHeight;
+    const int32_t plotTop = layout.sectionPlotTop;
+    const std::shared_ptr<int32_t> firstY = stretch.firstY;
+    // The cursor's section is the column from the margin; its y is where the line was last found.
+    const auto step = [=](PathTrace::Cursor& at) -> gfx::Point {
+        const int32_t c = at.section++;
+        const int32_t x = at.at.x++;
+        if (c < 0 || c >= columns)
+            return {};
+        const int32_t half = c == a ? height : kTopTraceHalfHeight;
         int32_t found = 0;
         for (int32_t k = half; k > -half; --k) {
-            if (topStrokes.Pixel(x, y + k) == colour) {
-                found = y + k;
+            if (strokes->Pixel(x, at.at.y + k) == colour) {
+                found = at.at.y + k;
                 break;
             }
         }
         if (found != 0) {
-            y = found;
-            if (trace.firstY == 0)
-                trace.firstY = found;
+            at.at.y = found;
+            if (*firstY == 0)
+                *firstY = found;
         }
         // A column where the line was not found takes the one before it.
         int32_t tracedY = found;
-        if (tracedY <= layout.sectionPlotTop)
-            tracedY = c == a || c == 0 ? layout.sectionPlotTop
-                                       : trace.points[static_cast<std::size_t>(c) - 1].y;
-        trace.points[static_cast<std::size_t>(c)] = {x, tracedY};
-    }
+        if (tracedY <= plotTop)
+            tracedY = c == a || c == 0 ? plotTop : at.previousY;
+        at.previousY = tracedY;
+        return {x, tracedY};
+    };
+    const auto length = static_cast<std::size_t>(b - a);
+    stretch.trace.Start(length, length,
+                        {.at = {a + leftMargin + 1, startY}, .section = a, .previousY = 0}, step);
     return 1;
 }
 
@@ -154,6 +182,8 @@ int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
     LogWindow& w = owner;
     gfx::Canvas& dc = ImageDc();
     topStrokes.Clear(imageWidth, imageHeight);
+    for (horizontal_tops::TopTrace& trace : topTraces)
+        trace.drawn = 0;
     const auto chosen = static_cast<int32_t>(tops.chosen.size());
     const int32_t working = chosen > kMostTopLines ? chosen - 1 : chosen;
     const gfx::TextAlign alignBefore =
@@ -215,6 +245,8 @@ int HorzDlg::DrawTopLines(int32_t firstStationRow, int32_t rows)
         if (depth >= tvdBottom || depth >= w.currentDepth || depth == 0)
             break;
     }
+    for (horizontal_tops::TopTrace& trace : topTraces)
+        trace.stretches.resize(trace.drawn);
     dc.SetPen(penBefore);
     dc.SetFont(fontBefore);
     dc.SetTextColor(gfx::kBlack);

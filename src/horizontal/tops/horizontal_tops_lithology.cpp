@@ -124,39 +124,46 @@ int HorzDlg::DrawTopsLithology()
             for (int32_t k = 0; k <= blocks; ++k) {
                 const int32_t s2 = SectionOfImageX(x);
                 const int32_t column = x - leftMargin;
-                if (s2 < 0 || column < 0 || column >= static_cast<int32_t>(trace.points.size()))
+                if (s2 < 0 || column < 0 || column >= static_cast<int32_t>(trace.columns))
                     break;
                 const HORZSECTION& under = viewSections[static_cast<std::size_t>(s2)];
-                int32_t y = trace.points[static_cast<std::size_t>(column)].y;
-                if (y < layout.sectionPlotTop)
-                    y = trace.firstY - kLithAboveTrace;
-                float thickness = kTopWithoutThickness;
-                if (top.targetZoneWidth > 0)
-                    thickness = static_cast<float>(top.targetZoneWidth);
-                else if (top.thickness > 0)
-                    thickness = top.thickness;
-                const int32_t bottom =
-                    Whole(static_cast<float>(y) + thickness * under.verticalScale);
-                const int32_t h = bottom - y;
                 const int32_t endX = under.endX;
-                if (endX - kLithSectionEndReach < x && x < endX) {
-                    dc.Rectangle({x, y, endX - 5, bottom});
-                    dc.MoveTo(endX - 1, layout.sectionPlotTop);
-                    dc.LineTo(endX - 1, layout.lithologyStripTop);
-                    x = endX - kLithNextSectionX;
-                } else {
-                    dc.Rectangle({x, y, x + kLithBlockWidth, bottom});
+                const bool atSectionEnd = endX - kLithSectionEndReach < x && x < endX;
+                // A block off the range sets none of its pixels: the trace is not followed out
+                // to it.
+                if (RangeReaches(x, atSectionEnd ? endX : x + kLithBlockWidth)) {
+                    int32_t y = trace.At(static_cast<std::size_t>(column)).y;
+                    if (y < layout.sectionPlotTop)
+                        y = trace.FirstY() - kLithAboveTrace;
+                    float thickness = kTopWithoutThickness;
+                    if (top.targetZoneWidth > 0)
+                        thickness = static_cast<float>(top.targetZoneWidth);
+                    else if (top.thickness > 0)
+                        thickness = top.thickness;
+                    const int32_t bottom =
+                        Whole(static_cast<float>(y) + thickness * under.verticalScale);
+                    const int32_t h = bottom - y;
+                    if (atSectionEnd) {
+                        dc.Rectangle({x, y, endX - 5, bottom});
+                        dc.MoveTo(endX - 1, layout.sectionPlotTop);
+                        dc.LineTo(endX - 1, layout.lithologyStripTop);
+                    } else {
+                        dc.Rectangle({x, y, x + kLithBlockWidth, bottom});
+                    }
+                    const int32_t figureX =
+                        (atSectionEnd ? endX - kLithNextSectionX : x) + kLithFigureOffset;
+                    const auto at = [&](float part) {
+                        return Whole(static_cast<float>(y) + static_cast<float>(h) * part);
+                    };
+                    if (k % 2 == 0)
+                        DrawTopLithSymbol(lithology, figureX, at(0.25f));
+                    else if (h > 20 && k % 5 == 0)
+                        DrawTopLithSymbol(lithology, figureX, at(0.5f));
+                    if (k % 2 == 0 && h > 40)
+                        DrawTopLithSymbol(lithology, figureX, at(0.75f));
                 }
-                const int32_t figureX = x + kLithFigureOffset;
-                const auto at = [&](float part) {
-                    return Whole(static_cast<float>(y) + static_cast<float>(h) * part);
-                };
-                if (k % 2 == 0)
-                    DrawTopLithSymbol(lithology, figureX, at(0.25f));
-                else if (h > 20 && k % 5 == 0)
-                    DrawTopLithSymbol(lithology, figureX, at(0.5f));
-                if (k % 2 == 0 && h > 40)
-                    DrawTopLithSymbol(lithology, figureX, at(0.75f));
+                if (atSectionEnd)
+                    x = endX - kLithNextSectionX;
                 x += kLithBlockWidth;
                 if (x >= rightStop)
                     break;

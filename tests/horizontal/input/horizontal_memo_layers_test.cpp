@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "horizontal/LevelTrace.h"
 #include "horizontal/input/HorizontalEditFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "support/PackedValue.h"
@@ -272,10 +273,7 @@ TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideI
     HorzDlg* view = OpenWithMemos({});
     ASSERT_NE(view, nullptr);
     // A level path at y 200 from x 100 to 199.
-    std::vector<gfx::Point> level;
-    for (int32_t x = 100; x < 200; ++x)
-        level.push_back({x, 200});
-    view->path.trace = PathTrace(level);
+    view->path.trace = LevelTrace(100, {100, 200});
     struct PushCase {
         const char* name;
         gfx::Rect box;
