@@ -148,7 +148,11 @@ void BM_HorizontalLongLateralOpenAndScroll(benchmark::State& state)
 {
     OpenAndScroll(state, false);
 }
-BENCHMARK(BM_HorizontalLongLateralOpenAndScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+// A view opens in milliseconds now: as many runs as the library picks, after a warm-up that takes
+// the first opening's one-off costs (fonts, glyphs) out of the figure.
+BENCHMARK(BM_HorizontalLongLateralOpenAndScroll)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.2);
 
 // The same with formation tops on the view, whose lines run the lateral's length.
 void BM_HorizontalLongLateralWithTopsOpenAndScroll(benchmark::State& state)
@@ -157,6 +161,6 @@ void BM_HorizontalLongLateralWithTopsOpenAndScroll(benchmark::State& state)
 }
 BENCHMARK(BM_HorizontalLongLateralWithTopsOpenAndScroll)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->MinWarmUpTime(0.2);
 
 } // namespace
