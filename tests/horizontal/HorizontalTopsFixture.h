@@ -6,19 +6,6 @@
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/FixedText.h"
 
-// A lateral for a real build: five stations of 88 degrees 500 ft apart from MD 6000, each 10 ft
-// deeper than the one before from TVD 6000, drilled to 9000 ft.
-inline WellBuilder SteepLateral()
-{
-    WellBuilder well(1000, 9000);
-    for (int n = 0; n < 5; ++n) {
-        const float md = 6000.0f + 500.0f * static_cast<float>(n);
-        well.Survey({.md = md, .tvd = 6000 + 10.0f * static_cast<float>(n), .inclination = 88,
-                     .azimuth = 90, .verticalSection = md - 5000, .dogLeg = 1});
-    }
-    return well;
-}
-
 // A real view laid out by hand on a white image: left margin 50, 5 pixels a foot from MD 9000,
 // two sections 9000-11000 and 11000-13000 ending at x 10050 and 15050, both showing TVD 8000 to
 // 8250 at 2 pixels a foot on the plot from y 100 down to 600; the well drilled to 13000.

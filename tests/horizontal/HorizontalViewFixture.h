@@ -13,6 +13,19 @@
 #include "support/window/WellOpeningFixture.h"
 #include "wellfile/companions/HORZSTATE.h"
 
+// A lateral for a real build: five stations of 88 degrees 500 ft apart from MD 6000, each 10 ft
+// deeper than the one before from TVD 6000, drilled to 9000 ft.
+inline WellBuilder SteepLateral()
+{
+    WellBuilder well(1000, 9000);
+    for (int n = 0; n < 5; ++n) {
+        const float md = 6000.0f + 500.0f * static_cast<float>(n);
+        well.Survey({.md = md, .tvd = 6000 + 10.0f * static_cast<float>(n), .inclination = 88,
+                     .azimuth = 90, .verticalSection = md - 5000, .dogLeg = 1});
+    }
+    return well;
+}
+
 // A machine with a real window and menu on well "well" in "wells/", whose steep stations make
 // the horizontal section the view needs; a 1920 x 1080 screen with rows 10 pixels high.
 class HorizontalViewTest : public WellOpeningFixture {

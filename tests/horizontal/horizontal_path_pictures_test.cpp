@@ -114,13 +114,7 @@ TEST_F(HorizontalPathPictures, AStationWithin36PixelsOfTheMarginGetsNoLabel)
 
 TEST_F(HorizontalPathPictures, SurveyLabelsAppearOnlyAtTheFiveInchScale)
 {
-    WellBuilder lateral(1000, 9000);
-    for (int n = 0; n < 5; ++n) {
-        const float md = 6000.0f + 500.0f * static_cast<float>(n);
-        lateral.Survey({.md = md, .tvd = 6000.0f + 10.0f * static_cast<float>(n),
-                        .inclination = 88, .azimuth = 90, .verticalSection = md - 5000,
-                        .dogLeg = 1});
-    }
+    const WellBuilder lateral = SteepLateral();
     Open(lateral, "lat");
     window->colourTable[colour_item::kSurveyData].colour = kPathSurveyColour;
     // Scale mode 2 opens the view at 5 pixels a foot, 4 at 2.

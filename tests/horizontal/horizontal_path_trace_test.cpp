@@ -28,13 +28,7 @@ protected:
     // lithology on the path and the box follow the trace wherever they are drawn.
     HorzDlg* OpenLateral(int32_t imageOrder = 0)
     {
-        WellBuilder well(1000, 9000);
-        for (int n = 0; n < 5; ++n) {
-            const float md = 6000.0f + 500.0f * static_cast<float>(n);
-            well.Survey({.md = md, .tvd = 6000.0f + 10.0f * static_cast<float>(n),
-                         .inclination = 88, .azimuth = 90, .verticalSection = md - 5000,
-                         .dogLeg = 1});
-        }
+        WellBuilder well = SteepLateral();
         well.Survey({.md = 7252, .tvd = 6025, .inclination = 88, .verticalSection = 2252});
         for (int32_t depth = 6000; depth < 9000; depth += 2) {
             SetFixedText(well.At(depth).lithology, depth % 200 < 100 ? "100d" : "60d40s");

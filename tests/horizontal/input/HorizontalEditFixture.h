@@ -14,21 +14,9 @@
 // deeper each) in office-edit mode, its memo file written before the view opens.
 class HorizontalEditTest : public HorizontalViewTest {
 protected:
-    static WellBuilder EditLateral()
-    {
-        WellBuilder well(1000, 9000);
-        for (int n = 0; n < 5; ++n) {
-            const float md = 6000.0f + 500.0f * static_cast<float>(n);
-            well.Survey({.md = md, .tvd = 6000.0f + 10.0f * static_cast<float>(n),
-                         .inclination = 88, .azimuth = 90, .verticalSection = md - 5000,
-                         .dogLeg = 1});
-        }
-        return well;
-    }
-
     HorzDlg* OpenWithMemos(const std::vector<HTEXTEX>& memos)
     {
-        Open(EditLateral(), "lat");
+        Open(SteepLateral(), "lat");
         if (!memos.empty())
             WriteMemoFile(memos);
         window->reports.officeEditMode = true;

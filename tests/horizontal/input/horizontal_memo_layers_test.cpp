@@ -296,7 +296,7 @@ TEST_F(HorizontalMemoLayers, ABoxIsPushedBelowThePathAlsoWhereThePathEndsInsideI
 
 TEST_F(HorizontalMemoLayers, ADescriptionRunBeginningWithATildeIsBoxedClearOfThePath)
 {
-    WellBuilder well = EditLateral();
+    WellBuilder well = SteepLateral();
     SetFixedText(well.At(6150).description, "~Sandstone");
     SetFixedText(well.At(6152).description, "grey, fine");
     SetFixedText(well.At(7500).description, "no tilde");

@@ -80,7 +80,7 @@ TEST_F(HorizontalMemos, ReadingDropsCaseTwinsAndEmptiesSortsNumbersAndRewritesTh
 
 TEST_F(HorizontalMemos, AShortFileIsDeletedAndNoFileGivesOneEmptyMemo)
 {
-    Open(EditLateral(), "lat");
+    Open(SteepLateral(), "lat");
     temp_.WriteBytes("wells/lat.hxt", std::string(700, 'x'));
     HorzDlg* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -130,7 +130,7 @@ TEST_F(HorizontalMemos, TheMarkedMemoBecomesTheTemplateThatTheLogsCopiesTake)
 
 TEST_F(HorizontalMemos, TheMemoDialogsCopyKeepsEveryMemoAfterAnEmptiedOne)
 {
-    Open(EditLateral(), "lat");
+    Open(SteepLateral(), "lat");
     // Written by the memo dialog, which writes a memo whose text was emptied too.
     WriteMemoFile({Memo(6500, "first"), Memo(6800, ""), Memo(7000, "second")});
     CopyLogMemoThroughTheMemoDialog(7500, "on the log");
