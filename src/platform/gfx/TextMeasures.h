@@ -6,7 +6,9 @@
 #include "platform/gfx/Font.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -16,6 +18,13 @@
 class QPaintDevice;
 
 namespace gfx {
+
+// A text shaped in a font: its glyph runs laid out from (0, 0) at the line's top, its baseline
+// `ascent` below.
+struct ShapedText {
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+};
 
 // The cell of a font as a device resolves it.
 struct FontCell {
@@ -45,6 +54,8 @@ public:
     FontCell Cell(const QFont& font, const QPaintDevice* device);
     // QFontMetrics::horizontalAdvance of the text in the font on the device.
     int Advance(const QFont& font, const QPaintDevice* device, const QString& text);
+    // The text shaped in the font on the device, as drawText shapes it on one line.
+    const ShapedText& Shaped(const QFont& font, QPaintDevice* device, const QString& text);
 
     std::size_t FontCount() const { return fonts_.size(); }
     // The texts remembered across every font.

@@ -140,7 +140,18 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
                 QRectF(left, baseline - cell.ascent, width, cell.ascent + cell.descent)),
             ToQColor(p_->state.bkColor));
     p_->painter->setPen(ToQColor(p_->state.textColor));
-    p_->painter->drawText(QPoint(left, baseline), s);
+    QPaintDevice* target = p_->painter->device();
+    // On an image, level text moved but not scaled draws the glyphs it was shaped into the
+    // first time, as drawText would shape them again.
+    if (target->devType() == QInternal::Image && p_->state.font.escapement == 0 &&
+        p_->painter->transform().type() <= QTransform::TxTranslate && !font.underline() &&
+        !font.strikeOut() && !font.overline()) {
+        const ShapedText& shaped = measures.Shaped(font, target, s);
+        for (const QGlyphRun& run : shaped.runs)
+            p_->painter->drawGlyphRun(QPointF(left, baseline - shaped.ascent), run);
+    } else {
+        p_->painter->drawText(QPoint(left, baseline), s);
+    }
     p_->painter->restore();
 }
 

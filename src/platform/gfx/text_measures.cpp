@@ -4,8 +4,10 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QTextLayout>
 
 #include <functional>
+#include <optional>
 
 namespace gfx {
 namespace {
@@ -27,7 +29,22 @@ struct TextMeasures::FontEntry {
 
     QFontMetrics metrics;
     FontCell cell;
-    QHash<QString, int> advances;
+    // What is known of each text drawn or measured in the font: its advance (-1 until measured)
+    // and its shaping (none until drawn).
+    struct Text {
+        int advance = -1;
+        std::optional<ShapedText> shaped;
+    };
+    QHash<QString, Text> texts;
+
+    Text& Of(const QString& text)
+    {
+        if (const auto found = texts.find(text); found != texts.end())
+            return *found;
+        if (texts.size() >= qsizetype(kMostTextsPerFont))
+            texts.clear();
+        return *texts.insert(text, Text{});
+    }
 };
 
 TextMeasures& TextMeasures::OfThisThread()
@@ -81,20 +98,32 @@ FontCell TextMeasures::Cell(const QFont& font, const QPaintDevice* device)
 int TextMeasures::Advance(const QFont& font, const QPaintDevice* device, const QString& text)
 {
     FontEntry& entry = Entry(font, device);
-    if (const auto found = entry.advances.constFind(text); found != entry.advances.cend())
-        return *found;
-    if (entry.advances.size() >= qsizetype(kMostTextsPerFont))
-        entry.advances.clear();
-    const int width = entry.metrics.horizontalAdvance(text);
-    entry.advances.insert(text, width);
-    return width;
+    FontEntry::Text& known = entry.Of(text);
+    if (known.advance < 0)
+        known.advance = entry.metrics.horizontalAdvance(text);
+    return known.advance;
+}
+
+const ShapedText& TextMeasures::Shaped(const QFont& font, QPaintDevice* device,
+                                       const QString& text)
+{
+    FontEntry::Text& known = Entry(font, device).Of(text);
+    if (!known.shaped) {
+        // One line as wide as it takes, as drawText lays a text out.
+        QTextLayout layout(text, font, device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        known.shaped = ShapedText{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+    }
+    return *known.shaped;
 }
 
 std::size_t TextMeasures::TextCount() const
 {
     std::size_t count = 0;
     for (const auto& [key, entry] : fonts_)
-        count += std::size_t(entry->advances.size());
+        count += std::size_t(entry->texts.size());
     return count;
 }
 

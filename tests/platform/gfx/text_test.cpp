@@ -1,9 +1,12 @@
 #include "PixelProbe.h"
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/QtMapping.h"
 #include "platform/gfx/TextMeasures.h"
+#include "platform/gfx/Windows1252.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -238,6 +241,48 @@ TEST(CanvasText, RememberedWidthsDrawAsAFreshMeasure)
         for (std::size_t i = 0; i < n; ++i) {
             EXPECT_EQ(remembered.cells[n + i], fresh.cells[i]) << dpi << " " << i;
             EXPECT_EQ(remembered.extents[n + i], fresh.extents[i]) << dpi << " " << i;
+        }
+    }
+}
+
+// Labels drawn on an image are shaped once and drawn from their glyphs after: every pixel stays
+// where Qt's own drawText puts it, whatever the face, weight, size, resolution or letters
+// (kerned pairs, accents and symbols of the log's code page), the first draw and the next.
+TEST(CanvasText, ShapedLabelsDrawWhereQtDrawsTheirText)
+{
+    const Font fonts[] = {kArial,
+                          Font{"Arial", -13, 0, 0, 700},
+                          Font{"Arial", -13, 0, 0, 400, true},
+                          Font{"Times New Roman", -16, 0, 0, 400},
+                          Font{"Courier New", 16, 0, 0, 400},
+                          Font{"Arial", -40, 0, 0, 400}};
+    const char* texts[] = {"10,200", "AVATAR To Wave", "T\xEAte \xE0 t\xEAte \xC9\xC0", "12\xB0" "F 3\xBD",
+                           " TVD 9,876.5 ", "ft/hr"};
+    for (const int dpi : {96, 300, 1200}) {
+        for (const Font& font : fonts) {
+            LabelPage drawn(dpi);
+            LabelPage qt(dpi);
+            {
+                Canvas canvas(drawn.page);
+                canvas.SetBkMode(BkMode::Transparent);
+                canvas.SetFont(font);
+                canvas.SetTextAlign({HAlign::Left, VAlign::Baseline});
+                for (int pass = 0; pass < 2; ++pass)
+                    for (std::size_t i = 0; i < std::size(texts); ++i)
+                        canvas.TextOut(5 + 200 * pass, 30 + 28 * int(i), texts[i]);
+            }
+            {
+                QImage& image = qt.page.Image();
+                QPainter painter(&image);
+                painter.setFont(ToQFont(font, &image));
+                painter.setPen(Qt::black);
+                for (int pass = 0; pass < 2; ++pass)
+                    for (std::size_t i = 0; i < std::size(texts); ++i)
+                        painter.drawText(QPoint(5 + 200 * pass, 30 + 28 * int(i)),
+                                         FromShownText(texts[i]));
+            }
+            EXPECT_TRUE(drawn.page.Image() == qt.page.Image()) << dpi << " " << font.face << " "
+                                                               << font.height;
         }
     }
 }
