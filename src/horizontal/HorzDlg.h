@@ -175,6 +175,8 @@ public:
     bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
     // The same without the memos.
     bool DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The layers over target's pixels as they stand, target's first column at view-image x left.
+    void DrawLayersOver(gfx::Bitmap& target, int32_t left);
     // The same for a range with spare columns either side (within the view): the view-image x of
     // target's first column, or -1 when it could not be drawn.
     int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);

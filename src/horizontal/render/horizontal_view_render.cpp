@@ -123,12 +123,18 @@ bool HorzDlg::DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width)
         imageLeft = left;
     if (!AllocateRangeImage(target, std::max(width, int32_t{1})))
         return false;
+    DrawLayersOver(target, left);
+    return true;
+}
+
+void HorzDlg::DrawLayersOver(gfx::Bitmap& target, int32_t left)
+{
+    CloseImageDc();
     drawTarget_ = &target;
     drawLeft_ = left;
     DrawViewLayers();
     CloseImageDc();
     drawTarget_ = nullptr;
-    return true;
 }
 
 bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
