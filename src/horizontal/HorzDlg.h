@@ -459,6 +459,7 @@ public:
     // strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
+    bool patternBitmapsOwed_ = true;      // this render's stamps are made when first drawn
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
     // The curves of the last render, and what BuildCurves answered for them.
     horizontal_curves::Points curvePoints;

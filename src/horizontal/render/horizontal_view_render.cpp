@@ -298,7 +298,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (!(w.screenCustomData && w.customTracksOn))
         settings.drawCustomTracks = 0;
     LoadPictureList();
-    MakePatternBitmaps();
+    // Most views have no stamps: their bitmaps are made when a stamp is first drawn.
+    patternBitmapsOwed_ = true;
 
     // The margin strip stays put while the view scrolls: it is drawn once a render.
     KeepOffsetOnImage();
