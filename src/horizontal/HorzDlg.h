@@ -202,10 +202,10 @@ public:
     // The pixel of the view at view-image (x, y) as the working image holds it; black outside
     // the range the image holds.
     gfx::Color ViewPixel(int32_t x, int32_t y) const;
-    // target white, of width by the view's height; false after telling the user that it could
-    // not be had. The clean copy of the working image is taken later, when a memo is first
-    // drawn over it.
-    bool AllocateRangeImage(gfx::Bitmap& target, int32_t width);
+    // target white (left as it comes when `white` is false, for a target copied over whole), of
+    // width by the view's height; false after telling the user that it could not be had. The
+    // clean copy of the working image is taken later, when a memo is first drawn over it.
+    bool AllocateRangeImage(gfx::Bitmap& target, int32_t width, bool white = true);
     // The clean copy made from the working image as the render left it; false after telling the
     // user that it could not be had.
     bool TakeCleanCopy();

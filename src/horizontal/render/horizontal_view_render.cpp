@@ -1,6 +1,8 @@
 // Drawing the horizontal view: its geometry, then any range of it (the window's part, a printed
 // band, the whole for the image file) drawn layer by layer in their fixed order through a canvas
 // shifted to the range, the clean copy under the memos, and the window shown.
+#include <QImage>
+
 #include <algorithm>
 #include <limits>
 
@@ -75,19 +77,21 @@ int HorzDlg::ScaleMode() const
 
 // An image of the size the last one had is drawn on again (white first): drawing a range again
 // costs no new pixels.
-bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width)
+bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width, bool white)
 {
     const bool window = &target == &workingImage;
     if (window)
         cleanCopyOwed = false;
     if (!target.IsNull() && target.Width() == width && target.Height() == imageHeight) {
-        target.Fill(gfx::kWhite);
+        if (white)
+            target.Fill(gfx::kWhite);
         return true;
     }
     target = gfx::Bitmap();
     if (window)
         cleanImage = gfx::Bitmap();
-    target = gfx::Bitmap(width, imageHeight);
+    target = white ? gfx::Bitmap(width, imageHeight)
+                   : gfx::Bitmap(QImage(width, imageHeight, QImage::Format_RGB32));
     if (target.IsNull()) {
         ui::MessageBox("Image Memory allocation failed", "");
         SetFocus();

@@ -89,7 +89,7 @@ bool HorzDlg::DrawMarginStrip()
         return DrawViewRangeAround(marginImage, 0, leftMargin) >= 0;
     // The window's part holds the view's pixels from its first column on, memos and all, as a
     // pass of its own over the strip would draw them.
-    if (!AllocateRangeImage(marginImage, leftMargin))
+    if (!AllocateRangeImage(marginImage, leftMargin, false))
         return false;
     gfx::CopyColumns(marginImage, 0, workingImage, 0, leftMargin);
     return true;
