@@ -175,6 +175,8 @@ public:
     bool DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width);
     // The same without the memos.
     bool DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width);
+    // The layers over target's pixels as they stand, target's first column at view-image x left.
+    void DrawLayersOver(gfx::Bitmap& target, int32_t left);
     // The same for a range with spare columns either side (within the view): the view-image x of
     // target's first column, or -1 when it could not be drawn.
     int32_t DrawViewRangeAround(gfx::Bitmap& target, int32_t left, int32_t width);
@@ -200,10 +202,10 @@ public:
     // The pixel of the view at view-image (x, y) as the working image holds it; black outside
     // the range the image holds.
     gfx::Color ViewPixel(int32_t x, int32_t y) const;
-    // target white, of width by the view's height; false after telling the user that it could
-    // not be had. The clean copy of the working image is taken later, when a memo is first
-    // drawn over it.
-    bool AllocateRangeImage(gfx::Bitmap& target, int32_t width);
+    // target white (left as it comes when `white` is false, for a target copied over whole), of
+    // width by the view's height; false after telling the user that it could not be had. The
+    // clean copy of the working image is taken later, when a memo is first drawn over it.
+    bool AllocateRangeImage(gfx::Bitmap& target, int32_t width, bool white = true);
     // The clean copy made from the working image as the render left it; false after telling the
     // user that it could not be had.
     bool TakeCleanCopy();
@@ -457,6 +459,7 @@ public:
     // strip is drawn straight into the working image.
     gfx::Bitmap stripImage;
     std::array<gfx::Bitmap, 23> patternBitmaps; // patterns 1 to 22 for the stamps and the legend
+    bool patternBitmapsOwed_ = true;      // this render's stamps are made when first drawn
     std::vector<RECORD> depthRecords;     // from the file start, rebuilt by each render
     // The curves of the last render, and what BuildCurves answered for them.
     horizontal_curves::Points curvePoints;

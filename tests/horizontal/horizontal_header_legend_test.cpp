@@ -46,9 +46,11 @@ protected:
         return view->workingImage;
     }
 
-    // One stamp of a solid red bitmap, so that its drawn size is the red box.
+    // One stamp of a solid red bitmap, so that its drawn size is the red box: the render's
+    // bitmaps are made first, as the first stamp drawn makes them.
     gfx::Rect DrawOneStamp(const HORZSTAMP& stamp)
     {
+        view->MakePatternBitmaps();
         view->patternBitmaps[1] = gfx::Bitmap(40, 11, kStampRed);
         view->settings.stamps[0] = stamp;
         view->settings.stampCount = 1;
@@ -153,6 +155,19 @@ TEST_F(HorizontalHeaderLegend, PatternBitmapsHoldTheBoxesAndProfile106TurnsDolom
     window->siteProfile = 106;
     view->MakePatternBitmaps();
     EXPECT_EQ(view->patternBitmaps[2].Pixel(3, 7), gfx::Rgb(255, 0, 248));
+}
+
+// A stamp shows its pattern as the legend beside it is drawn: in the site profile of the time it
+// is drawn, not of the time the view was opened.
+TEST_F(HorizontalHeaderLegend, AStampTakesTheProfileOfTheTimeItIsDrawn)
+{
+    window->siteProfile = 106;
+    view->settings.stamps[0] = {.pattern = 2, .md = 6100, .verticalOffset = 20};
+    view->settings.stampCount = 1;
+    view->DrawPatternStamps();
+    EXPECT_NE(gfx::test::ColourBox(Drawn(), gfx::Rgb(255, 0, 248)), gfx::Rect{})
+        << "Dolomite pink, as profile 106 draws it";
+    EXPECT_EQ(gfx::test::ColourBox(Drawn(), gfx::Rgb(0, 192, 248)), gfx::Rect{});
 }
 
 TEST_F(HorizontalHeaderLegend, StampSizesFollowTheScaleAndTheScreenWidth)

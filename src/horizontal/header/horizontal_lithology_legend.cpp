@@ -192,4 +192,5 @@ void HorzDlg::MakePatternBitmaps()
         dc.SetPen({gfx::PenStyle::Solid, pattern.penWidth, gfx::kBlack});
         DrawLegendSymbol(dc, pattern.figure, pattern.bitmap.dx, pattern.bitmap.dy, kLegendUnit);
     }
+    patternBitmapsOwed_ = false;
 }

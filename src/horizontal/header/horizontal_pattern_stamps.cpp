@@ -38,6 +38,8 @@ void HorzDlg::DrawPatternStamps()
 
 void HorzDlg::DrawPatternStamps(bool blitAfter)
 {
+    if (patternBitmapsOwed_)
+        MakePatternBitmaps();
     const double factor = StampSizeFactor(scale, owner.screenWidth);
     const int32_t width = Trunc(kStampBitmapWidth * factor);
     const int32_t height = Trunc(kStampBitmapHeight * factor);

@@ -1,6 +1,8 @@
 // Drawing the horizontal view: its geometry, then any range of it (the window's part, a printed
 // band, the whole for the image file) drawn layer by layer in their fixed order through a canvas
 // shifted to the range, the clean copy under the memos, and the window shown.
+#include <QImage>
+
 #include <algorithm>
 #include <limits>
 
@@ -75,19 +77,21 @@ int HorzDlg::ScaleMode() const
 
 // An image of the size the last one had is drawn on again (white first): drawing a range again
 // costs no new pixels.
-bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width)
+bool HorzDlg::AllocateRangeImage(gfx::Bitmap& target, int32_t width, bool white)
 {
     const bool window = &target == &workingImage;
     if (window)
         cleanCopyOwed = false;
     if (!target.IsNull() && target.Width() == width && target.Height() == imageHeight) {
-        target.Fill(gfx::kWhite);
+        if (white)
+            target.Fill(gfx::kWhite);
         return true;
     }
     target = gfx::Bitmap();
     if (window)
         cleanImage = gfx::Bitmap();
-    target = gfx::Bitmap(width, imageHeight);
+    target = white ? gfx::Bitmap(width, imageHeight)
+                   : gfx::Bitmap(QImage(width, imageHeight, QImage::Format_RGB32));
     if (target.IsNull()) {
         ui::MessageBox("Image Memory allocation failed", "");
         SetFocus();
@@ -123,12 +127,18 @@ bool HorzDlg::DrawLayersRange(gfx::Bitmap& target, int32_t left, int32_t width)
         imageLeft = left;
     if (!AllocateRangeImage(target, std::max(width, int32_t{1})))
         return false;
+    DrawLayersOver(target, left);
+    return true;
+}
+
+void HorzDlg::DrawLayersOver(gfx::Bitmap& target, int32_t left)
+{
+    CloseImageDc();
     drawTarget_ = &target;
     drawLeft_ = left;
     DrawViewLayers();
     CloseImageDc();
     drawTarget_ = nullptr;
-    return true;
 }
 
 bool HorzDlg::DrawViewRange(gfx::Bitmap& target, int32_t left, int32_t width)
@@ -292,7 +302,8 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     if (!(w.screenCustomData && w.customTracksOn))
         settings.drawCustomTracks = 0;
     LoadPictureList();
-    MakePatternBitmaps();
+    // Most views have no stamps: their bitmaps are made when a stamp is first drawn.
+    patternBitmapsOwed_ = true;
 
     // The margin strip stays put while the view scrolls: it is drawn once a render.
     KeepOffsetOnImage();

@@ -31,6 +31,13 @@ gfx::Bitmap KeepColumns(const gfx::Bitmap& source, int32_t from, const ViewColum
     return target;
 }
 
+// Makes white the columns of image (the view from imageLeft) a range draws and keeps; its spare
+// columns only take the outlines its edges cut, and are put back or never shown.
+void WhitenColumns(gfx::Bitmap& image, int32_t imageLeft, const ViewColumns& kept)
+{
+    gfx::ColumnsOf(image, kept.first - imageLeft, kept.width).Fill(gfx::kWhite);
+}
+
 } // namespace
 
 bool HorzDlg::DrawWindowRange()
@@ -63,8 +70,10 @@ bool HorzDlg::DrawWindowAfresh(const ViewColumns& window)
         }
     }
     gfx::Bitmap columns = gfx::ColumnsOf(workingImage, window.first - imageLeft, window.width);
-    if (columns.IsNull() || !DrawLayersRange(columns, window.first, window.width))
+    if (columns.IsNull())
         return false;
+    WhitenColumns(workingImage, imageLeft, HeldColumns(window, imageWidth));
+    DrawLayersOver(columns, window.first);
     // The working image is clean until the memos: the first one drawn takes the copy.
     cleanCopyOwed = true;
     if (settings.drawMemos != 0)
@@ -80,7 +89,7 @@ bool HorzDlg::DrawMarginStrip()
         return DrawViewRangeAround(marginImage, 0, leftMargin) >= 0;
     // The window's part holds the view's pixels from its first column on, memos and all, as a
     // pass of its own over the strip would draw them.
-    if (!AllocateRangeImage(marginImage, leftMargin))
+    if (!AllocateRangeImage(marginImage, leftMargin, false))
         return false;
     gfx::CopyColumns(marginImage, 0, workingImage, 0, leftMargin);
     return true;
@@ -151,9 +160,12 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
 bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
                                  const ViewColumns& held)
 {
-    return DrawOverColumns(layers, exposed, held, [this](gfx::Bitmap& columns, const ViewColumns& over) {
-        return DrawLayersRange(columns, over.first, over.width);
-    });
+    return DrawOverColumns(layers, exposed, held,
+                           [this, &layers, &exposed](gfx::Bitmap& columns, const ViewColumns& over) {
+                               WhitenColumns(layers, imageLeft, exposed);
+                               DrawLayersOver(columns, over.first);
+                               return true;
+                           });
 }
 
 bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
