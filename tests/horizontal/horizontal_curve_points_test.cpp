@@ -291,7 +291,8 @@ TEST(HorizontalWrtGamma, ValuesOlderThanThreeHundredFeetAreBlankedInTheViewCopy)
             r.gammaFirst = r.gammaSecond = 100;
         Points out;
         out.Allocate(1000);
-        const Options o{.gammaFullScale = 200, .currentDepth = 9500, .siteProfile = profile};
+        const Options o{.wrtGammaShown = true, .gammaFullScale = 200, .currentDepth = 9500,
+                        .siteProfile = profile};
         BuildWrtGamma(rows, RateFrame(), o, out);
         const int32_t keep = profile == 21 ? 150 : 300;
         for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -303,6 +304,22 @@ TEST(HorizontalWrtGamma, ValuesOlderThanThreeHundredFeetAreBlankedInTheViewCopy)
     }
 }
 
+// A view that does not draw the WRT gamma lays none of its points, and still blanks the old
+// values in its copy of the rows.
+TEST(HorizontalWrtGamma, AViewThatDoesNotDrawItLaysNoPoints)
+{
+    std::vector<RECORD> rows = Rows(250, 9000);
+    for (RECORD& r : rows)
+        r.gammaFirst = r.gammaSecond = 100;
+    Points out;
+    out.Allocate(1000);
+    BuildWrtGamma(rows, RateFrame(), Options{.gammaFullScale = 200, .currentDepth = 9500}, out);
+    EXPECT_EQ(out.wrt.Count(), 0);
+    EXPECT_EQ(out.wrtBackup.Count(), 0);
+    EXPECT_EQ(rows.front().gammaFirst, 0.0f);
+    EXPECT_EQ(rows.back().gammaFirst, 100.0f);
+}
+
 TEST(HorizontalCurveLists, StopAtTheRoomTheRenderGaveThem)
 {
     std::vector<RECORD> rows = Rows(400);
@@ -311,8 +328,8 @@ TEST(HorizontalCurveLists, StopAtTheRoomTheRenderGaveThem)
     std::vector<CURVERECORD> curve(8000);
     Points out;
     out.Allocate(10);
-    const Options o{.blockedRop = true, .gammaFullScale = 200, .gasScales = HorzDlg::kGasScales,
-                    .currentDepth = 6800};
+    const Options o{.blockedRop = true, .wrtGammaShown = true, .gammaFullScale = 200,
+                    .gasScales = HorzDlg::kGasScales, .currentDepth = 6800};
     const int32_t span = BuildAll(rows, RateFrame(), o, CurveSource{curve, 7990}, {}, out);
     EXPECT_EQ(span, 799);
     EXPECT_EQ(out.rate.Count(), 220);

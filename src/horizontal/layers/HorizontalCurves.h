@@ -50,6 +50,7 @@ struct Options {
     bool verticalGasScales = false;       // "Use Vertical Gas Scales"
     bool blockedRop = false;              // "Blocked ROP"
     bool gammaOnWellTrack = false;        // "Draw Gamma  On Well Track", at the 5-inch scale only
+    bool wrtGammaShown = false;           // "Draw WRT Gamma"
     float rateFullScale = 2.5f;           // minutes per foot of "Rate Scale"
     float gammaFullScale = 150;           // API of "Gamma Scale"
     int32_t gasScale = 1;                 // "Gas Scale", 1-based

@@ -390,7 +390,8 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
             r.gammaSecond = 0;
         }
     }
-    if (o.gammaOnWellTrack)
+    // Only a view that draws the curve needs its points: a long lateral's are many.
+    if (o.gammaOnWellTrack || !o.wrtGammaShown)
         return;
     int32_t x = f.leftMargin;
     for (const RECORD& r : records) {

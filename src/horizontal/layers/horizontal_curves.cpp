@@ -84,6 +84,7 @@ int32_t HorzDlg::BuildCurves()
         .verticalGasScales = settings.useVerticalGasScales != 0,
         .blockedRop = settings.blockedRop != 0,
         .gammaOnWellTrack = settings.gammaOnWellTrackOff == 0 && scale == 5,
+        .wrtGammaShown = settings.drawWrtGamma != 0,
         .rateFullScale = ScaleEntry(kRateFactors, settings.rateScale),
         .gammaFullScale = static_cast<float>(ScaleEntry(kGammaScales, settings.gammaScale)),
         .gasScale = settings.gasScale,
