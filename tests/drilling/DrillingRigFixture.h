@@ -22,6 +22,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "support/files/WellSettingsFile.h"
 #include "platform/sys/Folders.h"
 #include "support/acquisition/AcquisitionRig.h"
 #include "support/files/TempWellFolder.h"
@@ -207,20 +208,13 @@ protected:
 
     WELLSETTINGS ReadSettings(const std::string& name = "well") const
     {
-        WELLSETTINGS settings{};
-        const std::string bytes = sys::ReadWholeFile(DataFile(name + ".cfg")).value_or("");
-        EXPECT_EQ(bytes.size(), sizeof settings);
-        std::memcpy(&settings, bytes.data(), std::min(bytes.size(), sizeof settings));
-        return settings;
+        return ReadWellSettingsFile(DataFile(name + ".cfg"));
     }
 
     template <class R>
     std::vector<R> ReadRecords(const std::string& file) const
     {
-        const std::string bytes = sys::ReadWholeFile(DataFile(file)).value_or("");
-        std::vector<R> records(bytes.size() / sizeof(R));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
-        return records;
+        return temp_.ReadRecords<R>("program/" + file);
     }
 
     // The local clock service shows the machine's time, as the window's does.

@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileWrite.h"
+#include "support/files/WellSettingsFile.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"
 #include "wits/custom/CUSTWITS.h"
@@ -123,20 +124,13 @@ protected:
 
     WELLSETTINGS ReadSettings(const std::string& name = "well") const
     {
-        WELLSETTINGS settings{};
-        const std::string bytes = sys::ReadWholeFile(DataFile(name + ".cfg")).value_or("");
-        EXPECT_EQ(bytes.size(), sizeof settings);
-        std::memcpy(&settings, bytes.data(), std::min(bytes.size(), sizeof settings));
-        return settings;
+        return ReadWellSettingsFile(DataFile(name + ".cfg"));
     }
 
     template <class R>
     std::vector<R> ReadRecords(const std::string& file) const
     {
-        const std::string bytes = sys::ReadWholeFile(DataFile(file)).value_or("");
-        std::vector<R> records(bytes.size() / sizeof(R));
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(R));
-        return records;
+        return temp_.ReadRecords<R>("program/" + file);
     }
 
     sys::FakeClock clock_;
