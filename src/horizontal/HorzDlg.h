@@ -38,7 +38,6 @@ class HorzNoteEdit;
 class HorzSetupDlg;
 class LogWindow;
 class QLabel;
-class QPainter;
 struct PRINTOPTIONS;
 struct WELLHEADER;
 
@@ -659,11 +658,11 @@ private:
     void DrawOnWindow(const std::function<void(gfx::Canvas&)>& draw);
     // Draws what the window shows with painter, the surface's own part with withSurface (a
     // painter on the surface itself leaves it out).
-    void PaintShown(QPainter& painter, bool withSurface) const;
+    void PaintShown(gfx::Canvas& dc, bool withSurface) const;
     // The surface, made when missing, takes what the window shows, so that it can be drawn on.
     void HoldShownOnSurface();
     // The surface's own pixels of part, white where it was never made.
-    void PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const;
+    void PaintSurfacePart(gfx::Canvas& dc, const gfx::Rect& part) const;
     // Ctrl-click left of the plot: the draw-from depth moves; true when it did.
     bool MoveDrawFrom(const gfx::Point& point);
     void PlaceStamp(bool keepPattern, const gfx::Point& point);

@@ -2,7 +2,6 @@
 // the rest of the program reaches through the main window's slot.
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -241,8 +240,8 @@ bool HorzDlg::WindowEvent(QEvent& event)
     switch (event.type()) {
     case QEvent::Paint: {
         EvPaint();
-        QPainter painter(Window());
-        PaintShown(painter, true);
+        gfx::Canvas dc(*Window());
+        PaintShown(dc, true);
         return true;
     }
     case QEvent::Resize:

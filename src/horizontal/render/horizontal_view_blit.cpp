@@ -1,7 +1,6 @@
 // Showing the view image: the working image's columns and the fixed left margin strip as the
 // paint draws them on the window, the surface drags draw on, and the clean copy put back under
 // the memos.
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,21 +50,20 @@ bool HorzDlg::BlitToSurface(int32_t windowX)
     return true;
 }
 
-void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
+void HorzDlg::PaintShown(gfx::Canvas& dc, bool withSurface) const
 {
     // Before the first blit and after the release there is nothing to show.
     if (surfaceWidth_ <= 0 || (workingImage.IsNull() && windowSurface.IsNull()))
         return;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const int32_t width = surfaceWidth_;
     const int32_t height = surfaceHeight_;
     if (!surfaceComposed_) {
         if (withSurface)
-            PaintSurfacePart(painter, {0, 0, width, height});
+            PaintSurfacePart(dc, {0, 0, width, height});
         return;
     }
     if (withSurface && !shownStrip_ && shownX_ > 0)
-        PaintSurfacePart(painter, {0, 0, shownX_, height});
+        PaintSurfacePart(dc, {0, 0, shownX_, height});
     if (workingImage.IsNull())
         return;
     // Columns left of either the window or the image are left out.
@@ -74,30 +72,29 @@ void HorzDlg::PaintShown(QPainter& painter, bool withSurface) const
     const int32_t columns = std::min(workingImage.Width() - from, width - shownX_ - before);
     const int32_t rows = std::min(workingImage.Height(), height);
     if (columns > 0 && rows > 0)
-        painter.drawImage(QPoint(shownX_ + before, 0), workingImage.Image(),
-                          QRect(from, 0, columns, rows));
+        (void)dc.BitBlt(shownX_ + before, 0, columns, rows, workingImage, from, 0,
+                        gfx::BlitOp::SrcCopy);
     // A narrower image than the last one leaves nothing of the last one beside it.
     const int32_t imageRight = shownX_ + imageLeft + workingImage.Width() - shownOffset_;
     if (imageRight < width)
-        painter.fillRect(QRect(imageRight, 0, width - imageRight, height), Qt::white);
+        dc.FillRect({imageRight, 0, width, height}, gfx::Brush::Solid(gfx::kWhite));
     if (workingImage.Height() < height)
-        painter.fillRect(QRect(0, workingImage.Height(), width, height - workingImage.Height()),
-                         Qt::white);
+        dc.FillRect({0, workingImage.Height(), width, height}, gfx::Brush::Solid(gfx::kWhite));
     if (shownStrip_) {
         const bool ownStrip = !marginImage.IsNull();
         const gfx::Bitmap& strip = ownStrip ? marginImage : workingImage;
-        painter.drawImage(QRect(0, 0, leftMargin, strip.Height()), strip.Image(),
-                          QRect(ownStrip ? 0 : -imageLeft, 0, leftMargin, strip.Height()));
+        (void)dc.BitBlt(0, 0, leftMargin, strip.Height(), strip, ownStrip ? 0 : -imageLeft, 0,
+                        gfx::BlitOp::SrcCopy);
     }
 }
 
-void HorzDlg::PaintSurfacePart(QPainter& painter, const gfx::Rect& part) const
+void HorzDlg::PaintSurfacePart(gfx::Canvas& dc, const gfx::Rect& part) const
 {
-    const QRect place(part.left, part.top, part.Width(), part.Height());
     if (windowSurface.IsNull())
-        painter.fillRect(place, Qt::white);
+        dc.FillRect(part, gfx::Brush::Solid(gfx::kWhite));
     else
-        painter.drawImage(place.topLeft(), windowSurface.Image(), place);
+        (void)dc.BitBlt(part.left, part.top, part.Width(), part.Height(), windowSurface, part.left,
+                        part.top, gfx::BlitOp::SrcCopy);
 }
 
 void HorzDlg::HoldShownOnSurface()
@@ -110,8 +107,8 @@ void HorzDlg::HoldShownOnSurface()
     if (!surfaceComposed_)
         return;
     {
-        QPainter painter(&windowSurface.Image());
-        PaintShown(painter, false);
+        gfx::Canvas dc(windowSurface);
+        PaintShown(dc, false);
     }
     surfaceComposed_ = false;
 }
@@ -122,8 +119,8 @@ gfx::Bitmap HorzDlg::ShownWindow() const
         return gfx::Bitmap();
     gfx::Bitmap shown(surfaceWidth_, surfaceHeight_);
     {
-        QPainter painter(&shown.Image());
-        PaintShown(painter, true);
+        gfx::Canvas dc(shown);
+        PaintShown(dc, true);
     }
     return shown;
 }
