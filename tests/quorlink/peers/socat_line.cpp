@@ -36,5 +36,12 @@ SocatLine::SocatLine(const std::string& folder)
 
 SocatLine::~SocatLine() {
   kill(pid_, SIGTERM);
+  // socat can stay in its close of a terminal with output pending: after two seconds it is
+  // stopped for good, so no test waits on it for ever.
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid_, nullptr, WNOHANG) != 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
 }
