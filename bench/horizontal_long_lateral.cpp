@@ -107,10 +107,10 @@ struct LongLateralView {
 
 double ImagesMegabytes(const HorzDlg& view)
 {
-    double bytes = 0;
-    for (const gfx::Bitmap* image :
-         {&view.workingImage, &view.cleanImage, &view.marginImage, &view.windowSurface,
-          &view.stripImage}) {
+    // The working image and its clean copy are bitmaps over buffers they slide along: the
+    // buffers' bytes are what they hold.
+    double bytes = static_cast<double>(view.workingColumns.Bytes() + view.cleanColumns.Bytes());
+    for (const gfx::Bitmap* image : {&view.marginImage, &view.windowSurface, &view.stripImage}) {
         if (!image->IsNull())
             bytes += 4.0 * image->Width() * image->Height();
     }

@@ -19,6 +19,7 @@
 #include "horizontal/render/ViewColumns.h"
 #include "horizontal/tops/HorizontalOffsetData.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/BitmapColumns.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/image/PictureCache.h"
@@ -441,6 +442,11 @@ public:
     gfx::Bitmap cleanImage;
     gfx::Bitmap marginImage;
     int32_t imageLeft = 0;
+    // The buffers the working image and its clean copy slide along: each is the bitmap at offset
+    // imageLeft of its buffer, which reaches as far as the view does, so that a scroll that
+    // moves the image along the view moves no column it holds.
+    gfx::SlidingColumns workingColumns;
+    gfx::SlidingColumns cleanColumns;
     bool cleanCopyOwed = false;
     // The window surface is as big as the window (surfaceWidth_ by surfaceHeight_), white when
     // made, and made only when something is drawn on the window. Between blits the paint shows

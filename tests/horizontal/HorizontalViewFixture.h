@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -67,6 +68,29 @@ protected:
         window->horizontalViewScaleMode = scaleMode;
         window->CmViewHorizontal();
         return window->horizontalView.get();
+    }
+
+    // The pixel at view (x, y) of the working image or its clean copy: the one place the tests
+    // know how those hold the view. Black where they hold none of it.
+    static gfx::Color HeldPixel(const HorzDlg& view, const gfx::Bitmap& image, int32_t x, int32_t y)
+    {
+        return image.Pixel(x - view.imageLeft, y);
+    }
+
+    // Pixels of the window's columns (from the offset, as wide as the window) that the working
+    // image holds, or with `clean` its clean copy, and that differ from expected, the whole view.
+    static int DifferingShownPixels(const HorzDlg& view, const gfx::Bitmap& expected,
+                                    bool clean = false)
+    {
+        const gfx::Bitmap& image = clean ? view.cleanImage : view.workingImage;
+        const int32_t first = std::max(view.horizontalOffset, view.imageLeft);
+        const int32_t end =
+            std::min(view.horizontalOffset + view.client.right, view.imageLeft + image.Width());
+        int count = 0;
+        for (int32_t y = 0; y < image.Height(); ++y)
+            for (int32_t x = first; x < end; ++x)
+                count += HeldPixel(view, image, x, y) != expected.Pixel(x, y) ? 1 : 0;
+        return count;
     }
 
     // The whole view drawn through the view's own range drawing, as the image file has it: the

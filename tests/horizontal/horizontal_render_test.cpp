@@ -505,9 +505,7 @@ TEST_F(HorizontalRender, TheWindowHoldsTheWholeViewsPixelsWhereverItStands)
                                 HorzDlg::kScrollRange * 2 / 3, HorzDlg::kScrollRange}) {
             view->EvHScroll(ui::SB_THUMBPOSITION, thumb);
             ASSERT_LE(view->imageLeft, view->horizontalOffset);
-            const int32_t shown = view->horizontalOffset - view->imageLeft;
-            const int32_t end = std::min(shown + view->client.right, view->workingImage.Width());
-            EXPECT_EQ(differing(view->workingImage, view->imageLeft, shown, end), 0)
+            EXPECT_EQ(DifferingShownPixels(*view, whole), 0)
                 << "the window from " << view->horizontalOffset;
         }
     }
@@ -564,29 +562,13 @@ TEST_F(HorizontalRender, TheWindowPagedAlongDrawsTheWholeViewsGas)
         view->horizontalOffset = view->imageWidth;
         ASSERT_EQ(view->Recompute(false), 1);
         ASSERT_TRUE(view->curvePoints.rateWrapped);
-        const QImage whole = WholeView(*view).Image();
+        const gfx::Bitmap whole = WholeView(*view);
         view->horizontalOffset = view->leftMargin;
         ASSERT_EQ(view->Recompute(false), 1);
-        std::vector<std::pair<int32_t, QImage>> shown;
         for (int page = 0; page < 4; ++page) {
-            const int32_t from = view->horizontalOffset - view->imageLeft;
-            shown.emplace_back(view->horizontalOffset,
-                               view->workingImage.Image().copy(from, 0, view->client.right,
-                                                              view->workingImage.Height()));
+            EXPECT_EQ(DifferingShownPixels(*view, whole), 0)
+                << "the window from " << view->horizontalOffset;
             view->EvHScroll(ui::SB_PAGERIGHT, 0);
-        }
-        for (const auto& [offset, part] : shown) {
-            const QImage there = whole.copy(offset, 0, part.width(), part.height());
-            int differing = 0;
-            gfx::Point at{-1, -1};
-            for (int y = 0; y < part.height(); ++y)
-                for (int x = 0; x < part.width(); ++x)
-                    if (part.pixel(x, y) != there.pixel(x, y)) {
-                        if (differing++ == 0)
-                            at = {x, y};
-                    }
-            EXPECT_EQ(differing, 0) << "the window from " << offset << ", first at " << at.x
-                                    << "," << at.y;
         }
     }
 }
@@ -649,15 +631,6 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
         const gfx::Bitmap whole = WholeView(*view);
         gfx::Bitmap layers;
         ASSERT_TRUE(view->DrawLayersRange(layers, 0, view->imageWidth));
-        const auto differing = [&](const gfx::Bitmap& part, const gfx::Bitmap& expected) {
-            const int32_t shown = view->horizontalOffset - view->imageLeft;
-            const int32_t end = std::min(shown + view->client.right, part.Width());
-            int count = 0;
-            for (int32_t y = 0; y < part.Height(); ++y)
-                for (int32_t x = shown; x < end; ++x)
-                    count += part.Pixel(x, y) != expected.Pixel(view->imageLeft + x, y) ? 1 : 0;
-            return count;
-        };
         // From a quarter of the way along, steps right and left and short drags of the thumb.
         view->EvHScroll(ui::SB_THUMBPOSITION, HorzDlg::kScrollRange / 4);
         const int thumb = HorzDlg::kScrollRange / 4;
@@ -683,10 +656,10 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
                 EXPECT_EQ(view->workingImage.Width(), width) << "the image was not drawn afresh";
                 EXPECT_LT(view->stripImage.Width(), view->workingImage.Width());
             }
-            EXPECT_EQ(differing(view->workingImage, whole), 0) << "the window with its memos";
+            EXPECT_EQ(DifferingShownPixels(*view, whole), 0) << "the window with its memos";
             if (!view->cleanCopyOwed) {
                 ++cleanCopies;
-                EXPECT_EQ(differing(view->cleanImage, layers), 0) << "the clean copy";
+                EXPECT_EQ(DifferingShownPixels(*view, layers, true), 0) << "the clean copy";
             }
         }
         EXPECT_GT(cleanCopies, 0);
@@ -723,49 +696,49 @@ TEST_F(HorizontalRender, APageStepFromEitherEndOfTheViewMovesTheColumnsHeld)
             EXPECT_TRUE(!view->stripImage.IsNull() || view->imageLeft == left)
                 << "only the exposed strip was drawn, or nothing";
         }
-        int differing = 0;
-        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
-            for (int32_t x = shown; x < shown + view->client.right; ++x)
-                differing += view->workingImage.Pixel(x, y) !=
-                                     whole.Pixel(view->imageLeft + x, y)
-                                 ? 1
-                                 : 0;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingShownPixels(*view, whole), 0);
     }
 }
 
 // The working image has room beside the window's columns: page steps draw what they expose into
-// it, a page ahead at a time, and the columns held move only every few pages, when the window
-// leaves the image.
-TEST_F(HorizontalRender, PageStepsDrawAheadAndMoveTheHeldColumnsOnlyWhenTheWindowLeavesTheImage)
+// it, a page ahead at a time, and the image slides along its buffer only every few pages, when
+// the window leaves it; no column it holds moves in memory when it does.
+TEST_F(HorizontalRender, PageStepsDrawAheadAndSlideTheImageOnlyWhenTheWindowLeavesIt)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->horizontalOffset, view->leftMargin);
     const gfx::Bitmap whole = WholeView(*view);
+    // Where view column x of row y is held in memory.
+    const auto heldAt = [&](int32_t x, int32_t y) {
+        return view->workingImage.Image().constScanLine(y) + 4 * (x - view->imageLeft);
+    };
     constexpr int kPages = 12;
-    int moves = 0;
+    int slides = 0;
     int runs = 0;
     for (int page = 0; page < kPages; ++page) {
-        const int32_t left = view->imageLeft;
+        const ViewColumns before{view->imageLeft, view->workingImage.Width()};
+        const int32_t kept[] = {before.End() - 600, before.End() - 1};
+        const int32_t lastRow = view->workingImage.Height() - 1;
+        const uchar* const places[] = {heldAt(kept[0], 0), heldAt(kept[1], lastRow)};
         view->stripImage = gfx::Bitmap();
         view->EvHScroll(ui::SB_PAGERIGHT, 0);
         SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
         runs += view->stripImage.IsNull() ? 0 : 1;
-        moves += view->imageLeft != left ? 1 : 0;
+        if (view->imageLeft != before.first) {
+            ++slides;
+            ASSERT_EQ(view->workingImage.Width(), before.width);
+            ASSERT_LE(view->imageLeft, kept[0]);
+            EXPECT_EQ(heldAt(kept[0], 0), places[0]) << "the columns held stay where they are";
+            EXPECT_EQ(heldAt(kept[1], lastRow), places[1]);
+        }
         const int32_t shown = view->horizontalOffset - view->imageLeft;
         ASSERT_GE(shown, 0);
         ASSERT_LE(shown + view->client.right, view->workingImage.Width());
-        int differing = 0;
-        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
-            for (int32_t x = shown; x < shown + view->client.right; ++x)
-                differing += view->workingImage.Pixel(x, y) != whole.Pixel(view->imageLeft + x, y)
-                                 ? 1
-                                 : 0;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingShownPixels(*view, whole), 0);
     }
-    EXPECT_GT(moves, 0);
-    EXPECT_LE(moves, kPages / 3);
+    EXPECT_GT(slides, 0);
+    EXPECT_LE(slides, kPages / 3);
     EXPECT_GE(runs, kPages / 3);
     EXPECT_LE(runs, kPages / 2 + 1) << "two pages or more a run";
 }

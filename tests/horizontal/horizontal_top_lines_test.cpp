@@ -271,12 +271,8 @@ TEST_F(HorizontalViewTest, TheWindowFollowsTheTopsTracesOnlyAsFarAsItsColumns)
         const int32_t end = view->imageLeft + view->workingImage.Width();
         EXPECT_LE(followedTo(), end + 300 - view->leftMargin) << "the window from "
                                                                << view->horizontalOffset;
-        const int32_t shown = view->horizontalOffset - view->imageLeft;
-        int differing = 0;
-        for (int32_t y = 0; y < view->workingImage.Height(); ++y)
-            for (int32_t x = shown; x < shown + view->client.right; ++x)
-                differing += view->workingImage.Pixel(x, y) != whole.Pixel(view->imageLeft + x, y);
-        EXPECT_EQ(differing, 0) << "the window from " << view->horizontalOffset;
+        EXPECT_EQ(DifferingShownPixels(*view, whole), 0) << "the window from "
+                                                         << view->horizontalOffset;
         view->EvHScroll(ui::SB_PAGERIGHT, 0);
     }
 }

@@ -68,3 +68,10 @@ inline ViewColumns ImageColumnsAround(const ViewColumns& window, int32_t viewWid
                                         : window.first - room / 2;
     return {std::clamp(first, int32_t{0}, std::max(viewWidth - wide, 0)), wide};
 }
+
+// The offsets a working image of columns `image` slides along its buffer: wherever in the view
+// it may stand, from image.first at least.
+inline int32_t SlidingReach(const ViewColumns& image, int32_t viewWidth)
+{
+    return std::max(viewWidth - image.width, image.first);
+}

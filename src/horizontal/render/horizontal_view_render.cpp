@@ -104,16 +104,20 @@ bool HorzDlg::TakeCleanCopy()
 {
     cleanCopyOwed = false;
     CloseImageDc();
-    if (cleanImage.IsNull() || cleanImage.Width() != workingImage.Width() ||
-        cleanImage.Height() != workingImage.Height()) {
-        cleanImage = gfx::Bitmap();
-        cleanImage = workingImage.Clone();
+    // The copy slides along a buffer of its own with the working image: it is the bitmap at the
+    // working image's offset, of a buffer of its size and reach.
+    if (!cleanColumns.Holds(cleanImage, imageLeft)) {
+        const int32_t width = workingImage.Width();
+        const int32_t height = workingImage.Height();
+        const int32_t reach = SlidingReach({imageLeft, width}, imageWidth);
+        if (!cleanColumns.Fits(width, height, reach))
+            cleanImage = gfx::Bitmap();
+        cleanImage = cleanColumns.Take(width, height, reach, imageLeft);
         if (cleanImage.IsNull()) {
             ui::MessageBox("Image2 Memory allocation failed", "");
             SetFocus();
             return false;
         }
-        return true;
     }
     gfx::Canvas clean(cleanImage);
     return clean.BitBlt(0, 0, workingImage.Width(), workingImage.Height(), workingImage, 0, 0,

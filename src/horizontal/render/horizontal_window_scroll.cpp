@@ -1,6 +1,7 @@
 // The window's part of the view as the view scrolls: the working image has room beside the
-// window's columns, a scroll draws only the columns it exposes, and the columns held move only
-// when the window leaves the image; anything else draws the window's columns afresh.
+// window's columns, a scroll draws only the columns it exposes, and when the window leaves the
+// image the image slides along its buffer, the columns it holds staying where they are; anything
+// else draws the window's columns afresh.
 #include <QImage>
 
 #include <algorithm>
@@ -15,18 +16,13 @@ namespace {
 // Two page steps: a page step draws the next page ahead with its own.
 constexpr int32_t kLeastRun = 1000;
 
-// Only columns drawn are ever shown: the room beside them is left as it comes until a scroll
-// draws it.
-gfx::Bitmap UnfilledImage(int32_t width, int32_t height)
+// A bitmap of columns `to` over a new buffer of columns, that takes the columns `kept` of
+// source, which holds columns from `from` on.
+gfx::Bitmap KeepColumns(gfx::SlidingColumns& columns, const gfx::Bitmap& source, int32_t from,
+                        const ViewColumns& to, const ViewColumns& kept, int32_t viewWidth)
 {
-    return gfx::Bitmap(QImage(width, height, QImage::Format_RGB32));
-}
-
-// target, of columns `to`, takes the columns `kept` of source, which holds columns from `from` on.
-gfx::Bitmap KeepColumns(const gfx::Bitmap& source, int32_t from, const ViewColumns& to,
-                        const ViewColumns& kept)
-{
-    gfx::Bitmap target = UnfilledImage(to.width, source.Height());
+    gfx::Bitmap target =
+        columns.Make(to.width, source.Height(), SlidingReach(to, viewWidth), to.first);
     gfx::CopyColumns(target, kept.first - to.first, source, kept.first - from, kept.width);
     return target;
 }
@@ -58,16 +54,18 @@ bool HorzDlg::DrawWindowAfresh(const ViewColumns& window)
     const ViewColumns image = ImageColumnsAround(window, imageWidth, 0);
     imageLeft = image.first;
     cleanCopyOwed = false;
-    if (workingImage.IsNull() || workingImage.Width() != image.width ||
-        workingImage.Height() != imageHeight) {
+    // The buffer of the last image of this size is drawn on again; only the columns drawn are
+    // ever shown, so a new one is left as it comes.
+    const int32_t reach = SlidingReach(image, imageWidth);
+    if (!workingColumns.Fits(image.width, imageHeight, reach)) {
         workingImage = gfx::Bitmap();
         cleanImage = gfx::Bitmap();
-        workingImage = UnfilledImage(image.width, imageHeight);
-        if (workingImage.IsNull()) {
-            ui::MessageBox("Image Memory allocation failed", "");
-            SetFocus();
-            return false;
-        }
+    }
+    workingImage = workingColumns.Take(image.width, imageHeight, reach, image.first);
+    if (workingImage.IsNull()) {
+        ui::MessageBox("Image Memory allocation failed", "");
+        SetFocus();
+        return false;
     }
     gfx::Bitmap columns = gfx::ColumnsOf(workingImage, window.first - imageLeft, window.width);
     if (columns.IsNull())
@@ -102,7 +100,8 @@ void HorzDlg::ForgetWindowColumns()
 
 bool HorzDlg::MoveWindowRange(const ViewColumns& window)
 {
-    if (workingImage.IsNull() || workingImage.Height() != imageHeight)
+    if (workingImage.IsNull() || workingImage.Height() != imageHeight ||
+        !workingColumns.Holds(workingImage, imageLeft))
         return false;
     // The image moves only when the window leaves it, with the room the way the window went; a
     // window of another width takes an image of its own width around it.
@@ -119,15 +118,22 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     // Memos drawn over the working image are drawn again over the columns drawn into the clean
     // copy beside it.
     const bool memosOver = !cleanCopyOwed && !cleanImage.IsNull();
+    if (memosOver && !cleanColumns.Holds(cleanImage, imageLeft))
+        return false;
     if (image.width != workingImage.Width()) {
-        workingImage = KeepColumns(workingImage, imageLeft, image, held);
-        cleanImage = memosOver ? KeepColumns(cleanImage, imageLeft, image, held) : gfx::Bitmap();
+        workingImage =
+            KeepColumns(workingColumns, workingImage, imageLeft, image, held, imageWidth);
+        cleanImage = memosOver ? KeepColumns(cleanColumns, cleanImage, imageLeft, image, held,
+                                             imageWidth)
+                               : gfx::Bitmap();
         if (workingImage.IsNull() || (memosOver && cleanImage.IsNull()))
             return false;
     } else if (image.first != imageLeft) {
-        gfx::ShiftColumns(workingImage, imageLeft - image.first);
+        // The images slide along their buffers: the columns held stay where they are, and the
+        // columns that come in are drawn below.
+        workingImage = workingColumns.At(image.first);
         if (memosOver)
-            gfx::ShiftColumns(cleanImage, imageLeft - image.first);
+            cleanImage = cleanColumns.At(image.first);
     }
     imageLeft = image.first;
     heldColumns_ = {0, 0};

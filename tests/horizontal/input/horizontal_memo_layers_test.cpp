@@ -33,7 +33,7 @@ protected:
         int count = 0;
         for (int32_t x = left; x < left + 120; ++x)
             for (int32_t y = 295; y < 360; ++y)
-                count += image.Pixel(x - view.imageLeft, y) == kMemoFill ? 1 : 0;
+                count += HeldPixel(view, image, x, y) == kMemoFill ? 1 : 0;
         return count;
     }
 

@@ -1,6 +1,9 @@
-// Columns moved within a bitmap and copied between two, as a scrolling view keeps what it drew.
+// Columns copied between two bitmaps and drawn through a bitmap over some of them, as a scrolling
+// view keeps what it drew.
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/BitmapColumns.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -19,36 +22,6 @@ Bitmap Numbered(int32_t width, int32_t height, int32_t tag = 0)
             b.SetPixel(x, y, Rgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                                  static_cast<uint8_t>(tag)));
     return b;
-}
-
-TEST(BitmapColumns, ShiftMovesEveryRowAndLeavesTheColumnsMovedAwayFrom)
-{
-    for (const int32_t by : {-9, -3, -1, 1, 4, 9}) {
-        SCOPED_TRACE(by);
-        Bitmap b = Numbered(10, 3);
-        ShiftColumns(b, by);
-        for (int32_t y = 0; y < 3; ++y) {
-            for (int32_t x = 0; x < 10; ++x) {
-                // Columns nothing moved into keep what they held.
-                const int32_t from = x - by >= 0 && x - by < 10 ? x - by : x;
-                EXPECT_EQ(b.Pixel(x, y), Rgb(static_cast<uint8_t>(from), static_cast<uint8_t>(y), 0))
-                    << x << "," << y;
-            }
-        }
-    }
-}
-
-TEST(BitmapColumns, ShiftByTheWholeWidthOrNothingChangesNothing)
-{
-    for (const int32_t by : {0, 10, -10, 500, -500}) {
-        Bitmap b = Numbered(10, 2);
-        ShiftColumns(b, by);
-        for (int32_t x = 0; x < 10; ++x)
-            EXPECT_EQ(b.Pixel(x, 1), Rgb(static_cast<uint8_t>(x), 1, 0)) << by;
-    }
-    Bitmap empty;
-    ShiftColumns(empty, 3);
-    EXPECT_TRUE(empty.IsNull());
 }
 
 TEST(BitmapColumns, CopyLeavesOutWhatLiesOutsideEitherBitmap)
@@ -123,6 +96,63 @@ TEST(BitmapColumns, ABitmapOverColumnsDrawsOnTheImagesOwnColumns)
     EXPECT_TRUE(ColumnsOf(image, 3, 0).IsNull());
     Bitmap empty;
     EXPECT_TRUE(ColumnsOf(empty, 0, 3).IsNull());
+}
+
+// A bitmap taken at another offset of its buffer holds the columns it shares with the one before
+// where they were, in every row, and takes in the next row's first columns (the row before's
+// last, sliding back); the buffer lives while any of its bitmaps does.
+TEST(BitmapColumns, SlidingColumnsKeepTheColumnsTheyShareWhereTheyAre)
+{
+    constexpr int32_t kWidth = 8;
+    constexpr int32_t kHeight = 3;
+    SlidingColumns columns;
+    Bitmap image = columns.Make(kWidth, kHeight, 20, 5);
+    ASSERT_FALSE(image.IsNull());
+    EXPECT_TRUE(columns.Holds(image, 5));
+    EXPECT_FALSE(columns.Holds(image, 6));
+    EXPECT_EQ(columns.Bytes(), (kWidth * kHeight + 20) * 4u);
+    for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x)
+            image.SetPixel(x, y, Rgb(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0));
+    const uchar* const at = image.Image().constBits();
+    for (const int32_t by : {3, -3, -5, 7, 0}) {
+        SCOPED_TRACE(by);
+        const int32_t offset = 5 + by;
+        Bitmap slid = columns.At(offset);
+        ASSERT_FALSE(slid.IsNull());
+        EXPECT_TRUE(columns.Holds(slid, offset));
+        EXPECT_EQ(slid.Image().constBits(), at + 4 * by) << "over the same pixels";
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x) {
+                // Column x of the slid bitmap is column x + by of the first, in the row the
+                // buffer puts it in: the next one past the end, the one before left of it.
+                const int32_t column = x + by;
+                const int32_t row = y + (column >= kWidth ? 1 : (column < 0 ? -1 : 0));
+                if (row < 0 || row >= kHeight)
+                    continue;
+                const int32_t wrapped = (column + kWidth) % kWidth;
+                EXPECT_EQ(slid.Pixel(x, y),
+                          Rgb(static_cast<uint8_t>(wrapped), static_cast<uint8_t>(row), 0))
+                    << x << "," << y;
+            }
+    }
+    EXPECT_TRUE(columns.At(-1).IsNull()) << "before the buffer";
+    EXPECT_TRUE(columns.At(21).IsNull()) << "past its reach";
+    EXPECT_TRUE(columns.Fits(kWidth, kHeight, 20));
+    EXPECT_FALSE(columns.Fits(kWidth + 1, kHeight, 20));
+    EXPECT_FALSE(columns.Fits(kWidth, kHeight, 21));
+
+    Bitmap kept = columns.At(0);
+    image = Bitmap();
+    EXPECT_TRUE(columns.Fits(kWidth, kHeight, 20)) << "one bitmap still holds the buffer";
+    EXPECT_EQ(columns.Take(kWidth, kHeight, 20, 2).Image().constBits(),
+              kept.Image().constBits() + 8) << "taken from the buffer that fits";
+    kept = Bitmap();
+    EXPECT_FALSE(columns.Fits(kWidth, kHeight, 20)) << "gone with its last bitmap";
+    EXPECT_EQ(columns.Bytes(), 0u);
+    EXPECT_TRUE(columns.At(0).IsNull());
+    EXPECT_FALSE(columns.Take(kWidth, kHeight, 20, 2).IsNull()) << "a fresh buffer";
+    EXPECT_TRUE(columns.Make(0, kHeight, 20, 0).IsNull());
 }
 
 } // namespace
