@@ -136,8 +136,7 @@ void HorzDlg::RestoreCleanImage()
         (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
                              gfx::BlitOp::SrcCopy);
     }
-    DrawMemos();
-    CloseImageDc();
+    (void)DrawMemosOverColumns({imageLeft, workingImage.Width()});
 }
 
 void HorzDlg::RefreshMemos()
