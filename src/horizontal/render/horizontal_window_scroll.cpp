@@ -227,10 +227,10 @@ bool HorzDlg::DrawMemosOverColumns(const ViewColumns& columns)
         gfx::Bitmap memoColumns(QImage(whole.width, workingImage.Height(), QImage::Format_RGB32));
         if (memoColumns.IsNull())
             return false;
-        const ViewColumns held = SharedColumns(whole, {imageLeft, workingImage.Width()});
+        const ViewColumns inImage = SharedColumns(whole, {imageLeft, workingImage.Width()});
         const gfx::Bitmap& beneath = cleanCopyOwed ? workingImage : cleanImage;
-        gfx::CopyColumns(memoColumns, held.first - whole.first, beneath, held.first - imageLeft,
-                         held.width);
+        gfx::CopyColumns(memoColumns, inImage.first - whole.first, beneath,
+                         inImage.first - imageLeft, inImage.width);
         CloseImageDc();
         drawTarget_ = &memoColumns;
         drawLeft_ = whole.first;

@@ -38,8 +38,6 @@ public:
     Bitmap Take(int32_t width, int32_t height, int32_t reach, int32_t offset);
     // Whether image is the bitmap at offset over this buffer.
     bool Holds(const Bitmap& image, int32_t offset) const;
-    // The offsets the buffer has room for: 0 to Reach().
-    int32_t Reach() const { return reach_; }
     // The buffer's bytes while it lives, none after.
     std::size_t Bytes() const;
 
