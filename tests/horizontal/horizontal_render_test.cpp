@@ -747,7 +747,7 @@ TEST_F(HorizontalRender, PageStepsDrawAheadAndSlideTheImageOnlyWhenTheWindowLeav
 // A slide of the working image brings in at its one end the columns its rows held at the
 // other: stepping right across several slides and back left again over memos close enough that
 // some straddle where the columns held meet those that came in, the window shows the whole view
-// drawn at once, memos and margin strip and all, and the clean copy the layers.
+// drawn at once, memos and margin strip and all, and the clean copy the layers, at every scale.
 TEST_F(HorizontalRender, SlidesEitherWayOverMemosShowTheWholeViewsPixels)
 {
     WellBuilder well = Lateral();
@@ -756,7 +756,7 @@ TEST_F(HorizontalRender, SlidesEitherWayOverMemosShowTheWholeViewsPixels)
     Open(well, "lat");
     window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
     window->InitColourTable(0);
-    // A memo every 30 ft (150 px), each wider than that, at two heights in turn.
+    // A memo every 30 ft, each wider than that at five inches, at two heights in turn.
     std::vector<HTEXTEX> memos;
     for (int32_t depth = 6010; depth < 8000; depth += 30) {
         HTEXTEX& memo = memos.emplace_back();
@@ -764,61 +764,75 @@ TEST_F(HorizontalRender, SlidesEitherWayOverMemosShowTheWholeViewsPixels)
         SetFixedText(memo.text, "sand, trace of oil, good cut");
         memo.positions[1] = memos.size() % 2 == 0 ? 280 : 330;
         memo.drawRectangle = 1;
+        memo.drawOnOneInch = 1;
         memo.backgroundColour = gfx::Rgb(0, 200, 0);
     }
     temp_.WriteRecords<HTEXTEX>("wells/lat.hxt", std::span<const HTEXTEX>(memos));
-    HorzDlg* view = OpenView();
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->scale, 5);
-    const gfx::Bitmap whole = WholeView(*view);
-    gfx::Bitmap layers;
-    ASSERT_TRUE(view->DrawLayersRange(layers, 0, view->imageWidth));
-    const auto differingShown = [&] {
-        const gfx::Bitmap shown = view->ShownWindow();
-        int count = 0;
-        for (int32_t y = 0; y < shown.Height(); ++y)
-            for (int32_t x = 0; x < shown.Width(); ++x) {
-                const int32_t column =
-                    x < view->leftMargin ? x : view->horizontalOffset + x - view->leftMargin;
-                const gfx::Color expected = column < whole.Width() && y < whole.Height()
-                                                ? whole.Pixel(column, y)
-                                                : gfx::kWhite;
-                count += shown.Pixel(x, y) != expected ? 1 : 0;
+    struct Case {
+        const char* name;
+        int scaleMode;
+        int leastSlides;
+        int leastStraddled;
+    };
+    // At one inch the image holds the whole view: nothing slides, and memos are drawn over all.
+    const Case cases[] = {{"five inches", 0, 6, 3}, {"two inches", 4, 2, 1},
+                          {"one inch", kOneInchScaleMode, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (window->horizontalView)
+            window->CmViewHorizontal();
+        HorzDlg* view = OpenView(c.scaleMode);
+        ASSERT_NE(view, nullptr);
+        const gfx::Bitmap whole = WholeView(*view);
+        gfx::Bitmap layers;
+        ASSERT_TRUE(view->DrawLayersRange(layers, 0, view->imageWidth));
+        const auto differingShown = [&] {
+            const gfx::Bitmap shown = view->ShownWindow();
+            int count = 0;
+            for (int32_t y = 0; y < shown.Height(); ++y)
+                for (int32_t x = 0; x < shown.Width(); ++x) {
+                    const int32_t column =
+                        x < view->leftMargin ? x : view->horizontalOffset + x - view->leftMargin;
+                    const gfx::Color expected = column < whole.Width() && y < whole.Height()
+                                                    ? whole.Pixel(column, y)
+                                                    : gfx::kWhite;
+                    count += shown.Pixel(x, y) != expected ? 1 : 0;
+                }
+            return count;
+        };
+        // The column where the columns held meet those a slide brought in stands in the
+        // window, inside a memo's frame.
+        const auto memoStraddles = [&](int32_t join) {
+            if (join <= view->horizontalOffset ||
+                join >= view->horizontalOffset + view->client.right - view->leftMargin)
+                return false;
+            return std::any_of(view->memos.begin(), view->memos.end(), [&](const HTEXTEX& memo) {
+                return memo.positions[0] < join && join < memo.positions[2];
+            });
+        };
+        std::vector<uint32_t> steps(14, ui::SB_PAGERIGHT);
+        steps.insert(steps.end(), 3, ui::SB_LINERIGHT);
+        steps.insert(steps.end(), 16, ui::SB_PAGELEFT);
+        steps.insert(steps.end(), 3, ui::SB_LINELEFT);
+        int slides = 0;
+        int straddled = 0;
+        std::optional<int32_t> join;
+        for (const uint32_t code : steps) {
+            const ViewColumns before{view->imageLeft, view->workingImage.Width()};
+            view->EvHScroll(code, 0);
+            SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
+            if (view->imageLeft != before.first) {
+                ++slides;
+                join = view->imageLeft > before.first ? before.End() : before.first;
             }
-        return count;
-    };
-    // The column where the columns held meet those a slide brought in stands in the window,
-    // inside a memo's frame.
-    const auto memoStraddles = [&](int32_t join) {
-        if (join <= view->horizontalOffset ||
-            join >= view->horizontalOffset + view->client.right - view->leftMargin)
-            return false;
-        return std::any_of(view->memos.begin(), view->memos.end(), [&](const HTEXTEX& memo) {
-            return memo.positions[0] < join && join < memo.positions[2];
-        });
-    };
-    std::vector<uint32_t> steps(14, ui::SB_PAGERIGHT);
-    steps.insert(steps.end(), 3, ui::SB_LINERIGHT);
-    steps.insert(steps.end(), 16, ui::SB_PAGELEFT);
-    steps.insert(steps.end(), 3, ui::SB_LINELEFT);
-    int slides = 0;
-    int straddled = 0;
-    std::optional<int32_t> join;
-    for (const uint32_t code : steps) {
-        const ViewColumns before{view->imageLeft, view->workingImage.Width()};
-        view->EvHScroll(code, 0);
-        SCOPED_TRACE(::testing::Message() << "the window from " << view->horizontalOffset);
-        if (view->imageLeft != before.first) {
-            ++slides;
-            join = view->imageLeft > before.first ? before.End() : before.first;
+            straddled += join && memoStraddles(*join) ? 1 : 0;
+            EXPECT_EQ(differingShown(), 0);
+            ASSERT_FALSE(view->cleanCopyOwed);
+            EXPECT_EQ(DifferingShownPixels(*view, layers, true), 0) << "the clean copy";
         }
-        straddled += join && memoStraddles(*join) ? 1 : 0;
-        EXPECT_EQ(differingShown(), 0);
-        ASSERT_FALSE(view->cleanCopyOwed);
-        EXPECT_EQ(DifferingShownPixels(*view, layers, true), 0) << "the clean copy";
+        EXPECT_GE(slides, c.leastSlides) << "slides either way";
+        EXPECT_GE(straddled, c.leastStraddled);
     }
-    EXPECT_GE(slides, 6) << "several slides either way";
-    EXPECT_GT(straddled, 2);
 }
 
 // Nothing is copied onto the window surface to show the view: the surface is made only when a
