@@ -706,12 +706,7 @@ private:
     bool DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
                             const ViewColumns& held);
     // Puts the clean copy's columns of run into the working image and the memos over them.
-    bool DrawMemosOver(const ViewColumns& run);
-    // Draws the memos over columns of the working image (within it), on the clean pixels there,
-    // each memo as the whole view draws it; false when memory failed.
-    bool DrawMemosOverColumns(const ViewColumns& columns);
-    // columns widened, within the view, until no memo's frame crosses their ends.
-    ViewColumns MemoFreeColumns(ViewColumns columns) const;
+    bool DrawMemosOver(const ViewColumns& run, const ViewColumns& held);
     // Lets draw draw over run of image (the view from imageLeft) through a bitmap of those
     // columns and their spare ones, the held among which keep their pixels.
     bool DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,

@@ -745,17 +745,29 @@ TEST_F(HorizontalRender, PageStepsDrawAheadAndSlideTheImageOnlyWhenTheWindowLeav
 }
 
 // A slide of the working image brings in at its one end the columns its rows held at the
-// other: stepping right across several slides and back left again over memos close enough that
-// some straddle where the columns held meet those that came in, the window shows the whole view
-// drawn at once, memos and margin strip and all, and the clean copy the layers, at every scale.
-TEST_F(HorizontalRender, SlidesEitherWayOverMemosShowTheWholeViewsPixels)
+// other: stepping right across several slides and back left again over memos and description
+// boxes close enough that some straddle where the columns held meet those that came in, the
+// window shows the whole view drawn at once, memos, boxes and margin strip and all, and the clean
+// copy the layers, at every scale.
+TEST_F(HorizontalRender, SlidesEitherWayOverMemosAndDescriptionsShowTheWholeViewsPixels)
 {
     WellBuilder well = Lateral();
     for (int32_t depth = 6000; depth < 8400; depth += 2)
         well.Gas(depth, static_cast<float>((depth / 2) % 70));
+    // A boxed description every 30 ft, each wider than that at five inches.
+    for (int32_t depth = 6020; depth < 8000; depth += 30) {
+        SetFixedText(well.At(depth).description, "~Sandstone, grey, fine");
+        SetFixedText(well.At(depth + 2).description, "trace of oil, good cut");
+    }
     Open(well, "lat");
     window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
     window->InitColourTable(0);
+    // The first opening completes the view's file with its defaults; the boxes are then asked for.
+    ASSERT_NE(OpenView(), nullptr);
+    window->CmViewHorizontal();
+    HORZSTATE state = ReadStateFile("lat");
+    state.drawDescriptions = 1;
+    WriteStateFile(state, "lat");
     // A memo every 30 ft, each wider than that at five inches, at two heights in turn.
     std::vector<HTEXTEX> memos;
     for (int32_t depth = 6010; depth < 8000; depth += 30) {

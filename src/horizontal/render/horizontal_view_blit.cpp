@@ -136,7 +136,8 @@ void HorzDlg::RestoreCleanImage()
         (void)working.BitBlt(0, 0, cleanImage.Width(), cleanImage.Height(), cleanImage, 0, 0,
                              gfx::BlitOp::SrcCopy);
     }
-    (void)DrawMemosOverColumns({imageLeft, workingImage.Width()});
+    DrawMemos();
+    CloseImageDc();
 }
 
 void HorzDlg::RefreshMemos()

@@ -74,8 +74,11 @@ bool HorzDlg::DrawWindowAfresh(const ViewColumns& window)
     DrawLayersOver(columns, window.first);
     // The working image is clean until the memos: the first one drawn takes the copy.
     cleanCopyOwed = true;
+    if (settings.drawMemos != 0)
+        DrawMemos();
+    CloseImageDc();
     heldColumns_ = HeldColumns(window, imageWidth);
-    return settings.drawMemos == 0 || DrawMemosOverColumns({imageLeft, workingImage.Width()});
+    return true;
 }
 
 bool HorzDlg::DrawMarginStrip()
@@ -146,15 +149,18 @@ bool HorzDlg::MoveWindowRange(const ViewColumns& window)
     for (const ViewColumns& run : exposed) {
         if (run.width <= 0)
             continue;
-        if (!DrawExposedColumns(layers, run, held) || (memosOver && !DrawMemosOver(run)))
+        if (!DrawExposedColumns(layers, run, held) || (memosOver && !DrawMemosOver(run, held)))
             return false;
         const int32_t first = std::min(held.first, run.first);
         held = {first, std::max(held.End(), run.End()) - first};
         drawn = true;
     }
     heldColumns_ = held;
-    return !drawn || memosOver || settings.drawMemos == 0 ||
-           DrawMemosOverColumns({imageLeft, workingImage.Width()});
+    if (drawn && !memosOver && settings.drawMemos != 0) {
+        DrawMemos();
+        CloseImageDc();
+    }
+    return true;
 }
 
 bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed,
@@ -168,81 +174,21 @@ bool HorzDlg::DrawExposedColumns(gfx::Bitmap& layers, const ViewColumns& exposed
                            });
 }
 
-bool HorzDlg::DrawMemosOver(const ViewColumns& run)
+bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
 {
     gfx::CopyColumns(workingImage, run.first - imageLeft, cleanImage, run.first - imageLeft,
                      run.width);
-    return settings.drawMemos == 0 || DrawMemosOverColumns(run);
-}
-
-ViewColumns HorzDlg::MemoFreeColumns(ViewColumns columns) const
-{
-    const auto count = static_cast<std::size_t>(
-        std::clamp<int32_t>(memoCount, 0, static_cast<int32_t>(memos.size())));
-    for (bool widened = true; widened;) {
-        widened = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            // A frame's outline takes its right column too.
-            const int32_t left = std::max(memos[i].positions[0], int32_t{0});
-            const int32_t end = std::min(memos[i].positions[2] + 1, imageWidth);
-            if (end <= left)
-                continue;
-            const int32_t first = left < columns.first && end > columns.first ? left : columns.first;
-            const int32_t last =
-                left < columns.End() && end > columns.End() ? end : columns.End();
-            widened = widened || first != columns.first || last != columns.End();
-            columns = {first, last - first};
-        }
-    }
-    return columns;
-}
-
-bool HorzDlg::DrawMemosOverColumns(const ViewColumns& columns)
-{
-    // Qt leaves out a far corner of a frame whose outline a clip or a bitmap's edge cuts: the
-    // memos are drawn over columns wide enough that none is cut but by the view's own ends, and
-    // where that reaches past the columns, through a bitmap of that width. A pass lays the
-    // frames out afresh; when they then cross the columns drawn over otherwise, it goes again.
-    if (columns.width <= 0)
+    if (settings.drawMemos == 0)
         return true;
-    ViewColumns drawn = columns;
-    for (int pass = 0; pass < 3; ++pass) {
-        const ViewColumns whole = MemoFreeColumns(columns);
-        if (pass > 0 && whole.first == drawn.first && whole.width == drawn.width)
-            return true;
-        drawn = whole;
-        if (pass > 0 && !cleanCopyOwed && !cleanImage.IsNull())
-            gfx::CopyColumns(workingImage, columns.first - imageLeft, cleanImage,
-                             columns.first - imageLeft, columns.width);
-        if (whole.first == columns.first && whole.width == columns.width) {
-            // Over the image as a whole no clip is set: the canvas opens only when a memo is
-            // drawn, which takes the clean copy the render still owes.
-            if (columns.first != imageLeft || columns.width != workingImage.Width())
-                ImageDc().SetClipRect({columns.first, 0, columns.End(), workingImage.Height()});
-            (void)DrawMemos();
-            CloseImageDc();
-            continue;
-        }
-        // Beneath the memos: the clean copy, or the working image while it is itself clean.
-        gfx::Bitmap memoColumns(QImage(whole.width, workingImage.Height(), QImage::Format_RGB32));
-        if (memoColumns.IsNull())
-            return false;
-        const ViewColumns inImage = SharedColumns(whole, {imageLeft, workingImage.Width()});
-        const gfx::Bitmap& beneath = cleanCopyOwed ? workingImage : cleanImage;
-        gfx::CopyColumns(memoColumns, inImage.first - whole.first, beneath,
-                         inImage.first - imageLeft, inImage.width);
+    // Drawn over the whole image within a clip, the memos' text is cut nowhere but where the
+    // image's own edges cut it; the outlines the clip cuts fall in the spare columns put back.
+    return DrawOverColumns(workingImage, run, held, [this](gfx::Bitmap&, const ViewColumns& over) {
+        gfx::Canvas& dc = ImageDc();
+        dc.SetClipRect({over.first, 0, over.End(), workingImage.Height()});
+        DrawMemos();
         CloseImageDc();
-        drawTarget_ = &memoColumns;
-        drawLeft_ = whole.first;
-        const bool drew = DrawMemos() != 0;
-        CloseImageDc();
-        drawTarget_ = nullptr;
-        if (drew && cleanCopyOwed && !TakeCleanCopy())
-            return false;
-        gfx::CopyColumns(workingImage, columns.first - imageLeft, memoColumns,
-                         columns.first - whole.first, columns.width);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool HorzDlg::DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,

@@ -12,6 +12,21 @@ QRectF OutlineBox(const Rect& r)
     return QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1);
 }
 
+// Whether an outline's pixels (outline box inclusive) reach past the device or the clip. Qt's
+// raster stroke of such an outline leaves out its far corner, however far it lies from the cut.
+bool OutlineCut(const QPainter& painter, const QRect& outline)
+{
+    const QPaintDevice* device = painter.device();
+    const QRect onDevice = painter.worldTransform().inverted().mapRect(
+        QRect(0, 0, device->width(), device->height()));
+    if (!onDevice.contains(outline))
+        return true;
+    if (!painter.hasClipping())
+        return false;
+    const QRegion clip = painter.clipRegion();
+    return clip.rectCount() != 1 || !clip.boundingRect().contains(outline);
+}
+
 } // namespace
 
 void Canvas::PaintShape(const std::function<void()>& fill, const std::function<void()>& outline)
@@ -56,6 +71,21 @@ void Canvas::Rectangle(const Rect& r)
         if (inside.isValid())
             p_->painter->fillRect(inside, p_->painter->brush());
     };
+    // A cut one-pixel solid outline is walked as a closed line instead, which sets the pixels the
+    // whole outline sets wherever an edge or a clip cuts it (each pixel once, as an xor needs).
+    if (outlined && r.Width() > 1 && r.Height() > 1 && p_->rasterOps &&
+        p_->state.pen.style == PenStyle::Solid && p_->state.pen.width <= 1 &&
+        p_->painter->worldTransform().type() <= QTransform::TxTranslate &&
+        OutlineCut(*p_->painter, QRect(r.left, r.top, r.Width(), r.Height()))) {
+        PaintShape(fill, {});
+        const Point corners[] = {{r.left, r.top},
+                                 {r.right - 1, r.top},
+                                 {r.right - 1, r.bottom - 1},
+                                 {r.left, r.bottom - 1},
+                                 {r.left, r.top}};
+        DrawOpenLine(corners);
+        return;
+    }
     PaintShape(fill,
                [&] { p_->painter->drawRect(OutlineBox(r)); });
 }
