@@ -134,11 +134,43 @@ private:
 };
 
 void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+
+// The rate curve built record by record, only as far right as it is asked for: the points come
+// out as one whole build makes them. A curve that wraps at the rate top is built whole at the
+// start, since the fill of its wrapped trace takes every point.
+class RateBuild {
+public:
+    RateBuild() = default;
+    RateBuild(const RateBuild&) = delete;
+    RateBuild& operator=(const RateBuild&) = delete;
+    // Takes the records, the frame and the options as they stand now, empties the rate lists
+    // and settles whether the curve wraps.
+    void Start(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+    // Builds on until a point lies right of lastX, or the records or the lists' room run out.
+    void BuildThrough(int32_t lastX, Points& out);
+
+private:
+    // The y of a rate of the record, and its backup y; wrapped is set when it wraps.
+    int32_t RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped);
+    bool Add(gfx::Point p, int32_t backupY, Points& out) const;
+    // Whether a record the whole build would reach wraps, worked out without laying points.
+    bool ReachedRecordsWrap(std::size_t room);
+
+    std::span<const RECORD> records_;
+    Frame frame_;
+    Options options_;
+    int32_t code_ = 0;                    // the feet-per-hour scale code carried on
+    int32_t baseY_ = 0;
+    int32_t backupBase_ = 0;
+    std::size_t next_ = 0;                // the next record to build
+    int32_t x_ = 0;                       // its x
+    bool started_ = false;                // the staircase's opening point laid
+    bool done_ = false;                   // the records or the room ran out
+};
+
 // The rate in feet per hour, or in minutes per foot; the points made.
 int32_t BuildRateCurve(std::span<const RECORD> records, const Frame& f, const Options& o,
                        Points& out);
-int32_t BuildMinutesPerFootRate(std::span<const RECORD> records, const Frame& f,
-                                const Options& o, Points& out);
 void BuildGamma(std::span<const RECORD> records, const Frame& f, const Options& o,
                 const CurveSource& c, const WellTrack& track, Points& out);
 void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& o,
@@ -150,8 +182,9 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
 // Every curve; twice the records taken, less one.
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out);
-// The same but for the gas curves, which a GasBuild builds from the records taken.
-int32_t BuildAllButGas(std::span<RECORD> records, const Frame& f, const Options& o,
-                       const CurveSource& c, const WellTrack& track, Points& out);
+// The same but for the gas and rate curves, which a GasBuild and a RateBuild build from the
+// records taken (CurveRecords of the records).
+int32_t BuildAllButGasAndRate(std::span<RECORD> taken, const Frame& f, const Options& o,
+                              const CurveSource& c, const WellTrack& track, Points& out);
 
 } // namespace horizontal_curves

@@ -104,8 +104,10 @@ int32_t HorzDlg::BuildCurves()
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(rowCount, 0)), depthRecords.size() - first);
     const std::span<RECORD> records(depthRecords.data() + first, rows);
-    gasBuild_.Start(CurveRecords(records, options.currentDepth), frame, options);
-    return BuildAllButGas(records, frame, options, source, track, curvePoints);
+    const std::span<RECORD> taken = CurveRecords(records, options.currentDepth);
+    gasBuild_.Start(taken, frame, options);
+    rateBuild_.Start(taken, frame, options, curvePoints);
+    return BuildAllButGasAndRate(taken, frame, options, source, track, curvePoints);
 }
 
 void HorzDlg::FreeCurveArrays()
@@ -194,6 +196,11 @@ void HorzDlg::DrawRateCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(pen);
+    // The rate points are built as far as the line drawn reaches; a wrapped trace's fill has
+    // every point already.
+    rateBuild_.BuildThrough(curvePoints.rateWrapped ? std::numeric_limits<int32_t>::max()
+                                                    : CurveReachX(pen),
+                            curvePoints);
     DrawCurveLine(dc, curvePoints.rate);
     if (curvePoints.rateWrapped) {
         const auto& backup = curvePoints.rateBackup.points;
