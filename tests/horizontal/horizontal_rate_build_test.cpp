@@ -132,6 +132,23 @@ TEST(HorizontalRateCurve, WrapsOnlyWhereTheWholeBuildReaches)
         {"zero rates alone", false, -1, 0, false},
         {"exactly full scale", false, -1, 2.5f, false},
     };
+    // No record, or no room for the staircase's opening point: nothing is worked out, even on a
+    // frame whose base line stands above its top.
+    for (const bool blocked : {false, true}) {
+        Frame upsideDown = RateFrame();
+        upsideDown.bottomLine = kRateTop - 10;
+        const Options o{.blockedRop = blocked, .rateFullScale = 2.5f};
+        Points out;
+        out.Allocate(0);
+        RateBuild build;
+        build.Start({}, upsideDown, o, out);
+        EXPECT_FALSE(out.rateWrapped) << blocked;
+        out.rate.Reset(0);
+        out.rateBackup.Reset(0);
+        std::vector<RECORD> one = RateRows(1);
+        build.Start(one, upsideDown, o, out);
+        EXPECT_EQ(out.rateWrapped, !blocked) << "a record the build reaches wraps";
+    }
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<RECORD> rows = RateRows(400);

@@ -273,6 +273,8 @@ bool RateBuild::ReachedRecordsWrap(std::size_t room)
     const std::size_t reached =
         options_.blockedRop ? room / 4 + (room % 4 != 0 ? 1 : 0) : room / 2 + 1;
     const std::span<const RECORD> records = records_.first(std::min(records_.size(), reached));
+    if (records.empty())
+        return false;
     const Frame& f = frame_;
     const float fullScale = options_.rateFullScale;
     const auto wraps = [&](float minutes) {
