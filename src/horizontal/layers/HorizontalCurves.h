@@ -175,16 +175,38 @@ void BuildGamma(std::span<const RECORD> records, const Frame& f, const Options& 
                 const CurveSource& c, const WellTrack& track, Points& out);
 void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& o,
                 const CurveSource& c, Points& out);
-// Zeroes the WRT values older than the blanking depth, then builds the WRT points unless
-// gamma is drawn on the well track.
+// Zeroes the WRT values older than the blanking depth in the view's copy of the records.
+void BlankOldWrtGamma(std::span<RECORD> records, const Options& o);
+
+// The WRT gamma points built value by value, only as far right as they are asked for, and only
+// for a view that draws the curve (not with gamma on the well track): the points come out as
+// one whole build makes them. A curve that wraps is built whole at the start, since the fill of
+// its wrapped trace takes every point.
+class WrtBuild {
+public:
+    WrtBuild() = default;
+    WrtBuild(const WrtBuild&) = delete;
+    WrtBuild& operator=(const WrtBuild&) = delete;
+    // Takes the records (blanked already), the frame and the options as they stand now, and
+    // settles whether the curve wraps.
+    void Start(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+    // Builds on until a point lies right of lastX, or the values or the lists' room run out.
+    void BuildThrough(int32_t lastX, Points& out);
+
+private:
+    std::span<const RECORD> records_;
+    Frame frame_;
+    Options options_;
+    std::size_t next_ = 0;                // the next value: two a record
+    int32_t x_ = 0;                       // its x
+    bool done_ = true;
+};
+
+// Blanks the old WRT values, then builds the WRT points whole.
 void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out);
 
 // Every curve; twice the records taken, less one.
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out);
-// The same but for the gas and rate curves, which a GasBuild and a RateBuild build from the
-// records taken (CurveRecords of the records).
-int32_t BuildAllButGasAndRate(std::span<RECORD> taken, const Frame& f, const Options& o,
-                              const CurveSource& c, const WellTrack& track, Points& out);
 
 } // namespace horizontal_curves

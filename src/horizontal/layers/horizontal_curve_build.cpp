@@ -48,9 +48,41 @@ bool WrapAtRateTop(const Frame& f, int32_t& y, int32_t& backupY)
 }
 
 // The y of a rate in minutes per foot on the linear scale, before any wrap.
-int32_t LinearMinutesY(const Frame& f, float minutes, float fullScale)
+float ScaledMinutes(const Frame& f, float minutes, float fullScale)
 {
-    return f.bottomLine - Trunc(minutes * f.TrackHeight() / fullScale);
+    return minutes * f.TrackHeight() / fullScale;
+}
+
+// The y of a WRT gamma value, before any wrap.
+float ScaledWrtGamma(const Frame& f, float gamma, float fullScale)
+{
+    return gamma * (f.TrackHeight() / fullScale);
+}
+
+// Whether any value forEach visits stands above the rate top at y = base line less its scaled
+// value, without working out every y: where scaled rises with the value and every value lies
+// between 0 and a finite greatest one whose scaled value stays in range, the greatest tells.
+template <typename ForEachValue, typename Scaled>
+bool AnyAboveRateTop(const Frame& f, bool scaledRises, ForEachValue forEach, Scaled scaled)
+{
+    const auto above = [&](float v) { return f.bottomLine - Trunc(scaled(v)) < f.rateTop; };
+    bool any = false;
+    bool plain = scaledRises && f.bottomLine >= 0;
+    float greatest = 0;
+    forEach([&](float v) {
+        any = true;
+        if (!(v >= 0))
+            plain = false;
+        greatest = std::max(greatest, v);
+    });
+    if (!any)
+        return false;
+    constexpr double kLargest = std::numeric_limits<int32_t>::max();
+    if (plain && std::isfinite(greatest) && static_cast<double>(scaled(greatest)) < kLargest)
+        return above(greatest);
+    bool found = false;
+    forEach([&](float v) { found = found || above(v); });
+    return found;
 }
 
 int32_t GammaY(const Frame& f, const Options& o, float gamma)
@@ -273,31 +305,17 @@ bool RateBuild::ReachedRecordsWrap(std::size_t room)
     const std::size_t reached =
         options_.blockedRop ? room / 4 + (room % 4 != 0 ? 1 : 0) : room / 2 + 1;
     const std::span<const RECORD> records = records_.first(std::min(records_.size(), reached));
-    if (records.empty())
-        return false;
     const Frame& f = frame_;
     const float fullScale = options_.rateFullScale;
-    const auto wraps = [&](float minutes) {
-        return LinearMinutesY(f, minutes, fullScale) < f.rateTop;
-    };
-    // The y falls as the rate grows: when every rate lies between 0 and a finite greatest one
-    // whose y stays in range, that rate alone tells, and no other needs working out.
-    float greatest = 0;
-    bool plain = fullScale > 0 && f.TrackHeight() >= 0 && f.bottomLine >= 0;
-    for (const RECORD& r : records) {
-        const float a = r.drillRateShallowFoot;
-        const float b = r.drillRateDeepFoot;
-        if (!(a >= 0 && b >= 0))
-            plain = false;
-        greatest = std::max(greatest, std::max(a, b));
-    }
-    constexpr double kLargestY = std::numeric_limits<int32_t>::max();
-    if (plain && std::isfinite(greatest) &&
-        static_cast<double>(greatest * f.TrackHeight() / fullScale) < kLargestY)
-        return wraps(greatest);
-    return std::any_of(records.begin(), records.end(), [&](const RECORD& r) {
-        return wraps(r.drillRateShallowFoot) || wraps(r.drillRateDeepFoot);
-    });
+    return AnyAboveRateTop(
+        f, fullScale > 0 && f.TrackHeight() >= 0,
+        [&](const auto& visit) {
+            for (const RECORD& r : records) {
+                visit(r.drillRateShallowFoot);
+                visit(r.drillRateDeepFoot);
+            }
+        },
+        [&](float minutes) { return ScaledMinutes(f, minutes, fullScale); });
 }
 
 int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped)
@@ -318,7 +336,7 @@ int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY, bool&
         const double v = minutes <= 0 ? kLogFloor : minutes;
         y = f.bottomLine - Trunc(std::log10(10 * v) / kRopLogSpan * h);
     } else {
-        y = LinearMinutesY(f, minutes, o.rateFullScale);
+        y = f.bottomLine - Trunc(ScaledMinutes(f, minutes, o.rateFullScale));
     }
     if (WrapAtRateTop(f, y, backupY) && !o.logRop)
         wrapped = true;
@@ -448,7 +466,7 @@ void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& 
     }
 }
 
-void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out)
+void BlankOldWrtGamma(std::span<RECORD> records, const Options& o)
 {
     const int32_t keep =
         o.siteProfile == kProfileShortWrt ? kWrtBlankFeetProfile21 : kWrtBlankFeet;
@@ -458,22 +476,67 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
             r.gammaSecond = 0;
         }
     }
+}
+
+void WrtBuild::Start(std::span<const RECORD> records, const Frame& f, const Options& o,
+                     Points& out)
+{
+    records_ = records;
+    frame_ = f;
+    options_ = o;
+    options_.gasScales = {};
+    next_ = 0;
+    x_ = f.leftMargin;
     // Only a view that draws the curve needs its points: a long lateral's are many.
-    if (o.gammaOnWellTrack || !o.wrtGammaShown)
+    done_ = o.gammaOnWellTrack || !o.wrtGammaShown;
+    if (done_)
         return;
-    int32_t x = f.leftMargin;
-    for (const RECORD& r : records) {
-        for (const float value : {r.gammaFirst, r.gammaSecond}) {
-            int32_t y = f.bottomLine - Trunc(value * (f.TrackHeight() / o.gammaFullScale));
-            int32_t backupY = f.bottomLine - 1;
-            if (WrapAtRateTop(f, y, backupY))
-                out.wrtWrapped = true;
-            if (!out.wrt.Add({x, y}))
-                return;
-            (void)out.wrtBackup.Add({x, backupY});
-            x += f.scale;
-        }
+    // The whole build works out a value only while every point before it found room.
+    const std::size_t reached = std::min(2 * records.size(), out.wrt.capacity + 1);
+    const float fullScale = o.gammaFullScale;
+    const bool wraps = AnyAboveRateTop(
+        f, f.TrackHeight() / fullScale >= 0,
+        [&](const auto& visit) {
+            for (std::size_t k = 0; k < reached; ++k) {
+                const RECORD& r = records[k / 2];
+                visit(k % 2 == 0 ? r.gammaFirst : r.gammaSecond);
+            }
+        },
+        [&](float gamma) { return ScaledWrtGamma(f, gamma, fullScale); });
+    if (wraps) {
+        out.wrtWrapped = true;
+        BuildThrough(std::numeric_limits<int32_t>::max(), out);
     }
+}
+
+void WrtBuild::BuildThrough(int32_t lastX, Points& out)
+{
+    const Frame& f = frame_;
+    for (; !done_ && next_ < 2 * records_.size(); ++next_) {
+        if (!out.wrt.points.empty() && out.wrt.points.back().x > lastX)
+            return;
+        const RECORD& r = records_[next_ / 2];
+        const float value = next_ % 2 == 0 ? r.gammaFirst : r.gammaSecond;
+        int32_t y = f.bottomLine - Trunc(ScaledWrtGamma(f, value, options_.gammaFullScale));
+        int32_t backupY = f.bottomLine - 1;
+        if (WrapAtRateTop(f, y, backupY))
+            out.wrtWrapped = true;
+        if (!out.wrt.Add({x_, y})) {
+            done_ = true;
+            return;
+        }
+        (void)out.wrtBackup.Add({x_, backupY});
+        x_ += f.scale;
+    }
+    done_ = true;
+}
+
+void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out)
+{
+    BlankOldWrtGamma(records, o);
+    WrtBuild build;
+    build.Start(records, f, o, out);
+    build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
 }
 
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
@@ -482,12 +545,6 @@ int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
     const std::span<RECORD> taken = CurveRecords(records, o.currentDepth);
     BuildGas(taken, f, o, out);
     (void)BuildRateCurve(taken, f, o, out);
-    return BuildAllButGasAndRate(taken, f, o, c, track, out);
-}
-
-int32_t BuildAllButGasAndRate(std::span<RECORD> taken, const Frame& f, const Options& o,
-                              const CurveSource& c, const WellTrack& track, Points& out)
-{
     BuildGamma(taken, f, o, c, track, out);
     BuildWrtGamma(taken, f, o, out);
     BuildSonic(taken, f, o, c, out);

@@ -1,6 +1,6 @@
-// The rate curve built a part at a time, as far right as the ranges drawn reach: the same points
-// as one whole build whatever the options and however the parts fall, the wrap found before any
-// point is laid, and the window paged along showing the whole view's rate.
+// The rate and WRT gamma curves built a part at a time, as far right as the ranges drawn reach:
+// the same points as one whole build whatever the options and however the parts fall, the wrap
+// found before any point is laid, and the window paged along showing the whole view's curves.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -15,7 +15,7 @@
 
 // Named apart: the suite's files share one unity build, whose other files have helpers of
 // these names.
-namespace horizontal_rate_build_test {
+namespace horizontal_curves_in_parts_test {
 
 using namespace horizontal_curves;
 
@@ -170,6 +170,119 @@ TEST(HorizontalRateCurve, WrapsOnlyWhereTheWholeBuildReaches)
     }
 }
 
+// Rows with WRT gamma values over most of a 200 API scale, none old enough to be blanked.
+std::vector<RECORD> WrtRows(int n)
+{
+    std::vector<RECORD> rows = RateRows(n);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        rows[k].gammaFirst = static_cast<float>((k * 13) % 190);
+        rows[k].gammaSecond = static_cast<float>((k * 7) % 170);
+    }
+    return rows;
+}
+
+void ExpectSameWrt(const Points& built, const Points& whole)
+{
+    EXPECT_EQ(built.wrt.points, whole.wrt.points);
+    EXPECT_EQ(built.wrtBackup.points, whole.wrtBackup.points);
+    EXPECT_EQ(built.wrtWrapped, whole.wrtWrapped);
+}
+
+TEST(HorizontalWrtGamma, BuiltAPartAtATimeIsTheWholeBuild)
+{
+    std::vector<RECORD> rows = WrtRows(300);
+    std::vector<RECORD> wrapping = rows;
+    wrapping[200].gammaSecond = 260; // past the 200 API scale
+    std::vector<RECORD> negative = rows;
+    negative[10].gammaFirst = -40;
+    const Options shown{.wrtGammaShown = true, .gammaFullScale = 200, .currentDepth = 6000};
+    Options onTrack = shown;
+    onTrack.gammaOnWellTrack = true;
+    struct WrtCase {
+        const char* name;
+        const std::vector<RECORD>* rows;
+        Options options;
+        int32_t spanFeet;
+    };
+    const WrtCase cases[] = {
+        {"shown", &rows, shown, 1000},
+        {"wrapped", &wrapping, shown, 1000},
+        {"a negative value", &negative, shown, 1000},
+        {"the room runs out", &rows, shown, 50},
+        {"not shown", &rows, {.gammaFullScale = 200, .currentDepth = 6000}, 1000},
+        {"gamma on the well track", &rows, onTrack, 1000},
+    };
+    const std::vector<std::vector<int32_t>> partings = {
+        {0}, {49, 50, 51, 55, 60, 61}, {700, 300, 701, 1600}, {-100, 3049, 3050}, {100000}};
+    for (const WrtCase& c : cases) {
+        std::vector<RECORD> records = *c.rows;
+        Points whole;
+        whole.Allocate(c.spanFeet);
+        BuildWrtGamma(records, RateFrame(), c.options, whole);
+        for (const std::vector<int32_t>& lastXs : partings) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", up to " << lastXs.back());
+            Points parts;
+            parts.Allocate(c.spanFeet);
+            WrtBuild build;
+            build.Start(records, RateFrame(), c.options, parts);
+            EXPECT_EQ(parts.wrtWrapped, whole.wrtWrapped) << "settled before any point";
+            int32_t reached = std::numeric_limits<int32_t>::min();
+            for (const int32_t lastX : lastXs) {
+                build.BuildThrough(lastX, parts);
+                reached = std::max(reached, lastX);
+                const std::vector<gfx::Point>& built = parts.wrt.points;
+                ASSERT_LE(built.size(), whole.wrt.points.size());
+                EXPECT_TRUE(std::equal(built.begin(), built.end(), whole.wrt.points.begin()));
+                if (built.size() < whole.wrt.points.size()) {
+                    ASSERT_FALSE(built.empty());
+                    EXPECT_GT(built.back().x, reached) << "the point past the range is built";
+                }
+            }
+            build.BuildThrough(std::numeric_limits<int32_t>::max(), parts);
+            ExpectSameWrt(parts, whole);
+        }
+    }
+}
+
+// The WRT wrap is found for exactly the values the whole build works out: those before the
+// list's room runs out.
+TEST(HorizontalWrtGamma, WrapsOnlyWhereTheWholeBuildReaches)
+{
+    // A span of 0 ft leaves 300 points of room: values 0..300 are worked out.
+    struct WrapCase {
+        int wrapAt;                       // the value past full scale, -1 for none
+        float other;
+        bool wrapped;
+    };
+    // 200 API stands on the rate top itself; 210 passes it.
+    const WrapCase cases[] = {{-1, 100, false}, {0, 100, true},   {300, 100, true},
+                              {301, 100, false}, {41, -30, true}, {-1, -30, false},
+                              {-1, 200, false}};
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "past full scale at " << c.wrapAt << ", others "
+                                          << c.other);
+        std::vector<RECORD> rows = WrtRows(400);
+        for (RECORD& r : rows)
+            r.gammaFirst = r.gammaSecond = c.other;
+        if (c.wrapAt >= 0) {
+            RECORD& r = rows[static_cast<std::size_t>(c.wrapAt / 2)];
+            (c.wrapAt % 2 == 0 ? r.gammaFirst : r.gammaSecond) = 210;
+        }
+        const Options o{.wrtGammaShown = true, .gammaFullScale = 200, .currentDepth = 6000};
+        Points out;
+        out.Allocate(0);
+        WrtBuild build;
+        build.Start(rows, RateFrame(), o, out);
+        EXPECT_EQ(out.wrtWrapped, c.wrapped);
+        Points whole;
+        whole.Allocate(0);
+        BuildWrtGamma(rows, RateFrame(), o, whole);
+        EXPECT_EQ(whole.wrt.Count(), 300);
+        build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
+        ExpectSameWrt(out, whole);
+    }
+}
+
 class HorizontalRateRender : public HorizontalViewTest {};
 
 // The window opened at the view's start and paged along holds the whole view's rate, drawn from
@@ -231,4 +344,64 @@ TEST_F(HorizontalRateRender, TheWindowPagedAlongDrawsTheWholeViewsRate)
     }
 }
 
-} // namespace horizontal_rate_build_test
+// The window paged along the last feet drilled, whose WRT gamma is not yet blanked, holds the
+// whole view's WRT curve, whatever its pen, and its filled trace where it wraps.
+TEST_F(HorizontalRateRender, TheWindowPagedAlongDrawsTheWholeViewsWrtGamma)
+{
+    constexpr int kWrtColourItem = 6;
+    constexpr gfx::Color kWrtColour = gfx::Rgb(0, 150, 0);
+    struct Case {
+        const char* name;
+        gfx::Pen pen;
+        float wrapping;                   // a value past the 150 API scale, 0 for none
+    };
+    const Case cases[] = {
+        {"a solid pen", {gfx::PenStyle::Solid, 1, kWrtColour}, 0},
+        {"a dashed pen", {gfx::PenStyle::Dash, 1, kWrtColour}, 0},
+        {"a wrapped trace", {gfx::PenStyle::Solid, 1, kWrtColour}, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WellBuilder well = SteepLateral();
+        for (int32_t depth = 8600; depth < 9000; depth += 2) {
+            RECORD& r = well.At(depth);
+            r.gammaFirst = static_cast<float>((depth / 2) % 130);
+            r.gammaSecond = static_cast<float>((depth / 6) % 110);
+        }
+        if (c.wrapping > 0)
+            well.At(8950).gammaFirst = c.wrapping;
+        Open(well, "wrt");
+        window->colourPens[kWrtColourItem] = c.pen;
+        HorzDlg* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        view->settings.drawWrtGamma = 1;
+        view->settings.gammaOnWellTrackOff = 1;
+        view->horizontalOffset = view->imageWidth;
+        ASSERT_EQ(view->Recompute(false), 1);
+        ASSERT_EQ(view->curvePoints.wrtWrapped, c.wrapping > 0);
+        const QImage whole = WholeView(*view).Image();
+        // From some 500 ft before the curve's last 400 ft, to the view's end.
+        view->horizontalOffset = view->MdX(8100);
+        ASSERT_EQ(view->Recompute(false), 1);
+        std::vector<std::pair<int32_t, QImage>> shown;
+        for (int page = 0; page < 8; ++page) {
+            const int32_t from = view->horizontalOffset - view->imageLeft;
+            shown.emplace_back(view->horizontalOffset,
+                               view->workingImage.Image().copy(from, 0, view->client.right,
+                                                              view->workingImage.Height()));
+            view->EvHScroll(ui::SB_PAGERIGHT, 0);
+        }
+        for (const auto& [offset, part] : shown) {
+            const QImage there = whole.copy(offset, 0, part.width(), part.height());
+            int differing = 0;
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    differing += part.pixel(x, y) != there.pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(differing, 0) << "the window from " << offset;
+        }
+        window->CmViewHorizontal();
+        RunDeferredDeletes();
+    }
+}
+
+} // namespace horizontal_curves_in_parts_test
