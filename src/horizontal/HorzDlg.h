@@ -738,6 +738,9 @@ private:
     bool curvesBuilt_ = false;            // curvePoints are this render's
     // The gas curves of curvePoints, built as far right as the ranges drawn so far need.
     horizontal_curves::GasBuild gasBuild_;
+    // And its rate and WRT gamma curves.
+    horizontal_curves::RateBuild rateBuild_;
+    horizontal_curves::WrtBuild wrtBuild_;
     // Puts the lithology painter's row state back as the render found it.
     std::function<void()> restoreLithologyRows_;
     LithologyRowWalk pathLithologyWalk_;

@@ -134,24 +134,79 @@ private:
 };
 
 void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+
+// The rate curve built record by record, only as far right as it is asked for: the points come
+// out as one whole build makes them. A curve that wraps at the rate top is built whole at the
+// start, since the fill of its wrapped trace takes every point.
+class RateBuild {
+public:
+    RateBuild() = default;
+    RateBuild(const RateBuild&) = delete;
+    RateBuild& operator=(const RateBuild&) = delete;
+    // Takes the records, the frame and the options as they stand now, empties the rate lists
+    // and settles whether the curve wraps.
+    void Start(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+    // Builds on until a point lies right of lastX, or the records or the lists' room run out.
+    void BuildThrough(int32_t lastX, Points& out);
+
+private:
+    // The y of a rate of the record, and its backup y; wrapped is set when it wraps.
+    int32_t RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped);
+    bool Add(gfx::Point p, int32_t backupY, Points& out) const;
+    // Whether a record the whole build would reach wraps, worked out without laying points.
+    bool ReachedRecordsWrap(std::size_t room);
+
+    std::span<const RECORD> records_;
+    Frame frame_;
+    Options options_;
+    int32_t code_ = 0;                    // the feet-per-hour scale code carried on
+    int32_t baseY_ = 0;
+    int32_t backupBase_ = 0;
+    std::size_t next_ = 0;                // the next record to build
+    int32_t x_ = 0;                       // its x
+    bool started_ = false;                // the staircase's opening point laid
+    bool done_ = false;                   // the records or the room ran out
+};
+
 // The rate in feet per hour, or in minutes per foot; the points made.
 int32_t BuildRateCurve(std::span<const RECORD> records, const Frame& f, const Options& o,
                        Points& out);
-int32_t BuildMinutesPerFootRate(std::span<const RECORD> records, const Frame& f,
-                                const Options& o, Points& out);
 void BuildGamma(std::span<const RECORD> records, const Frame& f, const Options& o,
                 const CurveSource& c, const WellTrack& track, Points& out);
 void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& o,
                 const CurveSource& c, Points& out);
-// Zeroes the WRT values older than the blanking depth, then builds the WRT points unless
-// gamma is drawn on the well track.
+// Zeroes the WRT values older than the blanking depth in the view's copy of the records.
+void BlankOldWrtGamma(std::span<RECORD> records, const Options& o);
+
+// The WRT gamma points built value by value, only as far right as they are asked for, and only
+// for a view that draws the curve (not with gamma on the well track): the points come out as
+// one whole build makes them. A curve that wraps is built whole at the start, since the fill of
+// its wrapped trace takes every point.
+class WrtBuild {
+public:
+    WrtBuild() = default;
+    WrtBuild(const WrtBuild&) = delete;
+    WrtBuild& operator=(const WrtBuild&) = delete;
+    // Takes the records (blanked already), the frame and the options as they stand now, and
+    // settles whether the curve wraps.
+    void Start(std::span<const RECORD> records, const Frame& f, const Options& o, Points& out);
+    // Builds on until a point lies right of lastX, or the values or the lists' room run out.
+    void BuildThrough(int32_t lastX, Points& out);
+
+private:
+    std::span<const RECORD> records_;
+    Frame frame_;
+    Options options_;
+    std::size_t next_ = 0;                // the next value: two a record
+    int32_t x_ = 0;                       // its x
+    bool done_ = true;
+};
+
+// Blanks the old WRT values, then builds the WRT points whole.
 void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out);
 
 // Every curve; twice the records taken, less one.
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out);
-// The same but for the gas curves, which a GasBuild builds from the records taken.
-int32_t BuildAllButGas(std::span<RECORD> records, const Frame& f, const Options& o,
-                       const CurveSource& c, const WellTrack& track, Points& out);
 
 } // namespace horizontal_curves

@@ -47,6 +47,44 @@ bool WrapAtRateTop(const Frame& f, int32_t& y, int32_t& backupY)
     return true;
 }
 
+// The y of a rate in minutes per foot on the linear scale, before any wrap.
+float ScaledMinutes(const Frame& f, float minutes, float fullScale)
+{
+    return minutes * f.TrackHeight() / fullScale;
+}
+
+// The y of a WRT gamma value, before any wrap.
+float ScaledWrtGamma(const Frame& f, float gamma, float fullScale)
+{
+    return gamma * (f.TrackHeight() / fullScale);
+}
+
+// Whether any value forEach visits stands above the rate top at y = base line less its scaled
+// value, without working out every y: where scaled rises with the value and every value lies
+// between 0 and a finite greatest one whose scaled value stays in range, the greatest tells.
+template <typename ForEachValue, typename Scaled>
+bool AnyAboveRateTop(const Frame& f, bool scaledRises, ForEachValue forEach, Scaled scaled)
+{
+    const auto above = [&](float v) { return f.bottomLine - Trunc(scaled(v)) < f.rateTop; };
+    bool any = false;
+    bool plain = scaledRises && f.bottomLine >= 0;
+    float greatest = 0;
+    forEach([&](float v) {
+        any = true;
+        if (!(v >= 0))
+            plain = false;
+        greatest = std::max(greatest, v);
+    });
+    if (!any)
+        return false;
+    constexpr double kLargest = std::numeric_limits<int32_t>::max();
+    if (plain && std::isfinite(greatest) && static_cast<double>(scaled(greatest)) < kLargest)
+        return above(greatest);
+    bool found = false;
+    forEach([&](float v) { found = found || above(v); });
+    return found;
+}
+
 int32_t GammaY(const Frame& f, const Options& o, float gamma)
 {
     if (o.logGamma) {
@@ -237,81 +275,129 @@ void BuildGas(std::span<const RECORD> records, const Frame& f, const Options& o,
     build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
 }
 
-// Two rates a record as a line, or as a staircase of four points a record between a start and
-// a closing point at the base line.
-static int32_t LayRatePoints(std::span<const RECORD> records, const Frame& f, const Options& o,
-                             int32_t baseY, bool withBackup, Points& out,
-                             const auto& yOfRate)
+void RateBuild::Start(std::span<const RECORD> records, const Frame& f, const Options& o,
+                      Points& out)
 {
+    records_ = records;
+    frame_ = f;
+    options_ = o;
+    options_.gasScales = {};
+    code_ = records.empty() ? 0 : records.front().rateScaleSelector;
+    baseY_ = o.feetPerHour ? f.rateTop : f.bottomLine;
+    backupBase_ = o.blockedRop ? f.bottomLine : f.bottomLine - 1;
+    next_ = 0;
+    x_ = f.leftMargin;
+    started_ = false;
+    done_ = false;
     out.rate.Reset(out.rate.capacity);
     out.rateBackup.Reset(out.rateBackup.capacity);
-    const int32_t s = f.scale;
-    const int32_t backupBase = o.blockedRop ? f.bottomLine : f.bottomLine - 1;
-    const auto add = [&](gfx::Point p, int32_t backupY) {
-        const bool kept = out.rate.Add(p);
-        if (kept && withBackup)
-            (void)out.rateBackup.Add({p.x, backupY});
-        return kept;
-    };
-    if (o.blockedRop && !add({f.leftMargin, baseY}, backupBase))
-        return out.rate.Count();
-    int32_t x = f.leftMargin;
-    for (const RECORD& r : records) {
-        int32_t b1 = backupBase;
-        int32_t b2 = backupBase;
-        const int32_t y1 = yOfRate(r, r.drillRateShallowFoot, b1);
-        const int32_t y2 = yOfRate(r, r.drillRateDeepFoot, b2);
-        if (o.blockedRop) {
-            if (!add({x, y1}, b1) || !add({x + s, y1}, b1) || !add({x + s, y2}, b2) ||
-                !add({x + 2 * s, y2}, b2))
-                return out.rate.Count();
-            x += 2 * s;
-        } else {
-            if (!add({x, y1}, b1) || !add({x + s, y2}, b2))
-                return out.rate.Count();
-            x += 2 * s;
+    if (ReachedRecordsWrap(out.rate.capacity)) {
+        out.rateWrapped = true;
+        BuildThrough(std::numeric_limits<int32_t>::max(), out);
+    }
+}
+
+bool RateBuild::ReachedRecordsWrap(std::size_t room)
+{
+    if (options_.feetPerHour || options_.logRop)
+        return false;
+    // The whole build works out a record's rates only while every point before it found room.
+    const std::size_t reached =
+        options_.blockedRop ? room / 4 + (room % 4 != 0 ? 1 : 0) : room / 2 + 1;
+    const std::span<const RECORD> records = records_.first(std::min(records_.size(), reached));
+    const Frame& f = frame_;
+    const float fullScale = options_.rateFullScale;
+    return AnyAboveRateTop(
+        f, fullScale > 0 && f.TrackHeight() >= 0,
+        [&](const auto& visit) {
+            for (const RECORD& r : records) {
+                visit(r.drillRateShallowFoot);
+                visit(r.drillRateDeepFoot);
+            }
+        },
+        [&](float minutes) { return ScaledMinutes(f, minutes, fullScale); });
+}
+
+int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped)
+{
+    const Frame& f = frame_;
+    const Options& o = options_;
+    if (o.feetPerHour) {
+        if (r.rateScaleSelector != 0)
+            code_ = r.rateScaleSelector;
+        const float fph = minutes <= 0 ? 1.0f : 60.0f / minutes;
+        const int32_t y =
+            RateToY(fph, code_, f.blockHeight, f.rateTop, o.logRate, o.rateFromBottom);
+        return o.rateFromBottom ? std::max(y, f.rateTop) : std::min(y, f.bottomLine);
+    }
+    const int32_t h = f.TrackHeight();
+    int32_t y = 0;
+    if (o.logRop) {
+        const double v = minutes <= 0 ? kLogFloor : minutes;
+        y = f.bottomLine - Trunc(std::log10(10 * v) / kRopLogSpan * h);
+    } else {
+        y = f.bottomLine - Trunc(ScaledMinutes(f, minutes, o.rateFullScale));
+    }
+    if (WrapAtRateTop(f, y, backupY) && !o.logRop)
+        wrapped = true;
+    return y;
+}
+
+bool RateBuild::Add(gfx::Point p, int32_t backupY, Points& out) const
+{
+    const bool kept = out.rate.Add(p);
+    if (kept && !options_.feetPerHour)
+        (void)out.rateBackup.Add({p.x, backupY});
+    return kept;
+}
+
+// Two rates a record as a line, or as a staircase of four points a record between an opening
+// and a closing point at the base line.
+void RateBuild::BuildThrough(int32_t lastX, Points& out)
+{
+    if (done_)
+        return;
+    const int32_t s = frame_.scale;
+    const bool blocked = options_.blockedRop;
+    if (!started_) {
+        started_ = true;
+        if (blocked && !Add({frame_.leftMargin, baseY_}, backupBase_, out)) {
+            done_ = true;
+            return;
         }
     }
-    if (o.blockedRop && !out.rate.points.empty())
-        (void)add({out.rate.points.back().x, baseY}, backupBase);
-    return out.rate.Count();
+    // The flag was settled at the start: a wrapping curve is built whole there.
+    bool wrapped = false;
+    for (; next_ < records_.size(); ++next_) {
+        if (!out.rate.points.empty() && out.rate.points.back().x > lastX)
+            return;
+        const RECORD& r = records_[next_];
+        int32_t b1 = backupBase_;
+        int32_t b2 = backupBase_;
+        const int32_t y1 = RateY(r, r.drillRateShallowFoot, b1, wrapped);
+        const int32_t y2 = RateY(r, r.drillRateDeepFoot, b2, wrapped);
+        const bool kept = blocked ? Add({x_, y1}, b1, out) && Add({x_ + s, y1}, b1, out) &&
+                                        Add({x_ + s, y2}, b2, out) &&
+                                        Add({x_ + 2 * s, y2}, b2, out)
+                                  : Add({x_, y1}, b1, out) && Add({x_ + s, y2}, b2, out);
+        if (!kept) {
+            done_ = true;
+            return;
+        }
+        x_ += 2 * s;
+    }
+    if (blocked && !out.rate.points.empty())
+        (void)Add({out.rate.points.back().x, baseY_}, backupBase_, out);
+    done_ = true;
 }
 
 int32_t BuildRateCurve(std::span<const RECORD> records, const Frame& f, const Options& o,
                        Points& out)
 {
-    if (!o.feetPerHour)
-        return BuildMinutesPerFootRate(records, f, o, out);
-    int32_t code = records.empty() ? 0 : records.front().rateScaleSelector;
-    const int32_t clampY = o.rateFromBottom ? f.rateTop : f.bottomLine;
-    const auto yOf = [&](const RECORD& r, float minutes, int32_t&) {
-        if (r.rateScaleSelector != 0)
-            code = r.rateScaleSelector;
-        const float fph = minutes <= 0 ? 1.0f : 60.0f / minutes;
-        const int32_t y =
-            RateToY(fph, code, f.blockHeight, f.rateTop, o.logRate, o.rateFromBottom);
-        return o.rateFromBottom ? std::max(y, clampY) : std::min(y, clampY);
-    };
-    return LayRatePoints(records, f, o, f.rateTop, false, out, yOf);
-}
-
-int32_t BuildMinutesPerFootRate(std::span<const RECORD> records, const Frame& f,
-                                const Options& o, Points& out)
-{
-    const int32_t r = f.TrackHeight();
-    const auto yOf = [&](const RECORD&, float minutes, int32_t& backupY) {
-        int32_t y = 0;
-        if (o.logRop) {
-            const double v = minutes <= 0 ? kLogFloor : minutes;
-            y = f.bottomLine - Trunc(std::log10(10 * v) / kRopLogSpan * r);
-        } else {
-            y = f.bottomLine - Trunc(minutes * r / o.rateFullScale);
-        }
-        if (WrapAtRateTop(f, y, backupY) && !o.logRop)
-            out.rateWrapped = true;
-        return y;
-    };
-    return LayRatePoints(records, f, o, f.bottomLine, true, out, yOf);
+    RateBuild build;
+    build.Start(records, f, o, out);
+    build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
+    return out.rate.Count();
 }
 
 void BuildGamma(std::span<const RECORD> records, const Frame& f, const Options& o,
@@ -380,7 +466,7 @@ void BuildSonic(std::span<const RECORD> records, const Frame& f, const Options& 
     }
 }
 
-void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out)
+void BlankOldWrtGamma(std::span<RECORD> records, const Options& o)
 {
     const int32_t keep =
         o.siteProfile == kProfileShortWrt ? kWrtBlankFeetProfile21 : kWrtBlankFeet;
@@ -390,39 +476,78 @@ void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, 
             r.gammaSecond = 0;
         }
     }
+}
+
+void WrtBuild::Start(std::span<const RECORD> records, const Frame& f, const Options& o,
+                     Points& out)
+{
+    records_ = records;
+    frame_ = f;
+    options_ = o;
+    options_.gasScales = {};
+    next_ = 0;
+    x_ = f.leftMargin;
     // Only a view that draws the curve needs its points: a long lateral's are many.
-    if (o.gammaOnWellTrack || !o.wrtGammaShown)
+    done_ = o.gammaOnWellTrack || !o.wrtGammaShown;
+    if (done_)
         return;
-    int32_t x = f.leftMargin;
-    for (const RECORD& r : records) {
-        for (const float value : {r.gammaFirst, r.gammaSecond}) {
-            int32_t y = f.bottomLine - Trunc(value * (f.TrackHeight() / o.gammaFullScale));
-            int32_t backupY = f.bottomLine - 1;
-            if (WrapAtRateTop(f, y, backupY))
-                out.wrtWrapped = true;
-            if (!out.wrt.Add({x, y}))
-                return;
-            (void)out.wrtBackup.Add({x, backupY});
-            x += f.scale;
-        }
+    // The whole build works out a value only while every point before it found room.
+    const std::size_t reached = std::min(2 * records.size(), out.wrt.capacity + 1);
+    const float fullScale = o.gammaFullScale;
+    const bool wraps = AnyAboveRateTop(
+        f, f.TrackHeight() / fullScale >= 0,
+        [&](const auto& visit) {
+            for (std::size_t k = 0; k < reached; ++k) {
+                const RECORD& r = records[k / 2];
+                visit(k % 2 == 0 ? r.gammaFirst : r.gammaSecond);
+            }
+        },
+        [&](float gamma) { return ScaledWrtGamma(f, gamma, fullScale); });
+    if (wraps) {
+        out.wrtWrapped = true;
+        BuildThrough(std::numeric_limits<int32_t>::max(), out);
     }
+}
+
+void WrtBuild::BuildThrough(int32_t lastX, Points& out)
+{
+    const Frame& f = frame_;
+    for (; !done_ && next_ < 2 * records_.size(); ++next_) {
+        if (!out.wrt.points.empty() && out.wrt.points.back().x > lastX)
+            return;
+        const RECORD& r = records_[next_ / 2];
+        const float value = next_ % 2 == 0 ? r.gammaFirst : r.gammaSecond;
+        int32_t y = f.bottomLine - Trunc(ScaledWrtGamma(f, value, options_.gammaFullScale));
+        int32_t backupY = f.bottomLine - 1;
+        if (WrapAtRateTop(f, y, backupY))
+            out.wrtWrapped = true;
+        if (!out.wrt.Add({x_, y})) {
+            done_ = true;
+            return;
+        }
+        (void)out.wrtBackup.Add({x_, backupY});
+        x_ += f.scale;
+    }
+    done_ = true;
+}
+
+void BuildWrtGamma(std::span<RECORD> records, const Frame& f, const Options& o, Points& out)
+{
+    BlankOldWrtGamma(records, o);
+    WrtBuild build;
+    build.Start(records, f, o, out);
+    build.BuildThrough(std::numeric_limits<int32_t>::max(), out);
 }
 
 int32_t BuildAll(std::span<RECORD> records, const Frame& f, const Options& o,
                  const CurveSource& c, const WellTrack& track, Points& out)
 {
-    BuildGas(CurveRecords(records, o.currentDepth), f, o, out);
-    return BuildAllButGas(records, f, o, c, track, out);
-}
-
-int32_t BuildAllButGas(std::span<RECORD> records, const Frame& f, const Options& o,
-                       const CurveSource& c, const WellTrack& track, Points& out)
-{
     const std::span<RECORD> taken = CurveRecords(records, o.currentDepth);
+    BuildGas(taken, f, o, out);
+    (void)BuildRateCurve(taken, f, o, out);
     BuildGamma(taken, f, o, c, track, out);
     BuildWrtGamma(taken, f, o, out);
     BuildSonic(taken, f, o, c, out);
-    (void)BuildRateCurve(taken, f, o, out);
     return 2 * static_cast<int32_t>(taken.size()) - 1;
 }
 

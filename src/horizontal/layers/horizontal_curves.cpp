@@ -104,8 +104,14 @@ int32_t HorzDlg::BuildCurves()
     const std::size_t rows =
         std::min(static_cast<std::size_t>(std::max(rowCount, 0)), depthRecords.size() - first);
     const std::span<RECORD> records(depthRecords.data() + first, rows);
-    gasBuild_.Start(CurveRecords(records, options.currentDepth), frame, options);
-    return BuildAllButGas(records, frame, options, source, track, curvePoints);
+    const std::span<RECORD> taken = CurveRecords(records, options.currentDepth);
+    gasBuild_.Start(taken, frame, options);
+    rateBuild_.Start(taken, frame, options, curvePoints);
+    BuildGamma(taken, frame, options, source, track, curvePoints);
+    BlankOldWrtGamma(taken, options);
+    wrtBuild_.Start(taken, frame, options, curvePoints);
+    BuildSonic(taken, frame, options, source, curvePoints);
+    return 2 * static_cast<int32_t>(taken.size()) - 1;
 }
 
 void HorzDlg::FreeCurveArrays()
@@ -194,6 +200,11 @@ void HorzDlg::DrawRateCurve()
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
     dc.SetPen(pen);
+    // The rate points are built as far as the line drawn reaches; a wrapped trace's fill has
+    // every point already.
+    rateBuild_.BuildThrough(curvePoints.rateWrapped ? std::numeric_limits<int32_t>::max()
+                                                    : CurveReachX(pen),
+                            curvePoints);
     DrawCurveLine(dc, curvePoints.rate);
     if (curvePoints.rateWrapped) {
         const auto& backup = curvePoints.rateBackup.points;
@@ -236,12 +247,18 @@ void HorzDlg::DrawSonicCurve()
 
 void HorzDlg::DrawWrtGammaCurve()
 {
+    // Its points are built as far as the line drawn reaches; a wrapped trace's fill has every
+    // point already.
+    const gfx::Pen& pen = owner.colourPens[kViewWrtColourItem];
+    wrtBuild_.BuildThrough(curvePoints.wrtWrapped ? std::numeric_limits<int32_t>::max()
+                                                  : CurveReachX(pen),
+                           curvePoints);
     if (curvePoints.wrt.points.empty())
         return;
     gfx::Canvas& dc = ImageDc();
     dc.Save();
     const ClippedAround underLabels(dc, rateTrackLabels);
-    dc.SetPen(owner.colourPens[kViewWrtColourItem]);
+    dc.SetPen(pen);
     DrawCurveLine(dc, curvePoints.wrt);
     if (curvePoints.wrtWrapped)
         FillBackupTrace(dc, curvePoints.wrtBackup.points, {leftMargin, layout.bottomLine},

@@ -141,6 +141,9 @@ int HorzDlg::Recompute(bool firstBuild)
     const int32_t pads = std::max((100 - (d % 100)) / 2, kMostPads);
     const int32_t wanted = std::max((endDepth - w.startDepth) / 2 + pads + 10, 1);
     depthRecords.assign(static_cast<std::size_t>(wanted) + 100, RECORD{});
+    // The curves still to be built read the records they started on: a build that stops short of
+    // a render starts them again from these.
+    FreeCurveArrays();
     const int32_t loaded = std::max(
         w.ReadDepthRecords(depthRecords, w.dvwPath, 0, wanted), 0);
     if (loaded == 0)

@@ -73,16 +73,20 @@ void HorzDlg::KeepPathRows(std::span<const RECORD> rows)
         path.dx[0] = 1.0f;
     }
     pathRowMarks_.reserve(count);
-    rowsInDepthOrder_ = std::is_sorted(rows.begin(), rows.end(), [](const RECORD& a, const RECORD& b) {
-        return a.depth < b.depth;
-    });
     lastDepthLabelRow_ = lastScaleLabelRow_ = lastBitLabelRow_ = count;
     const float lowest = static_cast<float>(w.startDepth);
     const float deepest = static_cast<float>(w.currentDepth);
     int32_t section = 0;
     std::size_t lastStationRow = 0;
+    // Whether the rows go deeper all along is seen as the walk passes them, the rows it leaves
+    // after it.
+    bool wentShallower = false;
+    std::size_t walked = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const RECORD& r = rows[i];
+        walked = i;
+        if (i > 0 && r.depth < rows[i - 1].depth)
+            wentShallower = true;
         const int32_t x = MdX(static_cast<float>(r.depth));
         const bool station = r.surveyTvd > lowest && r.surveyTvd < deepest;
         HORZVIEWROW& row = path.rows[i];
@@ -163,6 +167,11 @@ void HorzDlg::KeepPathRows(std::span<const RECORD> rows)
             static_cast<float>(rows[i + 1].depth) >= viewSections[section].endMd)
             ++section;
     }
+    rowsInDepthOrder_ =
+        !wentShallower && std::is_sorted(rows.begin() + static_cast<std::ptrdiff_t>(walked),
+                                          rows.end(), [](const RECORD& a, const RECORD& b) {
+                                              return a.depth < b.depth;
+                                          });
 }
 
 std::pair<std::size_t, std::size_t> HorzDlg::PathRowsReaching() const

@@ -66,13 +66,15 @@ int WellStore::LoadWellHeader(WELLHEADER& record, std::string_view path, bool ke
     else
         file = wellFolder + CutAtFirstDot(sys::NameOf(path)) + ".hdr";
 
-    (void)sys::ClearReadOnly(file);
     const RecordFile opened = RecordFile::Open(file, RecordFile::Mode::Read);
     if (!opened) {
         // No header names no operator: the presets and logo of a well opened before go.
         listener_.HeaderRead(record);
         return 0;
     }
+    // A header copied read-only is made writable for the saves to come; a well without one
+    // (as a new well is) looks for no file to change.
+    (void)sys::ClearReadOnly(file);
     const int64_t size = opened.SizeInBytes();
     std::string fault;
     if (size == static_cast<int64_t>(sizeof(OLDWELLHEADER))) {

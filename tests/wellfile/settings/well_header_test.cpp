@@ -177,6 +177,38 @@ TEST_F(WellHeaderTest, TimeZoneFollowsTheStateText)
     EXPECT_EQ(window.HeaderTimeZoneOffset(), -1);
 }
 
+// A header copied read-only (from a disc, another machine) reads and is left writable for the
+// saves to come, in either layout; a well without one reads no header and gains no file.
+TEST_F(WellHeaderTest, AReadOnlyHeaderReadsAndIsLeftWritable)
+{
+    WELLHEADER current;
+    SetFixedText(current.wellName, "North 7");
+    OLDWELLHEADER old;
+    std::memset(&old, ' ', sizeof old);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"the header", Bytes(current)}, {"an old header", Bytes(old)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.WriteBytes("well.hdr", c.bytes);
+        const std::filesystem::path path = folder.File("well.hdr");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        WELLHEADER header;
+        EXPECT_EQ(window.LoadWellHeader(header), 1);
+        EXPECT_NE(std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write,
+                  std::filesystem::perms::none);
+        EXPECT_EQ(folder.ReadBytes("well.hdr").size(), sizeof(WELLHEADER));
+    }
+    std::filesystem::remove(folder.File("well.hdr"));
+    WELLHEADER header;
+    EXPECT_EQ(window.LoadWellHeader(header), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("well.hdr")));
+}
+
 TEST_F(WellHeaderTest, OperatorKeywordsOfTheRegistrySetTheFlags)
 {
     const std::string key(kOperatorKeywordsKey);

@@ -1,7 +1,10 @@
 #include "platform/ui/dialogs/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+
 #include <cstring>
+#include <map>
 
 namespace ui {
 namespace {
@@ -24,14 +27,45 @@ bool IsFixedPitchFace(const char* face)
     return false;
 }
 
-} // namespace
-
-DialogUnits DialogUnits::OfFont(const QFont& font)
+DialogUnits MeasuredUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
     const int alphabet =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(alphabet / 26 + 1) / 2, metrics.height()};
+}
+
+// The units of the fonts measured so far, by the font's whole description. Only pixel-sized
+// fonts are kept, whose metrics no screen's resolution changes; the fonts installed changing
+// drops them all.
+std::map<QString, DialogUnits>& MeasuredFonts()
+{
+    static std::map<QString, DialogUnits> fonts;
+    static const bool watched = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { fonts.clear(); });
+        return true;
+    }();
+    (void)watched;
+    return fonts;
+}
+
+} // namespace
+
+DialogUnits DialogUnits::OfFont(const QFont& font)
+{
+    // Measuring the alphabet shapes it afresh: a dialog opened again takes the units its font
+    // gave before.
+    if (font.pixelSize() <= 0 || !qGuiApp)
+        return MeasuredUnits(font);
+    std::map<QString, DialogUnits>& fonts = MeasuredFonts();
+    const QString key = font.toString() + (font.kerning() ? u'k' : u'-') +
+                        QString::number(font.hintingPreference());
+    if (const auto known = fonts.find(key); known != fonts.end())
+        return known->second;
+    const DialogUnits units = MeasuredUnits(font);
+    fonts.emplace(key, units);
+    return units;
 }
 
 int DialogUnits::ToPixelsX(int x) const { return ScaleRounded(x, charWidth, 4); }

@@ -37,6 +37,39 @@ TEST(DialogUnits, BaseUnitsComeFromTheAlphabetAverageAndTheFontHeight)
     EXPECT_EQ(units.charHeight, metrics.ascent() + metrics.descent());
 }
 
+// Dialogs opened again take their font's units as first measured: every font keeps its own,
+// however near another it is and whichever was measured before it.
+TEST(DialogUnits, AFontMeasuredAgainKeepsItsOwnUnits)
+{
+    const auto with = [](QFont font, const auto& change) {
+        change(font);
+        return font;
+    };
+    const QFont plain = ui::DialogFont("DejaVu Sans", 8);
+    const QFont fonts[] = {
+        plain,
+        ui::DialogFont("DejaVu Sans", 14),
+        ui::DialogFont("DejaVu Serif", 8),
+        ui::DialogFont("Courier New", 8),
+        with(plain, [](QFont& f) { f.setBold(true); }),
+        with(plain, [](QFont& f) { f.setItalic(true); }),
+        with(plain, [](QFont& f) { f.setLetterSpacing(QFont::AbsoluteSpacing, 2); }),
+        with(plain, [](QFont& f) { f.setStretch(QFont::Condensed); }),
+        with(plain, [](QFont& f) { f.setKerning(false); }),
+        QFont(QStringLiteral("DejaVu Sans"), 14), // sized in points
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont& font : fonts) {
+            const QFontMetrics metrics(font);
+            const int alphabet = metrics.horizontalAdvance(
+                QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+            const ui::DialogUnits units = ui::DialogUnits::OfFont(font);
+            EXPECT_EQ(units.charWidth, (alphabet / 26 + 1) / 2) << font.toString().toStdString();
+            EXPECT_EQ(units.charHeight, metrics.height()) << font.toString().toStdString();
+        }
+    }
+}
+
 TEST(DialogFont, PointSizesAreLaidOutAt96PixelsPerInch)
 {
     EXPECT_EQ(ui::DialogFont("MS Sans Serif", 8).pixelSize(), 11);
