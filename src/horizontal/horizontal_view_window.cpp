@@ -145,12 +145,14 @@ void HorzDlg::EvSize()
     // below the left margin the window would show the margin strip twice.
     if (!workingImage.IsNull())
         KeepOffsetOnImage();
-    scrollBar_.reset();
     const gfx::Rect barPlace{kScrollBarLeft, client.bottom - 19,
                              std::max(client.right, kScrollBarLeft), client.bottom + 1};
-    scrollBar_ = std::make_unique<ui::ScrollBar>(
-        *Window(), ui::ScrollBar::Orientation::Horizontal, barPlace,
-        [this](uint32_t code, int position) { EvHScroll(code, position); });
+    if (scrollBar_)
+        scrollBar_->Move(barPlace);
+    else
+        scrollBar_ = std::make_unique<ui::ScrollBar>(
+            *Window(), ui::ScrollBar::Orientation::Horizontal, barPlace,
+            [this](uint32_t code, int position) { EvHScroll(code, position); });
     scrollBar_->SetRange(leftMargin, kScrollRange);
     if (imageWidth > 100)
         scrollBar_->SetPosition(ThumbOfOffset());

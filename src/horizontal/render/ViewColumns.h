@@ -55,7 +55,7 @@ inline constexpr int32_t kMostRoomColumns = 2048;
 
 // The working image's columns for the window's columns `window`: as many again beside them (at
 // most kMostRoomColumns), so that a scroll draws what it exposes into columns the image already
-// has and moves the columns held only when the window leaves them. The room lies past the window
+// has and slides the image only when the window leaves it. The room lies past the window
 // in the direction it goes (right when towards is above 0, left below 0), on both sides alike
 // when it is 0; always within the view.
 inline ViewColumns ImageColumnsAround(const ViewColumns& window, int32_t viewWidth, int towards)
