@@ -70,6 +70,14 @@ protected:
         return window->horizontalView.get();
     }
 
+    // The view opened at scaleMode, a view open before closed first.
+    HorzDlg* OpenViewAfresh(int scaleMode)
+    {
+        if (window->horizontalView)
+            window->CmViewHorizontal();
+        return OpenView(scaleMode);
+    }
+
     // The pixel at view (x, y) of the working image or its clean copy: the one place the tests
     // know how those hold the view. Black where they hold none of it.
     static gfx::Color HeldPixel(const HorzDlg& view, const gfx::Bitmap& image, int32_t x, int32_t y)
@@ -90,6 +98,24 @@ protected:
         for (int32_t y = 0; y < image.Height(); ++y)
             for (int32_t x = first; x < end; ++x)
                 count += HeldPixel(view, image, x, y) != expected.Pixel(x, y) ? 1 : 0;
+        return count;
+    }
+
+    // Pixels of what the window shows (shown: its margin strip, then the view from the offset)
+    // that differ from the whole view; white is expected past the whole view's edges.
+    static int DifferingFromWholeView(const HorzDlg& view, const gfx::Bitmap& shown,
+                                      const gfx::Bitmap& whole)
+    {
+        int count = 0;
+        for (int32_t y = 0; y < shown.Height(); ++y)
+            for (int32_t x = 0; x < shown.Width(); ++x) {
+                const int32_t column =
+                    x < view.leftMargin ? x : view.horizontalOffset + x - view.leftMargin;
+                const gfx::Color expected = column < whole.Width() && y < whole.Height()
+                                                ? whole.Pixel(column, y)
+                                                : gfx::kWhite;
+                count += shown.Pixel(x, y) != expected ? 1 : 0;
+            }
         return count;
     }
 

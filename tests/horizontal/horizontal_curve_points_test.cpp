@@ -11,21 +11,14 @@
 #include "support/PackedValue.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/LevelTrace.h"
+#include "horizontal/RateTrackFrame.h"
 #include "horizontal/layers/HorizontalCurves.h"
 
 namespace {
 
 using namespace horizontal_curves;
 
-constexpr int32_t kBottom = 798;
-constexpr int32_t kRateTop = 638;
-
-Frame RateFrame()
-{
-    return Frame{.leftMargin = 50, .scale = 5, .blockHeight = 8, .bottomLine = kBottom,
-                 .rateTop = kRateTop, .gasBottom = 160, .customTracksHeight = 0,
-                 .firstMd = 6000};
-}
+using namespace rate_track_frame;
 
 std::vector<RECORD> Rows(int n, int32_t firstDepth = 6000)
 {

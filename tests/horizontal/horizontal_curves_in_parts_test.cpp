@@ -3,13 +3,13 @@
 // found before any point is laid, and the window paged along showing the whole view's curves.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "horizontal/HorizontalViewFixture.h"
+#include "horizontal/RateTrackFrame.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -19,15 +19,7 @@ namespace horizontal_curves_in_parts_test {
 
 using namespace horizontal_curves;
 
-constexpr int32_t kBottom = 798;
-constexpr int32_t kRateTop = 638;
-
-Frame RateFrame()
-{
-    return Frame{.leftMargin = 50, .scale = 5, .blockHeight = 8, .bottomLine = kBottom,
-                 .rateTop = kRateTop, .gasBottom = 160, .customTracksHeight = 0,
-                 .firstMd = 6000};
-}
+using namespace rate_track_frame;
 
 // Rows from 6000 ft whose rates run over most of the 2.5 min/ft scale without passing it, and
 // whose feet-per-hour scale code changes now and then.
@@ -50,6 +42,45 @@ void ExpectSameRate(const Points& built, const Points& whole)
     EXPECT_EQ(built.rateBackup.points, whole.rateBackup.points);
     EXPECT_EQ(built.rate.inOrder, whole.rate.inOrder);
     EXPECT_EQ(built.rateWrapped, whole.rateWrapped);
+}
+
+// The partings both curves are built through: one part, parts a column apart, parts out of
+// order, a part left of the view, and one far past its end.
+const std::vector<std::vector<int32_t>> kPartings = {
+    {0}, {49, 50, 51, 55, 60, 61}, {700, 300, 701, 1600}, {-100, 3049, 3050}, {100000}};
+
+// Builds one curve (the list `list` of Points, wrapped `wrapped`) with a fresh Build through
+// each parting's parts in turn: after each part, the points are the whole build's first ones
+// and reach past every x asked for so far; built out, they are the whole build (expectSame).
+template <typename Build>
+void ExpectBuiltInPartsAsWhole(std::span<const RECORD> records, const Options& options,
+                               int32_t spanFeet, const Points& whole, PointList Points::*list,
+                               bool Points::*wrapped,
+                               void (*expectSame)(const Points&, const Points&))
+{
+    for (const std::vector<int32_t>& lastXs : kPartings) {
+        SCOPED_TRACE(::testing::Message() << "up to " << lastXs.back());
+        Points parts;
+        parts.Allocate(spanFeet);
+        Build build;
+        build.Start(records, RateFrame(), options, parts);
+        EXPECT_EQ(parts.*wrapped, whole.*wrapped) << "settled before any point";
+        int32_t reached = std::numeric_limits<int32_t>::min();
+        for (const int32_t lastX : lastXs) {
+            build.BuildThrough(lastX, parts);
+            reached = std::max(reached, lastX);
+            const std::vector<gfx::Point>& built = (parts.*list).points;
+            const std::vector<gfx::Point>& all = (whole.*list).points;
+            ASSERT_LE(built.size(), all.size());
+            EXPECT_TRUE(std::equal(built.begin(), built.end(), all.begin()));
+            if (built.size() < all.size()) {
+                ASSERT_FALSE(built.empty());
+                EXPECT_GT(built.back().x, reached) << "the point past the range is built";
+            }
+        }
+        build.BuildThrough(std::numeric_limits<int32_t>::max(), parts);
+        expectSame(parts, whole);
+    }
 }
 
 TEST(HorizontalRateCurve, BuiltAPartAtATimeIsTheWholeBuild)
@@ -76,35 +107,14 @@ TEST(HorizontalRateCurve, BuiltAPartAtATimeIsTheWholeBuild)
         {"the room runs out", &rows, {.rateFullScale = 2.5f}, 50},
         {"the room runs out, blocked", &rows, {.blockedRop = true, .rateFullScale = 2.5f}, 50},
     };
-    const std::vector<std::vector<int32_t>> partings = {
-        {0}, {49, 50, 51, 55, 60, 61}, {700, 300, 701, 1600}, {-100, 3049, 3050}, {100000}};
     for (const RateCase& c : cases) {
         Points whole;
         whole.Allocate(c.spanFeet);
         (void)BuildRateCurve(*c.rows, RateFrame(), c.options, whole);
         ASSERT_FALSE(whole.rate.points.empty()) << c.name;
-        for (const std::vector<int32_t>& lastXs : partings) {
-            SCOPED_TRACE(::testing::Message() << c.name << ", up to " << lastXs.back());
-            Points parts;
-            parts.Allocate(c.spanFeet);
-            RateBuild build;
-            build.Start(*c.rows, RateFrame(), c.options, parts);
-            EXPECT_EQ(parts.rateWrapped, whole.rateWrapped) << "settled before any point";
-            int32_t reached = std::numeric_limits<int32_t>::min();
-            for (const int32_t lastX : lastXs) {
-                build.BuildThrough(lastX, parts);
-                reached = std::max(reached, lastX);
-                const std::vector<gfx::Point>& built = parts.rate.points;
-                ASSERT_LE(built.size(), whole.rate.points.size());
-                EXPECT_TRUE(std::equal(built.begin(), built.end(), whole.rate.points.begin()));
-                if (built.size() < whole.rate.points.size()) {
-                    ASSERT_FALSE(built.empty());
-                    EXPECT_GT(built.back().x, reached) << "the point past the range is built";
-                }
-            }
-            build.BuildThrough(std::numeric_limits<int32_t>::max(), parts);
-            ExpectSameRate(parts, whole);
-        }
+        SCOPED_TRACE(c.name);
+        ExpectBuiltInPartsAsWhole<RateBuild>(*c.rows, c.options, c.spanFeet, whole, &Points::rate,
+                                             &Points::rateWrapped, ExpectSameRate);
     }
 }
 
@@ -212,35 +222,14 @@ TEST(HorizontalWrtGamma, BuiltAPartAtATimeIsTheWholeBuild)
         {"not shown", &rows, {.gammaFullScale = 200, .currentDepth = 6000}, 1000},
         {"gamma on the well track", &rows, onTrack, 1000},
     };
-    const std::vector<std::vector<int32_t>> partings = {
-        {0}, {49, 50, 51, 55, 60, 61}, {700, 300, 701, 1600}, {-100, 3049, 3050}, {100000}};
     for (const WrtCase& c : cases) {
         std::vector<RECORD> records = *c.rows;
         Points whole;
         whole.Allocate(c.spanFeet);
         BuildWrtGamma(records, RateFrame(), c.options, whole);
-        for (const std::vector<int32_t>& lastXs : partings) {
-            SCOPED_TRACE(::testing::Message() << c.name << ", up to " << lastXs.back());
-            Points parts;
-            parts.Allocate(c.spanFeet);
-            WrtBuild build;
-            build.Start(records, RateFrame(), c.options, parts);
-            EXPECT_EQ(parts.wrtWrapped, whole.wrtWrapped) << "settled before any point";
-            int32_t reached = std::numeric_limits<int32_t>::min();
-            for (const int32_t lastX : lastXs) {
-                build.BuildThrough(lastX, parts);
-                reached = std::max(reached, lastX);
-                const std::vector<gfx::Point>& built = parts.wrt.points;
-                ASSERT_LE(built.size(), whole.wrt.points.size());
-                EXPECT_TRUE(std::equal(built.begin(), built.end(), whole.wrt.points.begin()));
-                if (built.size() < whole.wrt.points.size()) {
-                    ASSERT_FALSE(built.empty());
-                    EXPECT_GT(built.back().x, reached) << "the point past the range is built";
-                }
-            }
-            build.BuildThrough(std::numeric_limits<int32_t>::max(), parts);
-            ExpectSameWrt(parts, whole);
-        }
+        SCOPED_TRACE(c.name);
+        ExpectBuiltInPartsAsWhole<WrtBuild>(records, c.options, c.spanFeet, whole, &Points::wrt,
+                                            &Points::wrtWrapped, ExpectSameWrt);
     }
 }
 
@@ -283,7 +272,19 @@ TEST(HorizontalWrtGamma, WrapsOnlyWhereTheWholeBuildReaches)
     }
 }
 
-class HorizontalRateRender : public HorizontalViewTest {};
+class HorizontalRateRender : public HorizontalViewTest {
+protected:
+    // Pages the view right `pages` times from where it stands: each time the window shows the
+    // whole view's pixels.
+    static void ExpectPagesShowTheWholeView(HorzDlg& view, const gfx::Bitmap& whole, int pages)
+    {
+        for (int page = 0; page < pages; ++page) {
+            EXPECT_EQ(DifferingShownPixels(view, whole), 0)
+                << "the window from " << view.horizontalOffset;
+            view.EvHScroll(ui::SB_PAGERIGHT, 0);
+        }
+    }
+};
 
 // The window opened at the view's start and paged along holds the whole view's rate, drawn from
 // a whole build, whatever the rate's pen, its scale and the staircase.
@@ -322,25 +323,10 @@ TEST_F(HorizontalRateRender, TheWindowPagedAlongDrawsTheWholeViewsRate)
         view->horizontalOffset = view->imageWidth;
         ASSERT_EQ(view->Recompute(false), 1);
         ASSERT_FALSE(view->curvePoints.rateWrapped);
-        const QImage whole = WholeView(*view).Image();
+        const gfx::Bitmap whole = WholeView(*view);
         view->horizontalOffset = view->leftMargin;
         ASSERT_EQ(view->Recompute(false), 1);
-        std::vector<std::pair<int32_t, QImage>> shown;
-        for (int page = 0; page < 16; ++page) {
-            const int32_t from = view->horizontalOffset - view->imageLeft;
-            shown.emplace_back(view->horizontalOffset,
-                               view->workingImage.Image().copy(from, 0, view->client.right,
-                                                              view->workingImage.Height()));
-            view->EvHScroll(ui::SB_PAGERIGHT, 0);
-        }
-        for (const auto& [offset, part] : shown) {
-            const QImage there = whole.copy(offset, 0, part.width(), part.height());
-            int differing = 0;
-            for (int y = 0; y < part.height(); ++y)
-                for (int x = 0; x < part.width(); ++x)
-                    differing += part.pixel(x, y) != there.pixel(x, y) ? 1 : 0;
-            EXPECT_EQ(differing, 0) << "the window from " << offset;
-        }
+        ExpectPagesShowTheWholeView(*view, whole, 16);
     }
 }
 
@@ -379,26 +365,11 @@ TEST_F(HorizontalRateRender, TheWindowPagedAlongDrawsTheWholeViewsWrtGamma)
         view->horizontalOffset = view->imageWidth;
         ASSERT_EQ(view->Recompute(false), 1);
         ASSERT_EQ(view->curvePoints.wrtWrapped, c.wrapping > 0);
-        const QImage whole = WholeView(*view).Image();
+        const gfx::Bitmap whole = WholeView(*view);
         // From some 500 ft before the curve's last 400 ft, to the view's end.
         view->horizontalOffset = view->MdX(8100);
         ASSERT_EQ(view->Recompute(false), 1);
-        std::vector<std::pair<int32_t, QImage>> shown;
-        for (int page = 0; page < 8; ++page) {
-            const int32_t from = view->horizontalOffset - view->imageLeft;
-            shown.emplace_back(view->horizontalOffset,
-                               view->workingImage.Image().copy(from, 0, view->client.right,
-                                                              view->workingImage.Height()));
-            view->EvHScroll(ui::SB_PAGERIGHT, 0);
-        }
-        for (const auto& [offset, part] : shown) {
-            const QImage there = whole.copy(offset, 0, part.width(), part.height());
-            int differing = 0;
-            for (int y = 0; y < part.height(); ++y)
-                for (int x = 0; x < part.width(); ++x)
-                    differing += part.pixel(x, y) != there.pixel(x, y) ? 1 : 0;
-            EXPECT_EQ(differing, 0) << "the window from " << offset;
-        }
+        ExpectPagesShowTheWholeView(*view, whole, 8);
         window->CmViewHorizontal();
         RunDeferredDeletes();
     }

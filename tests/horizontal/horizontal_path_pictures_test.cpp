@@ -119,9 +119,7 @@ TEST_F(HorizontalPathPictures, SurveyLabelsAppearOnlyAtTheFiveInchScale)
     window->colourTable[colour_item::kSurveyData].colour = kPathSurveyColour;
     // Scale mode 2 opens the view at 5 pixels a foot, 4 at 2.
     for (const int scaleMode : {2, 4}) {
-        if (window->horizontalView)
-            window->CmViewHorizontal();
-        HorzDlg* shown = OpenView(scaleMode);
+        HorzDlg* shown = OpenViewAfresh(scaleMode);
         ASSERT_NE(shown, nullptr);
         ASSERT_FALSE(shown->SurveyLabelsShown());
         (void)shown->ToggleSurveyLabels();

@@ -55,6 +55,24 @@ protected:
         return OpenView();
     }
 
+    // Writes the lateral's memos: one boxed on green at each depth, with text, the n-th at the
+    // height heights[n % heights.size()], drawn at one inch too when onOneInch.
+    void WriteBoxedMemos(const std::vector<int32_t>& depths, const char* text,
+                         const std::vector<int32_t>& heights, bool onOneInch) const
+    {
+        std::vector<HTEXTEX> memos;
+        for (const int32_t depth : depths) {
+            HTEXTEX& memo = memos.emplace_back();
+            memo.depth = depth;
+            SetFixedText(memo.text, text);
+            memo.positions[1] = heights[(memos.size() - 1) % heights.size()];
+            memo.drawRectangle = 1;
+            memo.drawOnOneInch = onOneInch ? 1 : 0;
+            memo.backgroundColour = gfx::Rgb(0, 200, 0);
+        }
+        temp_.WriteRecords<HTEXTEX>("wells/lat.hxt", std::span<const HTEXTEX>(memos));
+    }
+
     HORZSTATE LateralState() const { return ReadStateFile("lat"); }
     void WriteLateralState(const HORZSTATE& state) const { WriteStateFile(state, "lat"); }
 
@@ -600,16 +618,7 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
     Open(well, "lat");
     window->colourTable[colour_item::kWellTrack].colour = kTrackColour;
     window->InitColourTable(0);
-    std::vector<HTEXTEX> memos;
-    for (const int32_t depth : {6300, 6650, 7050, 7420}) {
-        HTEXTEX& memo = memos.emplace_back();
-        memo.depth = depth;
-        SetFixedText(memo.text, "sand, trace of oil");
-        memo.positions[1] = 300;
-        memo.drawRectangle = 1;
-        memo.backgroundColour = gfx::Rgb(0, 200, 0);
-    }
-    temp_.WriteRecords<HTEXTEX>("wells/lat.hxt", std::span<const HTEXTEX>(memos));
+    WriteBoxedMemos({6300, 6650, 7050, 7420}, "sand, trace of oil", {300}, false);
 
     struct Case {
         const char* name;
@@ -622,9 +631,7 @@ TEST_F(HorizontalRender, AShortScrollDrawsOnlyTheExposedStripAndKeepsTheWholeVie
                           {"one inch", kOneInchScaleMode, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (window->horizontalView)
-            window->CmViewHorizontal();
-        HorzDlg* view = OpenView(c.scaleMode);
+        HorzDlg* view = OpenViewAfresh(c.scaleMode);
         ASSERT_NE(view, nullptr);
         view->settings.useVerticalGasScales = 1;
         view->settings.drawLithologyOnWellTrack = c.onPath;
@@ -769,17 +776,10 @@ TEST_F(HorizontalRender, SlidesEitherWayOverMemosAndDescriptionsShowTheWholeView
     state.drawDescriptions = 1;
     WriteStateFile(state, "lat");
     // A memo every 30 ft, each wider than that at five inches, at two heights in turn.
-    std::vector<HTEXTEX> memos;
-    for (int32_t depth = 6010; depth < 8000; depth += 30) {
-        HTEXTEX& memo = memos.emplace_back();
-        memo.depth = depth;
-        SetFixedText(memo.text, "sand, trace of oil, good cut");
-        memo.positions[1] = memos.size() % 2 == 0 ? 280 : 330;
-        memo.drawRectangle = 1;
-        memo.drawOnOneInch = 1;
-        memo.backgroundColour = gfx::Rgb(0, 200, 0);
-    }
-    temp_.WriteRecords<HTEXTEX>("wells/lat.hxt", std::span<const HTEXTEX>(memos));
+    std::vector<int32_t> memoDepths;
+    for (int32_t depth = 6010; depth < 8000; depth += 30)
+        memoDepths.push_back(depth);
+    WriteBoxedMemos(memoDepths, "sand, trace of oil, good cut", {330, 280}, true);
     struct Case {
         const char* name;
         int scaleMode;
@@ -791,26 +791,13 @@ TEST_F(HorizontalRender, SlidesEitherWayOverMemosAndDescriptionsShowTheWholeView
                           {"one inch", kOneInchScaleMode, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (window->horizontalView)
-            window->CmViewHorizontal();
-        HorzDlg* view = OpenView(c.scaleMode);
+        HorzDlg* view = OpenViewAfresh(c.scaleMode);
         ASSERT_NE(view, nullptr);
         const gfx::Bitmap whole = WholeView(*view);
         gfx::Bitmap layers;
         ASSERT_TRUE(view->DrawLayersRange(layers, 0, view->imageWidth));
         const auto differingShown = [&] {
-            const gfx::Bitmap shown = view->ShownWindow();
-            int count = 0;
-            for (int32_t y = 0; y < shown.Height(); ++y)
-                for (int32_t x = 0; x < shown.Width(); ++x) {
-                    const int32_t column =
-                        x < view->leftMargin ? x : view->horizontalOffset + x - view->leftMargin;
-                    const gfx::Color expected = column < whole.Width() && y < whole.Height()
-                                                    ? whole.Pixel(column, y)
-                                                    : gfx::kWhite;
-                    count += shown.Pixel(x, y) != expected ? 1 : 0;
-                }
-            return count;
+            return DifferingFromWholeView(*view, view->ShownWindow(), whole);
         };
         // The column where the columns held meet those a slide brought in stands in the
         // window, inside a memo's frame.

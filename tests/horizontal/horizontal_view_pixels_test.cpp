@@ -110,17 +110,7 @@ TEST_F(HorizontalViewPixels, TheWindowShowsTheWholeViewAfterEveryStepResizeAndEn
         EXPECT_TRUE(painted.copy(0, 0, shown.Width(), above) ==
                     shown.Image().copy(0, 0, shown.Width(), above))
             << "the paint shows what the window shows";
-        int count = 0;
-        for (int32_t y = 0; y < shown.Height(); ++y)
-            for (int32_t x = 0; x < shown.Width(); ++x) {
-                const int32_t column =
-                    x < view->leftMargin ? x : view->horizontalOffset + x - view->leftMargin;
-                const gfx::Color expected = column < whole.Width() && y < whole.Height()
-                                                ? whole.Pixel(column, y)
-                                                : gfx::kWhite;
-                count += shown.Pixel(x, y) != expected ? 1 : 0;
-            }
-        return count;
+        return DifferingFromWholeView(*view, shown, whole);
     };
     paint();
     EXPECT_EQ(differing(), 0) << "opened";
