@@ -31,7 +31,8 @@ std::vector<RECORD> RateRows(int n)
         r.depth = 6000 + 2 * k;
         r.drillRateShallowFoot = static_cast<float>(k % 11) / 5;
         r.drillRateDeepFoot = static_cast<float>((k * 7) % 13) / 6;
-        r.rateScaleSelector = static_cast<decltype(r.rateScaleSelector)>(k % 40 == 0 ? 1 + (k / 40) % 7 : 0);
+        r.rateScaleSelector =
+            static_cast<decltype(r.rateScaleSelector)>(k % 40 == 0 ? 1 + (k / 40) % 7 : 0);
     }
     return rows;
 }

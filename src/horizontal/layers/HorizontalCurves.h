@@ -150,8 +150,9 @@ public:
     void BuildThrough(int32_t lastX, Points& out);
 
 private:
-    // The y of a rate of the record, and its backup y; wrapped is set when it wraps.
-    int32_t RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped);
+    // The y of a rate of the record, and its backup y where it wraps (whether the curve wraps
+    // is settled at the start).
+    int32_t RateY(const RECORD& r, float minutes, int32_t& backupY);
     bool Add(gfx::Point p, int32_t backupY, Points& out) const;
     // Whether a record the whole build would reach wraps, worked out without laying points.
     bool ReachedRecordsWrap(std::size_t room);

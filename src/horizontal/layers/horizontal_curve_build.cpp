@@ -318,7 +318,7 @@ bool RateBuild::ReachedRecordsWrap(std::size_t room)
         [&](float minutes) { return ScaledMinutes(f, minutes, fullScale); });
 }
 
-int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY, bool& wrapped)
+int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY)
 {
     const Frame& f = frame_;
     const Options& o = options_;
@@ -338,8 +338,7 @@ int32_t RateBuild::RateY(const RECORD& r, float minutes, int32_t& backupY, bool&
     } else {
         y = f.bottomLine - Trunc(ScaledMinutes(f, minutes, o.rateFullScale));
     }
-    if (WrapAtRateTop(f, y, backupY) && !o.logRop)
-        wrapped = true;
+    (void)WrapAtRateTop(f, y, backupY);
     return y;
 }
 
@@ -366,16 +365,14 @@ void RateBuild::BuildThrough(int32_t lastX, Points& out)
             return;
         }
     }
-    // The flag was settled at the start: a wrapping curve is built whole there.
-    bool wrapped = false;
     for (; next_ < records_.size(); ++next_) {
         if (!out.rate.points.empty() && out.rate.points.back().x > lastX)
             return;
         const RECORD& r = records_[next_];
         int32_t b1 = backupBase_;
         int32_t b2 = backupBase_;
-        const int32_t y1 = RateY(r, r.drillRateShallowFoot, b1, wrapped);
-        const int32_t y2 = RateY(r, r.drillRateDeepFoot, b2, wrapped);
+        const int32_t y1 = RateY(r, r.drillRateShallowFoot, b1);
+        const int32_t y2 = RateY(r, r.drillRateDeepFoot, b2);
         const bool kept = blocked ? Add({x_, y1}, b1, out) && Add({x_ + s, y1}, b1, out) &&
                                         Add({x_ + s, y2}, b2, out) &&
                                         Add({x_ + 2 * s, y2}, b2, out)
@@ -519,8 +516,8 @@ void WrtBuild::BuildThrough(int32_t lastX, Points& out)
         const float value = next_ % 2 == 0 ? r.gammaFirst : r.gammaSecond;
         int32_t y = f.bottomLine - Trunc(ScaledWrtGamma(f, value, options_.gammaFullScale));
         int32_t backupY = f.bottomLine - 1;
-        if (WrapAtRateTop(f, y, backupY))
-            out.wrtWrapped = true;
+        // Whether the curve wraps was settled at the start.
+        (void)WrapAtRateTop(f, y, backupY);
         if (!out.wrt.Add({x_, y})) {
             done_ = true;
             return;

@@ -68,7 +68,8 @@ Bitmap SlidingColumns::Make(int32_t width, int32_t height, int32_t reach, int32_
     if (width <= 0 || height <= 0 || reach < 0)
         return Bitmap();
     // Left as it comes: only columns drawn are ever shown.
-    std::shared_ptr<uint32_t[]> pixels(new (std::nothrow) uint32_t[SlidingPixels(width, height, reach)]);
+    std::shared_ptr<uint32_t[]> pixels(
+        new (std::nothrow) uint32_t[SlidingPixels(width, height, reach)]);
     if (!pixels)
         return Bitmap();
     pixels_ = pixels;
