@@ -137,8 +137,10 @@ private:
     void ApplyClip();
     // Fills with the brush, then outlines with the pen (the gaps of a styled pen first, in the
     // background colour, when the mode is opaque), both through the raster operation. Either
-    // step may be empty.
-    void PaintShape(const std::function<void()>& fill, const std::function<void()>& outline);
+    // step may be empty. A one-pixel outline within outlineBox that the device's edge or a clip
+    // cuts is stroked whole on a scratch image, and what shows of it put on the device.
+    void PaintShape(const std::function<void()>& fill,
+                    const std::function<void(QPainter&)>& outline, const Rect& outlineBox = {});
     void DrawOpenLine(std::span<const Point> points);
     void UseBackground();
     bool Transfer(const Rect& target, const Bitmap* source, const Rect& sourceRect, BlitOp op);

@@ -285,7 +285,7 @@ void Canvas::DrawOpenLine(std::span<const Point> points)
     // Wide pens, and devices that are not pixels (PDF, printers), take QPainter's own strokes.
     if (!p_->rasterOps || p_->state.pen.width > 1 || !detail::FitsPixelWalk(points)) {
         const QPolygon polygon = detail::ToQPolygon(points);
-        PaintShape({}, [&] { p_->painter->drawPolyline(polygon); });
+        PaintShape({}, [&](QPainter& painter) { painter.drawPolyline(polygon); });
         return;
     }
     // One-pixel lines are set pixel by pixel, so the end point rule holds in every direction and

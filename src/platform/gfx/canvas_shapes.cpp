@@ -3,8 +3,15 @@
 #include "platform/gfx/CanvasPainting.h"
 #include "platform/gfx/QtMapping.h"
 
+#include <QImage>
+
+#include <cstring>
+
 namespace gfx {
 namespace {
+
+// The most pixels a scratch image for one outline takes; a bigger outline is stroked as it is.
+constexpr qint64 kMostScratchPixels = 4'000'000;
 
 // The box whose aliased outline runs along the first and last pixel inside [left, right).
 QRectF OutlineBox(const Rect& r)
@@ -12,24 +19,71 @@ QRectF OutlineBox(const Rect& r)
     return QRectF(r.left, r.top, r.Width() - 1, r.Height() - 1);
 }
 
-// Whether an outline's pixels (outline box inclusive) reach past the device or the clip. Qt's
-// raster stroke of such an outline leaves out its far corner, however far it lies from the cut.
-bool OutlineCut(const QPainter& painter, const QRect& outline)
+// Copies the pixels of `from` in source to target, its top left at `to`.
+void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& from)
 {
-    const QPaintDevice* device = painter.device();
-    const QRect onDevice = painter.worldTransform().inverted().mapRect(
-        QRect(0, 0, device->width(), device->height()));
-    if (!onDevice.contains(outline))
-        return true;
-    if (!painter.hasClipping())
+    const auto rowBytes = static_cast<std::size_t>(from.width()) * sizeof(QRgb);
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(target.scanLine(to.y() + y) + static_cast<std::size_t>(to.x()) * sizeof(QRgb),
+                    source.constScanLine(from.top() + y) +
+                        static_cast<std::size_t>(from.left()) * sizeof(QRgb),
+                    rowBytes);
+}
+
+// Qt's raster stroke of a one-pixel closed outline that the device's edge or a clip cuts leaves
+// pixels out, however far from the cut they lie. Such an outline (its pixels within box) is
+// stroked on a scratch image that holds it whole, over a copy of the device's pixels for the
+// raster operation, and what shows of it is put back. False where that cannot be done (another
+// device, a scaled or turned painter, a clip of several parts, a huge outline) or is not needed.
+bool StrokeWhole(QPainter& painter, const QRect& box, const std::function<void(QPainter&)>& stroke)
+{
+    QPaintDevice* device = painter.device();
+    const QTransform& transform = painter.worldTransform();
+    if (box.isEmpty() || !device || device->devType() != QInternal::Image ||
+        transform.type() > QTransform::TxTranslate)
         return false;
-    const QRegion clip = painter.clipRegion();
-    return clip.rectCount() != 1 || !clip.boundingRect().contains(outline);
+    const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
+    if (qreal(shift.x()) != transform.dx() || qreal(shift.y()) != transform.dy())
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0)
+        return false;
+    QRect shown = image->rect();
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() > 1)
+            return false;
+        shown &= clip.boundingRect().translated(shift);
+    }
+    const QRect whole = box.adjusted(-2, -2, 2, 2).translated(shift);
+    if (shown.contains(whole) || qint64(whole.width()) * whole.height() > kMostScratchPixels)
+        return false;
+    const QRect visible = shown & whole;
+    if (visible.isEmpty())
+        return true;
+    QImage scratch(whole.size(), QImage::Format_RGB32);
+    if (scratch.isNull())
+        return false;
+    CopyPixels(scratch, visible.topLeft() - whole.topLeft(), *image, visible);
+    {
+        QPainter on(&scratch);
+        on.setRenderHints(painter.renderHints());
+        on.setCompositionMode(painter.compositionMode());
+        on.setBackground(painter.background());
+        on.setBackgroundMode(painter.backgroundMode());
+        on.setPen(painter.pen());
+        on.setBrush(painter.brush());
+        on.translate(shift - whole.topLeft());
+        stroke(on);
+    }
+    CopyPixels(*image, visible.topLeft(), scratch, visible.translated(-whole.topLeft()));
+    return true;
 }
 
 } // namespace
 
-void Canvas::PaintShape(const std::function<void()>& fill, const std::function<void()>& outline)
+void Canvas::PaintShape(const std::function<void()>& fill,
+                        const std::function<void(QPainter&)>& outline, const Rect& outlineBox)
 {
     if (!IsOpen())
         return;
@@ -48,14 +102,17 @@ void Canvas::PaintShape(const std::function<void()>& fill, const std::function<v
     if (!outline || p_->state.pen.style == PenStyle::Null)
         return;
     p_->painter->setBrush(Qt::NoBrush);
+    const QRect box = p_->rasterOps && p_->state.pen.width <= 1 ? ToQRect(outlineBox) : QRect();
+    const auto stroke = [&](const QPen& pen) {
+        p_->painter->setPen(pen);
+        if (!StrokeWhole(*p_->painter, box, outline))
+            outline(*p_->painter);
+    };
     if (p_->state.bkMode == BkMode::Opaque) {
-        if (const auto gaps = detail::MakeGapPen(p_->state.pen, p_->state.bkColor)) {
-            p_->painter->setPen(p_->OnDevice(*gaps));
-            outline();
-        }
+        if (const auto gaps = detail::MakeGapPen(p_->state.pen, p_->state.bkColor))
+            stroke(p_->OnDevice(*gaps));
     }
-    p_->painter->setPen(p_->OnDevice(detail::MakeQPen(p_->state.pen)));
-    outline();
+    stroke(p_->OnDevice(detail::MakeQPen(p_->state.pen)));
 }
 
 void Canvas::Rectangle(const Rect& r)
@@ -71,39 +128,25 @@ void Canvas::Rectangle(const Rect& r)
         if (inside.isValid())
             p_->painter->fillRect(inside, p_->painter->brush());
     };
-    // A cut one-pixel solid outline is walked as a closed line instead, which sets the pixels the
-    // whole outline sets wherever an edge or a clip cuts it (each pixel once, as an xor needs).
-    if (outlined && r.Width() > 1 && r.Height() > 1 && p_->rasterOps &&
-        p_->state.pen.style == PenStyle::Solid && p_->state.pen.width <= 1 &&
-        p_->painter->worldTransform().type() <= QTransform::TxTranslate &&
-        OutlineCut(*p_->painter, QRect(r.left, r.top, r.Width(), r.Height()))) {
-        PaintShape(fill, {});
-        const Point corners[] = {{r.left, r.top},
-                                 {r.right - 1, r.top},
-                                 {r.right - 1, r.bottom - 1},
-                                 {r.left, r.bottom - 1},
-                                 {r.left, r.top}};
-        DrawOpenLine(corners);
-        return;
-    }
-    PaintShape(fill,
-               [&] { p_->painter->drawRect(OutlineBox(r)); });
+    PaintShape(fill, [&](QPainter& painter) { painter.drawRect(OutlineBox(r)); }, r);
 }
 
 void Canvas::RoundRect(const Rect& r, int32_t cornerWidth, int32_t cornerHeight)
 {
     if (r.IsEmpty())
         return;
-    const auto draw = [&] { p_->painter->drawRoundedRect(OutlineBox(r), cornerWidth / 2.0, cornerHeight / 2.0); };
-    PaintShape(draw, draw);
+    const auto draw = [&](QPainter& painter) {
+        painter.drawRoundedRect(OutlineBox(r), cornerWidth / 2.0, cornerHeight / 2.0);
+    };
+    PaintShape([&] { draw(*p_->painter); }, draw, r);
 }
 
 void Canvas::Ellipse(const Rect& r)
 {
     if (r.IsEmpty())
         return;
-    const auto draw = [&] { p_->painter->drawEllipse(OutlineBox(r)); };
-    PaintShape(draw, draw);
+    const auto draw = [&](QPainter& painter) { painter.drawEllipse(OutlineBox(r)); };
+    PaintShape([&] { draw(*p_->painter); }, draw, r);
 }
 
 void Canvas::Polygon(std::span<const Point> points)
@@ -111,8 +154,10 @@ void Canvas::Polygon(std::span<const Point> points)
     if (points.size() < 2)
         return;
     const QPolygon polygon = detail::ToQPolygon(points);
-    const auto draw = [&] { p_->painter->drawPolygon(polygon, Qt::OddEvenFill); };
-    PaintShape(draw, draw);
+    const auto draw = [&](QPainter& painter) { painter.drawPolygon(polygon, Qt::OddEvenFill); };
+    const QRect bounds = polygon.boundingRect();
+    PaintShape([&] { draw(*p_->painter); }, draw,
+               {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
 }
 
 void Canvas::FillRect(const Rect& r, const Brush& brush)

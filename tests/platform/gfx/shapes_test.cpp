@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace gfx {
@@ -31,62 +32,85 @@ TEST(CanvasShapes, RectangleOutlinesInsideItsBoxAndFillsTheInside)
     EXPECT_EQ(CountPixels(b, kRed), 64);
 }
 
-// Where the device's edge or a clip cuts a rectangle, the pixels inside are those of the whole
-// rectangle drawn uncut: far corners included, in every mode, filled or not.
-TEST(CanvasShapes, RectanglesCutByAnEdgeOrAClipSetTheWholeRectanglesPixels)
+// Where the device's edge or a clip cuts an outlined shape, the pixels inside are those of the
+// whole shape drawn uncut: far corners and closing points included, in every mode, filled or
+// not, solid or dashed over an opaque background.
+TEST(CanvasShapes, ShapesCutByAnEdgeOrAClipSetTheWholeShapesPixels)
 {
     constexpr int32_t kWide = 120;
     constexpr int32_t kHigh = 80;
     const Rect box{20, 10, 101, 61};
+    const std::array<Point, 4> quad{{{22, 12}, {110, 18}, {98, 70}, {30, 62}}};
+    const std::array<Point, 3> triangle{{{60, 4}, {115, 76}, {8, 66}}};
+    struct Shape {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+    };
+    const Shape shapes[] = {
+        {"rectangle", [&](Canvas& c) { c.Rectangle(box); }},
+        {"quadrilateral", [&](Canvas& c) { c.Polygon(quad); }},
+        {"triangle", [&](Canvas& c) { c.Polygon(triangle); }},
+        {"ellipse", [&](Canvas& c) { c.Ellipse(box); }},
+        {"rounded rectangle", [&](Canvas& c) { c.RoundRect(box, 16, 12); }},
+    };
     const Rect parts[] = {{30, 0, kWide, kHigh},  {0, 0, 90, kHigh},   {0, 20, kWide, kHigh},
                           {0, 0, kWide, 50},      {30, 20, 90, 50},    {21, 11, 100, 60},
                           {100, 0, kWide, kHigh}, {0, 0, 21, kHigh},   {60, 0, 61, kHigh}};
-    const auto draw = [&](Canvas& canvas, Rop2 rop, bool filled) {
-        canvas.SetRop2(rop);
-        canvas.SetPen(Pen{PenStyle::Solid, 1, test::kMixSource});
-        canvas.SetBrush(filled ? Brush::Solid(kRed) : Brush::Null());
-        canvas.Rectangle(box);
-    };
-    for (const Rop2 rop : {Rop2::Copy, Rop2::Xor, Rop2::Not}) {
-        for (const bool filled : {false, true}) {
-            Bitmap whole(kWide, kHigh);
-            whole.Fill(test::kMixDestination);
-            {
-                Canvas canvas(whole);
-                draw(canvas, rop, filled);
-            }
-            for (const Rect& part : parts) {
-                Bitmap edged(part.Width(), part.Height());
-                edged.Fill(test::kMixDestination);
-                Bitmap clipped(kWide, kHigh);
-                clipped.Fill(test::kMixDestination);
-                {
-                    Canvas canvas(edged);
-                    canvas.ShiftOrigin({part.left, part.top});
-                    draw(canvas, rop, filled);
-                }
-                {
-                    Canvas canvas(clipped);
-                    canvas.SetClipRect(part);
-                    draw(canvas, rop, filled);
-                }
-                int32_t edgedDiffer = 0;
-                int32_t clippedDiffer = 0;
-                for (int32_t y = part.top; y < part.bottom; ++y) {
-                    for (int32_t x = part.left; x < part.right; ++x) {
-                        edgedDiffer +=
-                            edged.Pixel(x - part.left, y - part.top) != whole.Pixel(x, y) ? 1 : 0;
-                        clippedDiffer += clipped.Pixel(x, y) != whole.Pixel(x, y) ? 1 : 0;
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash};
+    for (const Shape& shape : shapes) {
+        for (const Rop2 rop : {Rop2::Copy, Rop2::Xor, Rop2::Not}) {
+            for (const bool filled : {false, true}) {
+                for (const PenStyle style : styles) {
+                    const auto draw = [&](Canvas& canvas) {
+                        canvas.SetRop2(rop);
+                        canvas.SetBkMode(BkMode::Opaque);
+                        canvas.SetBkColor(Rgb(0, 160, 0));
+                        canvas.SetPen(Pen{style, 1, test::kMixSource});
+                        canvas.SetBrush(filled ? Brush::Solid(kRed) : Brush::Null());
+                        shape.draw(canvas);
+                    };
+                    Bitmap whole(kWide, kHigh);
+                    whole.Fill(test::kMixDestination);
+                    {
+                        Canvas canvas(whole);
+                        draw(canvas);
+                    }
+                    for (const Rect& part : parts) {
+                        Bitmap edged(part.Width(), part.Height());
+                        edged.Fill(test::kMixDestination);
+                        Bitmap clipped(kWide, kHigh);
+                        clipped.Fill(test::kMixDestination);
+                        {
+                            Canvas canvas(edged);
+                            canvas.ShiftOrigin({part.left, part.top});
+                            draw(canvas);
+                        }
+                        {
+                            Canvas canvas(clipped);
+                            canvas.SetClipRect(part);
+                            draw(canvas);
+                        }
+                        int32_t edgedDiffer = 0;
+                        int32_t clippedDiffer = 0;
+                        for (int32_t y = part.top; y < part.bottom; ++y) {
+                            for (int32_t x = part.left; x < part.right; ++x) {
+                                edgedDiffer += edged.Pixel(x - part.left, y - part.top) !=
+                                                       whole.Pixel(x, y)
+                                                   ? 1
+                                                   : 0;
+                                clippedDiffer += clipped.Pixel(x, y) != whole.Pixel(x, y) ? 1 : 0;
+                            }
+                        }
+                        const std::string where =
+                            std::string(shape.name) + " part " + std::to_string(part.left) + "," +
+                            std::to_string(part.top) + "-" + std::to_string(part.right) + "," +
+                            std::to_string(part.bottom) + " rop " +
+                            std::to_string(static_cast<int>(rop)) + (filled ? " filled" : "") +
+                            (style == PenStyle::Dash ? " dashed" : "");
+                        EXPECT_EQ(edgedDiffer, 0) << where;
+                        EXPECT_EQ(clippedDiffer, 0) << where;
                     }
                 }
-                const std::string where = "part " + std::to_string(part.left) + "," +
-                                          std::to_string(part.top) + "-" +
-                                          std::to_string(part.right) + "," +
-                                          std::to_string(part.bottom) + " rop " +
-                                          std::to_string(static_cast<int>(rop)) +
-                                          (filled ? " filled" : "");
-                EXPECT_EQ(edgedDiffer, 0) << where;
-                EXPECT_EQ(clippedDiffer, 0) << where;
             }
         }
     }
