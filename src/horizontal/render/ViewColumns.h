@@ -10,10 +10,10 @@ struct ViewColumns {
     int32_t End() const { return first + width; }
 };
 
-// Qt leaves out a corner pixel of an outline cut at the image's edge: a range is drawn with
-// spare columns either side that take such cuts, so that the range itself holds each outline
-// whole.
-inline constexpr int32_t kSpareColumns = 64;
+// A range is drawn with a few spare columns either side: the canvas draws what an edge cuts as
+// it would draw it whole, and the spare columns take anything that still reaches a pixel or two
+// across the cut, so that the range itself holds the view's own pixels.
+inline constexpr int32_t kSpareColumns = 8;
 
 // The columns to draw for left..left + width of a view viewWidth wide: with the spare columns,
 // within the view.

@@ -28,7 +28,7 @@ gfx::Bitmap KeepColumns(gfx::SlidingColumns& columns, const gfx::Bitmap& source,
 }
 
 // Makes white the columns of image (the view from imageLeft) a range draws and keeps; its spare
-// columns only take the outlines its edges cut, and are put back or never shown.
+// columns only take what reaches across its edges, and are put back or never shown.
 void WhitenColumns(gfx::Bitmap& image, int32_t imageLeft, const ViewColumns& kept)
 {
     gfx::ColumnsOf(image, kept.first - imageLeft, kept.width).Fill(gfx::kWhite);
@@ -181,7 +181,7 @@ bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
     if (settings.drawMemos == 0)
         return true;
     // Drawn over the whole image within a clip, the memos' text is cut nowhere but where the
-    // image's own edges cut it; the outlines the clip cuts fall in the spare columns put back.
+    // image's own edges cut it, and their frames are drawn as whole frames would be.
     return DrawOverColumns(workingImage, run, held, [this](gfx::Bitmap&, const ViewColumns& over) {
         gfx::Canvas& dc = ImageDc();
         dc.SetClipRect({over.first, 0, over.End(), workingImage.Height()});
@@ -194,8 +194,8 @@ bool HorzDlg::DrawMemosOver(const ViewColumns& run, const ViewColumns& held)
 bool HorzDlg::DrawOverColumns(gfx::Bitmap& image, const ViewColumns& run, const ViewColumns& held,
                               const std::function<bool(gfx::Bitmap&, const ViewColumns&)>& draw)
 {
-    // The run is drawn with spare columns either side (within the image) to take the outlines
-    // the drawing's edges cut; those of the held columns are set aside and put back after.
+    // The run is drawn with spare columns either side (within the image) to take what reaches
+    // across its edges; those of the held columns are set aside and put back after.
     const ViewColumns over = SharedColumns({run.first - kSpareColumns, run.width + 2 * kSpareColumns},
                                            {imageLeft, image.Width()});
     const ViewColumns keptLeft = SharedColumns({over.first, run.first - over.first}, held);
