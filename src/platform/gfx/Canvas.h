@@ -17,6 +17,8 @@
 class QFont;
 class QPaintDevice;
 class QPainter;
+class QRectF;
+class QString;
 
 namespace gfx {
 
@@ -142,6 +144,10 @@ private:
     void PaintShape(const std::function<void()>& fill,
                     const std::function<void(QPainter&)>& outline, const Rect& outlineBox = {});
     void DrawOpenLine(std::span<const Point> points);
+    // Sets a level text's pixels on a plain image straight from those its glyphs set once, its
+    // left end at x on baseline (canvas pixels), over its cell in the background colour when
+    // that is opaque; false where Qt must draw it.
+    bool StampText(int32_t x, int32_t baseline, const QString& text, const QRectF& cell);
     void UseBackground();
     bool Transfer(const Rect& target, const Bitmap* source, const Rect& sourceRect, BlitOp op);
 

@@ -56,4 +56,13 @@ struct Canvas::Painting {
     std::optional<std::pair<QFont, QFont>> fontOnPainter;
 };
 
+namespace detail {
+
+// The RGB32 image a painter draws on unscaled, moved by whole pixels at most, whose pixels the
+// canvas may set in place (any clip left to the caller); null for any other device. shift is
+// the painter's move.
+QImage* PixelImageOf(const QPainter& painter, QPoint& shift);
+
+} // namespace detail
+
 } // namespace gfx

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 
@@ -24,6 +25,19 @@ namespace gfx {
 struct ShapedText {
     QList<QGlyphRun> runs;
     qreal ascent = 0;
+};
+
+// The pixels a shaped text sets when its glyphs are drawn, as runs along rows, from the whole
+// pixel its line starts on at its baseline: whole pixels moving the text move them alike.
+// Not whole when the glyphs reached past the image they were taken from.
+struct TextInk {
+    struct Run {
+        int y = 0;
+        int x = 0;
+        int width = 0;
+    };
+    std::vector<Run> runs;
+    bool whole = false;
 };
 
 // The cell of a font as a device resolves it.
@@ -56,6 +70,9 @@ public:
     int Advance(const QFont& font, const QPaintDevice* device, const QString& text);
     // The text shaped in the font on the device, as drawText shapes it on one line.
     const ShapedText& Shaped(const QFont& font, QPaintDevice* device, const QString& text);
+    // The pixels of that shaped text drawn without smoothing on an image of the device's
+    // resolution.
+    const TextInk& Ink(const QFont& font, QPaintDevice* device, const QString& text);
 
     std::size_t FontCount() const { return fonts_.size(); }
     // The texts remembered across every font.

@@ -338,6 +338,21 @@ void Canvas::ApplyClip()
     p_->painter->setClipRegion(*p_->state.clip);
 }
 
+QImage* detail::PixelImageOf(const QPainter& painter, QPoint& shift)
+{
+    QPaintDevice* device = painter.device();
+    const QTransform& transform = painter.worldTransform();
+    if (!device || device->devType() != QInternal::Image ||
+        transform.type() > QTransform::TxTranslate)
+        return nullptr;
+    shift = QPoint(int(transform.dx()), int(transform.dy()));
+    if (qreal(shift.x()) != transform.dx() || qreal(shift.y()) != transform.dy())
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0;
+    return plain ? image : nullptr;
+}
+
 void Canvas::Painting::UseMode(QPainter::CompositionMode mode)
 {
     painter->setCompositionMode(rasterOps ? mode : QPainter::CompositionMode_SourceOver);

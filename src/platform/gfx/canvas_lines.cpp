@@ -126,17 +126,7 @@ void MixPixelRun(Rop2 rop, uint32_t source, uint32_t* first, qsizetype step, int
 // pixels a line may mix in place; null for any other device.
 QImage* PlainImageOf(QPainter& painter, QPoint& shift)
 {
-    QPaintDevice* device = painter.device();
-    const QTransform& transform = painter.worldTransform();
-    if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
-        transform.type() > QTransform::TxTranslate)
-        return nullptr;
-    shift = QPoint(int(transform.dx()), int(transform.dy()));
-    if (qreal(shift.x()) != transform.dx() || qreal(shift.y()) != transform.dy())
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    const bool plain = image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0;
-    return plain ? image : nullptr;
+    return painter.hasClipping() ? nullptr : detail::PixelImageOf(painter, shift);
 }
 
 // Mixes pixels given one by one into a plain image in place, as Qt would mix them, the

@@ -37,16 +37,9 @@ void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& fr
 // device, a scaled or turned painter, a clip of several parts, a huge outline) or is not needed.
 bool StrokeWhole(QPainter& painter, const QRect& box, const std::function<void(QPainter&)>& stroke)
 {
-    QPaintDevice* device = painter.device();
-    const QTransform& transform = painter.worldTransform();
-    if (box.isEmpty() || !device || device->devType() != QInternal::Image ||
-        transform.type() > QTransform::TxTranslate)
-        return false;
-    const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
-    if (qreal(shift.x()) != transform.dx() || qreal(shift.y()) != transform.dy())
-        return false;
-    auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0)
+    QPoint shift;
+    QImage* image = box.isEmpty() ? nullptr : detail::PixelImageOf(painter, shift);
+    if (!image)
         return false;
     QRect shown = image->rect();
     if (painter.hasClipping()) {

@@ -6,6 +6,7 @@
 #include "platform/gfx/Windows1252.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 #include <algorithm>
 
@@ -128,7 +129,11 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
     const int left = HorizontalOffset(p_->state.align.h, width);
     const int baseline = BaselineOffset(p_->state.align.v, cell);
 
-    // Text ignores the raster operation: it is always copied.
+    // Text ignores the raster operation: it is always copied. On a plain image, level text is
+    // set from the pixels its glyphs set the first time, as Qt would set them again.
+    if (StampText(x + left, y + baseline, s, QRectF(x + left, y + baseline - cell.ascent, width,
+                                                      cell.ascent + cell.descent)))
+        return;
     p_->painter->save();
     p_->UseMode(QPainter::CompositionMode_SourceOver);
     p_->painter->translate(x, y);
@@ -153,6 +158,44 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
         p_->painter->drawText(QPoint(left, baseline), s);
     }
     p_->painter->restore();
+}
+
+bool Canvas::StampText(int32_t x, int32_t baseline, const QString& text, const QRectF& cell)
+{
+    const QFont& font = p_->painter->font();
+    QPoint shift;
+    QImage* image = p_->state.font.escapement == 0 && p_->deviceScale == 1.0 &&
+                            !p_->painter->hasClipping() && !font.underline() &&
+                            !font.strikeOut() && !font.overline()
+                        ? detail::PixelImageOf(*p_->painter, shift)
+                        : nullptr;
+    if (!image)
+        return false;
+    const TextInk& ink = TextMeasures::OfThisThread().Ink(font, image, text);
+    if (!ink.whole)
+        return false;
+    if (p_->state.bkMode == BkMode::Opaque) {
+        const QPainter::CompositionMode mode = p_->painter->compositionMode();
+        p_->painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p_->painter->fillRect(cell, ToQColor(p_->state.bkColor));
+        p_->painter->setCompositionMode(mode);
+    }
+    const QRgb colour = ToQColor(p_->state.textColor).rgb();
+    const QPoint at = shift + QPoint(x, baseline);
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const int width = image->width();
+    const int height = image->height();
+    for (const TextInk::Run& run : ink.runs) {
+        const int row = at.y() + run.y;
+        const int first = std::max(at.x() + run.x, 0);
+        const int end = std::min(at.x() + run.x + run.width, width);
+        if (row < 0 || row >= height || first >= end)
+            continue;
+        auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(pixels + first, pixels + end, colour);
+    }
+    return true;
 }
 
 Rect Canvas::TextCell(int32_t x, int32_t y, std::string_view text) const

@@ -3,9 +3,12 @@
 #include "platform/gfx/QtMapping.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPaintDevice>
 #include <QTextLayout>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -16,6 +19,74 @@ namespace {
 int ResolutionOf(const QPaintDevice* device)
 {
     return device != nullptr ? device->logicalDpiY() : 0;
+}
+
+// One line as wide as it takes, as drawText lays a text out.
+ShapedText ShapeText(const QFont& font, QPaintDevice* device, const QString& text)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return ShapedText{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+}
+
+// Draws the glyphs on a white image with room around them, at the fraction of a pixel the text
+// starts at anywhere, and gathers the pixels they set.
+TextInk InkOf(const ShapedText& shaped, const QPaintDevice* device)
+{
+    QRectF bounds;
+    for (const QGlyphRun& run : shaped.runs)
+        bounds |= run.boundingRect();
+    TextInk ink;
+    if (bounds.isEmpty()) {
+        ink.whole = true;
+        return ink;
+    }
+    // Glyph boxes are the font's own: a pixel or two of a glyph may lie past them.
+    const int margin = 4 + int(std::ceil(bounds.height() / 4));
+    const int originX = margin - int(std::floor(bounds.left()));
+    const int originY = margin - int(std::floor(bounds.top() - shaped.ascent));
+    QImage scratch(int(std::ceil(bounds.width())) + 2 * margin + 2,
+                   int(std::ceil(bounds.height())) + 2 * margin + 2, QImage::Format_RGB32);
+    if (scratch.isNull())
+        return ink;
+    if (device && device->devType() == QInternal::Image) {
+        const auto* image = static_cast<const QImage*>(device);
+        scratch.setDotsPerMeterX(image->dotsPerMeterX());
+        scratch.setDotsPerMeterY(image->dotsPerMeterY());
+    }
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setPen(Qt::black);
+        for (const QGlyphRun& run : shaped.runs)
+            painter.drawGlyphRun(QPointF(originX, originY - shaped.ascent), run);
+    }
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (row[x] == white)
+                continue;
+            // Ink on the image's edge may have run past it, and smoothed glyphs mix with what
+            // lies below: such a text is drawn by Qt instead.
+            if (y == 0 || x == 0 || y == scratch.height() - 1 || x == scratch.width() - 1)
+                return ink;
+            int end = x;
+            while (end < scratch.width() && row[end] == black)
+                ++end;
+            if (end == x || (end < scratch.width() && row[end] != white))
+                return ink;
+            ink.runs.push_back({y - originY, x - originX, end - x});
+            x = end;
+        }
+    }
+    ink.whole = true;
+    return ink;
 }
 
 } // namespace
@@ -34,6 +105,7 @@ struct TextMeasures::FontEntry {
     struct Text {
         int advance = -1;
         std::optional<ShapedText> shaped;
+        std::optional<TextInk> ink;
     };
     QHash<QString, Text> texts;
 
@@ -108,15 +180,20 @@ const ShapedText& TextMeasures::Shaped(const QFont& font, QPaintDevice* device,
                                        const QString& text)
 {
     FontEntry::Text& known = Entry(font, device).Of(text);
-    if (!known.shaped) {
-        // One line as wide as it takes, as drawText lays a text out.
-        QTextLayout layout(text, font, device);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        known.shaped = ShapedText{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
-    }
+    if (!known.shaped)
+        known.shaped = ShapeText(font, device, text);
     return *known.shaped;
+}
+
+const TextInk& TextMeasures::Ink(const QFont& font, QPaintDevice* device, const QString& text)
+{
+    FontEntry::Text& known = Entry(font, device).Of(text);
+    if (!known.ink) {
+        if (!known.shaped)
+            known.shaped = ShapeText(font, device, text);
+        known.ink = InkOf(*known.shaped, device);
+    }
+    return *known.ink;
 }
 
 std::size_t TextMeasures::TextCount() const

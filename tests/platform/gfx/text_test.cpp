@@ -287,6 +287,65 @@ TEST(CanvasText, ShapedLabelsDrawWhereQtDrawsTheirText)
     }
 }
 
+// Labels cut by the image's edges, on an opaque ground or on a canvas moved over part of an
+// image, set the pixels Qt draws for them: here Qt draws them through a clip that cuts nothing.
+TEST(CanvasText, LabelsCutByTheEdgesOrOnAGroundDrawWhatQtDraws)
+{
+    const Font fonts[] = {kArial, Font{"Arial", -13, 0, 0, 700, true},
+                          Font{"Times New Roman", -16, 0, 0, 400}};
+    const char* texts[] = {"10,200", "T\xEAte \xC9", "W"};
+    const Point places[] = {{-9, 20}, {95, 30}, {40, 3}, {30, 58}, {-4, 2}, {118, 61}};
+    constexpr int32_t kWide = 120;
+    constexpr int32_t kHigh = 64;
+    const Rect part{20, 8, 100, 50};
+    for (const int dpi : {96, 300}) {
+        const int dotsPerMetre = int(dpi / 0.0254 + 0.5);
+        const auto page = [&](int32_t wide, int32_t high) {
+            Bitmap b(wide, high);
+            b.Image().setDotsPerMeterX(dotsPerMetre);
+            b.Image().setDotsPerMeterY(dotsPerMetre);
+            return b;
+        };
+        for (const Font& font : fonts) {
+            for (const BkMode ground : {BkMode::Transparent, BkMode::Opaque}) {
+                const auto draw = [&](Canvas& canvas) {
+                    canvas.SetFont(font);
+                    canvas.SetBkMode(ground);
+                    canvas.SetBkColor(Rgb(255, 255, 0));
+                    canvas.SetTextColor(Rgb(0, 0, 160));
+                    canvas.SetTextAlign({HAlign::Left, VAlign::Baseline});
+                    for (std::size_t i = 0; i < std::size(places); ++i)
+                        canvas.TextOut(places[i].x, places[i].y, texts[i % std::size(texts)]);
+                };
+                Bitmap stamped = page(kWide, kHigh);
+                Bitmap qt = page(kWide, kHigh);
+                Bitmap moved = page(part.Width(), part.Height());
+                {
+                    Canvas canvas(stamped);
+                    draw(canvas);
+                }
+                {
+                    Canvas canvas(qt);
+                    canvas.SetClipRect({0, 0, kWide, kHigh});
+                    draw(canvas);
+                }
+                {
+                    Canvas canvas(moved);
+                    canvas.ShiftOrigin({part.left, part.top});
+                    draw(canvas);
+                }
+                const std::string where = std::to_string(dpi) + " " + font.face + " " +
+                                          std::to_string(font.height) +
+                                          (ground == BkMode::Opaque ? " opaque" : "");
+                EXPECT_TRUE(stamped.Image() == qt.Image()) << where;
+                EXPECT_TRUE(moved.Image() == qt.Image().copy(part.left, part.top, part.Width(),
+                                                             part.Height()))
+                    << where;
+            }
+        }
+    }
+}
+
 TEST(CanvasText, RememberedMeasuresStayBounded)
 {
     OnFreshThread([] {
