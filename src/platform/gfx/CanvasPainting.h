@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -62,6 +63,14 @@ namespace detail {
 // canvas may set in place (any clip left to the caller); null for any other device. shift is
 // the painter's move.
 QImage* PixelImageOf(const QPainter& painter, QPoint& shift);
+
+// Where the device's edge or a clip cuts what draw draws within box (canvas pixels), Qt draws it
+// otherwise than whole: a closed one-pixel outline loses pixels however far from the cut, a
+// stretched picture is scaled from where the cut falls. Such a drawing is made on a scratch
+// image that holds all of box, over a copy of the device's pixels for the raster operation, and
+// what shows of it is put on the device. False where that cannot be done (another device, a
+// scaled or turned painter, a clip of several parts, a huge box) or is not needed.
+bool DrawWhole(QPainter& painter, const QRect& box, const std::function<void(QPainter&)>& draw);
 
 } // namespace detail
 

@@ -80,7 +80,12 @@ bool Canvas::Transfer(const Rect& targetRect, const Bitmap* source, const Rect& 
     }
     if (!source || source->IsNull() || sourceRect.IsEmpty())
         return false;
-    p_->painter->drawImage(target, source->Image(), ToQRect(sourceRect));
+    const QRect from = ToQRect(sourceRect);
+    const auto draw = [&](QPainter& painter) { painter.drawImage(target, source->Image(), from); };
+    // A picture stretched across a cut is put down as the whole picture would be.
+    if (target.size() == from.size() || !p_->rasterOps ||
+        !detail::DrawWhole(*p_->painter, target, draw))
+        draw(*p_->painter);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace gfx {
 namespace {
 
@@ -94,6 +97,67 @@ TEST(CanvasBlit, NothingToCopyIsReported)
     EXPECT_FALSE(canvas.BitBlt(0, 0, 2, 2, empty, 0, 0, BlitOp::SrcCopy));
     EXPECT_FALSE(canvas.PatBlt(Rect{2, 2, 2, 4}, BlitOp::PatCopy));
     EXPECT_TRUE(canvas.PatBlt(Rect{0, 0, 4, 4}, BlitOp::Whiteness));
+}
+
+// A picture stretched up or down where the device's edge or a clip cuts it sets the pixels the
+// whole stretched picture sets there, in every mode that takes the picture.
+TEST(CanvasBlit, StretchedPicturesCutByAnEdgeOrAClipSetTheWholePicturesPixels)
+{
+    constexpr int32_t kWide = 600;
+    constexpr int32_t kHigh = 260;
+    Bitmap picture(37, 23);
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        for (int32_t x = 0; x < picture.Width(); ++x)
+            picture.SetPixel(x, y, Rgb(uint8_t(x * 7), uint8_t(y * 11), uint8_t((x * y) % 255)));
+    const Rect stretches[] = {{50, 40, 550, 240}, {23, 7, 163, 80}, {30, 20, 48, 31}};
+    // Strips across the stretch, as a view drawn in runs cuts it, and two boxes inside it.
+    std::vector<Rect> parts = {{60, 50, 540, 230}, {0, 100, kWide, 170}};
+    for (int32_t left = 0; left < kWide - 40; left += 37)
+        parts.push_back({left, 0, left + 40, kHigh});
+    for (const BlitOp op : {BlitOp::SrcCopy, BlitOp::SrcAnd, BlitOp::SrcInvert}) {
+        for (const Rect& stretch : stretches) {
+            const auto draw = [&](Canvas& canvas) {
+                canvas.StretchBlt(stretch, picture, Rect{0, 0, 37, 23}, op);
+            };
+            Bitmap whole(kWide, kHigh);
+            whole.Fill(test::kMixDestination);
+            {
+                Canvas canvas(whole);
+                draw(canvas);
+            }
+            for (const Rect& part : parts) {
+                Bitmap edged(part.Width(), part.Height());
+                edged.Fill(test::kMixDestination);
+                Bitmap clipped(kWide, kHigh);
+                clipped.Fill(test::kMixDestination);
+                {
+                    Canvas canvas(edged);
+                    canvas.ShiftOrigin({part.left, part.top});
+                    draw(canvas);
+                }
+                {
+                    Canvas canvas(clipped);
+                    canvas.SetClipRect(part);
+                    draw(canvas);
+                }
+                int32_t edgedDiffer = 0;
+                int32_t clippedDiffer = 0;
+                for (int32_t y = part.top; y < part.bottom; ++y) {
+                    for (int32_t x = part.left; x < part.right; ++x) {
+                        edgedDiffer +=
+                            edged.Pixel(x - part.left, y - part.top) != whole.Pixel(x, y) ? 1 : 0;
+                        clippedDiffer += clipped.Pixel(x, y) != whole.Pixel(x, y) ? 1 : 0;
+                    }
+                }
+                const std::string where =
+                    "stretch to " + std::to_string(stretch.Width()) + "x" +
+                    std::to_string(stretch.Height()) + " part " + std::to_string(part.left) +
+                    "," + std::to_string(part.top) + " op " + std::to_string(static_cast<int>(op));
+                EXPECT_EQ(edgedDiffer, 0) << where;
+                EXPECT_EQ(clippedDiffer, 0) << where;
+            }
+        }
+    }
 }
 
 } // namespace
