@@ -34,7 +34,8 @@ namespace horizontal_state {
 
 void FillViewDefaults(HORZSTATE& record, int scaleArgument, int32_t gammaScale)
 {
-    record = HORZSTATE{};
+    // Parentheses, not braces: gcc 12 stops with an internal error on the braced record here.
+    record = HORZSTATE();
     FillCommonDefaults(record, gammaScale);
     SetFixedText(record.anchorGammaFile, kNotSelected);
     SetFixedText(record.targetGammaFile, kNotSelected);
@@ -50,7 +51,7 @@ void FillViewDefaults(HORZSTATE& record, int scaleArgument, int32_t gammaScale)
 
 void FillSetupDefaults(HORZSTATE& record, uint16_t siteProfile, int32_t gammaScale)
 {
-    record = HORZSTATE{};
+    record = HORZSTATE();
     FillCommonDefaults(record, gammaScale);
     record.scaling = 5.0f;
     record.scaleForced = 1;

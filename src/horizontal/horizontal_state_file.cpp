@@ -92,7 +92,7 @@ std::string StateReadPath(const LogWindow& w)
 ReadOutcome ReadStateFile(LogWindow& w, HORZSTATE& record, bool moveWrongSize)
 {
     const std::string path = StateReadPath(w);
-    record = HORZSTATE{};
+    record = HORZSTATE();
     const std::optional<uint64_t> bytes = sys::FileSize(path);
     if (!bytes)
         return ReadOutcome::Missing;
@@ -112,7 +112,7 @@ ReadOutcome ReadStateFile(LogWindow& w, HORZSTATE& record, bool moveWrongSize)
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
     if (file && file.Read(std::span<HORZSTATE>(&record, 1), 0) == 1)
         return ReadOutcome::Read;
-    record = HORZSTATE{};
+    record = HORZSTATE();
     ui::MessageBox(path + " could not be read.\nThe horizontal view keeps its default settings "
                           "and leaves the file as it is.",
                    kStateFileCaption);

@@ -119,8 +119,9 @@ TEST_F(ReceivedPackagesTest, ExtractionFailuresShowTheExtractorTexts)
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text.substr(0, 34), "Error Unexpected EOF in .ZIP file.");
     const std::optional<std::string> shown = RunWithWritesRefused(temp.File("data"), 1000, [&] {
-        return std::to_string(transfer.UnzipArchive(temp.File("data/receive/full/X.dv_"))) +
-               boxes.Boxes().back().text;
+        // The box is read after the extraction that shows it, whatever order a compiler picks.
+        const int extracted = transfer.UnzipArchive(temp.File("data/receive/full/X.dv_"));
+        return std::to_string(extracted) + boxes.Boxes().back().text;
     });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->substr(0, 51), "0ACCESS DENIED, POSSIBLE USER ACCOUNT CONTROL ISSUE");

@@ -256,8 +256,9 @@ TEST(CanvasText, ShapedLabelsDrawWhereQtDrawsTheirText)
                           Font{"Times New Roman", -16, 0, 0, 400},
                           Font{"Courier New", 16, 0, 0, 400},
                           Font{"Arial", -40, 0, 0, 400}};
-    const char* texts[] = {"10,200", "AVATAR To Wave", "T\xEAte \xE0 t\xEAte \xC9\xC0", "12\xB0" "F 3\xBD",
-                           " TVD 9,876.5 ", "ft/hr"};
+    // The degree sign's escape ends where the literal does, before the F.
+    const char* texts[] = {"10,200", "AVATAR To Wave", "T\xEAte \xE0 t\xEAte \xC9\xC0",
+                           ("12\xB0" "F 3\xBD"), " TVD 9,876.5 ", "ft/hr"};
     for (const int dpi : {96, 300, 1200}) {
         for (const Font& font : fonts) {
             LabelPage drawn(dpi);
