@@ -1,3 +1,4 @@
+#include "CutDrawing.h"
 #include "PixelProbe.h"
 
 #include "platform/gfx/Canvas.h"
@@ -119,42 +120,15 @@ TEST(CanvasBlit, StretchedPicturesCutByAnEdgeOrAClipSetTheWholePicturesPixels)
             const auto draw = [&](Canvas& canvas) {
                 canvas.StretchBlt(stretch, picture, Rect{0, 0, 37, 23}, op);
             };
-            Bitmap whole(kWide, kHigh);
-            whole.Fill(test::kMixDestination);
-            {
-                Canvas canvas(whole);
-                draw(canvas);
-            }
+            const Bitmap whole = test::DrawnWhole(kWide, kHigh, draw);
             for (const Rect& part : parts) {
-                Bitmap edged(part.Width(), part.Height());
-                edged.Fill(test::kMixDestination);
-                Bitmap clipped(kWide, kHigh);
-                clipped.Fill(test::kMixDestination);
-                {
-                    Canvas canvas(edged);
-                    canvas.ShiftOrigin({part.left, part.top});
-                    draw(canvas);
-                }
-                {
-                    Canvas canvas(clipped);
-                    canvas.SetClipRect(part);
-                    draw(canvas);
-                }
-                int32_t edgedDiffer = 0;
-                int32_t clippedDiffer = 0;
-                for (int32_t y = part.top; y < part.bottom; ++y) {
-                    for (int32_t x = part.left; x < part.right; ++x) {
-                        edgedDiffer +=
-                            edged.Pixel(x - part.left, y - part.top) != whole.Pixel(x, y) ? 1 : 0;
-                        clippedDiffer += clipped.Pixel(x, y) != whole.Pixel(x, y) ? 1 : 0;
-                    }
-                }
+                const test::CutDifferences differ = test::DifferencesWhereCut(whole, part, draw);
                 const std::string where =
                     "stretch to " + std::to_string(stretch.Width()) + "x" +
                     std::to_string(stretch.Height()) + " part " + std::to_string(part.left) +
                     "," + std::to_string(part.top) + " op " + std::to_string(static_cast<int>(op));
-                EXPECT_EQ(edgedDiffer, 0) << where;
-                EXPECT_EQ(clippedDiffer, 0) << where;
+                EXPECT_EQ(differ.edged, 0) << where;
+                EXPECT_EQ(differ.clipped, 0) << where;
             }
         }
     }

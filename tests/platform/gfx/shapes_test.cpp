@@ -1,3 +1,4 @@
+#include "CutDrawing.h"
 #include "PixelProbe.h"
 
 #include "platform/gfx/Canvas.h"
@@ -44,7 +45,7 @@ TEST(CanvasShapes, ShapesCutByAnEdgeOrAClipSetTheWholeShapesPixels)
     const std::array<Point, 3> triangle{{{60, 4}, {115, 76}, {8, 66}}};
     struct Shape {
         const char* name;
-        std::function<void(Canvas&)> draw;
+        test::Drawing draw;
     };
     const Shape shapes[] = {
         {"rectangle", [&](Canvas& c) { c.Rectangle(box); }},
@@ -69,46 +70,18 @@ TEST(CanvasShapes, ShapesCutByAnEdgeOrAClipSetTheWholeShapesPixels)
                         canvas.SetBrush(filled ? Brush::Solid(kRed) : Brush::Null());
                         shape.draw(canvas);
                     };
-                    Bitmap whole(kWide, kHigh);
-                    whole.Fill(test::kMixDestination);
-                    {
-                        Canvas canvas(whole);
-                        draw(canvas);
-                    }
+                    const Bitmap whole = test::DrawnWhole(kWide, kHigh, draw);
                     for (const Rect& part : parts) {
-                        Bitmap edged(part.Width(), part.Height());
-                        edged.Fill(test::kMixDestination);
-                        Bitmap clipped(kWide, kHigh);
-                        clipped.Fill(test::kMixDestination);
-                        {
-                            Canvas canvas(edged);
-                            canvas.ShiftOrigin({part.left, part.top});
-                            draw(canvas);
-                        }
-                        {
-                            Canvas canvas(clipped);
-                            canvas.SetClipRect(part);
-                            draw(canvas);
-                        }
-                        int32_t edgedDiffer = 0;
-                        int32_t clippedDiffer = 0;
-                        for (int32_t y = part.top; y < part.bottom; ++y) {
-                            for (int32_t x = part.left; x < part.right; ++x) {
-                                edgedDiffer += edged.Pixel(x - part.left, y - part.top) !=
-                                                       whole.Pixel(x, y)
-                                                   ? 1
-                                                   : 0;
-                                clippedDiffer += clipped.Pixel(x, y) != whole.Pixel(x, y) ? 1 : 0;
-                            }
-                        }
+                        const test::CutDifferences differ =
+                            test::DifferencesWhereCut(whole, part, draw);
                         const std::string where =
                             std::string(shape.name) + " part " + std::to_string(part.left) + "," +
                             std::to_string(part.top) + "-" + std::to_string(part.right) + "," +
                             std::to_string(part.bottom) + " rop " +
                             std::to_string(static_cast<int>(rop)) + (filled ? " filled" : "") +
                             (style == PenStyle::Dash ? " dashed" : "");
-                        EXPECT_EQ(edgedDiffer, 0) << where;
-                        EXPECT_EQ(clippedDiffer, 0) << where;
+                        EXPECT_EQ(differ.edged, 0) << where;
+                        EXPECT_EQ(differ.clipped, 0) << where;
                     }
                 }
             }
