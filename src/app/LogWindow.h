@@ -787,6 +787,7 @@ public:
     void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                     int32_t depthLimit) override;
     void DamagedFileSetAside(const DamagedFile& file) override;
+    void UnreadableFileFound(const UnreadableFile& file) override;
     void IntakeNotice(std::string text, std::string caption) override;
     // A box for the user that nothing waits for: it is shown once the step that raised it has
     // returned, so the timers and links go on while it waits for the logger.

@@ -132,6 +132,15 @@ void LogWindow::DamagedFileSetAside(const DamagedFile& file)
     ui::MessageBox(text, "Damaged File");
 }
 
+void LogWindow::UnreadableFileFound(const UnreadableFile& file)
+{
+    // Found by a read anywhere, a paint's too: told when the window is free, never from within.
+    TellWithoutWaiting(file.path + "\ncannot be read: " + file.reason +
+                           ".\nWhat it holds is not used, and nothing is written over it while "
+                           "the well is open.",
+                       "Unreadable File");
+}
+
 void LogWindow::IntakeNotice(std::string text, std::string caption)
 {
     TellWithoutWaiting(std::move(text), std::move(caption));
