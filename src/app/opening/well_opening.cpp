@@ -5,6 +5,7 @@
 #include "common/MainMenuIds.h"
 #include "app/shell/InstallationSettings.h"
 #include "app/LogWindow.h"
+#include "app/opening/UnreadableText.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -65,9 +66,9 @@ void LogWindow::ReportRefusedWell(const std::string& requested)
         ui::MessageBox(requested + "\ndoes not exist.", "File Not Found");
         return;
     case WellRefusal::Unreadable:
-        ui::MessageBox(requested + "\ncannot be read: " + UnreadableReason(requested) +
-                           ".\nThe sample well will be opened.",
-                       "Unreadable File");
+        ui::MessageBox(CannotBeReadText(requested, UnreadableReason(requested)) +
+                           "\nThe sample well will be opened.",
+                       kUnreadableFileCaption);
         return;
     case WellRefusal::RepairNotSaved: // the repair has said why
         return;

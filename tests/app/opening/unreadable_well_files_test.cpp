@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DemoProgramFixture.h"
+#include "app/shell/WellFileCommandsFixture.h"
 #include "common/CommandIds.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "paint/layout/LFGFILE.h"
@@ -239,5 +240,33 @@ INSTANTIATE_TEST_SUITE_P(EveryFileOfTheWell, UnreadableWellFile, ::testing::Valu
                          [](const ::testing::TestParamInfo<WellFile>& info) {
                              return std::string(info.param.extension + 1);
                          });
+
+// A well chosen by File > Open whose record file cannot be read is refused naming the file and
+// the reason, not as a file that is no well; the open well stays and nothing is written.
+using UnreadableChosenWell = WellFileCommandsFixture;
+
+TEST_F(UnreadableChosenWell, IsRefusedWithTheSystemsReasonAndTheOpenWellStays)
+{
+    const std::string open = MakeWell("open", 1000, 1100);
+    const std::string chosen = MakeWell("locked", 1000, 1200);
+    const std::string bytes = sys::ReadWholeFile(chosen).value_or("");
+    auto window = WindowWith(open);
+    ASSERT_TRUE(GiveToOrdinaryUser(temp_.Path()));
+    ASSERT_TRUE(MakeUnreadableToOrdinaryUser(chosen));
+    boxes_.Clear();
+    fileDialogs_.AnswerFile(chosen);
+
+    const std::optional<std::string> shown = RunAsOrdinaryUser([&] {
+        window->CmFileOpen();
+        std::string told = window->dvwPath + "\n";
+        for (const ui::ScriptedMessageHost::Shown& box : boxes_.Boxes())
+            told += box.caption + "|" + box.text + "\n";
+        return told;
+    });
+
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, open + "\nUnreadable File|" + chosen + "\ncannot be read: Permission denied.\n");
+    EXPECT_EQ(sys::ReadWholeFile(chosen).value_or(""), bytes);
+}
 
 } // namespace
