@@ -78,6 +78,7 @@ struct FileIdentity {
     uid_t owner = 0;
 };
 
+// The file's bytes (as far as the test may read them), inode and owner.
 FileIdentity IdentityOf(const std::string& path)
 {
     FileIdentity identity;
@@ -215,7 +216,8 @@ TEST_P(UnreadableWellFile, IsToldOnceAndNoByteOfItChanges)
 {
     LayDownTheWell();
     const std::string path = DataFile(std::string("DEMO") + GetParam().extension);
-    ASSERT_TRUE(sys::Exists(path));
+    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+    ASSERT_TRUE(bytes);
     ASSERT_TRUE(GiveToOrdinaryUser(temp_.Path()));
     ASSERT_TRUE(MakeUnreadableToOrdinaryUser(path));
     const FileIdentity before = IdentityOf(path);
@@ -223,8 +225,9 @@ TEST_P(UnreadableWellFile, IsToldOnceAndNoByteOfItChanges)
     const std::optional<std::string> shown = OpenWorkAndExit(GetParam().work);
 
     ASSERT_TRUE(shown) << "the program did not run to its end";
+    ASSERT_TRUE(MakeReadableToTheTest(path));
     const FileIdentity after = IdentityOf(path);
-    EXPECT_TRUE(after.bytes == before.bytes) << "the file's bytes changed";
+    EXPECT_TRUE(after.bytes == *bytes) << "the file's bytes changed";
     EXPECT_EQ(after.inode, before.inode) << "the file was replaced";
     EXPECT_EQ(after.owner, before.owner);
     // Told once: one box names the file, with the system's reason.
@@ -266,6 +269,7 @@ TEST_F(UnreadableChosenWell, IsRefusedWithTheSystemsReasonAndTheOpenWellStays)
 
     ASSERT_TRUE(shown);
     EXPECT_EQ(*shown, open + "\nUnreadable File|" + chosen + "\ncannot be read: Permission denied.\n");
+    ASSERT_TRUE(MakeReadableToTheTest(chosen));
     EXPECT_EQ(sys::ReadWholeFile(chosen).value_or(""), bytes);
 }
 

@@ -50,3 +50,6 @@ bool GiveToOrdinaryUser(const std::string& folder);
 // Makes the file one the ordinary user cannot read, in a folder he may write: root's own with
 // mode 600 under root, mode 000 for any other user.
 bool MakeUnreadableToOrdinaryUser(const std::string& path);
+// Lets the test read such a file again to check its bytes: nothing to do under root, whom modes
+// do not bind.
+bool MakeReadableToTheTest(const std::string& path);

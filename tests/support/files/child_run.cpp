@@ -243,3 +243,8 @@ bool MakeUnreadableToOrdinaryUser(const std::string& path)
         return ::chmod(path.c_str(), 0) == 0;
     return ::chown(path.c_str(), 0, 0) == 0 && ::chmod(path.c_str(), 0600) == 0;
 }
+
+bool MakeReadableToTheTest(const std::string& path)
+{
+    return ::geteuid() == 0 || ::chmod(path.c_str(), 0600) == 0;
+}

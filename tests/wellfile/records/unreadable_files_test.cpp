@@ -75,6 +75,7 @@ TEST_F(UnreadableWellFileTest, EveryReaderGetsNothingAndTheFileIsToldOnceWhileTh
 
     ASSERT_TRUE(told);
     EXPECT_EQ(*told, "1|2|" + memos + ": Permission denied|0");
+    ASSERT_TRUE(MakeReadableToTheTest(memos));
     EXPECT_EQ(folder.ReadBytes("well.mem"), kHeld);
     EXPECT_EQ(Count(Journal(), "Unreadable file " + memos + ": Permission denied, left as it is"),
               2u)
@@ -135,6 +136,7 @@ TEST_F(UnreadableWellFileTest, NoWriteReplacesIt)
                                                 ": it cannot be read (Permission denied)|");
         EXPECT_TRUE(named || outcome->starts_with("refused|")) << *outcome;
         EXPECT_TRUE(outcome->ends_with("|made|replaced|0")) << *outcome;
+        ASSERT_TRUE(MakeReadableToTheTest(header));
         EXPECT_EQ(folder.ReadBytes("well.hdr"), kHeld);
         EXPECT_EQ(Inode(header), inode);
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
