@@ -398,7 +398,8 @@ public:
     // Makes the well of `path` the open well; the sample well of the data folder when the file
     // fails validation. 1 always.
     int OpenWell(const std::string& path);
-    // The one message for a refused well: missing, not a well, or a repair that was not saved.
+    // The one message for a refused well: missing, unreadable (with the system's reason), not a
+    // well, or a repair that was not saved.
     void ReportRefusedWell(const std::string& requested);
     // Makes the data folder's sample well (made there first when missing) the current well and
     // answers its path; wellFileOpen tells whether it could be read.
@@ -432,7 +433,8 @@ public:
     // A main record file (".dvw") or a well archive (".dv_", ".td_"); 1 when a well was opened.
     // A file of another kind is refused with the reason, as File > Open refuses it.
     int OpenFileOrArchive(const std::string& path);
-    // The one box that refuses a file that is no well: its path as caption.
+    // The one box that refuses a file that is no well: its path as caption; a file that cannot
+    // be read is refused naming the system's reason instead.
     static void TellNotAWellFile(const std::string& path);
     // True when the name is one OpenFileOrArchive takes: ".dvw", ".dv_" or ".td_".
     static bool OpensAsWellOrArchive(const std::string& path);
@@ -787,6 +789,7 @@ public:
     void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                     int32_t depthLimit) override;
     void DamagedFileSetAside(const DamagedFile& file) override;
+    void UnreadableFileFound(const UnreadableFile& file) override;
     void IntakeNotice(std::string text, std::string caption) override;
     // A box for the user that nothing waits for: it is shown once the step that raised it has
     // returned, so the timers and links go on while it waits for the logger.

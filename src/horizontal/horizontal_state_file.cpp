@@ -110,7 +110,10 @@ ReadOutcome ReadStateFile(LogWindow& w, HORZSTATE& record, bool moveWrongSize)
         return MoveAside(w, path, *bytes) ? ReadOutcome::MovedAside : ReadOutcome::Kept;
     }
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
-    if (file && file.Read(std::span<HORZSTATE>(&record, 1), 0) == 1)
+    // A file that cannot be opened was told so by the open, with the system's reason.
+    if (!file)
+        return ReadOutcome::Kept;
+    if (file.Read(std::span<HORZSTATE>(&record, 1), 0) == 1)
         return ReadOutcome::Read;
     record = HORZSTATE();
     ui::MessageBox(path + " could not be read.\nThe horizontal view keeps its default settings "

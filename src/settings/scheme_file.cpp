@@ -1,5 +1,4 @@
 // The well's scheme file: six display schemes read and written whole.
-#include <cstring>
 #include <new>
 
 #include "app/LogWindow.h"
@@ -9,6 +8,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "wellfile/records/FixedText.h"
+#include "wellfile/records/SingleRecordFile.h"
 #include "wellfile/settings/SettingsFaults.h"
 
 namespace {
@@ -59,12 +59,9 @@ std::unique_ptr<SchemeSet> SettingsHost::ReadSchemes()
     if (const std::optional<std::uint64_t> bytes = sys::FileSize(path);
         bytes && *bytes != sizeof(SchemeSet) && sys::IsPlainFile(path)) {
         fault = WrongSizeFault(*bytes, sizeof(SchemeSet), "six schemes");
-    } else if (const std::optional<std::string> read = sys::ReadWholeFile(path);
-               read && read->size() == sizeof(SchemeSet)) {
-        std::unique_ptr<SchemeSet> schemes = AllocateSchemes();
-        if (!schemes)
-            return nullptr;
-        std::memcpy(schemes->data(), read->data(), sizeof(SchemeSet));
+    } else if (std::unique_ptr<SchemeSet> schemes = AllocateSchemes(); !schemes) {
+        return nullptr;
+    } else if (ReadSingleRecord(path, *schemes)) {
         fault = SchemesFault(*schemes);
         if (fault.empty()) {
             SchemeSet& s = *schemes;

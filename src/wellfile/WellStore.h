@@ -21,6 +21,7 @@
 #include "wellfile/records/FileSearch.h"
 #include "wellfile/settings/OperatorKeywords.h"
 #include "wellfile/records/RECORD.h"
+#include "wellfile/records/UnreadableFiles.h"
 #include "wellfile/datafolder/REMOTEMONCFG.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wellfile/datafolder/StartupPlacement.h"
@@ -64,6 +65,7 @@ public:
         : running_(facts), listener_(listener)
     {
     }
+    ~WellStore();
     WellStore(const WellStore&) = delete;
     WellStore& operator=(const WellStore&) = delete;
 
@@ -159,6 +161,8 @@ public:
     void LoadHeaderSummary();
 
     // ---- Well paths and file helpers.
+    // Names the open well (its folder, name and record file paths); from here on each of its
+    // files found unreadable is told once, journalled and through the listener.
     int BeginWellFileName(const std::string& path);
     void SetWellFolderAndName(const std::string& path);
     static std::string FileNameOfPath(std::string_view path, bool withoutExtension);
@@ -204,6 +208,9 @@ public:
     // is queued for the logger instead, once for each caption and text until drilling starts
     // anew, and the intake goes on.
     void TellFromIntake(const std::string& text, const std::string& caption);
+    // A write refused because the file is there and cannot be read (any other refusal: false):
+    // told once as an unreadable file, journalled then, rather than as a save error.
+    bool TellRefusedAsUnreadable(const std::string& path);
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.
@@ -357,12 +364,13 @@ public:
     // True when the file may be opened: its record size is 0 or 416 and, once repaired, its
     // depths run from start >= 0 to end >= start. It then is the open well. Refusals are shown.
     bool ValidateWellFile(const std::string& path);
-    // Why the last validation refused its file; the opening words its message by it.
-    enum class WellRefusal { None, Missing, NotAWell, DepthRange, RepairNotSaved };
+    // Why the last validation refused its file; the opening words its message by it. A file
+    // that is there and cannot be read is Unreadable, never Missing or NotAWell.
+    enum class WellRefusal { None, Missing, Unreadable, NotAWell, DepthRange, RepairNotSaved };
     WellRefusal validationRefusal = WellRefusal::None;
     // What the file's first record says, read without changing anything: None for a record
-    // file of this program, Missing, or NotAWell (too short, no record size, or another size;
-    // recordSizeWrong tells the last).
+    // file of this program, Missing, Unreadable (there, and not to be opened for reading), or
+    // NotAWell (too short, no record size, or another size; recordSizeWrong tells the last).
     WellRefusal LeadingRecordRefusal(const std::string& path, bool& recordSizeWrong);
     // No well reaches 100,000 ft; a deeper record depth is damage, and would size buffers.
     static constexpr int32_t kDeepestRecordDepth = 100000;
@@ -521,6 +529,7 @@ private:
     void CopyTopsAway();
     // AppendJournal's line, written whether or not a well counts as open yet.
     void WriteJournalLine(std::string_view text, int which);
+    void TellUnreadableFile(const UnreadableFile& file);
 
     const RunningFacts& running_;
     WellStoreListener& listener_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct LAGTABLE;
+struct UnreadableFile;
 struct WELLHEADER;
 
 // A companion or settings file that failed its own checks, as the store set it aside.
@@ -63,6 +64,10 @@ public:
     // follow from pictureFolder.
     virtual void WellCopied(const std::string& pictureFolder, const std::string& targetName,
                             int32_t depthLimit) = 0;
+    // A file that is there and cannot be read was found (once while the well is open): the user
+    // is told which file and the system's reason; its contents are not used and nothing is
+    // written over it.
+    virtual void UnreadableFileFound(const UnreadableFile& file) = 0;
     // A notice of the intake while drilling (a refused write, a link lost, a file it could not
     // make): told in a box that waits for the logger while the intake goes on.
     virtual void IntakeNotice(std::string text, std::string caption) = 0;
@@ -89,6 +94,7 @@ public:
     void WellRewriteStarting(std::string_view) override {}
     void WellRewriteEnded() override {}
     void DamagedFileSetAside(const DamagedFile&) override {}
+    void UnreadableFileFound(const UnreadableFile&) override {}
     void WellCopied(const std::string&, const std::string&, int32_t) override {}
     void IntakeNotice(std::string, std::string) override {}
 

@@ -45,6 +45,10 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Children forked by the suites (support/files/ChildRun.h) run Qt on. A thread of glib's
+    // event loop that ends as the child is forked may hold glib's allocator lock, which the
+    // child then waits on forever; Qt's own event loop keeps no such lock.
+    qputenv("QT_NO_GLIB", "1");
     const PrivateRuntimeFolder runtime;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

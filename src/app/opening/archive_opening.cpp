@@ -5,6 +5,7 @@
 
 #include "app/shell/CommandLine.h"
 #include "app/LogWindow.h"
+#include "app/opening/UnreadableText.h"
 #include "platform/archive/Staging.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
@@ -49,6 +50,10 @@ std::string WellNameOfArchive(const std::string& archiveName)
 
 void LogWindow::TellNotAWellFile(const std::string& path)
 {
+    if (const std::optional<std::string> why = sys::WhyUnreadable(path)) {
+        ui::MessageBox(CannotBeReadText(path, *why), kUnreadableFileCaption);
+        return;
+    }
     ui::MessageBox("This file is not a Drevano file or is corrupted.", path);
 }
 

@@ -104,15 +104,20 @@ int LogWindow::InitLog()
         record.windowRect[1] = windowTop;
         record.windowRect[2] = windowWidth;
         record.windowRect[3] = windowHeight;
-        std::string time;
-        FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
-        AppendJournal(FormatText("Refresh CFG file at  %d  %s  ", currentDepth, time.c_str()), 1);
         if (ProfileHas(siteProfile, ProfileTrait::PercentGasFormat)) {
             record.alternateFormat = 1;
             record.chromatographPercent = 1;
             record.logarithmicGasScales = 1;
         }
-        SaveWellSettings(record);
+        // A settings file that is there and cannot be read keeps what it holds: the defaults
+        // serve this opening only.
+        if (!sys::WhyUnreadable(OwnWellSettingsPath())) {
+            std::string time;
+            FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
+            AppendJournal(FormatText("Refresh CFG file at  %d  %s  ", currentDepth, time.c_str()),
+                          1);
+            SaveWellSettings(record);
+        }
     }
     TakeUnrecordedFoot(record);
     if (TakeWellSettings(record))

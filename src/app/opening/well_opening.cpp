@@ -5,6 +5,7 @@
 #include "common/MainMenuIds.h"
 #include "app/shell/InstallationSettings.h"
 #include "app/LogWindow.h"
+#include "app/opening/UnreadableText.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "common/WindowSurface.h"
 #include "curves/custom/CUSTOMDATA.h"
@@ -44,6 +45,12 @@ std::string DateText(const sys::SystemTime& t)
     return FormatText("%02d-%02d-%02d ", t.month, t.day, t.year - 2000);
 }
 
+// The system's words for why a refused well's file cannot be read.
+std::string UnreadableReason(const std::string& path)
+{
+    return sys::WhyUnreadable(path).value_or("it cannot be opened");
+}
+
 } // namespace
 
 int LogWindow::ScrollPositionForTop(int32_t top, int32_t start, int32_t current)
@@ -57,6 +64,11 @@ void LogWindow::ReportRefusedWell(const std::string& requested)
     switch (validationRefusal) {
     case WellRefusal::Missing:
         ui::MessageBox(requested + "\ndoes not exist.", "File Not Found");
+        return;
+    case WellRefusal::Unreadable:
+        ui::MessageBox(CannotBeReadText(requested, UnreadableReason(requested)) +
+                           "\nThe sample well will be opened.",
+                       kUnreadableFileCaption);
         return;
     case WellRefusal::RepairNotSaved: // the repair has said why
         return;
@@ -82,7 +94,10 @@ std::string LogWindow::FallBackToSampleWell(const std::string& requested)
                    currentDepth >= startDepth && currentDepth <= kDeepestRecordDepth;
     std::string time;
     FormatTimeOfDay(time, localTime.hour, localTime.minute, localTime.second);
-    AppendJournal(FormatText("File corrupted, will not open %s  %d  %s  ", requested.c_str(),
+    const std::string refusal = validationRefusal == WellRefusal::Unreadable
+                                    ? "File unreadable (" + UnreadableReason(requested) + ")"
+                                    : std::string("File corrupted");
+    AppendJournal(FormatText("%s, will not open %s  %d  %s  ", refusal.c_str(), requested.c_str(),
                              currentDepth, time.c_str()) +
                       DateText(localTime),
                   1);

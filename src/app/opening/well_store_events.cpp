@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/LogWindow.h"
+#include "app/opening/UnreadableText.h"
 #include "common/WindowMessages.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
@@ -130,6 +131,15 @@ void LogWindow::DamagedFileSetAside(const DamagedFile& file)
         return;
     }
     ui::MessageBox(text, "Damaged File");
+}
+
+void LogWindow::UnreadableFileFound(const UnreadableFile& file)
+{
+    // Found by a read anywhere, a paint's too: told when the window is free, never from within.
+    TellWithoutWaiting(CannotBeReadText(file.path, file.reason) +
+                           "\nWhat it holds is not used, and nothing is written over it while the "
+                           "well is open.",
+                       kUnreadableFileCaption);
 }
 
 void LogWindow::IntakeNotice(std::string text, std::string caption)

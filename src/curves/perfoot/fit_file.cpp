@@ -83,7 +83,9 @@ int CurveHost::WriteFitRecords(std::span<const FITRECORD> records, const std::st
         (void)CreateFitFile(w.startDepth, w.currentDepth);
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
-        ui::MessageBox("File Open Failed", "ERROR");
+        // One that cannot be read was told once, with its reason.
+        if (!w.TellRefusedAsUnreadable(path))
+            ui::MessageBox("File Open Failed", "ERROR");
         return 0;
     }
     return WritePerFootWindow(w, file, path, records, firstIndex, count,

@@ -43,7 +43,9 @@ int CurveHost::WriteXrfRecords(std::span<const XRFRECORD> records, const std::st
     LogWindow& w = win();
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
-        ui::MessageBox("File Open Failed", "ERROR");
+        // One that cannot be read was told once, with its reason.
+        if (!w.TellRefusedAsUnreadable(path))
+            ui::MessageBox("File Open Failed", "ERROR");
         return 0;
     }
     return WritePerFootWindow(w, file, path, records, firstIndex, count,

@@ -7,6 +7,7 @@
 
 #include "app/LogWindow.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
 #include "services/LiveShareCopy.h"
@@ -82,7 +83,11 @@ void DataEntry::LoadMemos()
         memoCount = 0;
         std::vector<DVMEMO> list(1 + kSpareMemosOfNewList);
         list[0] = DatedMemo(w);
-        SaveMemos(std::span<const DVMEMO>(list.data(), 1));
+        // A memo file that is there and cannot be read holds the well's memos all the same: no
+        // dated memo takes its place, and the log shows none until it can be read.
+        const bool unreadable = sys::WhyUnreadable(MemoPath(w)).has_value();
+        if (!unreadable)
+            SaveMemos(std::span<const DVMEMO>(list.data(), 1));
 
         DVMEMO description = TemplateOf(list[0]);
         description.defaultDescription = 1;
@@ -95,8 +100,10 @@ void DataEntry::LoadMemos()
         note.visible = 1;
         defaultNoteMemo = note;
 
+        if (unreadable)
+            list[0] = DVMEMO{};
         memos = std::move(list);
-        memoCount = 1;
+        memoCount = unreadable ? 0 : 1;
         return;
     }
 
@@ -133,8 +140,12 @@ void DataEntry::SaveMemos(std::span<const DVMEMO> list)
         return;
     if (kept.size() > 1)
         SortMemos(kept);
-    if (!ReplaceRecordFile(MemoPath(w), std::span<const DVMEMO>(kept))) {
-        ui::MessageBox(memos.empty() ? "Memo Create File" : "Memo Write File", "File Error");
+    const std::string path = MemoPath(w);
+    if (const sys::Result written = ReplaceRecordFile(path, std::span<const DVMEMO>(kept));
+        !written) {
+        // Refused as a memo file that cannot be read: that was told once, with its reason.
+        if (!win().TellRefusedAsUnreadable(path))
+            ui::MessageBox(memos.empty() ? "Memo Create File" : "Memo Write File", "File Error");
         return;
     }
     WindowServices& services = win().windowServices;

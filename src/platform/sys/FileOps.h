@@ -14,6 +14,16 @@ namespace sys {
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
+// Why a file that is there cannot be opened for reading, in the system's words ("Permission
+// denied"): another owner's file, a mode that shuts this user out, a failing disk. Nothing for a
+// file that can be read or is not there. No write replaces such a file or moves another over
+// it: what it holds would be lost unseen.
+std::optional<std::string> WhyUnreadable(std::string_view path);
+// Every replace of a file passes here (a whole-file write, a copy or a move onto it): a file
+// that is there and cannot be read is refused, "cannot write <path>: it cannot be read
+// (<reason>)"; any other path may be written.
+Result RefuseWriteOverUnreadable(std::string_view path);
+
 // The Windows read-only attribute is the owner's write permission here: this gives it back.
 Result ClearReadOnly(std::string_view path);
 // Sets the read-only attribute: nobody may write the file until it is cleared again.

@@ -17,6 +17,7 @@ namespace sys {
 // A replaced file keeps its permissions. The target path goes through ActualPath, so a file
 // that exists in another letter case is the one replaced. A target that is a symbolic link is
 // written through to the file it names, beside which the temporary file is made: the link stays.
+// A file that is there and cannot be read is never replaced (RefuseWriteOverUnreadable).
 class AtomicWriter {
 public:
     explicit AtomicWriter(std::string_view path);

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,34 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
         }
         filled += static_cast<std::size_t>(n);
     }
+}
+
+std::optional<std::string> WhyUnreadable(std::string_view path)
+{
+    const std::string actual = ActualPath(path);
+    // Not blocking: a pipe in the file's place must not hold the write that asks.
+    int fd = -1;
+    do {
+        fd = ::open(actual.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // No file by that name: none there, a file where a folder should be, a name longer than a
+    // folder takes, links that go round. Nothing there is lost by a write.
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP)
+        return std::nullopt;
+    return std::string(std::strerror(errno));
+}
+
+Result RefuseWriteOverUnreadable(std::string_view path)
+{
+    const std::optional<std::string> why = WhyUnreadable(path);
+    if (!why)
+        return Result::Success();
+    return Result::Failure("cannot write " + ActualPath(path) + ": it cannot be read (" + *why +
+                           ")");
 }
 
 Result ClearReadOnly(std::string_view path)

@@ -77,6 +77,8 @@ Result MoveFile(std::string_view from, std::string_view to, bool overwrite)
     const bool caseOnly = SameEntry(source, target);
     if (caseOnly)
         target = JoinPath(FolderOf(target), NameOf(NativePath(to)));
+    else if (Result refused = RefuseWriteOverUnreadable(target); !refused)
+        return refused;
 
     const int renamed = (overwrite || caseOnly)
         ? ::rename(source.c_str(), target.c_str())

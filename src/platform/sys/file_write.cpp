@@ -139,6 +139,10 @@ AtomicWriter::AtomicWriter(std::string_view path)
             return;
         }
     }
+    if (Result refused = RefuseWriteOverUnreadable(written_); !refused) {
+        state_ = std::move(refused);
+        return;
+    }
     struct stat old {};
     const bool replacing = ::stat(written_.c_str(), &old) == 0;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {

@@ -70,6 +70,8 @@ int WellStore::SaveHorizontalTexts(std::span<HTEXTEX> items, int count)
     const std::string path = sys::JoinPath(wellFolder, wellBaseName + ".hxt");
     const sys::Result written = ReplaceRecordFile(path, std::span<const HTEXTEX>(kept));
     if (!written) {
+        if (TellRefusedAsUnreadable(path))
+            return 0;
         ui::MessageBox("File Open Error\n" + written.error, "Horz Text");
         AppendJournal("save error " + written.error, 0);
         return 0;

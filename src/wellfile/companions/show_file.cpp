@@ -61,6 +61,8 @@ int WellStore::SaveShows(std::span<const SHOWREPORT> records, int count)
     (void)sys::ClearReadOnly(path);
     const sys::Result written = ReplaceRecordFile(path, records.first(n));
     if (!written) {
+        if (TellRefusedAsUnreadable(path))
+            return 0;
         ui::MessageBox(written.error, "Save Show failed");
         AppendJournal("save error " + written.error, 0);
         return 0;

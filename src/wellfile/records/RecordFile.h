@@ -21,7 +21,9 @@ static_assert(std::endian::native == std::endian::little,
 // One record file of the well (main, extended, per-foot), opened for one operation and closed
 // when the object goes. Names match without regard to case, as wells come from Windows machines,
 // and the read-only attribute is cleared before the file is opened for writing (a read leaves it
-// as it is). Whole-record reads and writes only; the records' own layout is the caller's.
+// as it is). A read that finds the file there and cannot open it tells so once
+// (UnreadableFiles.h): such a file is never taken for a missing one. Whole-record reads and
+// writes only; the records' own layout is the caller's.
 class RecordFile {
 public:
     enum class Mode {

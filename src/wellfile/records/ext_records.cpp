@@ -56,7 +56,9 @@ int WellStore::WriteExtRecords(std::span<const extRecord> records, const std::st
     count = WritableWindowCount(extEndDepth - extStartDepth, firstIndex, count, records.size());
     const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
     if (!file) {
-        ui::MessageBox("DVX File Open Failed", "ERROR");
+        // One that cannot be read was told once, with its reason.
+        if (!TellRefusedAsUnreadable(path))
+            ui::MessageBox("DVX File Open Failed", "ERROR");
         return 0;
     }
     if (count <= 0)

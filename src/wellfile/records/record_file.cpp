@@ -10,6 +10,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WellLock.h"
+#include "wellfile/records/UnreadableFiles.h"
 
 namespace {
 
@@ -51,6 +52,20 @@ int OpenRetrying(const std::string& path, int flags)
     return fd;
 }
 
+// A read that finds the file there and cannot open it is told (once) and never taken for a
+// missing file; errno is kept for the caller.
+int OpenForReading(const std::string& path, int flags)
+{
+    const int fd = OpenRetrying(path, flags);
+    if (fd >= 0 || errno == ENOENT)
+        return fd;
+    const int failure = errno;
+    if (const std::optional<std::string> why = sys::WhyUnreadable(path))
+        unreadable_files::Note(path, *why);
+    errno = failure;
+    return fd;
+}
+
 } // namespace
 
 RecordFile RecordFile::Open(const std::string& path, Mode mode)
@@ -60,7 +75,7 @@ RecordFile RecordFile::Open(const std::string& path, Mode mode)
     // folder searched, and a paint reads a window of records many times a second.
     if (mode == Mode::Read) {
         std::string native = sys::NativePath(path);
-        const int fd = OpenRetrying(native, flags);
+        const int fd = OpenForReading(native, flags);
         if (fd >= 0 || errno != ENOENT)
             return RecordFile(fd, std::move(native));
     }
@@ -75,7 +90,7 @@ RecordFile RecordFile::Open(const std::string& path, Mode mode)
     // nothing of the file, not even its attribute.
     if (mode == Mode::Update)
         (void)sys::ClearReadOnly(actual);
-    const int fd = OpenRetrying(actual, flags);
+    const int fd = mode == Mode::Read ? OpenForReading(actual, flags) : OpenRetrying(actual, flags);
     return RecordFile(fd, std::move(actual));
 }
 

@@ -30,8 +30,15 @@ int LeadingNumber(std::string_view text)
 
 } // namespace
 
+WellStore::~WellStore()
+{
+    unreadable_files::StopTelling(this);
+}
+
 int WellStore::BeginWellFileName(const std::string& path)
 {
+    unreadable_files::StartOver(this,
+                                [this](const UnreadableFile& file) { TellUnreadableFile(file); });
     SetWellFolderAndName(path);
     const std::string stem = wellFolder + wellBaseName;
     dvwPath = stem + ".dvw";

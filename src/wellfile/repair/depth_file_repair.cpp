@@ -84,6 +84,9 @@ WellStore::WellRefusal WellStore::LeadingRecordRefusal(const std::string& path,
     const std::optional<int64_t> bytes = sys::FileSize(path);
     if (!bytes)
         return WellRefusal::Missing;
+    // Its first record would read as zeros, which pass for a record file of no size.
+    if (sys::WhyUnreadable(path))
+        return WellRefusal::Unreadable;
     const std::array<RECORD, 2> leading = ReadLeadingRecords(path);
     const float storedSize = leading[0].drillRateTwoFoot;
     if (*bytes < static_cast<int64_t>(sizeof(RECORD)) || !RecordSizeReadable(storedSize))

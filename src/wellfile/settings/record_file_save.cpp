@@ -1,10 +1,12 @@
 // The one way the store replaces a whole settings, header, profile or state file, the one way it
-// tells of a write that failed, and the way the intake's other notices reach the logger.
+// tells of a write that failed or of a file that cannot be read, and the way the intake's other
+// notices reach the logger.
 #include "wellfile/WellStore.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
+#include "wellfile/records/FormatText.h"
 
 bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::size_t size)
 {
@@ -19,6 +21,8 @@ bool WellStore::SaveRecordFile(const std::string& path, const void* data, std::s
 
 void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& failure)
 {
+    if (TellRefusedAsUnreadable(path))
+        return;
     // Refused because another copy holds the well (or this one only reads it): not a fault of
     // the disk, and told as the other refusals of such a well are.
     const sys::Result refused = sys::RefuseWriteToHeldWell(path);
@@ -40,6 +44,25 @@ void WellStore::ReportWriteFailure(const std::string& path, const sys::Result& f
     }
     ui::MessageBox(text, caption,
                    ui::MB_OK | (heldElsewhere ? ui::MB_ICONWARNING : ui::MB_ICONERROR));
+}
+
+bool WellStore::TellRefusedAsUnreadable(const std::string& path)
+{
+    const std::optional<std::string> why = sys::WhyUnreadable(path);
+    if (!why)
+        return false;
+    // Every save of such a file is refused the same way: the journal has it once, as the user.
+    unreadable_files::Note(path, *why);
+    return true;
+}
+
+void WellStore::TellUnreadableFile(const UnreadableFile& file)
+{
+    // Found while a well is opened, before it counts as open: the line is written all the same.
+    WriteJournalLine(FormatText("Unreadable file %s: %s, left as it is", file.path.c_str(),
+                                file.reason.c_str()),
+                     0);
+    listener_.UnreadableFileFound(file);
 }
 
 bool WellStore::FirstTellingWhileDrilling(const std::string& path, const std::string& failure)

@@ -37,3 +37,19 @@ std::optional<std::string> RunWithMemoryLimited(long long headroomBytes,
                                                 const std::function<std::string()>& operation);
 // False under AddressSanitizer, whose shadow memory cannot live with such a limit.
 bool MemoryLimitsCanBeTried();
+
+// Runs the operation in a child that has given up root's rights for those of an ordinary user
+// (user and group 65534, no supplementary group), so that a file's mode refuses it as it refuses
+// a logger. Run by any other user the child keeps its user, whom modes already bind.
+std::optional<std::string> RunAsOrdinaryUser(const std::function<std::string()>& operation);
+
+// Hands the folder and everything below it to that ordinary user, as a logger's data folder is
+// his own. Nothing to do for a user who is not root.
+bool GiveToOrdinaryUser(const std::string& folder);
+
+// Makes the file one the ordinary user cannot read, in a folder he may write: root's own with
+// mode 600 under root, mode 000 for any other user.
+bool MakeUnreadableToOrdinaryUser(const std::string& path);
+// Lets the test read such a file again to check its bytes: nothing to do under root, whom modes
+// do not bind.
+bool MakeReadableToTheTest(const std::string& path);

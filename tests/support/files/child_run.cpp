@@ -1,9 +1,12 @@
 #include "support/files/ChildRun.h"
 
+#include <QThreadPool>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -63,6 +66,9 @@ std::optional<std::string> RunInChild(const std::function<bool()>& limit,
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return std::nullopt;
+    // The threads of Qt's pool, which fills large areas, are not in the child: a paint there would
+    // wait on them forever. Ended here, they start afresh in the child.
+    (void)QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
@@ -194,4 +200,51 @@ void AgeFolder(const std::string& folder)
          it != fs::recursive_directory_iterator(); it.increment(error))
         (void)::utimensat(AT_FDCWD, it->path().c_str(), past, AT_SYMLINK_NOFOLLOW);
     (void)::utimensat(AT_FDCWD, folder.c_str(), past, AT_SYMLINK_NOFOLLOW);
+}
+
+namespace {
+
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr gid_t kOrdinaryGroup = 65534;
+
+bool DropToOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    // The group first: once the user is dropped, the rights to change it are gone.
+    return ::setgroups(0, nullptr) == 0 &&
+           ::setresgid(kOrdinaryGroup, kOrdinaryGroup, kOrdinaryGroup) == 0 &&
+           ::setresuid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> RunAsOrdinaryUser(const std::function<std::string()>& operation)
+{
+    return RunInChild(DropToOrdinaryUser, operation);
+}
+
+bool GiveToOrdinaryUser(const std::string& folder)
+{
+    if (::geteuid() != 0)
+        return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    bool given = ::lchown(folder.c_str(), kOrdinaryUser, kOrdinaryGroup) == 0;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         it != fs::recursive_directory_iterator(); it.increment(error))
+        given = ::lchown(it->path().c_str(), kOrdinaryUser, kOrdinaryGroup) == 0 && given;
+    return given && !error;
+}
+
+bool MakeUnreadableToOrdinaryUser(const std::string& path)
+{
+    if (::geteuid() != 0)
+        return ::chmod(path.c_str(), 0) == 0;
+    return ::chown(path.c_str(), 0, 0) == 0 && ::chmod(path.c_str(), 0600) == 0;
+}
+
+bool MakeReadableToTheTest(const std::string& path)
+{
+    return ::geteuid() == 0 || ::chmod(path.c_str(), 0600) == 0;
 }

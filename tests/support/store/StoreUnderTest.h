@@ -9,8 +9,9 @@
 #include "wellfile/companions/LAGTABLE.h"
 
 // The well store on its own, as its suite runs it: the running program's facts are fields a test
-// sets, named as the window names them; of the events the store raises only the operator presets
-// and the intake's notices are kept, the rest go nowhere.
+// sets, named as the window names them; of the events the store raises only the operator presets,
+// the intake's notices, the damaged and unreadable files and the lag tables saved are kept, the
+// rest go nowhere.
 class StoreUnderTest final : public RunningFacts,
                              public UnwatchedStoreListener,
                              public WellStore {
@@ -64,6 +65,12 @@ public:
 
     void DamagedFileSetAside(const DamagedFile& file) override { damagedFiles.push_back(file); }
     std::vector<DamagedFile> damagedFiles; // the files set aside, in the order told
+
+    void UnreadableFileFound(const UnreadableFile& file) override
+    {
+        unreadableFiles.push_back(file.path + ": " + file.reason);
+    }
+    std::vector<std::string> unreadableFiles; // "path: reason", in the order told
 
     // The lag tables saved, in order: what the window's lag then follows.
     void LagTableSaved(const LAGTABLE& table) override { savedLagTables.push_back(table); }
