@@ -2,6 +2,7 @@
 // peer written here.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "CustomWitsFixture.h"
@@ -92,6 +93,42 @@ TEST_F(CustomWitsTcp, TheClientConnectsToItsOwnPortAndTakesWhatThePeerSends)
     EXPECT_EQ(acq.customWits->bytesIn, 19);
     EXPECT_NE(TrafficLog("custWitsData-IN-").find("&&\r\n0108 5000\r\n!!\r\n at "),
               std::string::npos);
+}
+
+// A gas detector on TCP that also feeds the hole depth: each text it sends is one good reply,
+// in the day file's samples and the drilling state's record.
+TEST_F(CustomWitsTcp, ATextOfDepthAndGasIsOneGoodReply)
+{
+    ListeningPeer device;
+    UseTcp(false, device.port());
+    EditSettings([](CUSTWITSCFG& s) {
+        s.connectionMode = CUSTWITS::kModeGas;
+        s.trackDepth = 1;
+    });
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    const wits_tcp::Socket connection = device.Accept();
+    ASSERT_TRUE(connection.Open());
+    for (int poll = 1; poll <= 12; ++poll) {
+        WriteText(connection, "&&\r\n01105000.0\r\n014045.5\r\n121212.0\r\n!!\r\n");
+        ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
+        clock.Advance(2000);
+        TickCustom();
+    }
+    EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    int filled = 0;
+    for (std::size_t slot = 0; slot < 14400; ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (!(s.holeDepth > 0))
+            continue;
+        ++filled;
+        EXPECT_GE(s.goodReplyPercent, 50) << "slot " << slot;
+        EXPECT_LE(s.goodReplyPercent, 100) << "slot " << slot;
+    }
+    EXPECT_GT(filled, 0);
 }
 
 TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)

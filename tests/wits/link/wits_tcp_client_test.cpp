@@ -98,6 +98,40 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
     }
 }
 
+// A rig's text carries the hole depth, total gas and C1: it is one good reply, however many of
+// its items are usable, in the day file's samples and in the drilling state's record alike.
+TEST_F(WitsTcpClient, ATextOfDepthAndGasIsOneGoodReply)
+{
+    ListeningPeer peer;
+    SwitchOnAgainst(peer);
+    const wits_tcp::Socket edr = peer.Accept();
+    ASSERT_TRUE(edr.Open());
+    constexpr int kPolls = 12;
+    for (int poll = 1; poll <= kPolls; ++poll) {
+        if (poll > 1) {
+            clock.Advance(2000);
+            Tick();
+        }
+        Exchange(edr, "&&\r\n01105000.0\r\n014045.5\r\n014712.0\r\n!!\r\n");
+    }
+    Tick();
+    EXPECT_FLOAT_EQ(acq.driller->witsRecord.goodReplyPercent, 100);
+    EXPECT_EQ(link().ReadoutText(Wits::kPercentSlot), "100.0");
+
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    int filled = 0;
+    for (std::size_t slot = 0; slot < 14400; ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (!(s.holeDepth > 0))
+            continue;
+        ++filled;
+        EXPECT_FLOAT_EQ(s.goodReplyPercent, 100) << "slot " << slot;
+    }
+    EXPECT_GT(filled, 0);
+}
+
 TEST_F(WitsTcpClient, TheTotalGasTheRigFeedsGoesBackInItem0140)
 {
     ListeningPeer peer;

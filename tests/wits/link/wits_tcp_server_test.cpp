@@ -107,6 +107,32 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
     EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
 }
 
+TEST_F(WitsTcpServer, ATextOfDepthAndGasIsOneGoodReply)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    for (int poll = 1; poll <= 12; ++poll) {
+        WriteText(client, "&&\r\n01105000.0\r\n014045.5\r\n014712.0\r\n!!\r\n");
+        ASSERT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+        clock.Advance(2000);
+        Tick();
+    }
+    EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
+    int filled = 0;
+    for (std::size_t slot = 0; slot < 14400; ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (!(s.holeDepth > 0))
+            continue;
+        ++filled;
+        EXPECT_GE(s.goodReplyPercent, 50) << "slot " << slot;
+        EXPECT_LE(s.goodReplyPercent, 100) << "slot " << slot;
+    }
+    EXPECT_GT(filled, 0);
+}
+
 struct GasRoutingCase {
     uint16_t profile;
     int32_t type;
