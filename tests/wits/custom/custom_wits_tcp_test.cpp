@@ -2,7 +2,6 @@
 // peer written here.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "CustomWitsFixture.h"
@@ -116,19 +115,7 @@ TEST_F(CustomWitsTcp, ATextOfDepthAndGasIsOneGoodReply)
         TickCustom();
     }
     EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
-    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
-    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
-    int filled = 0;
-    for (std::size_t slot = 0; slot < 14400; ++slot) {
-        WITSSAMPLE s;
-        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
-        if (!(s.holeDepth > 0))
-            continue;
-        ++filled;
-        EXPECT_GE(s.goodReplyPercent, 50) << "slot " << slot;
-        EXPECT_LE(s.goodReplyPercent, 100) << "slot " << slot;
-    }
-    EXPECT_GT(filled, 0);
+    ExpectDaySamplesWithin(50, 100);
 }
 
 TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)

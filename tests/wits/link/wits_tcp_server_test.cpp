@@ -88,15 +88,8 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
         Tick();
     }
 
-    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
-    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
-    int filled = 0;
-    for (std::size_t slot = 0; slot < 14400; ++slot) {
-        WITSSAMPLE s;
-        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
-        if (!(s.holeDepth > 0))
-            continue;
-        ++filled;
+    const auto filled = FilledDaySamples();
+    for (const auto& [slot, s] : filled) {
         SCOPED_TRACE(slot);
         const float percent = s.goodReplyPercent;
         EXPECT_GE(percent, 0);
@@ -104,7 +97,8 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
         const uint16_t wob = s.weightOnBit;
         EXPECT_EQ(wob % 10, 2) << "the latest text before the poll";
     }
-    EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
+    EXPECT_GE(filled.size(), std::size_t{kPolls * 2 / 6 - 2})
+        << "a sample every six seconds of the minute";
 }
 
 TEST_F(WitsTcpServer, ATextOfDepthAndGasIsOneGoodReply)
@@ -118,19 +112,7 @@ TEST_F(WitsTcpServer, ATextOfDepthAndGasIsOneGoodReply)
         Tick();
     }
     EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
-    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
-    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
-    int filled = 0;
-    for (std::size_t slot = 0; slot < 14400; ++slot) {
-        WITSSAMPLE s;
-        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
-        if (!(s.holeDepth > 0))
-            continue;
-        ++filled;
-        EXPECT_GE(s.goodReplyPercent, 50) << "slot " << slot;
-        EXPECT_LE(s.goodReplyPercent, 100) << "slot " << slot;
-    }
-    EXPECT_GT(filled, 0);
+    ExpectDaySamplesWithin(50, 100);
 }
 
 struct GasRoutingCase {
