@@ -9,5 +9,5 @@ class WellStore;
 // the list says. The logger is told it does not exist and, when Archive All moved it, which
 // archive holds its files now.
 std::string MissingWellText(const WellStore& store, std::string_view path);
-// The recent list no longer offers the well, in the file as in the window.
+// The recent list the store holds no longer offers the well, in the file as in the window.
 void ForgetMissingWell(WellStore& store, std::string_view path);

@@ -18,7 +18,6 @@ std::string MissingWellText(const WellStore& store, std::string_view path)
 
 void ForgetMissingWell(WellStore& store, std::string_view path)
 {
-    (void)store.LoadRecentList();
     if (store.ForgetRecentFile(path))
         (void)store.SaveRecentList();
 }

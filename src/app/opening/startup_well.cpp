@@ -21,6 +21,8 @@ int LogWindow::LoadStartupIni()
     }
     ui::MessageBox(MissingWellText(*this, *path) + "\nThe sample well will be opened.",
                    "File Not Found");
+    // A well that is gone is not offered again.
+    LoadRecentList();
     ForgetMissingWell(*this, *path);
     siteProfile = kSampleWellProfile;
     // The sample well takes its place; on a first run the program makes it, and one message
