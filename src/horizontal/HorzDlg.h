@@ -222,6 +222,12 @@ public:
     // Depth labels every 50 ft at the 5-inch scale, else every 100; written at this y on top.
     int32_t DepthLabelStep() const;
     int32_t TopLabelY() const;
+    // Whether a depth line at view-image x is drawn: only right of the left margin, whose strip
+    // the window shows fixed while the view pages, and where the range being drawn can show it.
+    bool InScrolledRange(int32_t x) const;
+    // Writes a label at (x, y) in the text alignment selected, moved right as far as it would
+    // reach into the left margin's strip; answers the cell it takes.
+    gfx::Rect WriteScrolledLabel(gfx::Canvas& dc, int32_t x, int32_t y, std::string_view text);
     // The frame lines of the rate and gamma track, and the vertical depth lines through the
     // image with their labels.
     void DrawRateFrame(gfx::Canvas& dc);

@@ -9,6 +9,7 @@
 #include "common/WindowSurface.h"
 #include "app/shell/InstallationSettings.h"
 #include "drilling/Driller.h"
+#include "horizontal/BuildingStatus.h"
 #include "horizontal/HorzDlg.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/RegistryFile.h"
@@ -21,28 +22,10 @@ constexpr const char* kNoHorizontalData =
     "And TVD greater than the file start depth + 50 ft, AND greater than the DRAW FROM DEPTH.\n"
     "Go to Setup..Horizontal Options, and Set DRAW FROM DEPTH to zero.";
 
-// The status window sits near the screen's bottom right corner.
-constexpr int32_t kStatusWidth = 260;
-constexpr int32_t kStatusHeight = 30;
-constexpr int32_t kStatusFromRight = 300;
-constexpr int32_t kStatusFromBottom = 50;
 // Screens at least this wide but less than this high give the view more of their height.
 constexpr int32_t kWideShortWidth = 1280;
 constexpr int32_t kWideShortHeight = 1024;
 constexpr int32_t kViewLeft = 20;
-
-void ShowBuildingStatus(LogWindow& w)
-{
-    w.statusWindow.reset();
-    w.statusWindow = std::make_unique<STATUSDLG>(w);
-    STATUSDLG& status = *w.statusWindow;
-    status.Create();
-    status.SetCaption("ONE MOMENT..BUILDING HORIZONTAL VIEW");
-    status.Window()->setMinimumSize(0, 0);
-    status.Window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    status.Window()->setGeometry(w.screenWidth - kStatusFromRight,
-                                 w.screenHeight - kStatusFromBottom, kStatusWidth, kStatusHeight);
-}
 
 // The view spans the screen's width less 20 pixels a side, below the main window's top.
 void PlaceView(const LogWindow& w, HorzDlg& view)
@@ -115,6 +98,8 @@ void HorizontalHost::OpenHorizontalView()
         view.SetFocus();
         return;
     }
+    // The build is over: its status window goes before the logger is told why.
+    w.statusWindow.reset();
     ui::MessageBox(NoHorizontalDataText(), "INFO");
     horizontalView.reset();
     w.windowServices.SetBusyEditing(false);

@@ -157,9 +157,14 @@ bool LogPrintout::HorizontalViewRun() const
     return owner_.printHorizontalView && owner_.horizontalView;
 }
 
-bool LogPrintout::HasPage(int) const
+bool LogPrintout::HasPage(int page) const
 {
-    return pagesLeft != 0;
+    if (pagesLeft == 0)
+        return false;
+    // The page count is reckoned from nominal lengths: a strip log whose rows all stand on the
+    // pages printed starts no page of grid alone, unless DST reports are still to follow.
+    const bool dstReportsToCome = owner_.printDstPages && dstReportsLeft > 0;
+    return road_ != Road::StripLog || page == 1 || LogRowsLeft() || dstReportsToCome;
 }
 
 void LogPrintout::PrintPage(int page, gfx::Canvas& dc)
@@ -232,7 +237,8 @@ bool LogPrintout::LogRowsLeft() const
     const int32_t lastPrinted = owner_.printPage.lastPrintedDepth;
     for (std::size_t i = nextRecord; i < records.size(); ++i) {
         const int32_t depth = records[i].depth;
-        if (depth < 1 || depth > owner_.printEndLimit)
+        // The rows of a run end above its end depth, whatever the window holds below it.
+        if (depth < 1 || depth > owner_.printEndLimit || depth >= endDepth)
             return false;
         if (depth > lastPrinted)
             return true;

@@ -16,6 +16,8 @@
 #include "horizontal/HorizontalViewFixture.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/PixelProbe.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/NoCase.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/VirtualKeys.h"
@@ -1025,11 +1027,12 @@ struct ImageCase {
     int32_t order;
     const char* extension;
     const char* format;
+    bool standing; // the order stays for the next render
 };
 
 class ImageFile : public HorizontalRender, public ::testing::WithParamInterface<ImageCase> {};
 
-TEST_P(ImageFile, IsSavedIntoTheWellsBitmapsFolderAndTheOrderCleared)
+TEST_P(ImageFile, IsSavedIntoTheWellsBitmapsFolderAndOnlyABitmapOrderStands)
 {
     const ImageCase c = GetParam();
     boxes_.Answer(ui::IDCANCEL);
@@ -1045,16 +1048,22 @@ TEST_P(ImageFile, IsSavedIntoTheWellsBitmapsFolderAndTheOrderCleared)
                                         view->lastMd, c.extension);
     EXPECT_TRUE(sys::EqualsNoCase(view->ViewImageFilePath(c.order), file));
     EXPECT_EQ(IdentifyImage(file, "%m"), c.format);
-    EXPECT_EQ(Value(LateralState().saveAsImageFile), 0);
-    EXPECT_EQ(Value(view->settings.saveAsImageFile), 0);
+    const int32_t standing = c.standing ? c.order : 0;
+    EXPECT_EQ(Value(LateralState().saveAsImageFile), standing);
+    EXPECT_EQ(Value(view->settings.saveAsImageFile), standing);
     EXPECT_TRUE(view->headerShown) << "an image file carries the header";
+
+    // The next render writes a standing order's file again, and no other.
+    ASSERT_TRUE(sys::DeleteFile(file)) << file;
+    ASSERT_EQ(view->Recompute(false), 1);
+    EXPECT_EQ(sys::Exists(file), c.standing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ImageFile,
-                         ::testing::Values(ImageCase{2, ".jpg", "JPEG"},
-                                           ImageCase{3, ".tif", "TIFF"},
-                                           ImageCase{4, ".png", "PNG"},
-                                           ImageCase{1, ".bmp", "BMP3"}));
+                         ::testing::Values(ImageCase{2, ".jpg", "JPEG", false},
+                                           ImageCase{3, ".tif", "TIFF", false},
+                                           ImageCase{4, ".png", "PNG", false},
+                                           ImageCase{1, ".bmp", "BMP3", true}));
 
 class PrintedBands : public HorizontalRender {
 protected:

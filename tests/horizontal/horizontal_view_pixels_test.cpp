@@ -13,6 +13,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/VirtualKeys.h"
 #include "print/PRINTOPTIONS.h"
+#include "support/readback/InkWords.h"
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -141,6 +142,45 @@ TEST_F(HorizontalViewPixels, TheWindowShowsTheWholeViewAfterEveryStepResizeAndEn
         EXPECT_LE(view->workingImage.Width(), width + 2 * kSpareColumns + kMostRoomColumns);
         view->EvHScroll(ui::SB_PAGERIGHT, 0);
         EXPECT_EQ(differing(), 0) << "a page on at " << width;
+    }
+}
+
+// The margin strip stands still while the view pages: it shows no depth label, or a label of
+// the first depth would stay at the window's left edge whatever depth the window shows.
+TEST_F(HorizontalViewPixels, PagedOnTheStripShowsNoDepthLabel)
+{
+    HorzDlg* view = OpenLateral();
+    ASSERT_NE(view, nullptr);
+    for (int page = 0; page < 4; ++page) {
+        const gfx::Bitmap shown = view->ShownWindow();
+        int black = 0;
+        for (int32_t y = 0; y < shown.Height(); ++y)
+            for (int32_t x = 0; x < view->leftMargin - 1; ++x)
+                black += shown.Pixel(x, y) == gfx::kBlack ? 1 : 0;
+        EXPECT_EQ(black, 0) << "the window from " << view->horizontalOffset;
+        view->EvHScroll(ui::SB_PAGERIGHT, 0);
+    }
+}
+
+// Over the logarithmic gas track the depth labels and the decade labels ("10K" on the top
+// line) share rows: at every scale each stands clear of the others, so the words of the rows
+// they share are those of the "10K" row and those of the depth labels' row added together.
+TEST_F(HorizontalViewPixels, TheDepthLabelsStandClearOfTheGasDecadeLabels)
+{
+    ASSERT_NE(OpenLateral(), nullptr);
+    for (const int mode : {kFiveInchScaleMode, 4, kOneInchScaleMode}) {
+        HorzDlg* view = OpenViewAfresh(mode);
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE(view->scale);
+        ASSERT_NE(view->settings.logrithmicGas, 0);
+        const QImage whole = WholeView(*view).Image();
+        constexpr int kBlackText = 20;
+        // "10K" is written on the gas track's top line, the depth labels at y 10.
+        const std::size_t decades = InkWordsAcross(whole, 0, 10, kBlackText).size();
+        const std::size_t depths = InkWordsAcross(whole, 17, 25, kBlackText).size();
+        ASSERT_GT(decades, 0u);
+        ASSERT_GT(depths, decades);
+        EXPECT_EQ(InkWordsAcross(whole, 0, 25, kBlackText).size(), decades + depths);
     }
 }
 

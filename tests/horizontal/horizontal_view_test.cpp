@@ -1,7 +1,13 @@
 // The horizontal view window on a real main window: opening and its refusals, placement, the
 // working settings, the bottom row, and every way of closing it with its state stored.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <vector>
 
 #include "common/CommandIds.h"
 #include "platform/gfx/Bitmap.h"
@@ -9,11 +15,13 @@
 #include "app/dialogs/STATUSDLG.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
+#include "horizontal/BuildingStatus.h"
 #include "horizontal/HorizontalViewFixture.h"
 #include "horizontal/HorzSetupDlg.h"
 #include "platform/sys/FileOps.h"
 #include "support/PackedValue.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/readback/InkWords.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/settings/WELLHEADER.h"
 
@@ -76,11 +84,56 @@ TEST_F(HorizontalView, WithoutHorizontalDataTheUserIsToldWhomToCallAndNothingSta
               std::string(kNoHorizontalData) + "\nFor help, call Dana at 555 0100.");
     EXPECT_EQ(boxes_.Boxes()[0].caption, "INFO");
     EXPECT_FALSE(window->busyEditing);
-    ASSERT_TRUE(window->statusWindow) << "the status window stays until the next opening";
-    EXPECT_EQ(window->statusWindow->Caption(), "ONE MOMENT..BUILDING HORIZONTAL VIEW");
-    const QRect status = window->statusWindow->Window()->geometry();
-    EXPECT_EQ(status, QRect(1920 - 300, 1080 - 50, 260, 30));
+    EXPECT_FALSE(window->statusWindow) << "no building box stays over a view not built";
     EXPECT_FALSE(menu_->IsChecked(kCmViewHorizontal));
+}
+
+// The box that stands while the view is built reads whole: its line shows the text, every
+// letter of it, and the window is wide enough for the same words in its title beside the title
+// bar's buttons, near the screen's bottom right corner and wholly on it.
+TEST_F(HorizontalView, TheBuildingBoxReadsWholeAndStandsOnTheScreen)
+{
+    const std::string text = "ONE MOMENT..BUILDING HORIZONTAL VIEW";
+    for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        window->screenWidth = screen.width();
+        window->screenHeight = screen.height();
+        ShowBuildingStatus(*window);
+        ASSERT_TRUE(window->statusWindow);
+        STATUSDLG& status = *window->statusWindow;
+        EXPECT_EQ(status.Caption(), text);
+        QWidget& box = *status.Window();
+        box.show();
+        const QRect place = box.geometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(place)) << place.x() << "," << place.y();
+        EXPECT_GE(place.right(), screen.width() - 300);
+        QFont title = box.font();
+        title.setBold(true);
+        EXPECT_GE(place.width(), QFontMetrics(title).horizontalAdvance(QString::fromStdString(text)) + 100);
+
+        // The ink of the line is as wide as the text's own ink in the line's font.
+        const QWidget& line = *status.Control(STATUSDLG::kLine1);
+        ASSERT_TRUE(line.isVisibleTo(&box));
+        const QImage shot = box.grab().toImage();
+        const QRect inside = line.geometry().adjusted(3, 3, -3, -3);
+        const std::vector<InkWord> shown =
+            InkWordsAcross(shot.copy(inside), 0, inside.height());
+        QImage alone(line.fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 20,
+                     line.height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setFont(line.font());
+            painter.setPen(Qt::black);
+            painter.drawText(10, line.fontMetrics().ascent() + 2, QString::fromStdString(text));
+        }
+        const std::vector<InkWord> drawn = InkWordsAcross(alone, 0, alone.height());
+        ASSERT_FALSE(shown.empty());
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_NEAR(shown.back().right - shown.front().left,
+                    drawn.back().right - drawn.front().left, 2);
+    }
+    window->statusWindow.reset();
 }
 
 TEST_F(HorizontalView, AnEditorHoldingTheWellRefusesTheOpeningAndTheClosing)

@@ -64,29 +64,38 @@ TEST_F(LogPrintoutRun, ALetterPageAt300DpiIsElevenInchesOfRowsAtEveryScale)
     }
 }
 
+// The pages a run prints are the pages its rows need: a run that fills its pages exactly adds
+// no page of grid alone, though the well goes on below the run's end.
 TEST_F(LogPrintoutRun, PageCountsFollowTheLengthOfLogHeaderAndPage)
 {
     struct Case {
         const char* name;
         int dotsPerInch;
         gfx::Size paperPoints;
+        int scaleMode;
         int32_t end;
         bool fullHeader;
         float inches;
         int pages;
     };
     const Case cases[] = {
-        {"100 ft and the full header", 300, kLetter, 1300, true, 13.5f, 2},
-        {"220 ft fill the page exactly", 300, kLetter, 1420, false, 11.0f, 2},
-        {"100 ft on their own", 300, kLetter, 1300, false, 5.0f, 1},
+        {"100 ft and the full header", 300, kLetter, 1, 1300, true, 13.5f, 2},
+        {"220 ft fill the page exactly", 300, kLetter, 1, 1420, false, 11.0f, 1},
+        {"the same at 1200 dpi", 1200, kLetter, 1, 1420, false, 11.0f, 1},
+        {"250 ft at one inch fill the page under the full header", 300, kLetter, 3, 1450, true,
+         11.0f, 1},
+        {"100 ft on their own", 300, kLetter, 1, 1300, false, 5.0f, 1},
         // 768 points at 288 dpi: a 3072-pixel continuous-form page prints the full header.
-        {"a continuous page", 288, {612, 768}, 1300, false, 13.5f, 2},
+        {"a continuous page", 288, {612, 768}, 1, 1300, false, 13.5f, 2},
     };
+    WELLHEADER header;
+    SetFixedText(header.company, "Ridge Oil Co");
+    temp_.WriteRecords<WELLHEADER>("wells/well.hdr", std::span<const WELLHEADER>(&header, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Redirect({"", c.dotsPerInch, c.paperPoints, "Office Laser"});
         w().printer.reset();
-        PRINTOPTIONS options = Options(1200, c.end, 1, c.fullHeader);
+        PRINTOPTIONS options = Options(1200, c.end, c.scaleMode, c.fullHeader);
         const auto printout = PrintLogRange(options, 1200, c.end);
         EXPECT_FLOAT_EQ(printout->totalLength, c.inches);
         EXPECT_EQ(PdfPageCount(TargetPdf()), c.pages);

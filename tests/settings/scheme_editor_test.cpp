@@ -1,9 +1,12 @@
 // The scheme editor run by the Edit Schemes command on a well opened for real: what Save stores,
 // what Close writes and applies, the boxes each profile shows, and the log laid out afterwards.
 #include <cstring>
+#include <vector>
 
 #include "SchemeFixture.h"
 #include "common/CommandIds.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
@@ -292,6 +295,35 @@ TEST_F(SchemeEditorTest, CustomSchemeGreysTheMudLogBoxesUntilTheMudlogSchemeIsSh
             EXPECT_TRUE(d.IsEnabled(box)) << box;
         d.Press(ui::IDCANCEL);
     });
+}
+
+// A well opened for the first time has no schemes of its own yet: the "Custom" scheme it is
+// given shows the mud-log tracks its custom layout keeps, so the editor shows the same boxes
+// before its first Close as after it.
+TEST_F(SchemeEditorTest, AtAWellsFirstOpeningTheCustomSchemeShowsWhatItsLayoutKeeps)
+{
+    OpenAt();
+    ASSERT_FALSE(temp_.Exists("wells/w.grdx")) << "a well without a layout of its own yet";
+    // The first page lays the custom tracks out, and gives the well its default layout.
+    gfx::Bitmap page(1024, 768, gfx::kWhite);
+    gfx::Canvas dc(page);
+    window->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});
+    window->currentScheme = 1;
+    const auto boxes = [this](int button) {
+        std::vector<bool> ticked;
+        Edit([&](ui::Dialog& d) {
+            EXPECT_EQ(d.GetText(SD::kSchemeName), "Custom");
+            for (int box : {SD::kSlide, SD::kWob, SD::kLithology, SD::kGas, SD::kShows})
+                ticked.push_back(d.IsChecked(box));
+            d.Press(button);
+        });
+        return ticked;
+    };
+    const std::vector<bool> first = boxes(ui::IDOK);
+    const std::vector<bool> second = boxes(ui::IDOK);
+    EXPECT_EQ(first, second);
+    const std::vector<bool> third = boxes(ui::IDCANCEL);
+    EXPECT_EQ(second, third);
 }
 
 TEST_F(SchemeEditorTest, Profile62KeepsTheDescriptionColumnAndNoMemoDescriptions)

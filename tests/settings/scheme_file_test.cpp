@@ -76,11 +76,14 @@ TEST_F(SchemeFileTest, AWellWithoutSchemesGetsTheBuiltInOnesOnOpening)
 {
     Open();
     // Without a custom track layout yet, its loader keeps the standard tracks shown in the
-    // mud-log and the custom scheme.
+    // mud-log scheme, and in the custom scheme those of the default layout the well is given.
     SchemeSet expected = BuiltInSchemes(window->siteProfile);
-    for (const std::size_t scheme : {0u, 1u})
-        for (const int s : {16, 17, 19, 20, 21, 22, 27, 33})
-            expected[scheme].switches[s] = 1;
+    for (const int s : {16, 17, 19, 20, 21, 22, 27, 33})
+        expected[0].switches[s] = 1;
+    for (const int s : {16, 17, 19, 20, 21, 22, 33})
+        expected[1].switches[s] = 1;
+    for (const int s : {18, 23, 27})
+        expected[1].switches[s] = 0;
     EXPECT_EQ(SchemeBytes(), Bytes(expected));
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TcpPeers.h"
 #include "WitsSerialFixture.h"
+#include "wellfile/dayfiles/WITSSAMPLE.h"
 #include "wits/setup/CUSTWITSCFG.h"
 
 // Acquisition of WitsSerialFixture with the connection settings of the WITS links on TCP at
@@ -22,4 +26,9 @@ protected:
     // The day's traffic log of the data folder whose name starts with prefix, each text's line
     // ends as sent; empty when none.
     std::string TrafficLog(const std::string& prefix);
+    // The samples of the fixture's WITS day file that hold a hole depth, each with its slot;
+    // fails the test when the file is not a whole day.
+    std::vector<std::pair<std::size_t, WITSSAMPLE>> FilledDaySamples() const;
+    // Every filled sample of the day file holds a good-reply percentage from least to most.
+    void ExpectDaySamplesWithin(float least, float most) const;
 };

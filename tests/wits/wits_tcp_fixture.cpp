@@ -1,11 +1,13 @@
 #include "WitsTcpFixture.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "wellfile/dayfiles/WitsDayFile.h"
 #include "wits/analyser/TGAWITS.h"
 #include "wits/tcp/TextClient.h"
 
@@ -68,4 +70,28 @@ std::string WitsTcpFixture::TrafficLog(const std::string& prefix)
         return log;
     }
     return {};
+}
+
+std::vector<std::pair<std::size_t, WITSSAMPLE>> WitsTcpFixture::FilledDaySamples() const
+{
+    std::vector<std::pair<std::size_t, WITSSAMPLE>> filled;
+    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
+    EXPECT_EQ(day.size(), wits_day::kSamples * sizeof(WITSSAMPLE)) << "a whole day of samples";
+    for (std::size_t slot = 0; slot < day.size() / sizeof(WITSSAMPLE); ++slot) {
+        WITSSAMPLE s;
+        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
+        if (s.holeDepth > 0)
+            filled.emplace_back(slot, s);
+    }
+    return filled;
+}
+
+void WitsTcpFixture::ExpectDaySamplesWithin(float least, float most) const
+{
+    const auto filled = FilledDaySamples();
+    EXPECT_FALSE(filled.empty()) << "no sample written";
+    for (const auto& [slot, s] : filled) {
+        EXPECT_GE(s.goodReplyPercent, least) << "slot " << slot;
+        EXPECT_LE(s.goodReplyPercent, most) << "slot " << slot;
+    }
 }

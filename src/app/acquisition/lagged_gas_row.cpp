@@ -1,10 +1,13 @@
-// The row of a foot of lagged WITS gas, drawn over the log at once.
+// The row of a lagged gas foot, drawn over the log at once: the same row the next paint draws
+// from the record file, whichever link or instrument stored the gas.
 #include "app/acquisition/LaggedGasRowDrawing.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/LogWindow.h"
-#include "curves/custom/CUSTOMDATA.h"
-#include "drilling/LoggedDepth.h"
 #include "app/acquisition/PageRowY.h"
+#include "curves/custom/CUSTOMDATA.h"
 #include "paint/GasGridBand.h"
 
 void DrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
@@ -16,24 +19,26 @@ void DrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
     const int32_t y = PageRowY(w, depth);
     if (y < w.logTopY || y > w.clientSize.cy - h)
         return;
-    // The custom tracks of the row come from the row's own extended records.
+    // The custom tracks of the row come from the row's own extended records, and only while the
+    // page shows them: the layout stays loaded when they are switched off.
     const auto footIndex = static_cast<std::size_t>(std::max(depth - w.startDepth, 0));
-    const bool customTracks = w.screenCustomData &&
-                              w.currentDepth > w.startDepth + kLoggedDepthAboveStart &&
-                              footIndex >= 2 && footIndex <= w.extRecordBuffer.size();
+    const bool customTracks = w.customTracksOn && w.screenCustomData && footIndex >= 2 &&
+                              footIndex <= w.extRecordBuffer.size();
     w.DrawOnClient([&](gfx::Canvas& dc) {
         w.BlitGridBand(dc, kGasGridBand, y, 0, 0);
+        // The temperature curve has its track in the alternative layout's second gas track only.
         if (w.alternativeGasLayout) {
             w.DrawGasCurves(dc, &record, h, y, 1, 1);
             if (w.SwitchOn(LogPainter::kSwitchTemperature))
                 w.DrawTemperatureCurve(dc, &record, h, y, 1);
-        }
-        else {
+        } else {
             w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
         }
+        if (w.SwitchOn(LogPainter::kSwitchCo2))
+            w.DrawCo2Curve(dc, &record, 1, h, y, 1);
         if (customTracks)
-            w.screenCustomData->DrawNewRow(dc, before, record,
-                                           std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2),
-                                           y, h, depth);
+            w.screenCustomData->DrawNewRow(
+                dc, before, record,
+                std::span<const extRecord>(w.extRecordBuffer).subspan(footIndex - 2), y, h, depth);
     });
 }

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "app/LogWindow.h"
-#include "app/acquisition/LaggedGasFootRow.h"
 #include "app/acquisition/LaggedGasRowDrawing.h"
 #include "app/acquisition/LiveFootRow.h"
 #include "app/acquisition/RigClockStatus.h"
@@ -177,7 +176,7 @@ void WindowAcquisitionPeers::ShowLaggedGasFoot(int32_t lagDepth, const RECORD& b
         if (depth == lagDepth)
             held = record;
     }
-    DrawLaggedGasFootRow(window_, before, record);
+    DrawLaggedGasRow(window_, before, record);
 }
 
 bool WindowAcquisitionPeers::OperatorPresetInForce() const

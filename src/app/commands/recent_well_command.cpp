@@ -1,11 +1,14 @@
-// Opening a well of the recent list: the open well's objects are released first.
+// Opening a well of the recent list: the open well's objects are released first; a well no
+// longer there is told and leaves the list.
 #include "app/LogWindow.h"
+#include "app/opening/MissingWell.h"
 #include "common/CommandIds.h"
 #include "app/dialogs/QBTNDLG.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "curves/elog/Curves.h"
 #include "horizontal/HorzDlg.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/ui/MessageHost.h"
 
 void LogWindow::CmOpenRecent(int commandId)
 {
@@ -13,8 +16,14 @@ void LogWindow::CmOpenRecent(int commandId)
     if (slot >= recentFiles.size())
         return;
     const std::string path = recentFiles[slot];
-    if (path.empty() || !sys::Exists(path))
+    if (path.empty())
         return;
+    if (!sys::Exists(path)) {
+        ui::MessageBox(MissingWellText(*this, path), "File Not Found");
+        ForgetMissingWell(*this, path);
+        RebuildMenu(-1);
+        return;
+    }
     // The records viewer would only go on showing the well being left: it gives way.
     CloseDataTextWindows();
     if (transfer.mailHelperRunning)

@@ -71,8 +71,8 @@ void LogWindow::ShiftDescriptions(std::span<RECORD> records, int32_t correction)
 std::optional<int32_t> LogWindow::AskFileDepthCorrection(int32_t limit)
 {
     const int32_t start = startDepth;
-    // Text that is no whole number is asked again, never taken as its leading digits; a number
-    // outside the limit gets the correction's own message below.
+    // Text that is no whole number within the limit (blank, letters, a fraction) is told the
+    // limit and asked again, never taken as its leading digits.
     const NumberBox feetBox{0, "Feet To Adjust", static_cast<double>(-limit),
                             static_cast<double>(limit), true};
     for (;;) {
@@ -80,13 +80,13 @@ std::optional<int32_t> LogWindow::AskFileDepthCorrection(int32_t limit)
         if (!InputText("Adjust File Depth", "Enter number of feet to adjust depth", answer,
                        sizeof answer))
             return std::nullopt;
-        if (!NumberTextTyped(answer, feetBox))
-            continue;
-        const auto correction = static_cast<int32_t>(*TypedNumberOnly(answer));
-        if (correction < -limit || correction > limit) {
-            ui::MessageBox("Correction max is -500 to +500 ft", "Invalid Entry");
+        const std::optional<double> typed = NumberInBox(answer, feetBox);
+        if (!typed) {
+            ui::MessageBox(FormatText("Correction max is -%d to +%d ft", limit, limit),
+                           "Invalid Entry");
             continue;
         }
+        const auto correction = static_cast<int32_t>(*typed);
         if (start + correction < kShallowestAdjustedStart) {
             ui::MessageBox("Can not adust file  to less than 50 Ft", "Invalid Entry");
             continue;

@@ -69,10 +69,15 @@ void STATUSDLG::SetLines(const char* line1, const char* line2, bool hideWindow)
         Window()->hide();
         return;
     }
-    if (line1)
+    // The lines are hidden until they are given a text.
+    if (line1) {
         line1_->SetText(line1);
-    if (line2)
+        Show(kLine1, true);
+    }
+    if (line2) {
         line2_->SetText(line2);
+        Show(kLine2, true);
+    }
 }
 
 HelpDlg::HelpDlg(LogWindow& owner, std::string helpText, const char* heading, bool fixedCaption)

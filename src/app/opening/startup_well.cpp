@@ -1,5 +1,6 @@
 // The well the start-up opens: the one "startup.ini" names, else the data folder's sample well.
 #include "app/LogWindow.h"
+#include "app/opening/MissingWell.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/MessageHost.h"
@@ -18,12 +19,11 @@ int LogWindow::LoadStartupIni()
         dvwPath = *path;
         return 1;
     }
-    ui::MessageBox(*path + "\ndoes not exist.\nThe sample well will be opened.",
+    ui::MessageBox(MissingWellText(*this, *path) + "\nThe sample well will be opened.",
                    "File Not Found");
     // A well that is gone is not offered again.
     LoadRecentList();
-    if (ForgetRecentFile(*path))
-        (void)SaveRecentList();
+    ForgetMissingWell(*this, *path);
     siteProfile = kSampleWellProfile;
     // The sample well takes its place; on a first run the program makes it, and one message
     // about the well that is gone is all the user needs.

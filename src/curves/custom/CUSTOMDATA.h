@@ -41,6 +41,9 @@ public:
     // Builds the one-track drilling layout into the block, makes it the screen copy with its
     // pens, and writes it.
     void MakeDefaultLayout(CUSTCHARTCFGEX& block);
+    // Switches on in the block the standard mud-log tracks a layout keeps beside its custom
+    // tracks: those of the default layout, and of a layout written before its switches existed.
+    static void KeepStandardMudlogTracks(CUSTCHARTCFGEX& block);
     std::string LayoutPath() const;
 
     // Reloads what the custom tracks draw from (XRF data, the track layout, the lag settings).

@@ -28,8 +28,7 @@ bool RepairMudlogSwitches(CUSTCHARTCFGEX& block)
     for (const int s : kRepairedSwitches)
         if (block.mudlogTrack[s] != 0)
             return false;
-    for (const int s : kRepairedSwitches)
-        block.mudlogTrack[s] = 1;
+    CUSTOMDATA::KeepStandardMudlogTracks(block);
     return true;
 }
 
@@ -79,6 +78,12 @@ bool WritesItsOwnLayouts(const LogWindow& w)
 }
 
 } // namespace
+
+void CUSTOMDATA::KeepStandardMudlogTracks(CUSTCHARTCFGEX& block)
+{
+    for (const int s : kRepairedSwitches)
+        block.mudlogTrack[s] = 1;
+}
 
 std::string CUSTOMDATA::LayoutPath() const
 {

@@ -22,7 +22,7 @@ constexpr std::array kLayoutSchemeSwitches = {
     mudlog_switch::kNotes, mudlog_switch::kDescriptions, mudlog_switch::kGas,
     mudlog_switch::kWob,
 };
-// Without a layout file the standard tracks are shown in both the mud-log and the custom scheme.
+// Without a layout file the mud-log scheme shows the standard tracks.
 constexpr std::array kStandardSwitches = {
     mudlog_switch::kRop,   mudlog_switch::kOutlines,  mudlog_switch::kShows,
     mudlog_switch::kNotes, mudlog_switch::kLithology, mudlog_switch::kMemoDescriptions,
@@ -39,20 +39,34 @@ constexpr int32_t kTextTrack = 13;
 // Curve ids of total gas and the chromatograph gases C1 to NC5.
 constexpr uint16_t kFirstGasCurve = 1;
 constexpr uint16_t kLastGasCurve = 8;
-// Puts the switches into the named schemes and the live table, writes the schemes and applies
-// the current one again.
-void StoreSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::span<const std::size_t> which,
-                         std::span<const int> switches, const SwitchValues& values)
+// Puts the switches into the scheme and the live table.
+void SetSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::size_t scheme,
+                       std::span<const int> switches, const SwitchValues& values)
 {
     for (const int s : switches) {
         w.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
         if (schemes)
-            for (const std::size_t index : which)
-                (*schemes)[index].switches[s] = values[static_cast<std::size_t>(s)];
+            (*schemes)[scheme].switches[s] = values[static_cast<std::size_t>(s)];
     }
+}
+
+// Writes the schemes and applies the current one again.
+void StoreSchemes(LogWindow& w, const SchemeSet* schemes)
+{
     if (schemes)
         (void)w.WriteSchemes(*schemes);
     (void)w.ApplyScheme(w.currentScheme, true);
+}
+
+// The switches of the custom scheme beside the layout's tracks: the layout's own mud-log
+// tracks, with the rate of penetration.
+SwitchValues CustomSchemeSwitches(const CUSTCHARTCFGEX& layout)
+{
+    SwitchValues values{};
+    for (std::size_t s = 0; s < values.size(); ++s)
+        values[s] = layout.mudlogTrack[s];
+    values[mudlog_switch::kRop] = 1;
+    return values;
 }
 
 bool ShowsGas(const CUSTOMTRACKENTRY& entry)
@@ -86,12 +100,9 @@ int CurveHost::LoadCustomTrackLayout(int release)
     CUSTCHARTCFGEX block;
     if (w.screenCustomData->ReadLayout(block)) {
         customStackedTrack = false;
-        SwitchValues values{};
-        for (std::size_t s = 0; s < values.size(); ++s)
-            values[s] = block.mudlogTrack[s];
-        values[mudlog_switch::kRop] = 1;
-        const std::size_t custom[] = {kCustomScheme};
-        StoreSchemeSwitches(w, schemes.get(), custom, kLayoutSchemeSwitches, values);
+        SetSchemeSwitches(w, schemes.get(), kCustomScheme, kLayoutSchemeSwitches,
+                          CustomSchemeSwitches(block));
+        StoreSchemes(w, schemes.get());
 
         // Every entry in use counts, even past an empty one; the layout stops at the gap.
         int64_t width = 0;
@@ -114,11 +125,17 @@ int CurveHost::LoadCustomTrackLayout(int release)
     } else {
         w.customTrackCount = 1;
         w.customTracksWidth = kFallbackTrackWidth;
-        SwitchValues values{};
+        // The custom scheme keeps the mud-log tracks of the default layout the well is given
+        // (its first paint writes it): loading that layout later changes none of its switches.
+        CUSTCHARTCFGEX defaultLayout;
+        CUSTOMDATA::KeepStandardMudlogTracks(defaultLayout);
+        SetSchemeSwitches(w, schemes.get(), kCustomScheme, kLayoutSchemeSwitches,
+                          CustomSchemeSwitches(defaultLayout));
+        SwitchValues standard{};
         for (const int s : kStandardSwitches)
-            values[static_cast<std::size_t>(s)] = 1;
-        const std::size_t both[] = {kMudlogScheme, kCustomScheme};
-        StoreSchemeSwitches(w, schemes.get(), both, kStandardSwitches, values);
+            standard[static_cast<std::size_t>(s)] = 1;
+        SetSchemeSwitches(w, schemes.get(), kMudlogScheme, kStandardSwitches, standard);
+        StoreSchemes(w, schemes.get());
     }
     if (w.customTracksWidth == 0) {
         w.customTrackCount = 1;

@@ -114,6 +114,7 @@ private:
     float lagThreshold_ = 90;             // calculated lag minutes x 1.05
     int32_t totalSpm_ = 0;                // of the pumps on the hole
     float lagTime_ = 0;                   // shown in the lag-time box; Save puts it in use
+    std::string outOfRange_;              // the rule the last calculated data broke, or empty
 
     void MakeEdits();
     void ConnectHandlers();
@@ -163,8 +164,9 @@ private:
     bool Validate(bool tell);
     bool Calculate(bool tell = true);
     void ShowLagNow();
-    // Calculate: the typed data calculated and saved; false when a box was refused.
-    bool CalculateAndSaveData();
+    // Calculate: the typed data calculated and saved, a broken rule shown when `tell` is set;
+    // false when a box was refused or the data could not be written.
+    bool CalculateAndSaveData(bool tell = true);
     // The same, and the lag time shown put in use.
     void Save();
     // Every box the driller may type into holds a number its field can keep (the pumps' strokes

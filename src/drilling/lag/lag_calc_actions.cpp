@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kOpenHoleWiderThanCasing = "Open Hole ID Greater Than Casing ID\n";
+constexpr const char* kValuesOutOfRange = "Values (s) out of range\n";
 constexpr float kGallonsPerBarrel = 42.0f;
 // Below this share of the calculated lag a measured lag time is taken for a mistake.
 constexpr float kLeastMeasuredShare = 0.9f;
@@ -86,14 +87,14 @@ constexpr NumberBox kLagCalcNumberBoxes[] = {
 
 bool LagCalcDlg::Validate(bool tell)
 {
-    const std::string broken = ValidateLagData(lag_, DepthShown());
-    if (broken.empty())
+    outOfRange_ = ValidateLagData(lag_, DepthShown());
+    if (outOfRange_.empty())
         return true;
-    if (!tell)
-        return false;
-    if (broken == kOpenHoleWiderThanCasing)
+    // The box shows the diameter the rule cleared in the copy, told or not.
+    if (outOfRange_ == kOpenHoleWiderThanCasing)
         SetText(kBitDiameter, "0");
-    ui::MessageBox("Values (s) out of range\n" + broken, "");
+    if (tell)
+        ui::MessageBox(kValuesOutOfRange + outOfRange_, "");
     return false;
 }
 
@@ -203,12 +204,12 @@ bool LagCalcDlg::BoxHoldsNumber(int id)
     return true;
 }
 
-bool LagCalcDlg::CalculateAndSaveData()
+bool LagCalcDlg::CalculateAndSaveData(bool tell)
 {
     if (!FieldsHoldNumbers())
         return false;
     ReadControls();
-    (void)Calculate();
+    (void)Calculate(tell);
     const float calculated = lag_.lagMinutes;
     if (calculated < LagTime() && calculated > 0 && lag_.openHoleLength > kWashableOpenHole &&
         lag_.washout == 0)
@@ -217,14 +218,27 @@ bool LagCalcDlg::CalculateAndSaveData()
     if (!acq_.Store().wellSettings.airDrilling && loaded_ &&
         LagTime() < kLeastMeasuredShare * minutes && minutes > 0)
         SetLagTime(minutes);
-    (void)acq_.Store().SaveLagTable(lag_);
-    return true;
+    return acq_.Store().SaveLagTable(lag_) == 1;
 }
 
+// Save stores the data whatever it holds; data the calculation could not take is told after,
+// with what was saved, so the box is not read as a refusal.
 void LagCalcDlg::Save()
 {
-    if (CalculateAndSaveData())
-        PutLagTimeInUse();
+    if (!CalculateAndSaveData(false))
+        return;
+    PutLagTimeInUse();
+    if (outOfRange_.empty())
+        return;
+    // Outside drilling there is no rig clock to take the lag time.
+    const Driller* d = acq_.driller.get();
+    const std::string inUse =
+        d && d->rigClock
+            ? FormatText(" and a lag time of %.2f min is in use", static_cast<double>(LagTimeInUse()))
+            : std::string();
+    ui::MessageBox("The lag data is saved" + inUse + ".\n\nThe lag was not calculated: " +
+                       kValuesOutOfRange + outOfRange_,
+                   "Lag Data Saved");
 }
 
 void LagCalcDlg::BackCalculateWashout()

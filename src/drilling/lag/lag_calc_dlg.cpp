@@ -212,6 +212,15 @@ void LagCalcDlg::ConnectHandlers()
                 RecomputeOpenHoleLength();
         });
     }
+    // The sizes and the pumps' figures are only read by the calculation: each is checked as it
+    // is left, so a slip is told at once rather than at the next Calculate.
+    for (int id : {kCasingId, kLiner1Id, kLiner2Id, kBitDiameter, kDrillPipe1Id, kDrillPipe1Od,
+                   kDrillPipe2Id, kDrillPipe2Od, kDrillCollar1Id, kDrillCollar1Od,
+                   kDrillCollar2Id, kDrillCollar2Od, kDrillCollar3Id, kDrillCollar3Od,
+                   kPump1Spm, kPump2Spm, kPump3Spm, kPump1BarrelsPerStroke,
+                   kPump2BarrelsPerStroke, kPump3BarrelsPerStroke, kPump1Efficiency,
+                   kPump2Efficiency, kPump3Efficiency})
+        OnLeave(id, [this, id] { (void)BoxHoldsNumber(id); });
     OnLeave(kWashout, [this] { washoutEdited_ = true; });
     OnLeave(kMudWeight, [this] {
         if (BoxHoldsNumber(kMudWeight))

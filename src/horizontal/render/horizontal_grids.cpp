@@ -64,6 +64,20 @@ int32_t HorzDlg::TopLabelY() const
     return settings.drawCustomTracks != 0 ? layout.customTracksHeight + 10 : 10;
 }
 
+bool HorzDlg::InScrolledRange(int32_t x) const
+{
+    return x >= leftMargin && RangeReaches(x, x);
+}
+
+gfx::Rect HorzDlg::WriteScrolledLabel(gfx::Canvas& dc, int32_t x, int32_t y,
+                                      std::string_view text)
+{
+    // The path pass writes its labels centred: the first depth's would reach into the strip.
+    const int32_t shift = std::max(leftMargin - dc.TextCell(x, y, text).left, 0);
+    dc.TextOut(x + shift, y, text);
+    return dc.TextCell(x + shift, y, text);
+}
+
 void HorzDlg::DrawGasGrid(std::span<const RECORD> rows)
 {
     if (settings.logrithmicGas != 0) {
@@ -83,8 +97,8 @@ void HorzDlg::DrawGasGrid(std::span<const RECORD> rows)
     const int32_t step = DepthLabelStep();
     for (const RECORD& r : RowsNearRange(rows)) {
         const int32_t x = MdX(static_cast<float>(r.depth));
-        if (r.depth % step == 0 && RangeReaches(x, x))
-            dc.TextOut(x + 2, TopLabelY(), FormatText("%d ", r.depth));
+        if (r.depth % step == 0 && InScrolledRange(x))
+            (void)WriteScrolledLabel(dc, x + 2, TopLabelY(), FormatText("%d ", r.depth));
     }
 }
 
@@ -104,14 +118,21 @@ void HorzDlg::DrawGasLogGrid(std::span<const RECORD>)
     }
     dc.SetPen(GridPen(kTrackBlue));
     GridLine(dc, leftMargin, l.gasBottom, leftMargin, l.gasBottom + kTextUnit);
+    // Every 200 ft (500 ft below the 5-inch scale) the decade labels stand midway between two
+    // labelled depth lines: the depth labels written over the track at the same height never
+    // run into them.
     static constexpr const char* kGasDecadeLabels[] = {"1", "10", "100", "1000"};
-    const int32_t every = (scale == 5 ? 200 : 500) * scale;
-    for (int32_t x = leftMargin + 20; x < l.rightEnd; x += every) {
-        if (!RangeReaches(x, x))
+    const int32_t every = scale == 5 ? 200 : 500;
+    const int32_t halfLabelStep = DepthLabelStep() * scale / 2;
+    for (int32_t depth = firstMd / every * every;; depth += every) {
+        const int32_t x = MdX(static_cast<float>(depth)) + halfLabelStep;
+        if (x >= l.rightEnd)
+            break;
+        if (!InScrolledRange(x))
             continue;
         for (int d = 0; d < kGasDecades; ++d)
-            dc.TextOut(x, l.gasBottom - d * decade - 10, kGasDecadeLabels[d]);
-        dc.TextOut(x, l.gasBottom - kGasDecades * decade, "10K");
+            (void)WriteScrolledLabel(dc, x, l.gasBottom - d * decade - 10, kGasDecadeLabels[d]);
+        (void)WriteScrolledLabel(dc, x, l.gasBottom - kGasDecades * decade, "10K");
     }
 }
 
@@ -153,7 +174,7 @@ void HorzDlg::DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool
         if (r.depth % 10 != 0)
             continue;
         const int32_t x = MdX(static_cast<float>(r.depth));
-        if (!RangeReaches(x, x))
+        if (!InScrolledRange(x))
             continue;
         const bool labelled = r.depth % step == 0;
         dc.SetPen(GridPen(labelled ? kTrackBlue : kTrackGrey));
@@ -161,12 +182,11 @@ void HorzDlg::DrawDepthLines(gfx::Canvas& dc, std::span<const RECORD> rows, bool
         if (!labelled)
             continue;
         const std::string text = FormatText("%d ", r.depth);
-        dc.TextOut(x + 2, layout.rateTop + 5, text);
-        rateTrackLabels.push_back(dc.TextCell(x + 2, layout.rateTop + 5, text));
+        rateTrackLabels.push_back(WriteScrolledLabel(dc, x + 2, layout.rateTop + 5, text));
         if (!logGrid)
-            dc.TextOut(x + 2, TopLabelY(), text);
+            (void)WriteScrolledLabel(dc, x + 2, TopLabelY(), text);
         else if (settings.logrithmicGas != 0)
-            dc.TextOut(x + 2, 10, text);
+            (void)WriteScrolledLabel(dc, x + 2, 10, text);
     }
 }
 

@@ -1,5 +1,5 @@
 // The horizontal view saved as an image file in "Bitmaps/<well>/", in the format the
-// "Save as Image File" order names, and the order cleared once it has been carried out.
+// "Save as Image File" order names: a bitmap at every render, the other formats once.
 #include <memory>
 
 #include "app/LogWindow.h"
@@ -86,19 +86,19 @@ int HorzDlg::SaveViewImageFile()
     }
     view.bitmap = gfx::Bitmap();
 
-    // The order is carried out once, whatever the format: the next render saves nothing.
-    settings.saveAsImageFile = 0;
-    auto state = std::make_unique<HORZSTATE>();
-    if (ReadState(*state)) {
-        state->saveAsImageFile = 0;
-        (void)WriteState(*state);
-    }
-
+    // A bitmap order stands: every render writes the file again, so it follows the view.
     if (kind == kSaveBmp) {
         if (result == image::kImageOk)
             return 1;
         ui::MessageBox("Image Allocation Failed ", "");
         return 0;
+    }
+    // The other formats are written once: the next render saves nothing.
+    settings.saveAsImageFile = 0;
+    auto state = std::make_unique<HORZSTATE>();
+    if (ReadState(*state)) {
+        state->saveAsImageFile = 0;
+        (void)WriteState(*state);
     }
     if (result != image::kImageOk) {
         ui::MessageBox(FormatText("Error code= %d, file save failed on\n%s", result, file.c_str()),

@@ -81,7 +81,8 @@ int LogPainter::PaintCompressedLog(gfx::Canvas& dc, paint::PaintResult& result)
 
     offsetWellRecords.clear();
     offsetRowCount = 0;
-    result.firstIndex = page.firstIndex;
+    // The page's first record is the one at its top, not the first of those read before it.
+    result.firstIndex = (page.top - well.StartDepth()) / well.DepthStep();
     result.recordsRead = page.budget;
     return 1;
 }

@@ -22,5 +22,8 @@ struct FieldControl {
 
 std::span<const FieldControl> FieldControls();
 const ui::DialogResource& Resource();
+// The form of the preview, which paints the page where the controls stand: only its buttons
+// are shown.
+const ui::DialogResource& PreviewResource();
 
 } // namespace morning_report_controls

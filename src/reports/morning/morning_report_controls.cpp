@@ -134,6 +134,10 @@ public:
         y_ += 14;
     }
     static Item Label(const char* text, int w, int id = -1) { return {id, ControlKind::Static, text, w}; }
+    static Item Heading(const char* text, int w)
+    {
+        return {-1, ControlKind::Static, text, w, ui::AlignCenter};
+    }
     static Item Edit(int id, int w, std::uint32_t flags = 0) { return {id, ControlKind::Edit, "", w, flags}; }
     static Item Box(int id, const char* text, int w, std::uint32_t flags = 0)
     {
@@ -168,21 +172,28 @@ std::vector<ui::ControlResource> MakeControls()
            R::Edit(D::kSurveyEdit, 250)});
     r.Row({R::Label("FORMATION:", 42), R::Edit(114, 160), R::Label("NEXT TOP:", 36),
            R::Edit(117, 160)});
-    r.Row({R::Label("", 96),
-           R::Label("TOT       C1        C2        C3       IC4      NC4      IC5      NC5     DEPTH",
-                    300, 160),
-           R::Label("SOURCE", 40), R::Label("FLARE", 40), R::Label("CHOKES", 40)});
+    // Each heading is as wide as its column's boxes and centred over them.
+    constexpr int kRowLabelWidth = 93;
+    constexpr int kGasCellWidth = 30;
+    constexpr int kSideCellWidth = 37;
+    std::vector<R::Item> headings = {R::Label("", kRowLabelWidth)};
+    for (const char* column : {"TOT", "C1", "C2", "C3", "IC4", "NC4", "IC5", "NC5", "DEPTH"})
+        headings.push_back(R::Heading(column, kGasCellWidth));
+    for (const char* column : {"SOURCE", "FLARE", "CHOKES"})
+        headings.push_back(R::Heading(column, kSideCellWidth));
+    r.Row(headings);
     const char* rowLabels[4] = {"BACKGROUND GAS:", "MAX FORMATION GAS:", "MAX CONNECTION GAS:",
                                 "MAX TRIP GAS:"};
     const int depthIds[4] = {-1, 152, 226, -1};
     for (int k = 0; k < 4; ++k) {
-        std::vector<R::Item> items = {R::Label(rowLabels[k], 93)};
+        std::vector<R::Item> items = {R::Label(rowLabels[k], kRowLabelWidth)};
         for (int c = 0; c < 8; ++c)
-            items.push_back(R::Edit(kGasIds[k][c], 30));
-        items.push_back(depthIds[k] > 0 ? R::Edit(depthIds[k], 30) : R::Label("", 30));
-        items.push_back(R::Box(D::kSourceChecks[k], "SEP", 37));
-        items.push_back(R::Edit(kFlareIds[k], 37));
-        items.push_back(R::Edit(kChokeIds[k], 37));
+            items.push_back(R::Edit(kGasIds[k][c], kGasCellWidth));
+        items.push_back(depthIds[k] > 0 ? R::Edit(depthIds[k], kGasCellWidth)
+                                        : R::Label("", kGasCellWidth));
+        items.push_back(R::Box(D::kSourceChecks[k], "SEP", kSideCellWidth));
+        items.push_back(R::Edit(kFlareIds[k], kSideCellWidth));
+        items.push_back(R::Edit(kChokeIds[k], kSideCellWidth));
         r.Row(items);
     }
     r.Row({R::Label("LITHOLOGY:", 42), R::Edit(D::kLithology1Edit, 240), R::Edit(116, 240)});
@@ -249,6 +260,23 @@ const ui::DialogResource& Resource()
     static const std::vector<ui::ControlResource> controls = MakeControls();
     static const ui::DialogResource resource = {"DREVANO MORNING REPORT", "MS Sans Serif", 8, 645,
                                                 450, controls};
+    return resource;
+}
+
+const ui::DialogResource& PreviewResource()
+{
+    static const std::vector<ui::ControlResource> controls = [] {
+        std::vector<ui::ControlResource> hidden = MakeControls();
+        for (ui::ControlResource& c : hidden)
+            if (c.kind != ControlKind::PushButton)
+                c.flags |= ui::Hidden;
+        return hidden;
+    }();
+    static const ui::DialogResource resource = [] {
+        ui::DialogResource preview = Resource();
+        preview.controls = controls;
+        return preview;
+    }();
     return resource;
 }
 

@@ -110,7 +110,9 @@ constexpr double kLargestReportNumber = 1000000000;
 } // namespace
 
 ReportDlgEx::ReportDlgEx(ReportHost& host, bool editable, int32_t reportNumber)
-    : ui::Dialog(host.Frame().ReportParent(), morning_report_controls::Resource()), host_(host),
+    : ui::Dialog(host.Frame().ReportParent(), editable ? morning_report_controls::Resource()
+                                                        : morning_report_controls::PreviewResource()),
+      host_(host),
       editable_(editable), requestedNumber_(reportNumber)
 {
     using namespace morning_report_dialog;
@@ -161,7 +163,7 @@ void ReportDlgEx::SetupWindow()
     if (bitCount_ > 0)
         bits_[static_cast<std::size_t>(bitCount_ - 1)].depthOut = store.currentDepth;
     for (int id : {kBitNumberEdit, kBitLineEdit, kBitNumberLabel})
-        Show(id, bitCount_ > 0);
+        Show(id, editable_ && bitCount_ > 0);
     if (host_.Mode().InstalledSiteProfile() != kAverageGasProfile) {
         Show(kAverageGasEdit, false);
         Show(kAverageGasLabel, false);
@@ -176,11 +178,6 @@ void ReportDlgEx::SetupWindow()
             Show(id, true);
         if (host_.Mode().RunsDrillingMode() && host_.Drilling().LagCountedInStrokes())
             SetText(kLagLabel, "LAG STROKES");
-    } else {
-        // The page is painted where the controls stand; only the buttons stay over it.
-        for (const ui::ControlResource& c : morning_report_controls::Resource().controls)
-            if (c.kind != ui::ControlKind::PushButton && c.id >= 0)
-                Show(c.id, false);
     }
 
     auto reports = host_.ReadReportFile(byteSize_);

@@ -38,7 +38,6 @@ void CUSTWITS::TakeMassSpecItem(int32_t code, double value)
     if (code == kMassSpecC1Item) {
         CountGoodReply();
     } else if (code == kMassSpecTotalGasItem) {
-        goodReplyMark = true;
         ShowReplyPercent();
     }
 }

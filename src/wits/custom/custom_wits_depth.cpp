@@ -23,7 +23,7 @@ void CUSTWITS::TakeCustomDepth(float value)
     // The hole depth never falls within the samples.
     s.holeDepth = value < previous ? previous : value;
     SetReadout(kCustomHoleDepthLine, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
-    if (s.holeDepth > 0 && !goodReplyMark)
+    if (s.holeDepth > 0)
         CountGoodReply();
     const int32_t depth = StoredWholeOr(s.holeDepth, 0);
     Driller* drilling = acq.driller.get();

@@ -119,8 +119,11 @@ void CUSTWITS::ShowGasLines()
         gasWindow->SetTexts(line1, std::nullopt, std::nullopt, std::nullopt);
 }
 
+// A text is one good reply however many of its items are usable: the first counts it.
 void CUSTWITS::CountGoodReply()
 {
+    if (goodReplyMark)
+        return;
     goodReplies += 1;
     goodReplyMark = true;
     ShowReplyPercent();

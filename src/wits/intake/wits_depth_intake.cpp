@@ -36,7 +36,7 @@ void Wits::TakeWitsDepth(float value)
         depthFollower.lastDepth = depth;
 
     SetReadout(kHoleDepthSlot, FormatText("%5.2f", static_cast<double>(s.holeDepth)));
-    if (s.holeDepth > 0 && !goodReplyMark)
+    if (s.holeDepth > 0)
         CountGoodReply();
 
     if (acq.unmannedMode && drilling && drilling->offBottomBySensor)
@@ -67,8 +67,11 @@ void Wits::TakeWitsDepth(float value)
         drilling->ShowDepthStatus();
 }
 
+// A text is one good reply however many of its items are usable: the first counts it.
 void Wits::CountGoodReply()
 {
+    if (goodReplyMark)
+        return;
     Acquisition& acq = owner_;
     goodReplies += 1;
     goodReplyMark = true;

@@ -53,8 +53,7 @@ void Wits::TakeGamma(float value)
             SetReadout(kGammaDepthSlot, FormatText("%-.1f", static_cast<double>(gammaDepth)));
     }
     FollowGammaDepth();
-    if (!goodReplyMark)
-        CountGoodReply();
+    CountGoodReply();
     EvaluateWitsAlarm(kGammaAlarm, gammaValue);
 }
 

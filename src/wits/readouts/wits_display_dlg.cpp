@@ -52,12 +52,14 @@ constexpr ui::ControlResource kWitsFeedControls[] = {
     {WitsDisplayDlg::kRtgLabel, ControlKind::Static, "    RTG          AT", 192, 22, 60, 8},
     {WitsDisplayDlg::kRtgValue, ControlKind::Static, "", 192, 30, 28, 9},
     {WitsDisplayDlg::kRtgDepth, ControlKind::Static, "", 222, 30, 30, 9},
-    {WitsDisplayDlg::kBytesInLabel, ControlKind::Static, "BYTES IN", 254, 22, 28, 8},
-    {119, ControlKind::Static, "", 254, 30, 28, 9},
-    {WitsDisplayDlg::kBytesOutLabel, ControlKind::Static, "BYTES OUT", 282, 22, 28, 8},
-    {121, ControlKind::Static, "", 282, 30, 28, 9},
+    // The byte counters' labels read whole on one line: the window is wider than the row
+    // before them by what their words need.
+    {WitsDisplayDlg::kBytesInLabel, ControlKind::Static, "BYTES IN", 254, 22, 36, 8},
+    {119, ControlKind::Static, "", 254, 30, 36, 9},
+    {WitsDisplayDlg::kBytesOutLabel, ControlKind::Static, "BYTES OUT", 292, 22, 42, 8},
+    {121, ControlKind::Static, "", 292, 30, 42, 9},
 };
-constexpr ui::DialogResource kWitsFeedDialog = {"Drevano Wits Feed Data", "MS Sans Serif", 8, 310, 45,
+constexpr ui::DialogResource kWitsFeedDialog = {"Drevano Wits Feed Data", "MS Sans Serif", 8, 336, 45,
                                         kWitsFeedControls};
 
 // Value controls and the readout slot each shows; the gamma pair and the box are apart.

@@ -311,7 +311,7 @@ TEST_F(CommandTest, AboutShowsTheVersionAndTheSystemsOwnName)
     EXPECT_EQ(system, gfx::ToWindows1252(QSysInfo::prettyProductName()));
 }
 
-TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)
+TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneToldAndForgotten)
 {
     const std::string other = MakeWell("other", 500, 900);
     window->recentFiles = {other, WellPath("gone.dvw"), "", "", ""};
@@ -319,6 +319,9 @@ TEST_F(CommandTest, RecentWellIsOpenedAndAMissingOneIgnored)
 
     window->CmOpenRecent(kFirstRecentId + 1);
     EXPECT_EQ(window->dvwPath, path);
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, WellPath("gone.dvw") + "\ndoes not exist.");
+    EXPECT_EQ(window->recentFiles[1], "");
 
     window->CmOpenRecent(kFirstRecentId);
     EXPECT_EQ(window->dvwPath, other);

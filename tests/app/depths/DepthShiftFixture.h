@@ -60,11 +60,15 @@ protected:
     // Answers the next one-line prompt with text, or cancels it when text is empty.
     void Answer(const std::string& text)
     {
+        if (text.empty())
+            dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDCANCEL); });
+        else
+            Type(text);
+    }
+    // Answers the next one-line prompt with OK on text as typed, empty too.
+    void Type(const std::string& text)
+    {
         dialogs.Script([text](ui::Dialog& d) {
-            if (text.empty()) {
-                d.Press(ui::IDCANCEL);
-                return;
-            }
             d.SetText(ui::InputEditId, text);
             d.Press(ui::IDOK);
         });

@@ -72,17 +72,40 @@ TEST_F(AdjustFileDepthTest, StartAboveFiftyFeetIsAskedAgain)
     EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
 }
 
-TEST_F(AdjustFileDepthTest, TextThatIsNoWholeNumberIsAskedAgainNamingTheBox)
+// Whatever is typed that is no correction the limit allows, the logger reads one rule, in the
+// limit's own numbers, and is asked again; the well stays as it was.
+TEST_F(AdjustFileDepthTest, AnythingButACorrectionWithinTheLimitIsToldTheLimitAndAskedAgain)
 {
-    WriteWell(MakeRecords(100, 200));
+    struct Case {
+        const char* typed;
+        bool developer;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"", false, "Correction max is -500 to +500 ft"},
+        {"  ", false, "Correction max is -500 to +500 ft"},
+        {"12ab", false, "Correction max is -500 to +500 ft"},
+        {"ten", false, "Correction max is -500 to +500 ft"},
+        {"1e300", false, "Correction max is -500 to +500 ft"},
+        {"501", false, "Correction max is -500 to +500 ft"},
+        {"-501", false, "Correction max is -500 to +500 ft"},
+        {"2.5", false, "Correction max is -500 to +500 ft"},
+        {"10001", true, "Correction max is -10000 to +10000 ft"},
+    };
+    WriteWell(MakeRecords(1000, 1100));
     const std::string before = folder.ReadBytes("well.dvw");
-    Answer("12ab");
-    Answer("");
-
-    EXPECT_EQ(window.AdjustFileDepth(0), 0);
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_THAT(messages.Boxes()[0].text, ::testing::StartsWith("Feet To Adjust must be"));
-    EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window.developerSwitch = c.developer;
+        messages.Clear();
+        Type(c.typed);
+        Answer("");
+        EXPECT_EQ(window.AdjustFileDepth(0), 0);
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Boxes()[0].text, c.told);
+        EXPECT_EQ(messages.Boxes()[0].caption, "Invalid Entry");
+        EXPECT_EQ(folder.ReadBytes("well.dvw"), before);
+    }
 }
 
 TEST_F(AdjustFileDepthTest, ConfirmCancelledChangesNothing)

@@ -1,5 +1,6 @@
 // The open data-as-text window follows the log: each paint of the page lists the records from
-// the page's top, at the five-inch and the coarse scales.
+// the page's top, at the five-inch and the coarse scales alike, never from the records the
+// coarse rows read above it.
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -10,7 +11,6 @@ namespace {
 
 struct TextWindowPaintCase {
     int scaleMode;
-    int32_t lead; // feet the page starts above the window top
 };
 
 class TextWindowPaint : public LogViewFixture,
@@ -32,14 +32,16 @@ TEST_P(TextWindowPaint, ThePaintListsTheRecordsFromThePageTop)
         w.windowTopDepth = top;
         Render();
         ASSERT_GT(dialog.GetCount(TextDlg::kRowList), 1);
-        EXPECT_EQ(dialog.GetString(TextDlg::kRowList, 1).substr(0, 5),
-                  " " + std::to_string(top - c.lead))
+        EXPECT_EQ(dialog.GetString(TextDlg::kRowList, 1).substr(0, 5), " " + std::to_string(top))
             << "scale mode " << c.scaleMode;
+        EXPECT_EQ(w.windowTopDepth, top) << "the log's top";
     }
     w.las.dataTextWindow->Press(TextDlg::kClose);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScaleModes, TextWindowPaint, ::testing::Values(TextWindowPaintCase{1, 0}, TextWindowPaintCase{3, 10}));
+INSTANTIATE_TEST_SUITE_P(ScaleModes, TextWindowPaint,
+                         ::testing::Values(TextWindowPaintCase{1}, TextWindowPaintCase{3},
+                                           TextWindowPaintCase{4}));
 
 } // namespace

@@ -54,6 +54,19 @@ TEST_F(StartupWellTest, AMissingLastWellFallsBackToTheSampleWell)
     EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
+// A remembered well that Archive All moved away is told with the archive that holds it.
+TEST_F(StartupWellTest, AnArchivedLastWellIsToldWhereItWent)
+{
+    std::filesystem::create_directories(data.File("archives/Gone"));
+    data.WriteBytes("archives/Gone/Gone.DV_", "PK");
+    data.WriteBytes("startup.ini", "/nowhere/Gone.dvw\nLeft=10\nTop=10\n");
+    EXPECT_EQ(window.LoadStartupIni(), 1);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Boxes()[0].text,
+              "/nowhere/Gone.dvw\ndoes not exist.\nIts files were archived to\n" +
+                  data.File("archives/Gone/Gone.DV_") + "\nThe sample well will be opened.");
+}
+
 TEST_F(StartupWellTest, WithoutTheSampleWellTheOpenDialogIsShown)
 {
     EXPECT_EQ(window.OpenSampleWell(), 0);

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "common/CommandIds.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/dialogs/CommonDialogs.h"
 #include "support/wells/HeaderFile.h"
@@ -218,6 +219,46 @@ TEST_F(WellFileCommands, ARecentWellClosesTheDataAsTextWindowOfTheWellLeft)
 
     EXPECT_FALSE(window->las.dataTextWindow);
     EXPECT_EQ(window->dvwPath, second);
+}
+
+// A recent well that Archive All moved away is told, with the archive that holds it now, and
+// leaves the recent list and the File menu; the open well stays open.
+TEST_F(WellFileCommands, ARecentWellArchivedAwayIsToldWhereItWentAndLeavesTheList)
+{
+    const std::string open = MakeWell("open", 1000, 1100);
+    const std::string old = MakeWell("old", 2000, 2200);
+    auto window = WindowWith(open);
+    window->recentFiles = {open, old, "", "", ""};
+    ASSERT_EQ(window->SaveRecentList(), 1);
+    window->RebuildMenu(-1);
+    boxes_.Answer(ui::IDOK);
+    window->EvCommand(kCmArchiveAll);
+    ASSERT_FALSE(sys::Exists(old)) << "archived away";
+    const std::string archive = window->dataFolder + "archives/old/old.DV_";
+    ASSERT_TRUE(sys::Exists(archive));
+    boxes_.Clear();
+
+    window->EvCommand(kFirstRecentId + 1);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text,
+              old + "\ndoes not exist.\nIts files were archived to\n" + archive);
+    EXPECT_EQ(boxes_.Boxes()[0].caption, "File Not Found");
+    EXPECT_EQ(window->dvwPath, open);
+    EXPECT_EQ(window->recentFiles[1], "");
+    EXPECT_EQ(sys::ReadWholeFile(window->dataFolder + "recent.lst"), open + "\n");
+    EXPECT_FALSE(window->menu->Contains(kFirstRecentId + 1));
+
+    // A well gone with no archive is told so.
+    const std::string lost = MakeWell("lost", 2000, 2200);
+    window->recentFiles = {open, lost, "", "", ""};
+    window->RebuildMenu(-1);
+    ASSERT_TRUE(sys::DeleteFile(lost));
+    boxes_.Clear();
+    window->EvCommand(kFirstRecentId + 1);
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, lost + "\ndoes not exist.");
+    EXPECT_EQ(window->recentFiles[1], "");
 }
 
 TEST_F(WellFileCommands, WithoutStartupFileOrSampleWellTheOpenDialogRunsOnce)

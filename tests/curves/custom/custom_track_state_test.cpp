@@ -71,7 +71,9 @@ TEST_F(CustomTrackState, LoadingCopiesTheLayoutsSwitchesIntoTheCustomScheme)
     EXPECT_EQ(window.customTrackCount, 1);
 }
 
-TEST_F(CustomTrackState, WithoutALayoutFileTheStandardTracksShowInBothSchemes)
+// Without a layout file the mud-log scheme shows the standard tracks, and the custom scheme
+// those of the default layout the well will be given: slide and WOB stay off there.
+TEST_F(CustomTrackState, WithoutALayoutFileTheCustomSchemeTakesTheDefaultLayoutsTracks)
 {
     window.currentScheme = 0;
 
@@ -80,9 +82,12 @@ TEST_F(CustomTrackState, WithoutALayoutFileTheStandardTracksShowInBothSchemes)
     const SchemeSet schemes = StoredSchemes();
     for (const int s : {22, 21, 19, 16, 33, 20, 17, 27}) {
         EXPECT_EQ(Value(schemes[0].switches[s]), 1) << s;
-        EXPECT_EQ(Value(schemes[1].switches[s]), 1) << s;
         EXPECT_EQ(window.trackSwitches[static_cast<std::size_t>(s)], 1) << s;
     }
+    for (const auto& [s, value] : std::vector<std::pair<int, int32_t>>{
+             {22, 1}, {21, 1}, {19, 1}, {16, 1}, {33, 1}, {20, 1}, {17, 1}, {23, 0}, {27, 0},
+             {18, 0}})
+        EXPECT_EQ(Value(schemes[1].switches[s]), value) << s;
     EXPECT_EQ(window.customTrackCount, 1);
     EXPECT_EQ(window.customTracksWidth, 120);
     EXPECT_FALSE(temp.Exists(kLayoutFile)) << "the loader only reads";

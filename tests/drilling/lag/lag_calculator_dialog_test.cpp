@@ -183,6 +183,91 @@ TEST_F(LagCalculator, FaultyDataIsToldWhenTheLoggerCalculatesNotBeforeTheDialogS
     }
 }
 
+// Save stores whatever the data holds, as the logger asked: the box that follows says what was
+// saved and put in use, and what the calculation could not take.
+TEST_F(LagCalculator, SaveOfDataOutOfRangeSavesAndSaysWhatWasSavedAndWhatIsOutOfRange)
+{
+    Drill(CalculatorExampleWell(), 5000, 30);
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kPump1Spm, "0");
+        d.SetText(D::kMeasuredLagMinutes, "32.5");
+        d.Press(D::kSave);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "The lag data is saved and a lag time of 32.50 min is in use.\n\n"
+                              "The lag was not calculated: Values (s) out of range\nSPM = 0\n"});
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().caption, "Lag Data Saved");
+    EXPECT_EQ(Value(SavedLag().pump1StrokesPerMinute), 0.0f);
+    EXPECT_FLOAT_EQ(Clock().lagTime, 32.5f);
+
+    // Data that calculates is saved without a word.
+    boxes_.Clear();
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kPump1Spm, "100");
+        d.Press(D::kSave);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Value(SavedLag().pump1StrokesPerMinute), 100.0f);
+
+    // Outside drilling no rig clock takes a lag time: the box says only what was saved.
+    SwitchDrillingOff();
+    boxes_.Clear();
+    RunCalculator({[](ui::Dialog& d) {
+        d.SetText(D::kPump1Spm, "0");
+        d.Press(D::kSave);
+        d.Press(ui::IDOK);
+    }});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "The lag data is saved.\n\n"
+                              "The lag was not calculated: Values (s) out of range\nSPM = 0\n"});
+    EXPECT_EQ(Value(SavedLag().pump1StrokesPerMinute), 0.0f);
+}
+
+// A size box left with text that is no size is refused as it is left, not at the next
+// Calculate: the logger is told at once and the focus goes back to it.
+TEST_F(LagCalculator, ASizeBoxIsCheckedAsItIsLeft)
+{
+    struct Typed {
+        int box;
+        const char* text;
+        const char* message; // nothing: taken
+    };
+    const Typed cases[] = {
+        {D::kCasingId, "abc", "Casing ID must be a number from 0 to 60"},
+        {D::kLiner1Id, "-2", "Liner 1 ID must be a number from 0 to 60"},
+        {D::kBitDiameter, "85", "Open Hole ID must be a number from 0 to 60"},
+        {D::kDrillPipe1Od, "5 in", "DP-1 OD must be a number from 0 to 60"},
+        {D::kDrillPipe2Id, "1e300", "DP-2 ID must be a number from 0 to 60"},
+        {D::kDrillCollar3Od, "six", "DC-3 OD must be a number from 0 to 60"},
+        {D::kPump2Efficiency, "x", "Pump 2 Efficiency must be a number from 0 to 100"},
+        {D::kDrillCollar1Id, "", nullptr},
+        {D::kDrillPipe1Id, "4.276", nullptr},
+        {D::kDrillCollar2Od, "0", nullptr},
+    };
+    Drill(CalculatorExampleWell());
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text);
+        boxes_.Clear();
+        int focused = -1;
+        RunCalculator({[&](ui::Dialog& d) {
+            d.SetFocus(c.box);
+            d.SetText(c.box, c.text);
+            d.Leave(c.box);
+            focused = d.FocusedId();
+            d.Press(ui::IDCANCEL);
+        }});
+        if (c.message) {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(focused, c.box);
+        } else {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+        }
+    }
+}
+
 // Close clicked as the pointer clicks it, the box just left holding a text no number box
 // takes, the dialog in Qt's own modal loop: a refusal would be a real box over the dialog,
 // standing there while the button is let go. Close closes at the first click, says nothing and

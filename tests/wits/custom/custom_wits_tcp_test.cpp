@@ -94,6 +94,30 @@ TEST_F(CustomWitsTcp, TheClientConnectsToItsOwnPortAndTakesWhatThePeerSends)
               std::string::npos);
 }
 
+// A gas detector on TCP that also feeds the hole depth: each text it sends is one good reply,
+// in the day file's samples and the drilling state's record.
+TEST_F(CustomWitsTcp, ATextOfDepthAndGasIsOneGoodReply)
+{
+    ListeningPeer device;
+    UseTcp(false, device.port());
+    EditSettings([](CUSTWITSCFG& s) {
+        s.connectionMode = CUSTWITS::kModeGas;
+        s.trackDepth = 1;
+    });
+    acq.CmCustomWits();
+    ASSERT_NE(acq.customWits, nullptr);
+    const wits_tcp::Socket connection = device.Accept();
+    ASSERT_TRUE(connection.Open());
+    for (int poll = 1; poll <= 12; ++poll) {
+        WriteText(connection, "&&\r\n01105000.0\r\n014045.5\r\n121212.0\r\n!!\r\n");
+        ASSERT_TRUE(WaitForExchange(*acq.customWits->tcpClient));
+        clock.Advance(2000);
+        TickCustom();
+    }
+    EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
+    ExpectDaySamplesWithin(50, 100);
+}
+
 TEST_F(CustomWitsTcp, InTheRelayModeTheClientNeverReceives)
 {
     ListeningPeer device;

@@ -29,6 +29,13 @@ protected:
         ASSERT_TRUE(DeliverNotice());
     }
 
+    // A poll after the open's own: two seconds on, the link's tick.
+    void NextPoll()
+    {
+        clock.Advance(2000);
+        Tick();
+    }
+
     // The rig's side of one exchange: the block in, the reply out after `after`; then the
     // client's notice is delivered, as the event loop would.
     std::string Exchange(const wits_tcp::Socket& edr, const std::string& reply,
@@ -75,10 +82,8 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
     constexpr int kPolls = 15;
     std::map<int32_t, int> lastPollOfSlot;
     for (int poll = 1; poll <= kPolls; ++poll) {
-        if (poll > 1) {
-            clock.Advance(2000);
-            Tick();
-        }
+        if (poll > 1)
+            NextPoll();
         Exchange(edr, "&&\r\n01105000.0\r\n0116" + std::to_string(poll) + "\r\n!!\r\n",
                  std::chrono::milliseconds(10));
         const sys::SystemTime now = sys::LocalTime();
@@ -96,6 +101,26 @@ TEST_F(WitsTcpClient, EveryAnsweredPollFillsItsOwnSlotFromTheFirstOn)
         EXPECT_EQ(wob, poll) << "with the reply of its own poll";
         EXPECT_LE(s.goodReplyPercent, 100.0f);
     }
+}
+
+// A rig's text carries the hole depth, total gas and C1: it is one good reply, however many of
+// its items are usable, in the day file's samples and in the drilling state's record alike.
+TEST_F(WitsTcpClient, ATextOfDepthAndGasIsOneGoodReply)
+{
+    ListeningPeer peer;
+    SwitchOnAgainst(peer);
+    const wits_tcp::Socket edr = peer.Accept();
+    ASSERT_TRUE(edr.Open());
+    constexpr int kPolls = 12;
+    for (int poll = 1; poll <= kPolls; ++poll) {
+        if (poll > 1)
+            NextPoll();
+        Exchange(edr, "&&\r\n01105000.0\r\n014045.5\r\n014712.0\r\n!!\r\n");
+    }
+    Tick();
+    EXPECT_FLOAT_EQ(acq.driller->witsRecord.goodReplyPercent, 100);
+    EXPECT_EQ(link().ReadoutText(Wits::kPercentSlot), "100.0");
+    ExpectDaySamplesWithin(100, 100);
 }
 
 TEST_F(WitsTcpClient, TheTotalGasTheRigFeedsGoesBackInItem0140)

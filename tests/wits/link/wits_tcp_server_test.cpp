@@ -88,15 +88,8 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
         Tick();
     }
 
-    const std::string day = temp.ReadBytes("data/wits/test@3-05-24.wit");
-    ASSERT_EQ(day.size(), 14400 * sizeof(WITSSAMPLE));
-    int filled = 0;
-    for (std::size_t slot = 0; slot < 14400; ++slot) {
-        WITSSAMPLE s;
-        std::memcpy(&s, day.data() + slot * sizeof s, sizeof s);
-        if (!(s.holeDepth > 0))
-            continue;
-        ++filled;
+    const auto filled = FilledDaySamples();
+    for (const auto& [slot, s] : filled) {
         SCOPED_TRACE(slot);
         const float percent = s.goodReplyPercent;
         EXPECT_GE(percent, 0);
@@ -104,7 +97,22 @@ TEST_F(WitsTcpServer, ARigSendingFasterThanThePollsIsTakenAtItsLatestTextOncePer
         const uint16_t wob = s.weightOnBit;
         EXPECT_EQ(wob % 10, 2) << "the latest text before the poll";
     }
-    EXPECT_GE(filled, kPolls * 2 / 6 - 2) << "a sample every six seconds of the minute";
+    EXPECT_GE(filled.size(), std::size_t{kPolls * 2 / 6 - 2})
+        << "a sample every six seconds of the minute";
+}
+
+TEST_F(WitsTcpServer, ATextOfDepthAndGasIsOneGoodReply)
+{
+    SwitchOnAsServer();
+    const wits_tcp::Socket client = ConnectToLoopback(Port());
+    for (int poll = 1; poll <= 12; ++poll) {
+        WriteText(client, "&&\r\n01105000.0\r\n014045.5\r\n014712.0\r\n!!\r\n");
+        ASSERT_EQ(ReadUntil(client, "!!\r\n"), kServerReply);
+        clock.Advance(2000);
+        Tick();
+    }
+    EXPECT_LE(acq.driller->witsRecord.goodReplyPercent, 100);
+    ExpectDaySamplesWithin(50, 100);
 }
 
 struct GasRoutingCase {

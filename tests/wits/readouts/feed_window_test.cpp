@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "WitsFixture.h"
 #include "platform/gfx/QtMapping.h"
 #include "support/hosts/ui/RecordingSound.h"
+#include "support/readback/LabelFit.h"
 #include "wits/readouts/FeedWindowRules.h"
+#include "wits/custom/CUSTWITS.h"
 #include "wits/readouts/WitsDisplayDlg.h"
 
 namespace {
@@ -61,6 +66,36 @@ TEST_F(FeedWindow, ThePercentageBoxTakesItsColourFromTheShareAndItsRise)
         EXPECT_EQ(window_.BoxColour(), gfx::FromQColor(c.colour)) << c.previous << " then " << c.percent;
         EXPECT_EQ(BoxPixel(), c.colour) << c.previous << " then " << c.percent;
     }
+}
+
+// The labels of a window whose text, wrapped to the label's width, needs more lines than the
+// label shows: a logger reads only their first words.
+std::vector<std::string> CutLabels(const QWidget& window)
+{
+    std::vector<std::string> cut;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && !label->text().isEmpty() &&
+            label->heightForWidth(label->width()) > label->height())
+            cut.push_back(label->text().toStdString());
+    }
+    return cut;
+}
+
+// Every label reads whole over its value, the byte counters' too, whichever link shows them.
+TEST_F(FeedWindow, EveryLabelReadsWhole)
+{
+    acq.customWits = std::make_unique<CUSTWITS>(acq);
+    for (const int kind : {WitsDisplayDlg::kWitsOnSerial, WitsDisplayDlg::kCustomLink}) {
+        for (const bool sendsLithology : {false, true}) {
+            acq.customWits->sendLithOut = sendsLithology;
+            WitsDisplayDlg window(acq, kind);
+            window.Create();
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", lithology " << sendsLithology);
+            EXPECT_EQ(CutLabels(*window.Window()), std::vector<std::string>{});
+            EXPECT_EQ(ClippedTexts(*window.Window()), std::vector<std::string>{});
+        }
+    }
+    acq.customWits.reset();
 }
 
 TEST(FeedWindowClock, HoursShowOnATwelveHourClock)

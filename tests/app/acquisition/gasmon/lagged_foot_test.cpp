@@ -223,6 +223,7 @@ TEST_F(LaggedFoot, TheCustomTracksOfTheStoredRowDrawFromItAndTheRowAbove)
     gas.color[0] = gfx::Rgb(255, 0, 0);
     gas.penWidth[0] = 1;
     ShowCustomTracks(window, CustomLayout({gas}));
+    window.customTracksOn = true; // "Show C/T"
 
     monitor.SaveLaggedFoot();
 

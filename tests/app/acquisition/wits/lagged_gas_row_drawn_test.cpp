@@ -7,6 +7,7 @@
 #include "app/acquisition/drilling/LagFixture.h"
 #include "app/view/ClientScreen.h"
 #include "curves/custom/CUSTOMDATA.h"
+#include "paint/LogPainter.h"
 #include "paint/layout/COLORITEM.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -80,6 +81,78 @@ TEST_F(LaggedWitsGasRows, TheFilledRowIsDrawnAtOnce)
     }
 }
 
+struct LiveRowCase {
+    const char* name;
+    bool alternativeLayout;
+    bool temperatureAndCo2;
+};
+
+// What the live row leaves on screen is what the next full paint of the page draws: no grid
+// bits or letters of tracks the page does not show (a custom layout loaded but switched off),
+// and every curve the blit of the gas band cleared drawn again.
+TEST_F(LaggedWitsGasRows, TheLiveRowIsWhatTheNextPaintDraws)
+{
+    const LiveRowCase cases[] = {{"standard layout", false, false},
+                                 {"standard layout, temperature and CO2", false, true},
+                                 {"alternative gas layout", true, false},
+                                 {"alternative gas layout, temperature and CO2", true, true}};
+    for (const LiveRowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWits();
+        PanelSurface surface;
+        window_->surface = &surface;
+        window_->clientSize = {1024, 768};
+        window_->scaleMode = 1;
+        window_->alternativeGasLayout = c.alternativeLayout;
+        window_->trackSwitches[LogPainter::kSwitchTemperature] = c.temperatureAndCo2 ? 1 : 0;
+        window_->trackSwitches[LogPainter::kSwitchCo2] = c.temperatureAndCo2 ? 1 : 0;
+        window_->windowTopDepth = 3000 - 40;
+        const gfx::Rect client{0, 0, 1024, 768};
+        // The screen shows a page as every paint after the well's first draws it.
+        gfx::Bitmap first(1024, 768, gfx::kWhite);
+        gfx::Canvas firstDc(first);
+        window_->Paint(firstDc, true, client);
+        ClientScreen::Of(surface.Widget()).Draw([&](gfx::Canvas& dc) {
+            dc.FillRect(client, gfx::Brush::Solid(gfx::kWhite));
+            window_->Paint(dc, true, client);
+        });
+        ASSERT_NE(window_->screenCustomData, nullptr) << "the layout the well's records load";
+        ASSERT_FALSE(window_->customTracksOn);
+        const gfx::Bitmap shown(ClientScreen::Of(surface.Widget()).Image().Image().copy());
+
+        window_->acquisition.currentFootGas[0] = 500;
+        window_->acquisition.currentFootGas[1] = 300;
+        Drilling().lagDepth = 3000;
+        ASSERT_EQ(Link().StoreLaggedGas(), 1);
+        const gfx::Bitmap& live = ClientScreen::Of(surface.Widget()).Image();
+        ASSERT_FALSE(live.IsNull());
+        gfx::Bitmap painted(1024, 768, gfx::kWhite);
+        gfx::Canvas dc(painted);
+        window_->Paint(dc, true, client);
+
+        // The row across the whole window is the paint's; everything else is as it was shown.
+        const int32_t rowY = window_->logTopY +
+                             (3000 - window_->windowTopDepth - 2) / 2 * window_->rowHeight;
+        int differing = 0;
+        int firstX = -1;
+        int firstY = -1;
+        for (int32_t y = 0; y < 768; ++y)
+            for (int32_t x = 0; x < 1024; ++x) {
+                const bool inRow = y >= rowY && y < rowY + window_->rowHeight;
+                if (live.Pixel(x, y) != (inRow ? painted : shown).Pixel(x, y)) {
+                    ++differing;
+                    firstX = firstX < 0 ? x : firstX;
+                    firstY = firstY < 0 ? y : firstY;
+                }
+            }
+        EXPECT_EQ(differing, 0) << "the first at (" << firstX << ", " << firstY << ")";
+
+
+        window_->CmDrilling();
+        window_->surface = nullptr;
+    }
+}
+
 TEST_F(LaggedWitsGasRows, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
 {
     StartWits();
@@ -101,6 +174,7 @@ TEST_F(LaggedWitsGasRows, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
     gas.color[0] = gfx::Rgb(255, 0, 0);
     gas.penWidth[0] = 1;
     ShowCustomTracks(*window_, CustomLayout({gas}));
+    window_->customTracksOn = true; // "Show C/T"
     gfx::Bitmap page(1024, 768, gfx::kWhite); // the page paint loads the extended records
     gfx::Canvas dc(page);
     window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
 #include <functional>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "platform/sys/FileOps.h"
 #include "reports/morning/ReportDlgEx.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/readback/InkWords.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLHEADER.h"
@@ -198,6 +203,37 @@ TEST_F(MorningReportDialogTest, SaveShortReportAppendsOneAtTheReportDepth)
     ASSERT_EQ(shorts.size(), 2u);
     EXPECT_EQ(shorts[1].depth, 4500);
     EXPECT_EQ(FixedText(shorts[1].weightOnBit), "25");
+}
+
+// A logger reads each gas value under its own heading: on the shown form every heading of the
+// gas table stands over the boxes of its column in every row.
+TEST_F(MorningReportDialogTest, EachGasHeadingStandsOverTheBoxesOfItsColumn)
+{
+    Drilling();
+    WriteReports({1000, 2000});
+    const std::vector<std::vector<int>> columns = {
+        {129, 134, 139, 144}, {130, 135, 140, 145}, {131, 136, 141, 146}, {132, 137, 142, 147},
+        {133, 138, 143, 148}, {300, 303, 301, 302}, {202, 205, 207, 209}, {204, 206, 208, 210},
+        {152, 226}};
+    Run([&](D& d) {
+        d.Window()->show();
+        const QImage shot = d.Window()->grab().toImage();
+        const QRect firstRow = d.Control(129)->geometry();
+        const QRect lastDepth = d.Control(226)->geometry();
+        // The headings' row: the band of one row's height above the first gas row, as far as
+        // the depth column; the source, flare and chokes headings stand beyond it.
+        QImage headings = shot.copy(0, 0, lastDepth.right() + 1, shot.height());
+        const std::vector<InkWord> words =
+            InkWordsAcross(headings, firstRow.top() - firstRow.height() - 3, firstRow.top() - 1);
+        ASSERT_EQ(words.size(), columns.size());
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            for (const int cell : columns[k]) {
+                const QRect box = d.Control(cell)->geometry();
+                EXPECT_GE(words[k].left, box.left()) << "heading " << k << " over " << cell;
+                EXPECT_LE(words[k].right, box.right()) << "heading " << k << " over " << cell;
+            }
+        }
+    });
 }
 
 TEST_F(MorningReportDialogTest, WithoutAReportFileOutsideDrillingNothingOpens)

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cmath>
 #include <functional>
@@ -342,6 +347,38 @@ TEST_F(MorningReportPrintTest, PreviewOnALargeScreenUsesTheRowHeightAndFramesThe
     const int32_t y = 6 * u + 20 * u;
     EXPECT_NEAR(HorizontalRun(shown, m - u, y), 3, 1);
     EXPECT_FALSE(dark(m - u - 4, y));
+}
+
+// Outside drilling the dialog is the page: the page's pixels show wherever the buttons do not
+// stand, with none of the form's labels or boxes over them.
+TEST_F(MorningReportPrintTest, ThePreviewShowsThePageWithOnlyTheButtonsOverIt)
+{
+    window.drillingMode = false;
+    window.acquisition.driller.reset();
+    window.screenWidth = 1280;
+    window.screenHeight = 1024;
+    WriteReports({8000});
+    window.reports.OpenMorningReport();
+    ASSERT_TRUE(window.reports.morningReportPreview);
+    QWidget& surface = *window.reports.morningReportPreview->Window();
+    surface.show();
+    const QImage shown = surface.grab().toImage();
+    QImage page(shown.size(), shown.format());
+    surface.render(&page, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+
+    std::vector<QRect> buttons;
+    for (const QPushButton* button : surface.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&surface))
+            buttons.push_back(button->geometry());
+    int covered = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool onButton = std::any_of(buttons.begin(), buttons.end(),
+                                              [&](const QRect& b) { return b.contains(x, y); });
+            covered += !onButton && shown.pixel(x, y) != page.pixel(x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(covered, 0) << "pixels of the page hidden by the form's controls";
+    EXPECT_FALSE(buttons.empty());
 }
 
 } // namespace

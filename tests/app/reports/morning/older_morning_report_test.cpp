@@ -22,6 +22,7 @@
 #include "reports/morning/reportDlg.h"
 #include "support/hosts/print/PrivateCupsServer.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/readback/InkWords.h"
 #include "wellfile/companions/BITRECORD.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/FormatText.h"
@@ -536,32 +537,6 @@ TEST_F(OlderMorningReportTest, ANewReportSavedAtTheStatisticsSiteWritesTheDayTex
         d.Press(D::kSaveButton);
     });
     EXPECT_FALSE(sys::FileSize(temp.File("data/test-rpt.txt")));
-}
-
-
-// The words of a row of the shown dialog as its pixels give them: runs of dark ink across the
-// band, split where more than a few columns stay clear.
-struct InkWord {
-    int left, right;
-};
-std::vector<InkWord> InkWordsAcross(const QImage& shot, int top, int bottom)
-{
-    std::vector<InkWord> words;
-    int gap = 1000;
-    for (int x = 0; x < shot.width(); ++x) {
-        bool ink = false;
-        for (int y = std::max(top, 0); y < std::min(bottom, shot.height()) && !ink; ++y)
-            ink = qGray(shot.pixel(x, y)) < 110;
-        if (!ink) {
-            ++gap;
-            continue;
-        }
-        if (gap > 4)
-            words.push_back({x, x});
-        words.back().right = x;
-        gap = 0;
-    }
-    return words;
 }
 
 // A logger reads each gas value under its own title: on the shown form every title of the gas
