@@ -194,6 +194,8 @@ public:
     void Co2ScaleCodeCorrected(int32_t code) override;
     void PrintedCustomTracksLaidOut() override;
     void NoticeRaised(const paint::PaintNotice& notice) override;
+    // The screen's page as the parts that place, hit-test or redraw a row read it.
+    const paint::LogGeometry& PageGeometry() const { return *this; }
     // Reads the lithology accessory bitmaps (ReadAccessoryBitmaps), making their folder in the
     // data folder when there is none; 0 when it had to be made.
     int LoadAccessoryBitmaps();

@@ -4,17 +4,17 @@
 
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
-#include "app/acquisition/PageRowY.h"
 #include "paint/GasGridBand.h"
 
-void DrawLaggedGasFootRow(LogWindow& w, const RECORD& before, const RECORD& record)
+void DrawLaggedGasFootRow(LogWindow& w, const paint::LogGeometry& geometry, const RECORD& before,
+                          const RECORD& record)
 {
     if (w.scaleMode >= 3 || w.IsMinimized() || w.windowServices.WindowBusy())
         return;
-    const int32_t h = w.rowHeight;
+    const int32_t h = geometry.RowHeight();
     const int32_t depth = record.depth;
-    const int32_t y = PageRowY(w, depth);
-    if (y < w.logTopY || y > w.clientSize.cy - h)
+    const int32_t y = geometry.DepthRowY(depth);
+    if (y < geometry.LogTopY() || y > w.clientSize.cy - h)
         return;
     const auto footIndex = static_cast<std::size_t>(depth - w.startDepth);
     const bool customTracks = w.screenCustomData && footIndex >= 2 &&
@@ -25,9 +25,9 @@ void DrawLaggedGasFootRow(LogWindow& w, const RECORD& before, const RECORD& reco
             w.DrawGasCurves(dc, &record, h, y, 1, 1);
         else
             w.DrawGasCurvesRow(dc, record, y, 0, 1, 0);
-        if (w.SwitchOn(LogPainter::kSwitchTemperature))
+        if (geometry.SwitchOn(LogPainter::kSwitchTemperature))
             w.DrawTemperatureCurve(dc, &record, h, y, 1);
-        if (w.SwitchOn(LogPainter::kSwitchCo2))
+        if (geometry.SwitchOn(LogPainter::kSwitchCo2))
             w.DrawCo2Curve(dc, &record, 1, h, y, 1);
         if (customTracks)
             w.screenCustomData->DrawNewRow(

@@ -4,17 +4,17 @@
 #include "app/LogWindow.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/LoggedDepth.h"
-#include "app/acquisition/PageRowY.h"
 #include "paint/GasGridBand.h"
 
-void DrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
+void DrawLaggedGasRow(LogWindow& w, const paint::LogGeometry& geometry, const RECORD& before,
+                      const RECORD& record)
 {
     if ((w.scaleMode != 1 && w.scaleMode != 2) || w.IsMinimized() || w.windowServices.WindowBusy())
         return;
-    const int32_t h = w.rowHeight;
+    const int32_t h = geometry.RowHeight();
     const int32_t depth = record.depth;
-    const int32_t y = PageRowY(w, depth);
-    if (y < w.logTopY || y > w.clientSize.cy - h)
+    const int32_t y = geometry.DepthRowY(depth);
+    if (y < geometry.LogTopY() || y > w.clientSize.cy - h)
         return;
     // The custom tracks of the row come from the row's own extended records.
     const auto footIndex = static_cast<std::size_t>(std::max(depth - w.startDepth, 0));
@@ -25,7 +25,7 @@ void DrawLaggedGasRow(LogWindow& w, const RECORD& before, const RECORD& record)
         w.BlitGridBand(dc, kGasGridBand, y, 0, 0);
         if (w.alternativeGasLayout) {
             w.DrawGasCurves(dc, &record, h, y, 1, 1);
-            if (w.SwitchOn(LogPainter::kSwitchTemperature))
+            if (geometry.SwitchOn(LogPainter::kSwitchTemperature))
                 w.DrawTemperatureCurve(dc, &record, h, y, 1);
         }
         else {
