@@ -285,7 +285,7 @@ void DataEntry::OpenMemoDialog(int32_t index)
     if (memoDialog)
         memoDialog->EndDialog(ui::IDCANCEL);
     w.rightMemoEditOpen = true;
-    auto* dialog = new MemoDlg(w, index);
+    auto* dialog = new MemoDlg(w, w.PageGeometry(), index);
     memoDialog = dialog;
     dialog->Create();
 }

@@ -113,7 +113,7 @@ void LogWindow::CmOutline()
     // The outline dialog works on the five-inch rows; the compressed scale comes back after it.
     const int scaleBefore = scaleMode;
     scaleMode = std::min(scaleMode, 2);
-    OutLineDlg dialog(*this, kOutlineDialog);
+    OutLineDlg dialog(*this, PageGeometry(), kOutlineDialog);
     dialog.Execute();
     scaleMode = scaleBefore;
 }

@@ -79,6 +79,7 @@ std::optional<int32_t> AskDescriptionStart(LogWindow& w, int32_t proposed)
 void DataEntry::CmEditDescriptions()
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (w.scaleMode == 4) {
         ui::MessageBox("Rate Mode must be 5 Inch, or 1 Inch to enter descriptions", "");
         return;
@@ -116,9 +117,10 @@ void DataEntry::CmEditDescriptions()
     }
 
     editorButtons.reset();
+    const int32_t descriptionX = geometry.Tracks().descriptionTrackX;
     editorButtons = std::make_unique<InPlaceEditorButtons>(
-        w, w.descriptionTrackX + w.rowHeight, w.descriptionTrackX + 15 * w.charWidth,
-        w.logTopY - 2 * w.rowHeight);
+        w, descriptionX + geometry.RowHeight(), descriptionX + 15 * geometry.CharWidth(),
+        geometry.LogTopY() - 2 * geometry.RowHeight());
     presetStartDepth = false;
     start = std::max(start, w.startDepth + 12);
     int32_t viewTop = largeDescriptionBox ? start : start - 10;
@@ -150,15 +152,17 @@ void DataEntry::CmEditDescriptions()
     const gfx::Font boxFont = DescriptionBoxFont(w.plateFontDescriptions);
     const int32_t averageWidth = EditorFontMetrics(boxFont).averageCharWidth;
     if (!largeDescriptionBox || descriptionBox) {
-        descriptionEditor = std::make_unique<DescEdit>(w, std::span<RECORD>(inPlaceRecords));
+        descriptionEditor =
+            std::make_unique<DescEdit>(w, geometry, std::span<RECORD>(inPlaceRecords));
         w.descriptionEditorOpen = true;
         FocusLog(w);
         descriptionEditor->Initialize();
         return;
     }
     descriptionBox = std::make_unique<DescriptionBox>(
-        w, gfx::Rect{w.descriptionTrackX, w.logTopY, w.descriptionTrackX + columns * averageWidth,
-                     w.logTopY + (editRecordCount + 6) * w.rowHeight},
+        w,
+        gfx::Rect{descriptionX, geometry.LogTopY(), descriptionX + columns * averageWidth,
+                  geometry.LogTopY() + (editRecordCount + 6) * geometry.RowHeight()},
         columns, boxFont, w.upperCaseDescriptions);
     FillDescriptionBox();
 }

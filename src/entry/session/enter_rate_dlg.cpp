@@ -34,8 +34,10 @@ constexpr int kFirstRateEntryRecord = 5;
 
 } // namespace
 
-EnterRateDlg::EnterRateDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), records_(records)
+EnterRateDlg::EnterRateDlg(LogWindow& owner, const paint::LogGeometry& geometry,
+                           std::span<RECORD> records)
+    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     new DVRateEdit(owner, *this,
                    [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });
@@ -48,7 +50,7 @@ void EnterRateDlg::SetupWindow()
     if (owner_.rateFeetPerHour)
         maxRate_ = 2000.0f;
     firstDepth_ = records_[kFirstRateEntryRecord].depth;
-    rowY_ = owner_.logTopY + kFirstRateEntryRecord * owner_.rowHeight;
+    rowY_ = geometry_.LogTopY() + kFirstRateEntryRecord * geometry_.RowHeight();
     foot_ = 0;
     SetCaption("Enter Rates");
     cursor_ = kFirstRateEntryRecord;
@@ -108,7 +110,7 @@ void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)
             return;
         }
         --cursor_;
-        rowY_ -= owner_.rowHeight;
+        rowY_ -= geometry_.RowHeight();
         foot_ = 0;
         ShowPrompts();
         return;
@@ -120,7 +122,7 @@ void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)
         }
         ++cursor_;
         foot_ = 0;
-        rowY_ += owner_.rowHeight;
+        rowY_ += geometry_.RowHeight();
         ShowPrompts();
         return;
     }
@@ -190,13 +192,14 @@ void EnterRateDlg::CompleteRecord()
     const int32_t rows = cursor_ + 1;
     owner_.DrawOnClient([this, rows](gfx::Canvas& dc) {
         owner_.BlitRateRowGrid(dc, records_[cursor_], rowY_);
-        owner_.RedrawPageColumn(dc, records_.data(),
-                                {0, rowY_, owner_.depthTrackX, rowY_ + owner_.rowHeight});
-        owner_.DrawRateCurveUnderLabels(dc, records_.data(), rows, owner_.rowHeight,
-                                        owner_.logTopY);
+        owner_.RedrawPageColumn(
+            dc, records_.data(),
+            {0, rowY_, geometry_.Tracks().depthTrackX, rowY_ + geometry_.RowHeight()});
+        owner_.DrawRateCurveUnderLabels(dc, records_.data(), rows, geometry_.RowHeight(),
+                                        geometry_.LogTopY());
     });
     ++cursor_;
-    rowY_ += owner_.rowHeight;
+    rowY_ += geometry_.RowHeight();
     foot_ = 0;
     ShowPrompts();
 }
