@@ -80,7 +80,7 @@ struct CustomDrawBenchWell {
             }
         }
         block.mudlogTrack[mudlog_switch::kRop] = 1;
-        CUSTOMDATA layout(window, 0);
+        CUSTOMDATA layout(window, window.PageGeometry(), 0);
         if (layout.WriteLayout(block) != 1)
             std::abort();
         window.customTracksOn = true;

@@ -196,7 +196,7 @@ TEST_F(HorizontalRender, CustomTracksTakeTheTopAndKindsFAndGAreNeverChosen)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
-    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, 0);
+    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, window->PageGeometry(), 0);
     window->customTracksOn = true;
     auto& tracks = window->screenCustomData->screenTrack;
     const uint16_t kindF = 70;

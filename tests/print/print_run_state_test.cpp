@@ -34,7 +34,7 @@ protected:
     {
         w().colourTable[colour_item::kGamma].width = 2;
         w().colourTable[colour_item::kGamma].style = 0;
-        w().curves.Hold(std::make_shared<Curves>(w()));
+        w().curves.Hold(std::make_shared<Curves>(w(), w().PageGeometry()));
         (void)w().curves->SetupPens(w().rowHeight, 0);
         ASSERT_EQ(GammaPenWidth(), 2);
     }

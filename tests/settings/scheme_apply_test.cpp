@@ -52,7 +52,7 @@ TEST_P(DensityPastEdge, FollowsSwitch25WhenCurvesAreLoaded)
     SchemeSet schemes = OwnSchemes();
     schemes[0].switches[kSchemeDensityPastEdgeSwitch] = GetParam();
     StoreSchemes(schemes);
-    window->curves.Hold(std::make_shared<Curves>(*window));
+    window->curves.Hold(std::make_shared<Curves>(*window, window->PageGeometry()));
     window->curves->densityPorosityPastEdge = GetParam() == 0;
 
     window->ApplyScheme(0, false);

@@ -55,7 +55,7 @@ void LogWindow::Co2ScaleCodeCorrected(int32_t code) { wellSettings.co2ScaleCode 
 
 void LogWindow::PrintedCustomTracksLaidOut()
 {
-    printCustomData = std::make_unique<CUSTOMDATA>(*this, 1);
+    printCustomData = std::make_unique<CUSTOMDATA>(*this, PageGeometry(), 1);
     printCustomData->Refresh();
 }
 

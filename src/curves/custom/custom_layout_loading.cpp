@@ -79,7 +79,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
     w.descriptionsInCustomTrack = false;
     w.customDepthFlag = false;
     if (!w.screenCustomData)
-        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, w.PageGeometry(), 0);
     customGasCurve = false;
     w.customTrackHeaders.fill(gfx::Rect{});
 

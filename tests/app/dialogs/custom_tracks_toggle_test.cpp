@@ -89,7 +89,7 @@ TEST_F(CustomTracksToggleTest, ShownCustomTracksEndWithTheLogTracks)
         LogWindow& w = *window_;
         w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, 1);
         w.quickViewBar->Create();
-        CUSTOMDATA layoutWriter(w, 0);
+        CUSTOMDATA layoutWriter(w, w.PageGeometry(), 0);
         ASSERT_EQ(layoutWriter.WriteLayout(CustomLayout({CustomTrack(10, 10)})), 1);
 
         w.quickViewBar->Press(QBTNDLG::kCustomTracks);

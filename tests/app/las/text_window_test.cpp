@@ -155,7 +155,7 @@ class ElogTextWindowTest : public TextWindowTest {
 protected:
     ElogTextWindowTest()
     {
-        auto curves = std::make_shared<Curves>(window);
+        auto curves = std::make_shared<Curves>(window, window.PageGeometry());
         curves->records.resize(1200 + Curves::kSpareRecords);
         for (int32_t depth = 1050; depth <= 1090; ++depth) {
             auto& v = curves->records[static_cast<std::size_t>(depth)].values;

@@ -649,7 +649,7 @@ TEST_F(PopupTest, EscapeTakesThePopupOffTheLog)
 TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)
 {
     auto& w = Window(2000);
-    w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+    w.screenCustomData = std::make_unique<CUSTOMDATA>(w, w.PageGeometry(), 0);
     CUSTOMDATA::TrackEntry& track = w.screenCustomData->tracks[0];
     track.curveIds = {25, 26, 0, 0, 0, 0};
     const int32_t row = 20;

@@ -255,7 +255,8 @@ TEST_F(PaintedCustomHeadings, APagePaintTitlesBothTracksInTheirHeadingRectangles
     std::memcpy(gas.title, "GAS", 3);
     CUSTOMTRACKENTRY rop = CustomTrack(8, 8, {2});
     std::memcpy(rop.title, "ROP", 3);
-    ASSERT_EQ(CUSTOMDATA(window, 0).WriteLayout(CustomLayout({gas, rop})), 1);
+    ASSERT_EQ(CUSTOMDATA(window, window.PageGeometry(), 0).WriteLayout(CustomLayout({gas, rop})),
+              1);
     window.customTracksOn = true;
     window.LoadCustomTrackLayout(0);
     window.ApplyLogLayout(1, 0);

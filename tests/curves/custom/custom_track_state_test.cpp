@@ -237,7 +237,7 @@ TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
     EXPECT_FALSE(window.descriptionsInCustomTrack);
     EXPECT_FALSE(window.customTracksCoverPictures);
 
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     setAll();
     window.ClearCustomTrackState();
     EXPECT_FALSE(window.customTracksOn);
@@ -335,7 +335,7 @@ TEST_P(PrinterLayout, ScalesBlocksAndPensByThePrintFactor)
     window.printCustomAreaX = 1200;
     window.printInColour = true;
 
-    CUSTOMDATA state(window, 1);
+    CUSTOMDATA state(window, window.PageGeometry(), 1);
     state.Refresh();
 
     const CUSTOMTRACKENTRY& first = state.printTrack[0];
@@ -368,7 +368,7 @@ TEST_F(CustomTrackState, BlackAndWhitePrintingGivesBlackPens)
     window.printWidthUnit = 30;
     window.printInColour = false;
 
-    CUSTOMDATA state(window, 1);
+    CUSTOMDATA state(window, window.PageGeometry(), 1);
     state.Refresh();
 
     EXPECT_EQ(state.printPen[0][0].color, gfx::kBlack);

@@ -149,7 +149,7 @@ TEST_P(GammaScaleIndex, ComesFromTheSettingWithinTheNineScales)
     Open();
     window->openedSettings.gammaScaleIndex = GetParam().setting;
     window->altLayout = GetParam().altLayout;
-    EXPECT_EQ(Curves(*window).gammaScaleIndex, GetParam().index);
+    EXPECT_EQ(Curves(*window, window->PageGeometry()).gammaScaleIndex, GetParam().index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, GammaScaleIndex,

@@ -147,7 +147,7 @@ TEST_F(PrintedHeaderTest, UnitsAndFontBaseFollowTheRowUnit)
 
 TEST_F(PrintedHeaderTest, CustomTracksPrintWithAWidthUnitOfAtLeastTwenty)
 {
-    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
     w().printRowHeight = 18;
     w().printWidthUnit = 18;
     PrintedHeader header;
@@ -160,7 +160,7 @@ TEST_F(PrintedHeaderTest, CustomTracksPrintWithAWidthUnitOfAtLeastTwenty)
 TEST_F(PrintedHeaderTest, ACustomTrackOfCustomValuesLabelledH2sRaisesTheH2sHeading)
 {
     w().reducedLayout = true;
-    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
     CUSTOMDATA& custom = *w().screenCustomData;
     auto layout = std::make_unique<CUSTCHARTCFGEX>();
     layout->track[0].Id[0] = 21;

@@ -248,7 +248,7 @@ TEST_F(SecondStyleHeader, TheTitledGroupsFollowTheSchemeOnlyBesideCustomTracks)
         SCOPED_TRACE(c.doubleSize);
         w().screenCustomData.reset();
         if (c.layoutLoaded) {
-            w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+            w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
             w().screenCustomData->trackCount = 1;
         }
         w().customTracksOn = c.layoutLoaded;

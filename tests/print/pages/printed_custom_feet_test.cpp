@@ -38,7 +38,7 @@ protected:
         track.Max[0] = 200;
         track.color[0] = gfx::Rgb(255, 0, 0);
         track.penWidth[0] = 2;
-        (void)CUSTOMDATA(win, 0).WriteLayout(CustomLayout({track}));
+        (void)CUSTOMDATA(win, win.PageGeometry(), 0).WriteLayout(CustomLayout({track}));
         win.extRecordBuffer.clear();
         for (int32_t depth = 1000; depth <= 3000; ++depth) {
             extRecord e{};

@@ -55,7 +55,7 @@ protected:
     static constexpr int32_t kBlock = 10;
     CUSTOMDATA& PrintState(std::initializer_list<CUSTOMTRACKENTRY> tracks)
     {
-        (void)CUSTOMDATA(w(), 0).WriteLayout(CustomLayout(tracks));
+        (void)CUSTOMDATA(w(), w().PageGeometry(), 0).WriteLayout(CustomLayout(tracks));
         ProbeAndLayOut();
         w().MakePrintFonts();
         CUSTOMDATA& state = *w().printCustomData;

@@ -63,7 +63,7 @@ protected:
         track.trackType = 6; // POROSITY
         track.color[0] = gfx::kBlack;
         track.color[1] = kNeutronBlue;
-        (void)CUSTOMDATA(win, 0).WriteLayout(CustomLayout({track}));
+        (void)CUSTOMDATA(win, win.PageGeometry(), 0).WriteLayout(CustomLayout({track}));
 
         // A curve file of one record a foot: the density porosity crosses to the right of the
         // neutron porosity at kCrossoverEnd.
@@ -75,7 +75,7 @@ protected:
             v[curve_value::kNeutronPorosity] = 50;
         }
         temp_.WriteRecords<CURVERECORD>("wells/well.dvc", curves);
-        win.curves.Hold(std::make_shared<Curves>(win));
+        win.curves.Hold(std::make_shared<Curves>(win, win.PageGeometry()));
         EXPECT_EQ(win.curves->Load(temp_.File("wells/well.dvc")), 1);
         win.curveOption = 0;
 

@@ -523,7 +523,7 @@ TEST_F(CustomSetupDialog, LithologyFromTheElogNeedsAnInterpretedTrackAndPorosity
         d.Press(ui::IDCANCEL);
     });
 
-    window.curves.Hold(std::make_shared<Curves>(window));
+    window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
     window.curves->descriptors[3].hasData = 1;
     const auto cancel = [](ui::Dialog& d) { d.Press(ui::IDCANCEL); };
     Run(block, 0, [](CustCfgDlg& d) {
