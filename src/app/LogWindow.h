@@ -271,6 +271,8 @@ public:
     // The data folder's release notes; the first page opens them and keeps a dated copy.
     static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
     void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
+    // Counts the whole log rows the client area holds above the ten rows kept free under them.
+    void FitRowsToClient();
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
     void OnLogDoubleClick(uint32_t modKeys, const gfx::Point& point);

@@ -7,6 +7,9 @@
 #include "settings/ScaleCodes.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 struct WELLSETTINGS;
 
 // "DREVANO SETUP", the lines-and-scales setup: the well's display, drilling and send options on
@@ -125,7 +128,7 @@ public:
     };
     static InstallationOptions ReadInstallationOptions();
 
-    SetupDlg(LogWindow& owner, WELLSETTINGS& settings);
+    SetupDlg(LogWindow& owner, const paint::LogGeometry& geometry, WELLSETTINGS& settings);
 
     // The scale lists of the rate (ft/hr or min/ft), gas and gas-percent scales and the CO2
     // scale, filled for the state of the boxes; also when "Ft Per Hr" is clicked.
@@ -191,6 +194,7 @@ private:
     void CmExportNotes();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     WELLSETTINGS& settings_;
     float highlightThreshold_ = 0;
     // The scale codes of the well's last depth record (1 when it cannot be read).

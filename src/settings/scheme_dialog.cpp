@@ -124,8 +124,9 @@ std::string SchemeValueText(float value) { return FormatText("%1.2f", static_cas
 
 } // namespace
 
-SchemeDlg::SchemeDlg(LogWindow& owner, SchemeSet& schemes)
-    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), schemes_(schemes)
+SchemeDlg::SchemeDlg(LogWindow& owner, const paint::LogGeometry& geometry, SchemeSet& schemes)
+    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), geometry_(geometry),
+      schemes_(schemes)
 {
     SetTextLimit(kSchemeName, kSchemeNameChars);
     SetTextLimit(kGammaLag, kGammaLagChars);
@@ -172,7 +173,7 @@ void SchemeDlg::SetupWindow()
     }
     if (ProfileHas(p, ProfileTrait::DescriptionsAlwaysOn)) {
         KeepProfileDescriptionColumn();
-    } else if (w.SwitchOn(LogPainter::kSwitchDescriptions)) {
+    } else if (geometry_.SwitchOn(LogPainter::kSwitchDescriptions)) {
         Check(kDescriptions, true);
         Check(kMemoDescriptions, false);
     } else {
@@ -205,7 +206,7 @@ void SchemeDlg::SetupWindow()
     for (int id : {kNormalizeChromat, kTemperature, kLinearResScale})
         DropBox(id);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
-    Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
+    Check(kCalcimeterHardness, geometry_.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
     w.JournalCommand(" Open Scheme Dlg %d  %s");
 }
 
@@ -270,7 +271,7 @@ void SchemeDlg::ShowScheme()
     if (scheme.switches[kSchemeMemoDescriptionsSwitch] != 0)
         Check(kDescriptions, false);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
-    Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
+    Check(kCalcimeterHardness, geometry_.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
     SetText(kGammaLag, SchemeValueText(w.acquisition.gammaSensorOffsetFt));
     if (ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         KeepProfileDescriptionColumn();

@@ -35,7 +35,7 @@ void SchemeDlg::CmSave()
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;
     w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = IsChecked(kCalcimeterHardness) ? 1 : 0;
     SaveHardnessAndGammaLag();
-    if (w.SwitchOn(kSchemeMemoDescriptionsSwitch))
+    if (geometry_.SwitchOn(kSchemeMemoDescriptionsSwitch))
         w.trackSwitches[kSchemeDescriptionsSwitch] = 0;
     w.JournalCommand(" Save Schemes %d  %s");
 }

@@ -28,7 +28,7 @@ void SettingsHost::CmLinesAndScales()
     WELLSETTINGS settings{};
     (void)w.LoadWellSettings(settings);
 
-    SetupDlg dialog(w, settings);
+    SetupDlg dialog(w, w.PageGeometry(), settings);
     if (dialog.Execute() == ui::IDOK)
         RebuildAfterSetup(before);
     else

@@ -308,8 +308,8 @@ void SetupDlg::PlaceStatusToolbar()
     }
     if (!driller.toolbar) {
         driller.toolbar = std::make_unique<TOOLBAR>(w.acquisition);
-        const int32_t left = w.windowLeft + w.depthTrackX;
-        const int32_t top = w.windowTop + w.logTopY + kSetupToolbarBelowLogTop;
+        const int32_t left = w.windowLeft + geometry_.Tracks().depthTrackX;
+        const int32_t top = w.windowTop + geometry_.LogTopY() + kSetupToolbarBelowLogTop;
         driller.toolbar->Create(
             gfx::Rect{left, top, left + kSetupToolbarWidth, top + kSetupToolbarHeight});
     }

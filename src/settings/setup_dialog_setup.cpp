@@ -49,7 +49,7 @@ void SetupDlg::SetupWindow()
         if (!OneOf(p, {17, 20, 78, 88, 136}))
             Enable(kCo2Scales, true);
     }
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
+    if (geometry_.SwitchOn(LogPainter::kSwitchCo2))
         Enable(kCo2Scales, true);
     FillScaleLists();
     Check(kTopsLine, w.wellSettings.drawTopsLine != 0);
@@ -262,7 +262,7 @@ void SetupDlg::SetupStoredBoxes()
     }
     Check(kShowSurveyData, settings_.showSurveyData != 0);
     Check(kHideShortReports, w.wellSettings.hideShortReports != 0);
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
+    if (geometry_.SwitchOn(LogPainter::kSwitchCo2))
         Check(kReverseCo2, settings_.reverseCo2Curve != 0);
     else
         Show(kReverseCo2, false);

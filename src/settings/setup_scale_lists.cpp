@@ -113,7 +113,7 @@ void SetupDlg::FillScaleLists()
         Check(kLogGasScales, true);
     select(kGasScales, gasCode_);
 
-    if (!w.SwitchOn(LogPainter::kSwitchCo2)) {
+    if (!geometry_.SwitchOn(LogPainter::kSwitchCo2)) {
         Show(kCo2Scales, false);
         Show(kCo2Label, false);
         return;
@@ -188,7 +188,7 @@ void SetupDlg::RewriteChosenScale(ScaleCodeField field, int selection)
 void SetupDlg::EvCo2ScaleChange()
 {
     LogWindow& w = owner_;
-    if (!w.SwitchOn(LogPainter::kSwitchCo2))
+    if (!geometry_.SwitchOn(LogPainter::kSwitchCo2))
         return;
     const int selection = GetSelIndex(kCo2Scales);
     if (selection < 0)
