@@ -251,7 +251,8 @@ TEST_F(PrintRunState, EveryKindOfRunLeavesTheScreensScaleStylesAndPageAsTheyWere
     w().scaleMode = 2;
     w().wellSettings.rateLineStyle = 0;
     w().wellSettings.gasLineStyle = 0;
-    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    w().horizontalView =
+        std::make_unique<HorzDlg>(w(), w().PageGeometry(), HorzDlg::kResourceId, 0);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const gfx::Bitmap before = ScreenPage();

@@ -378,7 +378,8 @@ TEST_F(PrintSetup, SetupPrinterProbesTheChosenPrinterAgain)
 TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
 {
     WriteDstReports(2); // the DST box stays locked for the view even for a well with DSTs
-    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    w().horizontalView =
+        std::make_unique<HorzDlg>(w(), w().PageGeometry(), HorzDlg::kResourceId, 0);
     w().horizontalView->Create();
     ASSERT_TRUE(w().horizontalView->IsVisible());
     // A window manager would put a moved frame back a title bar higher: the view stays put.

@@ -105,7 +105,7 @@ void HorzDlg::DrawHeader()
         dc.TextOut(headingX, showsBase - 30, "FLU  0-100% ( P F G )");
         dc.TextOut(headingX, showsBase - 15, "POR ( P F G )");
     }
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness)) {
+    if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness)) {
         const bool hardness = w.wellSettings.hardnessLabel != 0;
         dc.TextOut(headingX, layout.lithologyStripTop - 15, hardness ? "HARDNESS" : "CACO3 0-100%");
     }

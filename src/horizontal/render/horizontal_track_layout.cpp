@@ -123,7 +123,7 @@ void HorzDlg::LayoutTracks()
     }
     if (settings.drawShows != 0) {
         l.showsTop = l.lithologyStripTop - l.pictureSize;
-        if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
+        if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
             l.showsTop -= kShowsHeadingBlocks * l.showsBlockHeight;
         const int32_t showsBottom = l.showsTop - kShowsBodyBlocks * l.showsBlockHeight;
         l.sectionPlotBottom = showsBottom;

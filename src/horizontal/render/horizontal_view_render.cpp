@@ -246,7 +246,7 @@ void HorzDlg::DrawViewLayers()
         DrawFluorescenceTrack();
         DrawCutTrack();
     }
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
+    if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
         DrawHdcaTrack();
     if (settings.drawLithologyOnWellTrack != 0)
         DrawLithologyOnPath();

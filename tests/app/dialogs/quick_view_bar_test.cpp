@@ -25,7 +25,7 @@ namespace {
 // A horizontal view that shows and keeps its survey-label switch, in place of the real window.
 class ShownHorizontalView final : public HorzDlg {
 public:
-    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, kResourceId, 0) {}
+    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, w.PageGeometry(), kResourceId, 0) {}
     bool IsVisible() const override { return true; }
     void SetFocus() override {}
     int ToggleSurveyLabels() override
