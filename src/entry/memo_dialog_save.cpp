@@ -143,7 +143,7 @@ void MemoDlg::CmSave()
     }
 
     const bool upperCaseDescriptions =
-        w.upperCaseDescriptions || w.siteProfile == kProfileUpperCase;
+        w.Options().upperCaseDescriptions || w.siteProfile == kProfileUpperCase;
     std::vector<DVMEMO> kept;
     int32_t keptSavedAt = -1;
     std::string kickOffText;

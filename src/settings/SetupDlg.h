@@ -8,6 +8,7 @@
 
 class LogWindow;
 namespace paint {
+struct DisplayOptions;
 class LogGeometry;
 }
 struct WELLSETTINGS;
@@ -162,14 +163,15 @@ private:
     void SetupDrillingBoxes();
     void SetupEdrBoxes();
     void SetupReadOuts();
-    // The close check in its groups.
-    void StoreScaleAndGasMode();
-    void StoreDisplayOptions();
-    void StoreDrillingOptions();
+    // The close check in its groups; the log's display options it sets go into display, which
+    // the log takes whole once every group has stored.
+    void StoreScaleAndGasMode(paint::DisplayOptions& display);
+    void StoreDisplayOptions(paint::DisplayOptions& display);
+    void StoreDrillingOptions(paint::DisplayOptions& display);
     void StoreWitsLinkOptions();
     void StoreAutoDrill();
     void PlaceStatusToolbar();
-    void StoreSendAndLasOptions();
+    void StoreSendAndLasOptions(paint::DisplayOptions& display);
     // After the settings are written: an opening's four curve tracks are cleared and the log
     // laid out, its grids and curves made again without them.
     void LeaveFourCurveTracks();

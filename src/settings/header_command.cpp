@@ -76,7 +76,7 @@ void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
     w.DrawOnClient([&w, &geometry](gfx::Canvas& dc) {
         w.PaintLogHeading(dc);
         // The custom tracks' titles stand in the heading strip just painted over.
-        if (w.customTracksOn && w.screenCustomData)
+        if (w.Options().customTracksOn && w.screenCustomData)
             w.screenCustomData->DrawHeadings(dc, geometry.RowHeight());
     });
 }

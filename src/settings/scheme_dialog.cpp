@@ -167,7 +167,7 @@ void SchemeDlg::SetupWindow()
         Show(kDescriptions, false);
     const bool alternateFormatProfile =
         OneOf(p, {17, 88}) || (p == 136 && w.wellSettings.secondAlternateFormat == 0);
-    if (alternateFormatProfile && !w.alternateFormat) {
+    if (alternateFormatProfile && !w.Options().alternateFormat) {
         Check(kCo2, false);
         Enable(kCo2, false);
     }
@@ -190,7 +190,7 @@ void SchemeDlg::SetupWindow()
         DropBox(kMudGainLoss);
     // The operator's wells never draw the calcimeter and hardness track.
     if (w.operatorFlags[kNoHardnessOperatorFlag]) {
-        w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, 0));
         DropBox(kCalcimeterHardness);
         DropBox(kHardnessLabel);
     }
@@ -201,7 +201,7 @@ void SchemeDlg::SetupWindow()
         SetText(kGammaLag, "");
         Show(kGammaLag, false);
         Show(kGammaLagLabel, false);
-        w.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchRealTimeGamma, 0));
     }
     for (int id : {kNormalizeChromat, kTemperature, kLinearResScale})
         DropBox(id);
@@ -250,7 +250,7 @@ void SchemeDlg::KeepProfileDescriptionColumn()
     Enable(kDescriptions, false);
     Enable(kMemoDescriptions, false);
     Check(kMemoDescriptions, false);
-    owner_.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    owner_.TakeOptions(owner_.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
 }
 
 void SchemeDlg::TransferScheme(int direction)
@@ -297,8 +297,9 @@ void SchemeDlg::StoreScheme()
     w.acquisition.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
 
     // The description column and the memo descriptions are never drawn together; the column wins.
-    int32_t& liveDescriptions = w.trackSwitches[kSchemeDescriptionsSwitch];
-    int32_t& liveMemoDescriptions = w.trackSwitches[kSchemeMemoDescriptionsSwitch];
+    paint::DisplayOptions options = w.Options();
+    int32_t& liveDescriptions = options.trackSwitches[kSchemeDescriptionsSwitch];
+    int32_t& liveMemoDescriptions = options.trackSwitches[kSchemeMemoDescriptionsSwitch];
     if (scheme.switches[kSchemeDescriptionsSwitch] != 0) {
         liveDescriptions = 1;
         liveMemoDescriptions = 0;
@@ -308,6 +309,7 @@ void SchemeDlg::StoreScheme()
         scheme.switches[kSchemeDescriptionsSwitch] = 0;
         liveMemoDescriptions = 1;
     }
+    w.TakeOptions(options);
     ShowNumberAndThreshold();
 }
 

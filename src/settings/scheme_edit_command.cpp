@@ -41,7 +41,7 @@ void SettingsHost::ShowEditedSchemes(bool calcimeterBefore)
     const paint::LogGeometry& geometry = w.PageGeometry();
     ApplyScheme(currentScheme, true);
     if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness) != calcimeterBefore) {
-        if (w.customTracksOn)
+        if (w.Options().customTracksOn)
             w.LoadCustomTrackLayout(1);
         else
             w.ClearCustomTrackState();

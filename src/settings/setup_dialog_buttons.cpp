@@ -187,7 +187,7 @@ void SetupDlg::CmToggleFieldSettings()
     state.settingsInDataFolder = local;
     (void)w.SaveSharedWellState(state);
     (void)w.InitLog();
-    if (w.customTracksOn)
+    if (w.Options().customTracksOn)
         (void)w.LoadCustomTrackLayout(1);
     w.ApplyLogLayout(w.siteProfile, 0);
     w.BuildGridBitmaps();

@@ -152,7 +152,12 @@ TEST_P(AlternateTableTest, SlotsFollowTheAlternateTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, AlternateTableTest,
-    ::testing::Values(AlternateCase{"Setting", [](LogWindow& w) { w.alternateFormat = true; }},
+    ::testing::Values(AlternateCase{"Setting",
+                                    [](LogWindow& w) {
+                                        ChangeDisplayOptions(w, [](paint::DisplayOptions& o) {
+                                            o.alternateFormat = true;
+                                        });
+                                    }},
                       AlternateCase{"Layout", [](LogWindow& w) { w.alternateColumnOrder = true; }},
                       AlternateCase{"Profile136", [](LogWindow& w) { w.siteProfile = 136; }},
                       AlternateCase{"Profile11", [](LogWindow& w) { w.siteProfile = 11; }}),

@@ -146,7 +146,7 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
     EXPECT_EQ(w().scaleMode, 2);
     EXPECT_EQ(w().wellSettings.rateLineStyle, 0);
     EXPECT_EQ(w().wellSettings.gasLineStyle, 0);
-    EXPECT_TRUE(w().rateFeetPerHour) << "feet per hour stays chosen for the screen";
+    EXPECT_TRUE(w().Options().rateFeetPerHour) << "feet per hour stays chosen for the screen";
     EXPECT_TRUE(w().printInColour);
     // The printed curves started afresh, not from the ends the screen had left.
     EXPECT_TRUE(std::ranges::none_of(w().printGasEnds, [](int32_t x) { return x == 55; }));

@@ -101,7 +101,7 @@ void LogWindow::CmAlarms()
         return;
     }
     JournalCommand("EDIT ALARMS at  %d  %s ");
-    LogAlarm::RunSetupDialog(acquisition, rateFeetPerHour);
+    LogAlarm::RunSetupDialog(acquisition, Options().rateFeetPerHour);
 }
 
 void LogWindow::CmOutline()

@@ -44,12 +44,14 @@ constexpr uint16_t kLastGasCurve = 8;
 void StoreSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::span<const std::size_t> which,
                          std::span<const int> switches, const SwitchValues& values)
 {
+    paint::DisplayOptions options = w.Options();
     for (const int s : switches) {
-        w.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
+        options.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
         if (schemes)
             for (const std::size_t index : which)
                 (*schemes)[index].switches[s] = values[static_cast<std::size_t>(s)];
     }
+    w.TakeOptions(options);
     if (schemes)
         (void)w.WriteSchemes(*schemes);
     (void)w.ApplyScheme(w.currentScheme, true);
@@ -137,7 +139,9 @@ void CurveHost::ClearCustomTrackState()
 {
     LogWindow& w = win();
     if (w.screenCustomData) {
-        w.customTracksOn = false;
+        paint::DisplayOptions options = w.Options();
+        options.customTracksOn = false;
+        w.TakeOptions(options);
         w.customTrackCount = 0;
         w.customTracksWidth = 0;
         w.printCustomTrackWidth = 0;

@@ -115,7 +115,7 @@ void DescEdit::TypeCharacter(uint32_t character)
     }
     newLine_ = false;
     auto typed = static_cast<unsigned char>(character);
-    if (owner_.upperCaseDescriptions)
+    if (owner_.Options().upperCaseDescriptions)
         typed = static_cast<unsigned char>(std::toupper(typed));
     line.insert(line.begin() + caretColumn_, static_cast<char>(typed));
     ++caretColumn_;

@@ -103,14 +103,14 @@ void DataEntry::CmEditDescriptions()
         }
         largeDescriptionBox = false;
     }
-    savedDescriptionSwitch = w.trackSwitches[LogPainter::kSwitchDescriptions];
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    savedDescriptionSwitch = w.Options().trackSwitches[LogPainter::kSwitchDescriptions];
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     if (presetStartDepth) {
         start = nextDescriptionDepth;
     } else {
         const std::optional<int32_t> asked = AskDescriptionStart(w, nextDescriptionDepth);
         if (!asked) {
-            w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+            RestoreDescriptionSwitch();
             return;
         }
         start = *asked;
@@ -137,7 +137,7 @@ void DataEntry::CmEditDescriptions()
     }
     if (!ReadInPlaceWindow(firstIndex, count)) {
         editorButtons.reset();
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+        RestoreDescriptionSwitch();
         return;
     }
     w.windowTopDepth = viewTop;
@@ -147,8 +147,11 @@ void DataEntry::CmEditDescriptions()
     editorButtons->Show();
 
     const int32_t columns = DescriptionBoxColumns(w);
-    if (w.plateFontDescriptions)
-        w.upperCaseDescriptions = true;
+    if (w.plateFontDescriptions) {
+        paint::DisplayOptions options = w.Options();
+        options.upperCaseDescriptions = true;
+        w.TakeOptions(options);
+    }
     const gfx::Font boxFont = DescriptionBoxFont(w.plateFontDescriptions);
     const int32_t averageWidth = EditorFontMetrics(boxFont).averageCharWidth;
     if (!largeDescriptionBox || descriptionBox) {
@@ -163,6 +166,6 @@ void DataEntry::CmEditDescriptions()
         w,
         gfx::Rect{descriptionX, geometry.LogTopY(), descriptionX + columns * averageWidth,
                   geometry.LogTopY() + (editRecordCount + 6) * geometry.RowHeight()},
-        columns, boxFont, w.upperCaseDescriptions);
+        columns, boxFont, w.Options().upperCaseDescriptions);
     FillDescriptionBox();
 }

@@ -63,7 +63,7 @@ DVMEMO* EditedMemo(LogWindow& w)
 
 bool PlacedInCustomTracks(const LogWindow& w, bool description, int32_t x)
 {
-    const int32_t customLeft = LogBands(w, w.customTracksOn).customLeft;
+    const int32_t customLeft = LogBands(w, w.Options().customTracksOn).customLeft;
     return !description && customLeft >= 1 && x > customLeft;
 }
 
@@ -78,7 +78,7 @@ DVMEMO& AppendMemo(LogWindow& w, const paint::LogGeometry& geometry, std::string
     int32_t fine = 0;
     memo.slot = w.PositionSlotFromX(x, fine);
     memo.slotOffset = fine;
-    memo.customXOffset = x - LogBands(w, w.customTracksOn).customLeft;
+    memo.customXOffset = x - LogBands(w, w.Options().customTracksOn).customLeft;
     memo.rectangle = 1;
     memo.visible = 1;
     memo.customX = PlacedInCustomTracks(w, description, x) ? 1 : 0;

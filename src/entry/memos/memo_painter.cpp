@@ -43,7 +43,7 @@ void NormaliseMemo(const LogWindow& w, DVMEMO& memo)
 {
     const int32_t depth = memo.depth;
     memo.depth = depth + depth % 2;
-    if (!((w.upperCaseDescriptions && memo.isDescription) || w.siteProfile == 21))
+    if (!((w.Options().upperCaseDescriptions && memo.isDescription) || w.siteProfile == 21))
         return;
     const std::string upper = sys::UpperAscii(FixedText(memo.text));
     std::copy(upper.begin(), upper.end(), memo.text);
@@ -54,7 +54,7 @@ MemoPlacement PlaceMemo(const LogWindow& w, const paint::LogGeometry& geometry,
 {
     bool shown = memo.visible != 0;
     const int32_t columnX = page.columnX;
-    if (w.customTracksOn) {
+    if (w.Options().customTracksOn) {
         if (!memo.customX && !memo.isDescription && columnX > 0 &&
             columnX < geometry.Tracks().customAreaX)
             shown = false;
@@ -85,7 +85,7 @@ int32_t MemoX(const LogWindow& w, const paint::LogGeometry& geometry, const Memo
               const DVMEMO& memo)
 {
     if (memo.isDescription) {
-        if (page.columnX > 0 && w.customTracksOn)
+        if (page.columnX > 0 && w.Options().customTracksOn)
             return page.columnX + 2;
         if (page.printing && page.columnX == 0)
             return w.printDescriptionX + 2;
@@ -213,7 +213,7 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     page.rowsPerStep = FeetPerRow(w.scaleMode);
     page.topClip = page.printing ? 0 : geometry.LogTopY() - h;
     page.rightLimit = page.printing ? w.printLogWidth : geometry.Tracks().logWidth;
-    page.slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;
+    page.slotOffsetScale = w.Options().customTracksOn ? 0.88 : 1.0;
     page.printScale = page.printing ? (w.printRowHeight / 10) * w.printFontScale : 1.0;
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});

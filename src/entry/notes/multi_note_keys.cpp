@@ -180,7 +180,7 @@ void MultiNote::TypeCharacter(uint32_t character)
         return;
     }
     auto typed = static_cast<unsigned char>(character);
-    if (owner_.upperCaseDescriptions)
+    if (owner_.Options().upperCaseDescriptions)
         typed = static_cast<unsigned char>(std::toupper(typed));
     std::string note(Note());
     note.insert(note.begin() + caretColumn_, static_cast<char>(typed));

@@ -33,7 +33,8 @@ void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
     int first = 0;
     std::array<int, 22> sequence{};
     std::iota(sequence.begin(), sequence.end(), 0);
-    if (w.alternateFormat && !kOwnOrderProfiles.Contains(profile) && !geometry.AltLayout())
+    if (w.Options().alternateFormat && !kOwnOrderProfiles.Contains(profile) &&
+        !geometry.AltLayout())
         sequence = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 10, 11, 12, 13, 21};
     else if (w.flareAirPressureTrack)
         count = 20;

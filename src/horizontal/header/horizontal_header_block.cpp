@@ -250,7 +250,7 @@ void HorzDlg::DrawCurveLegend()
     std::string rateText;
     if (settings.logarithmicRop != 0)
         rateText = FormatText(" %s", ".1 to 100");
-    else if (w.rateFeetPerHour)
+    else if (w.Options().rateFeetPerHour)
         rateText = FormatText(" %s to %d", "0", ScaleEntry(kRateScales, rateScaleCode));
     else
         rateText = FormatText(" %s to %.1f", "0",

@@ -54,7 +54,7 @@ int32_t HorzDlg::RateToY(float feetPerHour, int32_t code, int32_t blockHeight,
                          int32_t rateTop) const
 {
     return horizontal_curves::RateToY(feetPerHour, code, blockHeight, rateTop,
-                                      owner.rateLogScale, owner.rateFromBottom);
+                                      owner.Options().rateLogScale, owner.rateFromBottom);
 }
 
 horizontal_curves::Frame HorzDlg::CurveFrame() const
@@ -90,8 +90,8 @@ int32_t HorzDlg::BuildCurves()
                           .gasScale = settings.gasScale,
                           .gasScales = gasScales,
                           .co2FullScale = ScaleEntry(kCo2Factors, co2ScaleIndex),
-                          .feetPerHour = w.rateFeetPerHour,
-                          .logRate = w.rateLogScale,
+                          .feetPerHour = w.Options().rateFeetPerHour,
+                          .logRate = w.Options().rateLogScale,
                           .rateFromBottom = w.rateFromBottom,
                           .co2Recorded = geometry.SwitchOn(LogPainter::kSwitchCo2),
                           .sonicShown = w.curves && w.curves->CurvePenOn(curve_value::kSonic),

@@ -45,7 +45,7 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
 
     if (settings.logarithmicRop == 0) {
         useItem(colour_item::kRates);
-        if (!w.rateFeetPerHour)
+        if (!w.Options().rateFeetPerHour)
             rateTrackText(x + 50, l.rateTop,
                           FormatText(" %.1f ", static_cast<double>(
                                                    ScaleEntry(kRateFactors, settings.rateScale))));

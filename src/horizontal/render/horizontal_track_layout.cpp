@@ -80,7 +80,7 @@ void HorzDlg::LayoutTracks()
         settings.drawLithPics = 0;
     if (settings.numberOfTextBlocks == 0)
         settings.numberOfTextBlocks = kLayoutTextBlocks;
-    if (!(w.screenCustomData && w.customTracksOn))
+    if (!(w.screenCustomData && w.Options().customTracksOn))
         settings.drawCustomTracks = 0;
     const bool customTracks = settings.drawCustomTracks != 0;
     if (customTracks) {

@@ -303,7 +303,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     viewSectionCount = SetupSections();
     imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
 
-    if (!(w.screenCustomData && w.customTracksOn))
+    if (!(w.screenCustomData && w.Options().customTracksOn))
         settings.drawCustomTracks = 0;
     LoadPictureList();
     // Most views have no stamps: their bitmaps are made when a stamp is first drawn.

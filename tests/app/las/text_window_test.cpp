@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "las/TextDlg.h"
 #include "wellfile/records/FixedText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(TextWindowTest, TheCommandListsTheRecordsBelowTheFirstTenFeetAtOnce)
 
 TEST_F(TextWindowTest, FeetPerHourAndJoinedPentanesAreShownAsTheLogShowsThem)
 {
-    window.rateFeetPerHour = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     window.siteProfile = 60;
     OpenDataWindow(1050);
     const std::string line = DataLines().at(1);

@@ -6,6 +6,7 @@
 #include "HeaderFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/settings/WELLSETTINGS.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_F(PrintedHeaderTest, TheHeightFollowsTheProfileTable)
         SCOPED_TRACE(c.name);
         w().siteProfile = c.profile;
         SetUnits(c.unit);
-        w().customTracksOn = c.customTracks;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.customTracksOn = c.customTracks; });
         w().halfScalePrint = c.halfScale;
         SetLetterhead("LOGO", c.logo ? "logo.bmp" : "");
         StoreHeaderVariant(c.variant);

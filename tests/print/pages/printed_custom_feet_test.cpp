@@ -14,6 +14,7 @@
 #include "header/HeaderFixture.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         CUSTOMTRACKENTRY track = CustomTrack(10, 10, {1});
         track.Max[0] = 200;
         track.color[0] = gfx::Rgb(255, 0, 0);

@@ -15,6 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         win.extRecordBuffer.clear();
         for (int32_t depth = 1000; depth <= 3000; ++depth) {
             extRecord e{};

@@ -17,6 +17,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
 
         // A porosity track of the density porosity (black) and the neutron porosity (blue).
         CUSTOMTRACKENTRY track = CustomTrack(10, 10, {33, 34});
