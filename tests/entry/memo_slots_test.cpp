@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
+#include "support/painting/DisplayOptionsChange.h"
 #include "support/painting/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
 #include "support/painting/TargetDrawing.h"
