@@ -64,7 +64,7 @@ struct ValuesBenchWell {
         const std::string curvePath = folder + "bench.dvc";
         if (!ReplaceRecordFile(curvePath, std::span<const CURVERECORD>(curveFile)))
             std::abort();
-        window.curves.Hold(std::make_shared<Curves>(window));
+        window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
         if (!window.curves->Load(curvePath))
             std::abort();
 
@@ -104,7 +104,7 @@ struct ValuesBenchWell {
             xrf[i].cao = 20;
         }
 
-        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
         state = window.screenCustomData.get();
         state->fitLastDepth = window.currentDepth;
         state->xrfLastDepth = window.currentDepth;

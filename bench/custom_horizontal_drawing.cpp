@@ -76,7 +76,7 @@ struct HorizontalBenchWell {
         }
         block.mudlogTrack[mudlog_switch::kRop] = 1;
         window.customAreaX = 100;
-        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
         if (window.screenCustomData->WriteLayout(block) != 1)
             std::abort();
         window.screenCustomData->Refresh();

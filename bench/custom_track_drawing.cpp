@@ -18,6 +18,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "wellfile/records/RECORD.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ struct CustomDrawBenchWell {
             }
         }
         block.mudlogTrack[mudlog_switch::kRop] = 1;
-        CUSTOMDATA layout(window, 0);
+        CUSTOMDATA layout(window, window.PageGeometry(), 0);
         if (layout.WriteLayout(block) != 1)
             std::abort();
-        window.customTracksOn = true;
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         window.ApplyLogLayout(1, 0);
         window.BuildGridBitmaps();
         window.visibleRows = (1080 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;
@@ -106,7 +107,8 @@ void BM_PageWithCustomTracks(benchmark::State& state)
 {
     LogWindow& w = SharedBenchSetup<CustomDrawBenchWell>().window;
     w.scaleMode = static_cast<int>(state.range(0));
-    w.customTracksOn = state.range(1) != 0;
+    ChangeDisplayOptions(w,
+                         [&](paint::DisplayOptions& o) { o.customTracksOn = state.range(1) != 0; });
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     int32_t top = 2000;
     for (auto _ : state) {
@@ -116,7 +118,7 @@ void BM_PageWithCustomTracks(benchmark::State& state)
         // Each page starts somewhere else down the well, as scrolling does.
         top = top >= 18000 ? 2000 : top + 202;
     }
-    w.customTracksOn = true;
+    ChangeDisplayOptions(w, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
 }
 BENCHMARK(BM_PageWithCustomTracks)->Args({1, 0})->Args({1, 1})->Args({3, 0})->Args({3, 1})
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -60,8 +60,8 @@ public:
             window.LoadCurveFile(curvePath) != 1 || !window.curves)
             std::abort();
         for (const int s : kElogBenchSwitches)
-            window.trackSwitches[static_cast<std::size_t>(s)] = 1;
-        window.trackSwitches[6] = 0;
+            window.TakeOptions(window.Options().WithSwitch(static_cast<std::size_t>(s), 1));
+        window.TakeOptions(window.Options().WithSwitch(6, 0));
         curves = window.curves;
     }
 

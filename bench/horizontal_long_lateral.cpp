@@ -91,8 +91,8 @@ struct LongLateralView {
     // The view as the menu opens it at five inches, in a window of a wide screen's size.
     std::unique_ptr<HorzDlg> Open()
     {
-        auto view =
-            std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, kScaleModeFiveInches);
+        auto view = std::make_unique<HorzDlg>(window, window.PageGeometry(), HorzDlg::kResourceId,
+                                              kScaleModeFiveInches);
         view->Create(false);
         view->Window()->setGeometry(20, 60, kLongViewWidth, kLongViewHeight);
         // As the menu places it: the first image is built for the placed size.

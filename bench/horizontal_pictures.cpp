@@ -90,7 +90,7 @@ struct PicturesLateral {
         pictures = SaveLateralPictures(window.pictureFolder);
         if (window.ListPictures() != 1)
             std::abort();
-        view = std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, 2);
+        view = std::make_unique<HorzDlg>(window, window.PageGeometry(), HorzDlg::kResourceId, 2);
         view->Create(false);
         view->Window()->setGeometry(20, 60, kPictureViewWidth, kPictureViewHeight);
         view->settings.drawLithPics = 1;

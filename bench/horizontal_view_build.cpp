@@ -62,7 +62,8 @@ struct LateralView {
         window.currentDepth = kLateralEnd;
         window.wellFileOpen = true;
         window.ScanSurveys();
-        view = std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, scaleMode);
+        view = std::make_unique<HorzDlg>(window, window.PageGeometry(), HorzDlg::kResourceId,
+                                         scaleMode);
         view->Create(false);
         view->Window()->setGeometry(20, 60, kViewWidth, kViewHeight);
     }

@@ -27,7 +27,7 @@ void BM_StatusPanel(benchmark::State& state)
     gfx::Bitmap page(1920, 1080, gfx::kWhite);
     gfx::Canvas dc(page);
     for (auto _ : state)
-        DrawDrillingStatusPanel(w, dc);
+        DrawDrillingStatusPanel(w, w.PageGeometry(), dc);
     state.counters["panelHeight"] = w.logTopY;
 }
 BENCHMARK(BM_StatusPanel)->Unit(benchmark::kMicrosecond)->Repetitions(5)

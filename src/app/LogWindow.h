@@ -194,6 +194,8 @@ public:
     void Co2ScaleCodeCorrected(int32_t code) override;
     void PrintedCustomTracksLaidOut() override;
     void NoticeRaised(const paint::PaintNotice& notice) override;
+    // The screen's page as the parts that place, hit-test or redraw a row read it.
+    const paint::LogGeometry& PageGeometry() const { return *this; }
     // Reads the lithology accessory bitmaps (ReadAccessoryBitmaps), making their folder in the
     // data folder when there is none; 0 when it had to be made.
     int LoadAccessoryBitmaps();
@@ -269,6 +271,8 @@ public:
     // The data folder's release notes; the first page opens them and keeps a dated copy.
     static constexpr const char* kReleaseNotesFile = "NEW_FEATURES.TXT";
     void EvSize(uint32_t sizeType, const gfx::Size& clientSize);
+    // Counts the whole log rows the client area holds above the ten rows kept free under them.
+    void FitRowsToClient();
     void EvLButtonDown(uint32_t modKeys, const gfx::Point& point);
     void EvLButtonUp(uint32_t modKeys, const gfx::Point& point);
     void OnLogDoubleClick(uint32_t modKeys, const gfx::Point& point);

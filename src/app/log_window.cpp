@@ -39,7 +39,7 @@
 LogWindow::LogWindow(ui::MessageQueue::Delivery delivery)
     : WellStore(*this, *this),
       LogRenderer(paintView, this, this),
-      acquisitionPeers(std::make_unique<WindowAcquisitionPeers>(*this)),
+      acquisitionPeers(std::make_unique<WindowAcquisitionPeers>(*this, PageGeometry())),
       acquisition(windowServices, windowServices, windowServices, windowServices,
                   windowServices, windowServices,
                   {*acquisitionPeers, *acquisitionPeers, *acquisitionPeers, *acquisitionPeers,

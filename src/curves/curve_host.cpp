@@ -39,6 +39,7 @@ bool CurveHost::IsOwnCurveFile(std::string_view path) const
 int CurveHost::LoadCurveFile(const std::string& path)
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (!w.FileExists(path)) {
         if (w.curves)
             DropCurveStore(w);
@@ -46,7 +47,7 @@ int CurveHost::LoadCurveFile(const std::string& path)
     }
     w.curves.reset();
     try {
-        w.curves.Hold(std::make_shared<Curves>(w));
+        w.curves.Hold(std::make_shared<Curves>(w, geometry));
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Elog Data Not Loaded", "Memory Allocation Error");
         return 0;
@@ -55,12 +56,12 @@ int CurveHost::LoadCurveFile(const std::string& path)
         DropCurveStore(w);
         return 0;
     }
-    (void)w.curves->SetupPens(w.rowHeight, 0);
+    (void)w.curves->SetupPens(geometry.RowHeight(), 0);
     if (!w.firstPaintPending)
         (void)w.RefreshMenu();
     (void)w.LoadCurveOption(WellStore::FileNameOfPath(path, false));
     (void)w.ApplyScheme(w.currentScheme, false);
-    if (w.altLayout)
+    if (geometry.AltLayout())
         w.curves->densityPorosityPastEdge = true;
     return 1;
 }

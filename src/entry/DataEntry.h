@@ -65,6 +65,8 @@ public:
     int32_t editFirstIndex = 0;           // the file index of the window's first record
     bool largeDescriptionBox = false;     // the description command opens the large box
     int32_t savedDescriptionSwitch = 0;   // the descriptions track switch before the editor opened
+    // Gives the log back the descriptions track switch it had before the editor opened.
+    void RestoreDescriptionSwitch();
     int32_t savedViewTopDepth = 0;        // the window top when the description editor opened
     int32_t noteClickDepth = 0;           // the double click that opens the multi-line notes
     // The command of the description editor: start depth, record window, then the editor or the

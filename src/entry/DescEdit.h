@@ -10,6 +10,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 namespace gfx {
 class Canvas;
 }
@@ -19,7 +22,7 @@ class Canvas;
 // the caret; the window's paint draws them (PaintLines), so nothing is drawn between paints.
 class DescEdit {
 public:
-    DescEdit(LogWindow& owner, std::span<RECORD> records);
+    DescEdit(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records);
     ~DescEdit();
     DescEdit(const DescEdit&) = delete;
     DescEdit& operator=(const DescEdit&) = delete;
@@ -69,6 +72,7 @@ private:
     void PlaceCaret();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     bool oneInch_ = false;
     bool plateFont_ = false;

@@ -10,6 +10,9 @@
 #include "platform/ui/dialogs/Dialog.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The memo dialog (dialog 14, modeless, one at a time): pages through the well's memos on its own
 // copy of the memo file, edits one at a time (depth of a new memo, text, slot, style, colours,
@@ -46,7 +49,7 @@ public:
     static constexpr int kSetAsDefaultButton = 129;
 
     // initialIndex: the memo shown first; below 0 the last one.
-    MemoDlg(LogWindow& owner, int32_t initialIndex);
+    MemoDlg(LogWindow& owner, const paint::LogGeometry& geometry, int32_t initialIndex);
     // Deleted without its close (its parent view going first): the main window's slot is cleared.
     ~MemoDlg() override;
 
@@ -86,6 +89,7 @@ private:
     DVMEMO* Current();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     int32_t initialIndex_;
     std::vector<DVMEMO> list_;
     int32_t count_ = 0;

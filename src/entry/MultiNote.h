@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 namespace gfx {
 class Canvas;
 }
@@ -17,8 +20,8 @@ class Canvas;
 // the page draws from; the window's paint also draws the line being typed and the caret.
 class MultiNote {
 public:
-    MultiNote(LogWindow& owner, std::span<RECORD> records, int32_t recordCount,
-              int32_t notePosition);
+    MultiNote(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records,
+              int32_t recordCount, int32_t notePosition);
     ~MultiNote();
     MultiNote(const MultiNote&) = delete;
     MultiNote& operator=(const MultiNote&) = delete;
@@ -53,6 +56,7 @@ private:
     void PlaceCaret();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     int32_t recordCount_;
     int32_t notePosition_;

@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The interval outline dialog: a bracket beside the depth column over a depth interval, with a
 // short text down it one character per record, written straight into the record file in one of
@@ -22,7 +25,7 @@ public:
     static constexpr int kSave = 107;
     static constexpr int kDelete = 108;
 
-    OutLineDlg(LogWindow& owner, int resourceId);
+    OutLineDlg(LogWindow& owner, const paint::LogGeometry& geometry, int resourceId);
 
     void CmSave();
     void CmDelete();
@@ -40,5 +43,6 @@ private:
     void MarkOutline(std::span<RECORD> records, bool wide, const std::string& text) const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     bool erase_ = false;
 };

@@ -5,36 +5,36 @@
 
 void DataEntry::CmEnterRates()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Rates)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Rates)).Run();
 }
 
 void DataEntry::CmEnterShows()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Shows)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Shows)).Run();
 }
 
 void DataEntry::CmEnterGas()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Gas)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Gas)).Run();
 }
 
 void DataEntry::CmEnterTemperatures()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Temperatures)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Temperatures)).Run();
 }
 
 void DataEntry::CmEnterShaleDensity()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::ShaleDensity)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::ShaleDensity)).Run();
 }
 
 void DataEntry::CmEnterLithology()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Lithology)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Lithology)).Run();
 }
 
 void DataEntry::CmEnterFlare()
 {
-    DataEntrySession(win(), EntryCommandOf(EntryKind::Flare)).Run();
+    DataEntrySession(win(), win().PageGeometry(), EntryCommandOf(EntryKind::Flare)).Run();
 }
 

@@ -90,16 +90,15 @@ std::string DialogMemoPath(const LogWindow& w)
 } // namespace
 } // namespace memo_dialog
 
-
-MemoDlg::MemoDlg(LogWindow& owner, int32_t initialIndex)
-    : ui::Dialog(DialogParent(owner.surface), memo_dialog::kMemoDialog),
-      owner_(owner), initialIndex_(initialIndex)
+MemoDlg::MemoDlg(LogWindow& owner, const paint::LogGeometry& geometry, int32_t initialIndex)
+    : ui::Dialog(DialogParent(owner.surface), memo_dialog::kMemoDialog), owner_(owner),
+      geometry_(geometry), initialIndex_(initialIndex)
 {
     using namespace memo_dialog;
     SetTextLimit(kTextEdit, kTextLimit);
     // The text box is as wide as the site's memos need.
     if (QWidget* box = Control(kTextEdit)) {
-        const int unit = std::max(owner_.charWidth, 1);
+        const int unit = std::max(geometry_.CharWidth(), 1);
         QRect place = box->geometry();
         if (owner_.siteProfile == kProfileWideBox) {
             place.setWidth(place.width() + 2 * unit);

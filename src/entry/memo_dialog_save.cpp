@@ -143,7 +143,7 @@ void MemoDlg::CmSave()
     }
 
     const bool upperCaseDescriptions =
-        w.upperCaseDescriptions || w.siteProfile == kProfileUpperCase;
+        w.Options().upperCaseDescriptions || w.siteProfile == kProfileUpperCase;
     std::vector<DVMEMO> kept;
     int32_t keptSavedAt = -1;
     std::string kickOffText;
@@ -285,7 +285,7 @@ void DataEntry::OpenMemoDialog(int32_t index)
     if (memoDialog)
         memoDialog->EndDialog(ui::IDCANCEL);
     w.rightMemoEditOpen = true;
-    auto* dialog = new MemoDlg(w, index);
+    auto* dialog = new MemoDlg(w, w.PageGeometry(), index);
     memoDialog = dialog;
     dialog->Create();
 }

@@ -54,8 +54,9 @@ int32_t OutlineDepthIn(const std::string& text)
 
 } // namespace
 
-OutLineDlg::OutLineDlg(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner.surface), kOutlineDialogTable), owner_(owner)
+OutLineDlg::OutLineDlg(LogWindow& owner, const paint::LogGeometry& geometry, int)
+    : ui::Dialog(DialogParent(owner.surface), kOutlineDialogTable), owner_(owner),
+      geometry_(geometry)
 {
     SetTextLimit(kTop, kOutlineDepthLimit);
     SetTextLimit(kBottom, kOutlineDepthLimit);
@@ -67,7 +68,7 @@ OutLineDlg::OutLineDlg(LogWindow& owner, int)
 void OutLineDlg::SetupWindow()
 {
     Check(kNarrow, true);
-    if (owner_.altLayout) {
+    if (geometry_.AltLayout()) {
         Show(kNarrow, false);
         Show(kWide, false);
     }
@@ -111,7 +112,7 @@ void OutLineDlg::CmSave()
             return;
         text.resize(room);
     }
-    const bool wide = !owner_.altLayout && !IsChecked(kNarrow);
+    const bool wide = !geometry_.AltLayout() && !IsChecked(kNarrow);
     // A refused write keeps the interval and its text in the fields, to be saved again.
     if (!WriteOutline(top, bottom, wide, text))
         return;

@@ -38,6 +38,9 @@ class ScrollBar;
 class HorzNoteEdit;
 class HorzSetupDlg;
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 class QLabel;
 struct PRINTOPTIONS;
 struct WELLHEADER;
@@ -66,7 +69,8 @@ public:
 
     // scaleArgument is the main window's horizontal-view scale mode: 3 opens at 1 pixel a foot,
     // 4 at 2, any other above 1 at 5; 0 or 1 keeps the scaling saved in the ".hor".
-    HorzDlg(LogWindow& owner, int resourceId, int scaleArgument);
+    HorzDlg(LogWindow& owner, const paint::LogGeometry& geometry, int resourceId,
+            int scaleArgument);
     ~HorzDlg() override;
 
     using ui::Dialog::IsVisible;
@@ -379,6 +383,8 @@ public:
     static constexpr std::array<float, 5> kCo2Factors = {3.5f, 7, 17.5f, 35, 70};
 
     LogWindow& owner;
+    // The screen page the view takes its row height, units and switches from.
+    const paint::LogGeometry& geometry;
     const int scaleArgument;
     // Open child dialogs: each pointer is set exactly while its dialog runs.
     HorzSetupDlg* setupDialog = nullptr;

@@ -194,7 +194,7 @@ void HorzSetupDlg::SetupWindow()
     using namespace horizontal_setup;
     const LogWindow& w = owner;
     Show(kChangeStartDepth, true);
-    Enable(kRateScale, !w.rateFeetPerHour);
+    Enable(kRateScale, !w.Options().rateFeetPerHour);
     Enable(kDrawLithPics, HasPictures(w));
 
     Show(kUseFieldSettings, false);
@@ -211,7 +211,7 @@ void HorzSetupDlg::SetupWindow()
     }
     for (int id : {kSecondDrawMemos, kSetupColors, kEnterData})
         Show(id, false);
-    Show(kUseVerticalGasScales, w.gasLinearScales);
+    Show(kUseVerticalGasScales, w.Options().gasLinearScales);
     Enable(kUnusedEdit, false);
     Show(kUnusedEdit, false);
     if (!ExtendedFeatures(w)) {

@@ -30,7 +30,7 @@ constexpr int32_t kViewLeft = 20;
 // The view spans the screen's width less 20 pixels a side, below the main window's top.
 void PlaceView(const LogWindow& w, HorzDlg& view)
 {
-    const int32_t row = w.rowHeight;
+    const int32_t row = view.geometry.RowHeight();
     const bool wideShort = w.screenWidth >= kWideShortWidth && w.screenHeight < kWideShortHeight;
     const int32_t top = w.windowTop + (wideShort ? 4 : 5) * row;
     const int32_t height = w.screenHeight - (wideShort ? 8 : 12) * row;
@@ -87,7 +87,8 @@ void HorizontalHost::OpenHorizontalView()
     ShowBuildingStatus(w);
     if (w.drillingMode && w.acquisition.driller && w.acquisition.driller->rigClock)
         w.JournalCommand("View Horz at  %d  %s  %s", w.RigActivityName());
-    horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, horizontalViewScaleMode);
+    horizontalView = std::make_unique<HorzDlg>(w, w.PageGeometry(), HorzDlg::kResourceId,
+                                               horizontalViewScaleMode);
     HorzDlg& view = *horizontalView;
     view.Create(false);
     PlaceView(w, view);

@@ -118,7 +118,7 @@ void HorzDlg::BoundWorkingSettings()
         settings.drawCustomTracks = 0;
     if (!(w.picturesListed && !w.wellPictures.empty()))
         settings.drawLithPics = 0;
-    if (!w.gasLinearScales)
+    if (!w.Options().gasLinearScales)
         settings.useVerticalGasScales = 0;
     gasScales = kGasScales;
     if (settings.useVerticalGasScales != 0)

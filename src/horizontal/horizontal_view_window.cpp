@@ -51,10 +51,10 @@ gfx::Font ViewFont(const char* face, int32_t height)
 
 } // namespace
 
-HorzDlg::HorzDlg(LogWindow& w, int /*resourceId: the view has the one resource*/, int scaleArg)
-    : ui::Dialog(DialogParent(w.surface), kHorizontalViewResource),
-      owner(w), scaleArgument(scaleArg),
-      memos(static_cast<std::size_t>(kMemoSlots))
+HorzDlg::HorzDlg(LogWindow& w, const paint::LogGeometry& pageGeometry,
+                 int /*resourceId: the view has the one resource*/, int scaleArg)
+    : ui::Dialog(DialogParent(w.surface), kHorizontalViewResource), owner(w),
+      geometry(pageGeometry), scaleArgument(scaleArg), memos(static_cast<std::size_t>(kMemoSlots))
 {
     // The main window places and sizes the view, not its resource.
     Window()->setMinimumSize(0, 0);

@@ -121,7 +121,7 @@ private:
             return customTrack ? w_.customLithologyCellWidth : w_.lithCellWidth;
         if (w_.customLithologyFirstItemOnly != 0)
             return w_.customLithologyCellWidth;
-        if (!w_.customTracksOn)
+        if (!w_.Options().customTracksOn)
             return w_.charWidth;
         return w_.charWidth + (w_.View().CustomTracks().width > kWideCustomTracks ? 2 : 1);
     }

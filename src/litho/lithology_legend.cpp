@@ -313,8 +313,8 @@ gfx::Font LithologyLegendFont(const LogRenderer& w)
 gfx::Point LithologyLegendOrigin(const LogRenderer& w)
 {
     const bool wideImage =
-        w.alternateFormat || kWideImageLegendProfiles.Contains(w.View().SiteProfile());
-    if (w.Request().ForImage() && w.customTracksOn && wideImage)
+        w.Options().alternateFormat || kWideImageLegendProfiles.Contains(w.View().SiteProfile());
+    if (w.Request().ForImage() && w.Options().customTracksOn && wideImage)
         return {w.lithologyTrackX + 15 * w.lithCellWidth, 8 * w.rowHeight};
     return {w.gasTrackX + 5 * w.charWidth, static_cast<int32_t>(3.5 * w.rowHeight)};
 }

@@ -17,6 +17,7 @@
 #include "paint/layout/LFGFILE.h"
 #include "paint/layout/LOGLAYOUT.h"
 #include "paint/layout/PRINTLAYOUT.h"
+#include "paint/view/DisplayOptions.h"
 #include "paint/view/LogLayer.h"
 #include "paint/view/PageRequest.h"
 #include "paint/view/PaintListener.h"
@@ -40,14 +41,14 @@ namespace image {
 class PictureCache;
 }
 
-
 // The renderer's part that lays out the tracks and paints the log, with its pictures and
 // accessory bitmaps. The main window is one renderer, for the screen.
 //
 // The screen and print geometry are bases of the painter, so their fields read as the window's
-// own (rowHeight, gasTrackX, printGasTrackX, ...). The layout's inputs from the well settings,
-// the display scheme and the print set-up are plain members here; the subsystems that own those
-// settings fill them.
+// own (rowHeight, gasTrackX, printGasTrackX, ...); a part reads the screen's through the
+// renderer's paint::LogGeometry. The display switches and scales come in whole as one
+// paint::DisplayOptions value (TakeOptions); the layout's other inputs from the well settings
+// and the print set-up are plain members here, which the subsystems that own them fill.
 enum class CoarseTrack;
 
 class LogPainter : public LOGLAYOUT, public PRINTLAYOUT {
@@ -251,8 +252,11 @@ public:
     int32_t printFlareUnitWidth = 0;
 
     // ---- Inputs of the layout.
-    // Live track switches of the current display scheme, indexed by switch number.
-    std::array<int32_t, 40> trackSwitches = MakeAllSwitchesOn();
+    // The display switches and scales in force: the scheme's track switches, custom tracks,
+    // the rate, gas and WOB scales and the description options. A part that sets them hands
+    // them over whole, starting from these.
+    const paint::DisplayOptions& Options() const { return options_; }
+    void TakeOptions(const paint::DisplayOptions& options);
     // Whether the log shows description text in its column at all (a click there may edit it).
     bool DescriptionTextDrawn() const;
     static constexpr int kSwitchLithology = 16;
@@ -265,13 +269,8 @@ public:
     static constexpr int kSwitchCalcimeterHardness = 38;
 
     // Copies of the well settings the layout consults (filled when a well opens).
-    bool alternateFormat = false;         // "Alternate Format": descriptions right of the gas
-    bool altSurveyPosition = false;       // "Use Alternate Survey Position"
-    bool customTracksOn = false;          // "Enable Custom Tracks"
     bool alternativeGasLayout = false;    // the gas area split into two 20-column tracks
     bool useRatiosOffered = false;        // the gas entry offers "Use Ratios"
-    bool gasLogScale = false;             // "Logarithmic Gas Scales"
-    bool gasLinearScales = false;         // "Linear Gas Scales"
     // The print set-up switches.
     bool narrowFormat = false;            // "Formato estrecho"
     // How a layout asks the header to be shown; no layout asks yet.
@@ -303,7 +302,6 @@ public:
     bool extendedMorningReports = false;  // morning reports use the 1600-byte record
     bool perFootCompressedRates = false;  // the one-inch log draws its rates per foot
     bool plateFontDescriptions = false;   // descriptions in CopperPlate Gothic Bold
-    bool upperCaseDescriptions = false;   // the memo text option
     bool operatorPresetC = false;         // the operator colour option
     bool flareAirPressureTrack = false;   // the flare and air-pressure track
     std::array<int32_t, 2> flareColumnCounts{};
@@ -547,8 +545,6 @@ public:
     int32_t firstPaintDepth = 0;
     std::string connectionLabel = "_c";
     // Display options the depth column reads.
-    bool rateFeetPerHour = false;         // the rate in feet per hour rather than minutes per foot
-    bool rateLogScale = false;
     bool rateFromBottom = false;          // feet-per-hour rates deflect up from the track bottom
     bool gasAsPercent = false;            // "Gas As Percent of Total"
     bool surveyTextOn = true;             // the survey-text switch
@@ -566,7 +562,6 @@ public:
     std::vector<gfx::Rect> labelClearOf;
     // The rows the window's page gave its depth column, for a row redrawn over that page.
     int32_t pageColumnRows = 0;
-    int32_t wobFullScale = 100;           // the weight-on-bit scale's full-scale value, klb
     int32_t thickScaleWidth = 0;          // the thick-scale option: 0 off, else its line width
     // The well draws the sand and shale track in place of the lithology column.
     bool SandShaleTrackOn() const;
@@ -897,6 +892,7 @@ protected:
 
 private:
     friend class LogRenderer;
+    paint::DisplayOptions options_;
     void BuildLithologyFillColours();
     // False when the page stopped before its painters (no well file, no memory).
     bool PaintFiveInchPage(gfx::Canvas& dc, paint::PaintResult& result);
@@ -1003,13 +999,6 @@ private:
     gfx::Color EventTextColour() const;
     gfx::Color SurveyTextColour() const;
     const gfx::Font& DepthFont() const;
-
-    static constexpr std::array<int32_t, 40> MakeAllSwitchesOn()
-    {
-        std::array<int32_t, 40> on{};
-        on.fill(1);
-        return on;
-    }
 
     // With custom tracks on, the description column goes when both its switches are off or a
     // custom track carries the descriptions.

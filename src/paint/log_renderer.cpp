@@ -47,3 +47,29 @@ paint::PaintResult LogRenderer::DrawLogPage(gfx::Canvas& dc, const paint::PageRe
     result.hits = hits;
     return result;
 }
+
+paint::TrackColumns LogRenderer::Tracks() const
+{
+    return {.rateTrackX = rateTrackX,
+            .rateColumnCount = rateColumnCount,
+            .rateUnitWidth = rateUnitWidth,
+            .rateTrackLead = rateTrackLead,
+            .depthTrackX = depthTrackX,
+            .depthColumnCount = depthColumnCount,
+            .lithologyTrackX = lithologyTrackX,
+            .descriptionTrackX = descriptionTrackX,
+            .descriptionUnits = descriptionUnits,
+            .gasTrackX = gasTrackX,
+            .gasCellCount = gasCellCount,
+            .gasCellWidth = gasCellWidth,
+            .gasExtraCellCount = gasExtraCellCount,
+            .gasTrackRight = gasTrackRight,
+            .customAreaX = customAreaX,
+            .logWidth = logWidth,
+            .halfLogWidth = halfLogWidth};
+}
+
+int32_t LogRenderer::DepthRowY(int32_t depth) const
+{
+    return (depth - 2 - Request().topDepth) / View().DepthStep() * rowHeight + logTopY;
+}

@@ -130,7 +130,7 @@ void LogPrintout::CountPages(bool failed)
     float headerInches = HeaderInches(w.siteProfile, w.secondHeaderStyle);
     if (w.halfScalePrint)
         headerInches /= 2;
-    if (w.customTracksOn)
+    if (w.Options().customTracksOn)
         headerInches += 0.75f;
     const int32_t dstPages = w.printDstPages ? dstReportCount : 0;
     totalLength = static_cast<float>(feet) / static_cast<float>(feetPerInch) +

@@ -127,7 +127,9 @@ void PrintHost::PrintWithOptions(PRINTOPTIONS& options)
     }
     w.wellSettings.rememberedPrintStartDepth = options.startDepthToRemember;
     // The rate unit chosen for the paper is the screen's from now on, too.
-    w.rateFeetPerHour = options.feetPerHour != 0;
+    paint::DisplayOptions display = w.Options();
+    display.rateFeetPerHour = options.feetPerHour != 0;
+    w.TakeOptions(display);
     TellOverTheScreensLog(w, printed);
     if (!printed)
         printer.reset();

@@ -107,7 +107,8 @@ void PrintHost::MakePrintFonts()
         label = PrintFont(kArial, -(r + 3), 0);
 
     const bool titleInArial = OneOf(profile, {12, 82, 84});
-    printTitleFont = PrintFont(titleInArial ? kArialBold : kPlateTitle, r - (w.customTracksOn ? 6 : 2), 0);
+    printTitleFont = PrintFont(titleInArial ? kArialBold : kPlateTitle,
+                               r - (w.Options().customTracksOn ? 6 : 2), 0);
     printHeaderFont = secondHeaderStyle && plateProfile ? font(kPlateHeader) : label;
     w.printDescriptionFont = text;
     w.printDepthFont = text;

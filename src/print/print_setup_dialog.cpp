@@ -206,13 +206,13 @@ void printSetupDlg::CheckWindowChoices()
     }
     Check(w.wellSettings.rateLineStyle != 0 ? kRatePointToPoint : kRateBlocked);
     Check(w.wellSettings.gasLineStyle != 0 ? kGasPointToPoint : kGasBlocked);
-    Check(kFeetPerHour, w.rateFeetPerHour);
+    Check(kFeetPerHour, w.Options().rateFeetPerHour);
     if (w.colourPrinter)
         Check(kColour);
     if (IsEnabled(kPictures))
         options_.lithologyPictures = IsChecked(kPictures) ? 1 : 0;
     Check(kTenFootOneFootRates, false);
-    if (w.rateFeetPerHour)
+    if (w.Options().rateFeetPerHour)
         Enable(kTenFootOneFootRates, false);
 }
 
@@ -240,7 +240,7 @@ void printSetupDlg::ApplyLayoutRules()
     if (w.siteProfile == 35 && !view)
         Check(kFullHeader);
     ShowResolution();
-    if (w.customTracksOn)
+    if (w.Options().customTracksOn)
         Show(kPdfNote, true);
     else
         SetText(kRecommendedWidth, "8.5");

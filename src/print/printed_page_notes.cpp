@@ -39,7 +39,7 @@ const extRecord* ExtRecordAt(const LogWindow& w, int32_t depth)
 void DrawCustomTracks(LogWindow& w, gfx::Canvas& dc, const RECORD* first, const extRecord* top,
                       int32_t topY, int32_t feet, int32_t bottomDepth)
 {
-    if (top == nullptr || !w.customTracksOn || !w.printCustomData)
+    if (top == nullptr || !w.Options().customTracksOn || !w.printCustomData)
         return;
     // As on the screen: the five-inch rows hand the custom tracks the record above their first
     // row, the compressed rows their first row's.

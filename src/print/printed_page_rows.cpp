@@ -181,7 +181,7 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
     if (profile == 17 || profile == 136) {
         dc.SetPen(kBlackPen4);
         RowLine(dc, w.printFluTrackX + 1, row, r);
-        if (w.customTracksOn && !gas)
+        if (w.Options().customTracksOn && !gas)
             RowLine(dc, w.printDescriptionX + 1, row, r);
     }
     if (w.SwitchOn(LogPainter::kSwitchOutLines)) {
@@ -218,7 +218,7 @@ void DrawRow(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const PageLay
         if ((record.depth - 2) % 200 == 20)
             w.DrawGasScaleLabels(dc, record, row.y, r, 1);
     }
-    if (!w.customTracksOn) {
+    if (!w.Options().customTracksOn) {
         dc.SetPen(w.printPens[kLogEdgePenSlot]);
         RowLine(dc, page.logEdgeX, row, r);
     }

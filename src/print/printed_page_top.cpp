@@ -42,8 +42,8 @@ PageLayout LayOutPage(LogWindow& w, const PRINTOPTIONS& options)
     page.lithologyLeft = w.printLithologyTrackX;
     page.lithologyRight = page.lithologyLeft + 10 * w.printLithCellWidth;
     if (w.pdfPrinter) {
-        page.lithologyLeft -= w.customTracksOn ? 12 : 5;
-        page.lithologyRight += w.customTracksOn ? 15 : 5;
+        page.lithologyLeft -= w.Options().customTracksOn ? 12 : 5;
+        page.lithologyRight += w.Options().customTracksOn ? 15 : 5;
     }
     page.pageBottom = !w.largePrintPage ? Trunc(r * static_cast<double>(options.pageLength) * 10)
                       : r == kLargeContinuousRowUnit ? 2 * kContinuousPageFoot
@@ -101,7 +101,7 @@ PageTop PlacePageTop(LogWindow& w, gfx::Canvas& dc, PRINTOPTIONS& options, const
     }
     if (secondStyle && w.printPage.trackTitlesDue) {
         w.DrawSecondStyleTrackTitles(dc, options, top.y);
-        const bool custom = w.customTracksOn;
+        const bool custom = w.Options().customTracksOn;
         top.y += (custom ? kCustomTrackTitleRows : kTrackTitleRows) * r;
         rows -= custom ? kCustomTrackTitleRows : coarse ? kTrackTitleRows + 1 : kTrackTitleRows;
         w.printPage.trackTitlesDue = false;

@@ -109,7 +109,7 @@ void DrawCoarseRow(LogWindow& w, gfx::Canvas& dc, const PRINTOPTIONS& options,
     }
     if (w.SwitchOn(LogPainter::kSwitchGas) && !w.alternativeGasLayout && !w.largePrintPage)
         (void)w.DrawGasTrackRowPrint(dc, first, r, 0, y);
-    if (!w.customTracksOn) {
+    if (!w.Options().customTracksOn) {
         dc.SetPen(w.printPens[kCoarseEdgePenSlot]);
         CoarseRowLine(dc, w.printLogWidth, y, r);
     }

@@ -4,6 +4,9 @@
 #include "settings/SCHEME.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The scheme editor "Edit Log Schemes": shows the mud-log scheme (0) or the custom-track scheme
 // (1) of the caller's array, and "Save" stores its boxes into that scheme. The caller writes the
@@ -54,7 +57,7 @@ public:
     static constexpr int kSave = 123;
     static constexpr int kLocalSettings = 1370;
 
-    SchemeDlg(LogWindow& owner, SchemeSet& schemes);
+    SchemeDlg(LogWindow& owner, const paint::LogGeometry& geometry, SchemeSet& schemes);
 
 protected:
     void SetupWindow() override;
@@ -82,6 +85,7 @@ private:
     void EvDescriptionsClicked();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     SchemeSet& schemes_;
     int index_ = 0;
 };

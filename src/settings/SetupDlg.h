@@ -7,6 +7,10 @@
 #include "settings/ScaleCodes.h"
 
 class LogWindow;
+namespace paint {
+struct DisplayOptions;
+class LogGeometry;
+}
 struct WELLSETTINGS;
 
 // "DREVANO SETUP", the lines-and-scales setup: the well's display, drilling and send options on
@@ -125,7 +129,7 @@ public:
     };
     static InstallationOptions ReadInstallationOptions();
 
-    SetupDlg(LogWindow& owner, WELLSETTINGS& settings);
+    SetupDlg(LogWindow& owner, const paint::LogGeometry& geometry, WELLSETTINGS& settings);
 
     // The scale lists of the rate (ft/hr or min/ft), gas and gas-percent scales and the CO2
     // scale, filled for the state of the boxes; also when "Ft Per Hr" is clicked.
@@ -159,14 +163,15 @@ private:
     void SetupDrillingBoxes();
     void SetupEdrBoxes();
     void SetupReadOuts();
-    // The close check in its groups.
-    void StoreScaleAndGasMode();
-    void StoreDisplayOptions();
-    void StoreDrillingOptions();
+    // The close check in its groups; the log's display options it sets go into display, which
+    // the log takes whole once every group has stored.
+    void StoreScaleAndGasMode(paint::DisplayOptions& display);
+    void StoreDisplayOptions(paint::DisplayOptions& display);
+    void StoreDrillingOptions(paint::DisplayOptions& display);
     void StoreWitsLinkOptions();
     void StoreAutoDrill();
     void PlaceStatusToolbar();
-    void StoreSendAndLasOptions();
+    void StoreSendAndLasOptions(paint::DisplayOptions& display);
     // After the settings are written: an opening's four curve tracks are cleared and the log
     // laid out, its grids and curves made again without them.
     void LeaveFourCurveTracks();
@@ -191,6 +196,7 @@ private:
     void CmExportNotes();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     WELLSETTINGS& settings_;
     float highlightThreshold_ = 0;
     // The scale codes of the well's last depth record (1 when it cannot be read).

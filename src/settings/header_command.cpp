@@ -63,6 +63,7 @@ void SettingsHost::CmHeaderAlternate()
 void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     w.kbElevation = static_cast<float>(
         KellyBushingElevation(HeaderFieldText(header, header_control::kGroundLevel),
                               HeaderFieldText(header, header_control::kKellyBushing)));
@@ -72,11 +73,11 @@ void SettingsHost::ApplySavedHeader(const WELLHEADER& header)
     // The page image carries the heading too: the next paint composes it again, or it would
     // put back the K.B. the heading had before.
     w.renderPending = true;
-    w.DrawOnClient([&w](gfx::Canvas& dc) {
+    w.DrawOnClient([&w, &geometry](gfx::Canvas& dc) {
         w.PaintLogHeading(dc);
         // The custom tracks' titles stand in the heading strip just painted over.
-        if (w.customTracksOn && w.screenCustomData)
-            w.screenCustomData->DrawHeadings(dc, w.rowHeight);
+        if (w.Options().customTracksOn && w.screenCustomData)
+            w.screenCustomData->DrawHeadings(dc, geometry.RowHeight());
     });
 }
 

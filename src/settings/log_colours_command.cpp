@@ -10,6 +10,7 @@
 void SettingsHost::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore)
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     const ColourTable& table = w.colourTable;
     for (int fill = 0; fill < colour_item::kFillCount; ++fill) {
         const COLORITEM& item = table[colour_item::kRedShale + fill];
@@ -26,7 +27,7 @@ void SettingsHost::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore
     (void)w.WriteColourFile(table);
     w.InitColourTable(0);
     if (w.curves)
-        (void)w.curves->SetupPens(w.charWidth, 0);
+        (void)w.curves->SetupPens(geometry.RowHeight(), 0);
     // Only the grid pens are in the grid bitmaps; fill colours are drawn row by row.
     if (w.GridPenState() != gridBefore)
         w.BuildGridBitmaps();

@@ -26,9 +26,10 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     if (index < 0 || index >= kSchemeCount)
         index = 0;
     const SCHEME& scheme = (*schemes)[static_cast<std::size_t>(index)];
+    paint::DisplayOptions options = w.Options();
     for (int i = 1; i < 40; ++i)
-        w.trackSwitches[i] = scheme.switches[i];
-    w.trackSwitches[kSchemeValidSwitch] = 1;
+        options.trackSwitches[i] = scheme.switches[i];
+    options.trackSwitches[kSchemeValidSwitch] = 1;
     const bool densityPastEdge = scheme.switches[kSchemeDensityPastEdgeSwitch] != 0;
     schemes.reset();
     currentScheme = index;
@@ -36,15 +37,16 @@ int SettingsHost::ApplyScheme(int index, bool repaint)
     // An e-log switch stays on only for a curve the loaded curve file draws.
     for (int i = 1; i <= kSchemeLastElogSwitch; ++i) {
         if (ElogSwitch(i) && (!w.curves || !w.curves->CurvePenOn(i)))
-            w.trackSwitches[i] = 0;
+            options.trackSwitches[i] = 0;
     }
     if (w.curves)
         w.curves->densityPorosityPastEdge = densityPastEdge;
     if (w.alternateTrackLayout) {
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
-        w.trackSwitches[LogPainter::kSwitchShows] = 0;
-        w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+        options.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
+        options.trackSwitches[LogPainter::kSwitchShows] = 0;
+        options.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
     }
+    w.TakeOptions(options);
     KeepProfileDescriptionColumn();
 
     WELLSETTINGS settings;
@@ -72,14 +74,16 @@ void SettingsHost::SwitchOnSchemeGammaRay()
 void SettingsHost::ApplyBuiltInSwitches()
 {
     LogWindow& w = win();
+    paint::DisplayOptions options = w.Options();
     for (int i = 0; i < 40; ++i) {
         if (i != kSchemeXrfGammaSwitch)
-            w.trackSwitches[i] = i >= 16 && i <= 22 ? 1 : 0;
+            options.trackSwitches[i] = i >= 16 && i <= 22 ? 1 : 0;
     }
-    w.trackSwitches[kSchemeValidSwitch] = 1;
+    options.trackSwitches[kSchemeValidSwitch] = 1;
+    w.TakeOptions(options);
     if (w.acquisition.gasMonitor)
         w.acquisition.gasMonitor->OpenDisplay();
-    if (w.customTracksOn) {
+    if (w.Options().customTracksOn) {
         w.ApplyLogLayout(w.siteProfile, 0);
         w.BuildGridBitmaps();
         w.LoadCustomTrackLayout(1);
@@ -93,8 +97,10 @@ void SettingsHost::KeepProfileDescriptionColumn()
     LogWindow& w = win();
     if (!ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         return;
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
-    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+    paint::DisplayOptions options = w.Options();
+    options.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    options.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+    w.TakeOptions(options);
 }
 
 void SettingsHost::InvalidateWindow()

@@ -22,10 +22,13 @@ void SettingsHost::SelectScheme(int index)
     // with zeros.
     const bool settingsRead = w.LoadWellSettings(settings) != 0;
     settings.schemeIndex = index;
-    if (index == 0)
-        w.customTracksOn = false;
-    else
+    if (index == 0) {
+        paint::DisplayOptions options = w.Options();
+        options.customTracksOn = false;
+        w.TakeOptions(options);
+    } else {
         w.openedSettings.profile25Variant = 0; // the custom view never uses the four curve tracks
+    }
 
     ApplyScheme(index, true);
     w.ApplyLogLayout(w.siteProfile, 0);

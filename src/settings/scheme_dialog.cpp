@@ -124,8 +124,9 @@ std::string SchemeValueText(float value) { return FormatText("%1.2f", static_cas
 
 } // namespace
 
-SchemeDlg::SchemeDlg(LogWindow& owner, SchemeSet& schemes)
-    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), schemes_(schemes)
+SchemeDlg::SchemeDlg(LogWindow& owner, const paint::LogGeometry& geometry, SchemeSet& schemes)
+    : ui::Dialog(DialogParent(owner.surface), kSchemeDialog), owner_(owner), geometry_(geometry),
+      schemes_(schemes)
 {
     SetTextLimit(kSchemeName, kSchemeNameChars);
     SetTextLimit(kGammaLag, kGammaLagChars);
@@ -166,13 +167,13 @@ void SchemeDlg::SetupWindow()
         Show(kDescriptions, false);
     const bool alternateFormatProfile =
         OneOf(p, {17, 88}) || (p == 136 && w.wellSettings.secondAlternateFormat == 0);
-    if (alternateFormatProfile && !w.alternateFormat) {
+    if (alternateFormatProfile && !w.Options().alternateFormat) {
         Check(kCo2, false);
         Enable(kCo2, false);
     }
     if (ProfileHas(p, ProfileTrait::DescriptionsAlwaysOn)) {
         KeepProfileDescriptionColumn();
-    } else if (w.SwitchOn(LogPainter::kSwitchDescriptions)) {
+    } else if (geometry_.SwitchOn(LogPainter::kSwitchDescriptions)) {
         Check(kDescriptions, true);
         Check(kMemoDescriptions, false);
     } else {
@@ -189,7 +190,7 @@ void SchemeDlg::SetupWindow()
         DropBox(kMudGainLoss);
     // The operator's wells never draw the calcimeter and hardness track.
     if (w.operatorFlags[kNoHardnessOperatorFlag]) {
-        w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, 0));
         DropBox(kCalcimeterHardness);
         DropBox(kHardnessLabel);
     }
@@ -200,12 +201,12 @@ void SchemeDlg::SetupWindow()
         SetText(kGammaLag, "");
         Show(kGammaLag, false);
         Show(kGammaLagLabel, false);
-        w.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchRealTimeGamma, 0));
     }
     for (int id : {kNormalizeChromat, kTemperature, kLinearResScale})
         DropBox(id);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
-    Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
+    Check(kCalcimeterHardness, geometry_.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
     w.JournalCommand(" Open Scheme Dlg %d  %s");
 }
 
@@ -249,7 +250,7 @@ void SchemeDlg::KeepProfileDescriptionColumn()
     Enable(kDescriptions, false);
     Enable(kMemoDescriptions, false);
     Check(kMemoDescriptions, false);
-    owner_.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    owner_.TakeOptions(owner_.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
 }
 
 void SchemeDlg::TransferScheme(int direction)
@@ -270,7 +271,7 @@ void SchemeDlg::ShowScheme()
     if (scheme.switches[kSchemeMemoDescriptionsSwitch] != 0)
         Check(kDescriptions, false);
     Check(kHardnessLabel, w.wellSettings.hardnessLabel != 0);
-    Check(kCalcimeterHardness, w.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
+    Check(kCalcimeterHardness, geometry_.SwitchOn(LogPainter::kSwitchCalcimeterHardness));
     SetText(kGammaLag, SchemeValueText(w.acquisition.gammaSensorOffsetFt));
     if (ProfileHas(w.siteProfile, ProfileTrait::DescriptionsAlwaysOn))
         KeepProfileDescriptionColumn();
@@ -296,8 +297,9 @@ void SchemeDlg::StoreScheme()
     w.acquisition.gammaSensorOffsetFt = TypedFloat(GetText(kGammaLag));
 
     // The description column and the memo descriptions are never drawn together; the column wins.
-    int32_t& liveDescriptions = w.trackSwitches[kSchemeDescriptionsSwitch];
-    int32_t& liveMemoDescriptions = w.trackSwitches[kSchemeMemoDescriptionsSwitch];
+    paint::DisplayOptions options = w.Options();
+    int32_t& liveDescriptions = options.trackSwitches[kSchemeDescriptionsSwitch];
+    int32_t& liveMemoDescriptions = options.trackSwitches[kSchemeMemoDescriptionsSwitch];
     if (scheme.switches[kSchemeDescriptionsSwitch] != 0) {
         liveDescriptions = 1;
         liveMemoDescriptions = 0;
@@ -307,6 +309,7 @@ void SchemeDlg::StoreScheme()
         scheme.switches[kSchemeDescriptionsSwitch] = 0;
         liveMemoDescriptions = 1;
     }
+    w.TakeOptions(options);
     ShowNumberAndThreshold();
 }
 

@@ -33,10 +33,11 @@ void SchemeDlg::CmSave()
     TransferScheme(0);
     schemes_[static_cast<std::size_t>(index_)].editorSaveMark = 0;
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;
-    w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = IsChecked(kCalcimeterHardness) ? 1 : 0;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness,
+                                         IsChecked(kCalcimeterHardness) ? 1 : 0));
     SaveHardnessAndGammaLag();
-    if (w.SwitchOn(kSchemeMemoDescriptionsSwitch))
-        w.trackSwitches[kSchemeDescriptionsSwitch] = 0;
+    if (geometry_.SwitchOn(kSchemeMemoDescriptionsSwitch))
+        w.TakeOptions(w.Options().WithSwitch(kSchemeDescriptionsSwitch, 0));
     w.JournalCommand(" Save Schemes %d  %s");
 }
 

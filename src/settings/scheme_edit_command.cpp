@@ -9,17 +9,18 @@
 void SettingsHost::CmEditSchemes()
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     std::unique_ptr<SchemeSet> schemes = ReadSchemes();
     if (!schemes)
         return;
     std::unique_ptr<SchemeDlg> dialog;
     try {
-        dialog = std::make_unique<SchemeDlg>(w, *schemes);
+        dialog = std::make_unique<SchemeDlg>(w, geometry, *schemes);
     } catch (const std::bad_alloc&) {
         ui::MessageBox("Scheme Dialog Error", "");
         return;
     }
-    const bool calcimeterBefore = w.SwitchOn(LogPainter::kSwitchCalcimeterHardness);
+    const bool calcimeterBefore = geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness);
     if (dialog->Execute() == ui::IDOK) {
         // The rig's own schemes are no longer the ones in force on this computer.
         if (w.sharedFolderMode)
@@ -37,9 +38,10 @@ void SettingsHost::CmEditSchemes()
 void SettingsHost::ShowEditedSchemes(bool calcimeterBefore)
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     ApplyScheme(currentScheme, true);
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness) != calcimeterBefore) {
-        if (w.customTracksOn)
+    if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness) != calcimeterBefore) {
+        if (w.Options().customTracksOn)
             w.LoadCustomTrackLayout(1);
         else
             w.ClearCustomTrackState();
@@ -53,8 +55,7 @@ void SettingsHost::ShowEditedSchemes(bool calcimeterBefore)
     w.LoadCustomTrackLayout(1);
     w.RebuildMenu(6);
     w.renderPending = true;
-    if (w.rowHeight > 0)
-        w.visibleRows = (w.clientSize.cy - w.logTopY - 10 * w.rowHeight) / w.rowHeight;
+    w.FitRowsToClient();
     InvalidateWindow();
     w.RecreateDepthScrollBar();
 }

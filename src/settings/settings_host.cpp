@@ -13,8 +13,12 @@
 SettingsHost::SetupLayoutValues SettingsHost::CurrentSetupLayoutValues() const
 {
     const LogWindow& w = win();
-    return {w.rateFeetPerHour, w.alternateFormat, w.wellSettings.secondAlternateFormat,
-            w.customTracksOn,  w.zoomViewShown,   w.altSurveyPosition};
+    return {w.Options().rateFeetPerHour,
+            w.Options().alternateFormat,
+            w.wellSettings.secondAlternateFormat,
+            w.Options().customTracksOn,
+            w.zoomViewShown,
+            w.Options().altSurveyPosition};
 }
 
 void SettingsHost::CmLinesAndScales()
@@ -28,7 +32,7 @@ void SettingsHost::CmLinesAndScales()
     WELLSETTINGS settings{};
     (void)w.LoadWellSettings(settings);
 
-    SetupDlg dialog(w, settings);
+    SetupDlg dialog(w, w.PageGeometry(), settings);
     if (dialog.Execute() == ui::IDOK)
         RebuildAfterSetup(before);
     else
@@ -50,7 +54,9 @@ void SettingsHost::RebuildAfterSetup(const SetupLayoutValues& before)
     if (w.sharedLiveWellView)
         w.filesInDataFolder[kSettingsKind] = 1;
     if (w.wellSettings.secondAlternateFormat != 0) {
-        w.alternateFormat = false;
+        paint::DisplayOptions options = w.Options();
+        options.alternateFormat = false;
+        w.TakeOptions(options);
         w.wellSettings.alternateFormat = 0;
     }
     const SetupLayoutValues after = CurrentSetupLayoutValues();
@@ -70,7 +76,7 @@ void SettingsHost::RebuildAfterSetup(const SetupLayoutValues& before)
         if (after.alternateFormat != before.alternateFormat ||
             after.alternateSurveyPosition != before.alternateSurveyPosition) {
             w.ApplyLogLayout(w.siteProfile, 0);
-            if (w.customTracksOn)
+            if (w.Options().customTracksOn)
                 (void)w.LoadCustomTrackLayout(1);
         }
         if (w.curves) {
@@ -86,7 +92,8 @@ void SettingsHost::RebuildAfterSetup(const SetupLayoutValues& before)
     } else {
         w.zoomImage.reset();
     }
-    if (OneOf(w.siteProfile, {4, 11, 20, 64}) && w.rateFeetPerHour != before.feetPerHour) {
+    if (OneOf(w.siteProfile, {4, 11, 20, 64}) &&
+        w.Options().rateFeetPerHour != before.feetPerHour) {
         w.ApplyLogLayout(w.siteProfile, 0);
         w.BuildGridBitmaps();
         (void)w.InitLog();

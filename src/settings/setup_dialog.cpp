@@ -239,9 +239,9 @@ SetupDlg::InstallationOptions SetupDlg::ReadInstallationOptions()
             SetupOptionOn(registry, "ALTERNATE GRID OPTION")};
 }
 
-SetupDlg::SetupDlg(LogWindow& owner, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), settings_(settings),
-      options_(ReadInstallationOptions())
+SetupDlg::SetupDlg(LogWindow& owner, const paint::LogGeometry& geometry, WELLSETTINGS& settings)
+    : ui::Dialog(DialogParent(owner.surface), kSetupDialog), owner_(owner), geometry_(geometry),
+      settings_(settings), options_(ReadInstallationOptions())
 {
     On(kFeetPerHour, ui::Notify::Clicked, [this] { FillScaleLists(); });
     On(kRateScales, ui::Notify::SelChange, [this] { EvRateScaleChange(); });

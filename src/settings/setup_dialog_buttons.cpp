@@ -157,9 +157,9 @@ void SetupDlg::CmPictureInterval()
 void SetupDlg::CmResetDialogs()
 {
     LogWindow& w = owner_;
-    const int32_t logBottom = w.windowTop + w.logRect.bottom;
-    const int32_t gasLeft = w.windowLeft + w.gasTrackX;
-    const int32_t rateLeft = w.windowLeft + w.rateTrackX;
+    const int32_t logBottom = w.windowTop + geometry_.LogRect().bottom;
+    const int32_t gasLeft = w.windowLeft + geometry_.Tracks().gasTrackX;
+    const int32_t rateLeft = w.windowLeft + geometry_.Tracks().rateTrackX;
     if (w.acquisition.gasMonitor)
         MoveSetupFloatingWindow(w.acquisition.gasMonitor->readout.get(), gasLeft, logBottom);
     if (w.acquisition.witsLink) {
@@ -173,8 +173,8 @@ void SetupDlg::CmResetDialogs()
                                 logBottom - 200);
     }
     MoveSetupFloatingWindow(w.charts.gasChart.get(), 600, 100, 600, 800);
-    MoveSetupFloatingWindow(w.charts.witsChart.get(), w.windowLeft + w.logRect.left + 20,
-                       w.windowTop + w.logRect.bottom - 450, 1050, 480);
+    MoveSetupFloatingWindow(w.charts.witsChart.get(), w.windowLeft + geometry_.LogRect().left + 20,
+                            w.windowTop + geometry_.LogRect().bottom - 450, 1050, 480);
 }
 
 void SetupDlg::CmToggleFieldSettings()
@@ -187,7 +187,7 @@ void SetupDlg::CmToggleFieldSettings()
     state.settingsInDataFolder = local;
     (void)w.SaveSharedWellState(state);
     (void)w.InitLog();
-    if (w.customTracksOn)
+    if (w.Options().customTracksOn)
         (void)w.LoadCustomTrackLayout(1);
     w.ApplyLogLayout(w.siteProfile, 0);
     w.BuildGridBitmaps();
@@ -195,7 +195,7 @@ void SetupDlg::CmToggleFieldSettings()
         w.curves.reset();
         (void)w.LoadCurveFile(w.curvePath);
     }
-    const int32_t pageSpan = w.visibleRows * FeetPerRow(w.scaleMode);
+    const int32_t pageSpan = geometry_.VisibleRows() * FeetPerRow(w.scaleMode);
     w.windowTopDepth = std::max(w.currentDepth - pageSpan, w.startDepth + kSetupTopBelowStart);
     if (w.surface)
         w.surface->Invalidate(true);

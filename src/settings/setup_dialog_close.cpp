@@ -74,13 +74,15 @@ bool SetupDlg::CanClose()
     if (!NumbersHold())
         return false;
     settings_.c5PlusOption = w.siteProfile == 21 ? SetupBoxByte(*this, kC5Plus) : 0;
-    StoreScaleAndGasMode();
-    StoreDisplayOptions();
+    paint::DisplayOptions display = w.Options();
+    StoreScaleAndGasMode(display);
+    StoreDisplayOptions(display);
     if (w.drillingMode && w.acquisition.driller)
-        StoreDrillingOptions();
+        StoreDrillingOptions(display);
     if (w.drillingMode && (w.acquisition.witsLink || w.acquisition.customWits))
         w.acquisition.witsTrafficLog = IsChecked(kStoreAllWits);
-    StoreSendAndLasOptions();
+    StoreSendAndLasOptions(display);
+    w.TakeOptions(display);
     (void)w.SaveWellSettings(settings_);
     LeaveFourCurveTracks();
     std::string time;
@@ -103,7 +105,7 @@ void SetupDlg::LeaveFourCurveTracks()
         (void)w.LoadCurveFile(w.curvePath);
 }
 
-void SetupDlg::StoreScaleAndGasMode()
+void SetupDlg::StoreScaleAndGasMode(paint::DisplayOptions& display)
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
@@ -121,7 +123,7 @@ void SetupDlg::StoreScaleAndGasMode()
     settings_.gasLineStyle = IsChecked(kGasPointToPoint) ? 1 : 0;
     w.wellSettings.fiveFootRatesOnOneInch = settings_.fiveFootRatesOnOneInch;
     w.wellSettings.ratesInFeetPerHour = settings_.ratesInFeetPerHour;
-    w.rateFeetPerHour = settings_.ratesInFeetPerHour != 0;
+    display.rateFeetPerHour = settings_.ratesInFeetPerHour != 0;
     w.wellSettings.rateLineStyle = settings_.rateLineStyle;
     w.wellSettings.gasLineStyle = settings_.gasLineStyle;
 
@@ -137,14 +139,14 @@ void SetupDlg::StoreScaleAndGasMode()
         settings_.logarithmicGasScales = IsChecked(kLogGasScales) ? 1 : 0;
     }
     w.wellSettings.logarithmicGasScales = settings_.logarithmicGasScales;
-    w.gasLogScale = settings_.logarithmicGasScales != 0;
+    display.gasLogScale = settings_.logarithmicGasScales != 0;
 
     highlightThreshold_ = TypedFloat(GetText(kHighlight));
     settings_.rateHighlightBelow = highlightThreshold_;
     w.wellSettings.rateHighlightBelow = highlightThreshold_;
 }
 
-void SetupDlg::StoreDisplayOptions()
+void SetupDlg::StoreDisplayOptions(paint::DisplayOptions& display)
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
@@ -160,7 +162,7 @@ void SetupDlg::StoreDisplayOptions()
 
     settings_.alternateFormat = IsChecked(kAlternateFormat) ? 1 : 0;
     w.wellSettings.alternateFormat = settings_.alternateFormat;
-    w.alternateFormat = settings_.alternateFormat != 0;
+    display.alternateFormat = settings_.alternateFormat != 0;
     settings_.secondAlternateFormat = 0;
     w.wellSettings.secondAlternateFormat = 0;
 
@@ -170,7 +172,7 @@ void SetupDlg::StoreDisplayOptions()
     if (CustomTracksOffered()) {
         settings_.customTracksEnabled = IsChecked(kCustomTracks) ? 1 : 0;
         w.wellSettings.customTracksEnabled = settings_.customTracksEnabled;
-        w.customTracksOn = settings_.customTracksEnabled != 0;
+        display.customTracksOn = settings_.customTracksEnabled != 0;
         if (settings_.customTracksEnabled != 0) {
             settings_.customTracksStartUnchecked = 0;
             w.wellSettings.customTracksStartUnchecked = 0;
@@ -189,7 +191,7 @@ void SetupDlg::StoreDisplayOptions()
     }
 }
 
-void SetupDlg::StoreDrillingOptions()
+void SetupDlg::StoreDrillingOptions(paint::DisplayOptions& display)
 {
     LogWindow& w = owner_;
     Driller& driller = *w.acquisition.driller;
@@ -233,7 +235,7 @@ void SetupDlg::StoreDrillingOptions()
     settings_.memoOnConnectionClick = SetupBoxByte(*this, kMemoOnConnClick);
     w.wellSettings.memoOnConnectionClick = settings_.memoOnConnectionClick;
     if (settings_.memoOnConnectionClick != 0)
-        w.trackSwitches[kSetupMemoNotesSwitch] = 1;
+        display.trackSwitches[kSetupMemoNotesSwitch] = 1;
     settings_.disableAutoSlide = SetupBoxByte(*this, kDisableAutoSlide);
     settings_.spanishHeader = SetupBoxByte(*this, kSpanishHeader);
     w.wellSettings.spanishHeader = settings_.spanishHeader;
@@ -308,14 +310,14 @@ void SetupDlg::PlaceStatusToolbar()
     }
     if (!driller.toolbar) {
         driller.toolbar = std::make_unique<TOOLBAR>(w.acquisition);
-        const int32_t left = w.windowLeft + w.depthTrackX;
-        const int32_t top = w.windowTop + w.logTopY + kSetupToolbarBelowLogTop;
+        const int32_t left = w.windowLeft + geometry_.Tracks().depthTrackX;
+        const int32_t top = w.windowTop + geometry_.LogTopY() + kSetupToolbarBelowLogTop;
         driller.toolbar->Create(
             gfx::Rect{left, top, left + kSetupToolbarWidth, top + kSetupToolbarHeight});
     }
 }
 
-void SetupDlg::StoreSendAndLasOptions()
+void SetupDlg::StoreSendAndLasOptions(paint::DisplayOptions& display)
 {
     LogWindow& w = owner_;
     const int p = w.siteProfile;
@@ -328,14 +330,14 @@ void SetupDlg::StoreSendAndLasOptions()
     settings_.sendHorizontalConfigFile = p == 110 ? 1 : (IsChecked(kSendHorzConfigFile) ? 1 : 0);
     live.shaleOnLeft = settings_.shaleOnLeft;
     live.linearGasScales = settings_.linearGasScales;
-    w.gasLinearScales = settings_.linearGasScales != 0;
-    w.altSurveyPosition = settings_.alternateSurveyPosition != 0;
+    display.gasLinearScales = settings_.linearGasScales != 0;
+    display.altSurveyPosition = settings_.alternateSurveyPosition != 0;
     live.sendConfigFile = settings_.sendConfigFile;
     live.sendHorizontalConfigFile = settings_.sendHorizontalConfigFile;
 
     settings_.logarithmicRateScale = IsChecked(kLogRateScale) ? 1 : 0;
     live.logarithmicRateScale = settings_.logarithmicRateScale;
-    w.rateLogScale = settings_.logarithmicRateScale != 0;
+    display.rateLogScale = settings_.logarithmicRateScale != 0;
     if (settings_.logarithmicRateScale != 0) {
         live.reverseRop = 0;
     } else {
@@ -359,5 +361,5 @@ void SetupDlg::StoreSendAndLasOptions()
     live.resistivityLagFt = settings_.resistivityLagFt;
     settings_.maxWobScale = TypedInteger(GetText(kMaxWobScale));
     live.maxWobScale = settings_.maxWobScale;
-    w.wobFullScale = settings_.maxWobScale;
+    display.wobFullScale = settings_.maxWobScale;
 }

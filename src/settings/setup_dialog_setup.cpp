@@ -49,7 +49,7 @@ void SetupDlg::SetupWindow()
         if (!OneOf(p, {17, 20, 78, 88, 136}))
             Enable(kCo2Scales, true);
     }
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
+    if (geometry_.SwitchOn(LogPainter::kSwitchCo2))
         Enable(kCo2Scales, true);
     FillScaleLists();
     Check(kTopsLine, w.wellSettings.drawTopsLine != 0);
@@ -125,7 +125,9 @@ void SetupDlg::SetupLinkBoxes()
         Show(kAltSurveyPosition, false);
         settings_.alternateSurveyPosition = 0;
         w.wellSettings.alternateSurveyPosition = 0;
-        w.altSurveyPosition = false;
+        paint::DisplayOptions display = w.Options();
+        display.altSurveyPosition = false;
+        w.TakeOptions(display);
     }
     if (!w.drillingMode)
         for (int id : {kUnmanned, kSendSupportFiles, kSendLithToEdr, kSendXrfToEdr, kMaxRpmLabel,
@@ -171,23 +173,24 @@ void SetupDlg::SetupStoredBoxes()
     LogWindow& w = owner_;
     const int p = w.siteProfile;
     const bool gasGrid = w.wellSettings.alternateGasGrid != 0;
-    if (w.rateLogScale) {
+    paint::DisplayOptions display = w.Options();
+    if (display.rateLogScale) {
         Check(kReverseRop, false);
         w.wellSettings.reverseRop = 0;
         Enable(kReverseRop, false);
         Check(kFeetPerHour, false);
         Enable(kFeetPerHour, false);
-        w.rateFeetPerHour = false;
+        display.rateFeetPerHour = false;
         w.wellSettings.ratesInFeetPerHour = 0;
     }
     if (!CustomTracksOffered()) {
         Show(kCustomTracks, false);
-        w.customTracksOn = false;
+        display.customTracksOn = false;
     }
     if (gasGrid) {
         Check(kLogGasScales, false);
         Enable(kLogGasScales, false);
-        w.gasLogScale = false;
+        display.gasLogScale = false;
         w.wellSettings.logarithmicGasScales = 0;
         if (p != 136) {
             Enable(kUnits, false);
@@ -223,7 +226,7 @@ void SetupDlg::SetupStoredBoxes()
         Show(kAlternateFormat, false);
         settings_.alternateFormat = 0;
         w.wellSettings.alternateFormat = 0;
-        w.alternateFormat = false;
+        display.alternateFormat = false;
     } else {
         Check(kAlternateFormat, settings_.alternateFormat != 0);
     }
@@ -236,13 +239,13 @@ void SetupDlg::SetupStoredBoxes()
 
     SetUpDownRange(kHighlightUpDown, 0, 100);
     SetUpDownPosition(kHighlightUpDown, 0);
-    if (w.rateFeetPerHour) {
+    if (display.rateFeetPerHour) {
         for (int id : {kHighlightUpDown, kHighlight, kHighlightLabel}) {
             Enable(id, false);
             Show(id, false);
         }
         Check(kLogRateScale, false);
-        w.rateLogScale = false;
+        display.rateLogScale = false;
         w.wellSettings.logarithmicRateScale = 0;
         Enable(kLogRateScale, false);
         Show(kLogRateScale, false);
@@ -262,11 +265,11 @@ void SetupDlg::SetupStoredBoxes()
     }
     Check(kShowSurveyData, settings_.showSurveyData != 0);
     Check(kHideShortReports, w.wellSettings.hideShortReports != 0);
-    if (w.SwitchOn(LogPainter::kSwitchCo2))
+    if (geometry_.SwitchOn(LogPainter::kSwitchCo2))
         Check(kReverseCo2, settings_.reverseCo2Curve != 0);
     else
         Show(kReverseCo2, false);
-    if (w.gasLogScale) {
+    if (display.gasLogScale) {
         Check(kReverseCo2, false);
         Show(kReverseCo2, false);
     }
@@ -275,10 +278,10 @@ void SetupDlg::SetupStoredBoxes()
             Check(kAlternateFormat, false);
             Check(kCustomTracks, false);
         } else {
-            Check(kCustomTracks, w.customTracksOn);
+            Check(kCustomTracks, display.customTracksOn);
         }
     } else {
-        w.customTracksOn = false;
+        display.customTracksOn = false;
         Check(kCustomTracks, false);
         Enable(kCustomTracks, false);
         Show(kCustomTracks, false);
@@ -290,6 +293,7 @@ void SetupDlg::SetupStoredBoxes()
     Show(kSendLasFile, true);
     ShowByteBoxes();
     Check(kReverseRop, settings_.reverseRop != 0);
+    w.TakeOptions(display);
 }
 
 void SetupDlg::SetupDrillingBoxes()
@@ -425,9 +429,7 @@ void SetupDlg::SetupReadOuts()
         Enable(id, false);
     SetText(kResistivityLag,
             FormatText("%.1f", static_cast<double>(w.wellSettings.resistivityLagFt)));
-    if (w.wobFullScale <= 0)
-        w.wobFullScale = 100;
-    SetText(kMaxWobScale, FormatText("%d", w.wobFullScale));
+    SetText(kMaxWobScale, FormatText("%d", w.Options().wobFullScale));
 
     if (w.sharedWellTimeZone < -5 || w.sharedWellTimeZone > 5)
         w.sharedWellTimeZone = w.HeaderTimeZoneOffset();

@@ -50,22 +50,23 @@ void SetupDlg::FillScaleLists()
     // A list item's code is its position + 1.
     const auto select = [this](int list, int code) { SetSelIndex(list, code - 1); };
 
+    paint::DisplayOptions display = w.Options();
     ClearList(kRateScales);
     if (IsChecked(kFeetPerHour)) {
         fill(kRateScales, kSetupFeetPerHourScales);
-        w.rateFeetPerHour = true;
+        display.rateFeetPerHour = true;
         w.wellSettings.ratesInFeetPerHour = 1;
-        w.rateLogScale = false;
+        display.rateLogScale = false;
         w.wellSettings.logarithmicRateScale = 0;
         Check(kLogRateScale, false);
         select(kRateScales, feetPerHourCode_);
     } else {
         fill(kRateScales, kSetupMinutesPerFootScales);
-        w.rateFeetPerHour = false;
+        display.rateFeetPerHour = false;
         w.wellSettings.ratesInFeetPerHour = 0;
         select(kRateScales, rateCode_);
     }
-    if (w.rateLogScale) {
+    if (display.rateLogScale) {
         Check(kFeetPerHour, false);
         Check(kReverseRop, false);
         Enable(kReverseRop, false);
@@ -77,7 +78,8 @@ void SetupDlg::FillScaleLists()
     const bool linear = IsChecked(kLinearGasScales);
     settings_.linearGasScales = linear ? 1 : 0;
     w.wellSettings.linearGasScales = settings_.linearGasScales;
-    w.gasLinearScales = linear;
+    display.gasLinearScales = linear;
+    w.TakeOptions(display);
     if (w.wellSettings.alternateGasGrid != 0) {
         fill(kGasScales, kSetupGasGridScales);
         if (OneOf(p, {17, 136}))
@@ -109,11 +111,11 @@ void SetupDlg::FillScaleLists()
             AddString(kGasScales, "100 to 10000");
         }
     }
-    if (w.gasLogScale)
+    if (w.Options().gasLogScale)
         Check(kLogGasScales, true);
     select(kGasScales, gasCode_);
 
-    if (!w.SwitchOn(LogPainter::kSwitchCo2)) {
+    if (!geometry_.SwitchOn(LogPainter::kSwitchCo2)) {
         Show(kCo2Scales, false);
         Show(kCo2Label, false);
         return;
@@ -128,7 +130,9 @@ void SetupDlg::FillScaleLists()
 void SetupDlg::EvRateScaleChange()
 {
     LogWindow& w = owner_;
-    w.rateLogScale = false;
+    paint::DisplayOptions display = w.Options();
+    display.rateLogScale = false;
+    w.TakeOptions(display);
     w.wellSettings.logarithmicRateScale = 0;
     settings_.logarithmicRateScale = 0;
     const int selection = GetSelIndex(kRateScales);
@@ -136,8 +140,8 @@ void SetupDlg::EvRateScaleChange()
         ui::MessageBox("Scale set to default", "Info");
         return;
     }
-    RewriteChosenScale(w.rateFeetPerHour ? ScaleCodeField::RateFeetPerHour
-                                         : ScaleCodeField::RateMinutesPerFoot,
+    RewriteChosenScale(w.Options().rateFeetPerHour ? ScaleCodeField::RateFeetPerHour
+                                                   : ScaleCodeField::RateMinutesPerFoot,
                        selection);
 }
 
@@ -188,7 +192,7 @@ void SetupDlg::RewriteChosenScale(ScaleCodeField field, int selection)
 void SetupDlg::EvCo2ScaleChange()
 {
     LogWindow& w = owner_;
-    if (!w.SwitchOn(LogPainter::kSwitchCo2))
+    if (!geometry_.SwitchOn(LogPainter::kSwitchCo2))
         return;
     const int selection = GetSelIndex(kCo2Scales);
     if (selection < 0)

@@ -52,7 +52,7 @@ protected:
     // The screen state made and laid out as the page painters make it.
     CUSTOMDATA& ScreenState()
     {
-        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+        window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
         window.screenCustomData->Refresh();
         return *window.screenCustomData;
     }

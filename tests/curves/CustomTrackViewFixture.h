@@ -32,7 +32,7 @@ protected:
             w.quickViewBar->Create();
             w.quickViewBar->Press(QBTNDLG::kCustomTracks);
             (void)Render();
-            EXPECT_TRUE(w.customTracksOn && w.screenCustomData);
+            EXPECT_TRUE(w.Options().customTracksOn && w.screenCustomData);
         }
         EXPECT_EQ(w.rowHeight, 10);
         return w;

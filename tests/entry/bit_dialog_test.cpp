@@ -333,7 +333,7 @@ TEST_F(BitDialogTest, DeletingTheOnlyBitDeletesTheFileAndCloses)
 {
     WriteBits({Bit(1, 4100, 0)});
     dialogs.Script([](ui::Dialog& d) { d.Press(BITDLG::kDelete); });
-    BITDLG dialog(window, 26);
+    BITDLG dialog(window, window.PageGeometry(), 26);
     EXPECT_EQ(dialog.Execute(), ui::IDCANCEL);
 
     EXPECT_FALSE(folder.Exists("well.bit"));

@@ -4,6 +4,7 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/gfx/Canvas.h"
 #include "support/files/RefusedWrites.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(DescriptionEditorTest, UpperCaseDescriptionsStoreTypedLettersUpperAndKeep
 {
     WriteDescriptions(2002, {"lower text"});
     OpenDescriptions(2000);
-    window.upperCaseDescriptions = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.upperCaseDescriptions = true; });
     Type("sand 10%");
     window.CmSaveEditor();
 

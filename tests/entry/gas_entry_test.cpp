@@ -191,7 +191,7 @@ TEST_F(GasEntryTest, TheEntryCountWrapsRoundAndIsWrittenBack)
 
 TEST_F(GasEntryTest, CheckingADataBoxRestartsTypingAtTheFirstRecordAndKeepsTheRow)
 {
-    window.trackSwitches[LogWindow::kSwitchCo2] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogWindow::kSwitchCo2, 1));
     int32_t rowBefore = 0;
     int32_t rowAfter = 0;
     int cursorAfter = 0;

@@ -245,7 +245,8 @@ TEST_F(MemoDialog, AKickOffNoteWithoutTheWellSettingsChangesNoSettings)
 TEST_F(MemoDialog, WithTheHorizontalViewOpenTheCopyIsRefused)
 {
     WriteMemos(2);
-    window.horizontalView = std::make_unique<HorzDlg>(window, HorzDlg::kResourceId, 0);
+    window.horizontalView =
+        std::make_unique<HorzDlg>(window, window.PageGeometry(), HorzDlg::kResourceId, 0);
     MemoDlg& dialog = Open(1);
 
     dialog.Press(MemoDlg::kDrawOnHorizontalCheck);

@@ -11,6 +11,7 @@
 #include "wellfile/records/FixedText.h"
 #include "platform/gfx/Trunc.h"
 #include "support/painting/TargetDrawing.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -191,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"OneInchOnlyOnFiveInch", 1, [](DVMEMO& m, LogWindow&) { m.oneInchOnly = 1; },
                  false, true},
         ShowCase{"NotesSwitchOff", 1,
-                 [](DVMEMO&, LogWindow& w) { w.trackSwitches[LogPainter::kSwitchMemoNotes] = 0; },
+                 [](DVMEMO&, LogWindow& w) {
+                     w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 0));
+                 },
                  false, true},
         ShowCase{"SlotPastTwentyWithoutCustomTracks", 1, [](DVMEMO& m, LogWindow&) { m.slot = 21; },
                  false, true},
@@ -207,7 +210,7 @@ TEST_F(MemoPaintTest, DescriptionsAreWrittenInCapitalsWhenTheLayoutAsks)
 {
     DVMEMO memo = Memo(1100, "Sandstone, fine");
     memo.isDescription = 1;
-    window.upperCaseDescriptions = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.upperCaseDescriptions = true; });
     SetMemos({memo, Memo(1200, "Kept as typed")});
     DrawOnLog();
     EXPECT_EQ(FixedText(window.memos[0].text), "SANDSTONE, FINE");

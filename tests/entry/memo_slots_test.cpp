@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/LogWindow.h"
+#include "support/painting/DisplayOptionsChange.h"
 #include "support/painting/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
 #include "support/painting/TargetDrawing.h"
@@ -152,7 +153,12 @@ TEST_P(AlternateTableTest, SlotsFollowTheAlternateTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, AlternateTableTest,
-    ::testing::Values(AlternateCase{"Setting", [](LogWindow& w) { w.alternateFormat = true; }},
+    ::testing::Values(AlternateCase{"Setting",
+                                    [](LogWindow& w) {
+                                        ChangeDisplayOptions(w, [](paint::DisplayOptions& o) {
+                                            o.alternateFormat = true;
+                                        });
+                                    }},
                       AlternateCase{"Layout", [](LogWindow& w) { w.alternateColumnOrder = true; }},
                       AlternateCase{"Profile136", [](LogWindow& w) { w.siteProfile = 136; }},
                       AlternateCase{"Profile11", [](LogWindow& w) { w.siteProfile = 11; }}),

@@ -12,6 +12,7 @@
 #include "support/painting/RedrawnRows.h"
 #include "support/files/RefusedWrites.h"
 #include "wellfile/records/FormatText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(RateEntryTest, EmptyEnterCopiesTheRecordAboveThenRepeatsTheFirstFoot)
 
 TEST_F(RateEntryTest, FeetPerHourAreTypedAndShownAndStoredAsMinutesPerFoot)
 {
-    window.rateFeetPerHour = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     std::string zeroShown;
     std::string typedShown;
     RunRates("2000", [&](EnterRateDlg& d) {
@@ -105,7 +106,8 @@ class RatesOutOfRange : public RateEntryTest, public ::testing::WithParamInterfa
 
 TEST_P(RatesOutOfRange, AreRefusedAndTheCursorStays)
 {
-    window.rateFeetPerHour = GetParam().feetPerHour;
+    ChangeDisplayOptions(
+        window, [&](paint::DisplayOptions& o) { o.rateFeetPerHour = GetParam().feetPerHour; });
     int cursor = 0;
     RunRates("2000", [&](EnterRateDlg& d) {
         Enter(d, GetParam().typed);

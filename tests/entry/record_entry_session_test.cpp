@@ -252,9 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, RefusesWhileTheTrackIsOffOrSomethingElseHoldsTheLog)
 {
-    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 0));
     window.CmEnterRates();
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     window.entryDialogOpen = true;
     window.CmEnterRates();
     window.entryDialogOpen = false;

@@ -102,7 +102,7 @@ TEST_F(ShowEntryTest, ANilFluorescenceStoresNoColourButColoursTheNextRecord)
 TEST_F(ShowEntryTest, CutAndHdCaTakeTheirColourOnlyWithAValue)
 {
     constexpr uint32_t kBlue = 0x00FF0000;
-    window.trackSwitches[LogWindow::kSwitchCalcimeterHardness] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogWindow::kSwitchCalcimeterHardness, 1));
     window.depthFacts.cutColour = kBlue;
     window.depthFacts.hdcaColour = kBlue;
     RunShows([](EnterShow& d) {
@@ -122,7 +122,7 @@ TEST_F(ShowEntryTest, CutAndHdCaTakeTheirColourOnlyWithAValue)
 
 TEST_F(ShowEntryTest, RefusedEntriesSayWhyAndKeepTheCursor)
 {
-    window.trackSwitches[LogWindow::kSwitchCalcimeterHardness] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogWindow::kSwitchCalcimeterHardness, 1));
     std::string edit;
     std::vector<int> cursors;
     RunShows([&](EnterShow& d) {
@@ -165,7 +165,7 @@ TEST_F(ShowEntryTest, NumericColumnsRefuseTextThatIsNoNumberInTheirRange)
         {1, true, EnterShow::kCut, "70000", "GAS must be a whole number from 0 to 20"},
         {8, false, EnterShow::kPorosity, "15", "POR must be a whole number from 0 to 10"},
     };
-    window.trackSwitches[LogWindow::kSwitchCalcimeterHardness] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogWindow::kSwitchCalcimeterHardness, 1));
     const std::string before = folder.ReadBytes("well.dvw");
     for (const Case& c : cases) {
         window.siteProfile = c.profile;

@@ -270,7 +270,8 @@ TEST_F(HorizontalViewTest, TheRenderDrawsTheHdcaTrackWhileTheCalcimeterSwitchIsO
     }
     Open(well, "calcimeter");
     for (const bool on : {false, true}) {
-        window->trackSwitches[LogPainter::kSwitchCalcimeterHardness] = on ? 1 : 0;
+        window->TakeOptions(
+            window->Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, on ? 1 : 0));
         HorzDlg* view = OpenView(3);
         ASSERT_NE(view, nullptr);
         const gfx::Bitmap image = WholeView(*view);

@@ -12,6 +12,7 @@
 #include "horizontal/RateTrackFrame.h"
 #include "horizontal/layers/HorizontalCurves.h"
 #include "platform/ui/VirtualKeys.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 // Named apart: the suite's files share one unity build, whose other files have helpers of
 // these names.
@@ -317,7 +318,8 @@ TEST_F(HorizontalRateRender, TheWindowPagedAlongDrawsTheWholeViewsRate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->colourPens[colour_item::kRates] = c.pen;
-        window->rateFeetPerHour = c.feetPerHour;
+        ChangeDisplayOptions(*window,
+                             [&](paint::DisplayOptions& o) { o.rateFeetPerHour = c.feetPerHour; });
         view->settings.blockedRop = c.blocked ? 1 : 0;
         // Opened at its far end, the window needs every point: the whole view drawn then is the
         // whole build's.

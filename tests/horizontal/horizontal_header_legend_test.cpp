@@ -359,7 +359,8 @@ TEST_F(HorizontalHeaderLegend, TheHdcaHeadingFollowsItsSwitchAndTheHardnessLabel
     view->leftMargin = 500;
     view->headerShown = true;
     const auto drawn = [&](bool on) {
-        window->trackSwitches[LogPainter::kSwitchCalcimeterHardness] = on ? 1 : 0;
+        window->TakeOptions(
+            window->Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, on ? 1 : 0));
         view->workingImage.Fill(gfx::kWhite);
         view->DrawHeader();
         return Drawn().Clone();

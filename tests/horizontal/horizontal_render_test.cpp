@@ -27,6 +27,7 @@
 #include "support/readback/ImageIdentify.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -198,8 +199,8 @@ TEST_F(HorizontalRender, CustomTracksTakeTheTopAndKindsFAndGAreNeverChosen)
 {
     HorzDlg* view = OpenLateral(Lateral());
     ASSERT_NE(view, nullptr);
-    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, 0);
-    window->customTracksOn = true;
+    window->screenCustomData = std::make_unique<CUSTOMDATA>(*window, window->PageGeometry(), 0);
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     auto& tracks = window->screenCustomData->screenTrack;
     const uint16_t kindF = 70;
     const uint16_t kindG = 71;
@@ -907,7 +908,7 @@ TEST_F(HorizontalRender, TheFeetPerHourFullScaleStandsWhereTheRatesDeflectTo)
     ASSERT_NE(view, nullptr);
     constexpr gfx::Color kRateInk = gfx::Rgb(0, 160, 60);
     window->colourTable[colour_item::kRates].colour = kRateInk;
-    window->rateFeetPerHour = true;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     view->settings.logarithmicRop = 0;
     const RECORD& row = view->depthRecords[static_cast<std::size_t>(view->firstRow)];
     for (const bool fromBottom : {false, true}) {
@@ -1160,7 +1161,7 @@ TEST_F(HorizontalRender, CustomTracksFillTheirBandAboveTheGasTrack)
     CUSTCHARTCFGEX layout = CustomLayout({CustomTrack(5, 12, {1})});
     layout.track[0].onHorz = 1;
     ShowCustomTracks(*window, layout);
-    window->customTracksOn = true;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     view->settings.drawCustomTracks = 1;
 
     ASSERT_EQ(view->Recompute(false), 1);

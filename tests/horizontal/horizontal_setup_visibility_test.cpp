@@ -5,6 +5,7 @@
 
 #include "horizontal/HorizontalSetupFixture.h"
 #include "wellfile/records/FixedText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST_P(SetupVisibility, ShowsWhatTheMachineOffers)
 {
     const VisibilityCase& c = GetParam();
     Open(c.machine);
-    window->gasLinearScales = c.linearGas;
+    ChangeDisplayOptions(*window,
+                         [&](paint::DisplayOptions& o) { o.gasLinearScales = c.linearGas; });
     std::map<int, bool> visible;
     bool editorEnabled = false;
     RunSetup({[&](ui::Dialog& d) {

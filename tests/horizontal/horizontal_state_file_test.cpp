@@ -58,7 +58,8 @@ protected:
     HorzDlg& View()
     {
         if (!view_)
-            view_ = std::make_unique<HorzDlg>(*window, HorzDlg::kResourceId, 0);
+            view_ =
+                std::make_unique<HorzDlg>(*window, window->PageGeometry(), HorzDlg::kResourceId, 0);
         return *view_;
     }
 

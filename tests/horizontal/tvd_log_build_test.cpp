@@ -302,7 +302,7 @@ TEST_F(TvdLogTest, XrfDataFollowsTheTvdWellFootByFoot)
     }
     folder.WriteRecords<XRFRECORD>("Deep1.xrf", xrf);
     // The custom tracks hold XRF data.
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     window.screenCustomData->xrfCount = 401;
     Build();
 

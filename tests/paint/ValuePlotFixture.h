@@ -31,7 +31,6 @@ protected:
         renderer.gasTrackAltX = kTemperatureLeft;
         renderer.gasTrackRight = kTemperatureRight;
         renderer.secondGasCellWidth = kTemperatureUnit;
-        renderer.rateLogScale = false;
         store.wellSettings.reverseRop = 0;
         store.wellSettings.fiveFootRatesOnOneInch = 0;
     }

@@ -336,7 +336,8 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
         LogWindow& w = *window_;
         ASSERT_EQ(w.prefixedNamesPreset, c.prefixed);
         if (c.horizontalView) {
-            w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
+            w.horizontalView =
+                std::make_unique<HorzDlg>(w, w.PageGeometry(), HorzDlg::kResourceId, 0);
             w.horizontalPrintScaleMode = c.scaleMode;
             w.printHorizontalView = true;
         }
@@ -359,7 +360,7 @@ TEST_F(PdfNames, APdfRunWritesItsOwnNameInTheSendFolder)
 TEST_F(PdfNames, AHorizontalViewRunChoosesTheViewForItselfOnly)
 {
     LogWindow& w = OpenLog();
-    w.horizontalView = std::make_unique<HorzDlg>(w, HorzDlg::kResourceId, 0);
+    w.horizontalView = std::make_unique<HorzDlg>(w, w.PageGeometry(), HorzDlg::kResourceId, 0);
     w.horizontalPrintScaleMode = 3;
     w.printHorizontalView = true;
     w.ProbePrinter();

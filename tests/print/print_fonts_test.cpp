@@ -4,6 +4,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(PrintFonts, TheTitleIsInTheEngravedFaceOrInArialAndShorterWithCustomTrack
     w().MakePrintFonts();
     EXPECT_EQ(w().printTitleFont, (gfx::Font{"CopperPlate Gothic Bold", 28, 0, 0, 400}));
     w().siteProfile = 12;
-    w().customTracksOn = true;
+    ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     w().MakePrintFonts();
     EXPECT_EQ(w().printTitleFont, (gfx::Font{"Arial Bold", 24, 0, 0, 400}));
 }

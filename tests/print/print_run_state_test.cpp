@@ -34,7 +34,7 @@ protected:
     {
         w().colourTable[colour_item::kGamma].width = 2;
         w().colourTable[colour_item::kGamma].style = 0;
-        w().curves.Hold(std::make_shared<Curves>(w()));
+        w().curves.Hold(std::make_shared<Curves>(w(), w().PageGeometry()));
         (void)w().curves->SetupPens(w().rowHeight, 0);
         ASSERT_EQ(GammaPenWidth(), 2);
     }
@@ -146,7 +146,7 @@ TEST_F(PrintRunState, ARunChangesTheViewForItsPagesAndPutsItBack)
     EXPECT_EQ(w().scaleMode, 2);
     EXPECT_EQ(w().wellSettings.rateLineStyle, 0);
     EXPECT_EQ(w().wellSettings.gasLineStyle, 0);
-    EXPECT_TRUE(w().rateFeetPerHour) << "feet per hour stays chosen for the screen";
+    EXPECT_TRUE(w().Options().rateFeetPerHour) << "feet per hour stays chosen for the screen";
     EXPECT_TRUE(w().printInColour);
     // The printed curves started afresh, not from the ends the screen had left.
     EXPECT_TRUE(std::ranges::none_of(w().printGasEnds, [](int32_t x) { return x == 55; }));
@@ -251,7 +251,8 @@ TEST_F(PrintRunState, EveryKindOfRunLeavesTheScreensScaleStylesAndPageAsTheyWere
     w().scaleMode = 2;
     w().wellSettings.rateLineStyle = 0;
     w().wellSettings.gasLineStyle = 0;
-    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    w().horizontalView =
+        std::make_unique<HorzDlg>(w(), w().PageGeometry(), HorzDlg::kResourceId, 0);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const gfx::Bitmap before = ScreenPage();

@@ -12,6 +12,7 @@
 #include "wellfile/companions/DSTREPORT.h"
 #include "support/hosts/print/ScriptedPrintDialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(PrintSetup, OneFootRatesCannotBeChosenWithFeetPerHour)
     });
 
     // A window showing feet per hour opens with the radio disabled.
-    w().rateFeetPerHour = true;
+    ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     RunSetup([](ui::Dialog& d) {
         EXPECT_TRUE(d.IsChecked(D::kFeetPerHour));
         EXPECT_FALSE(d.IsEnabled(D::kTenFootOneFootRates));
@@ -223,7 +224,7 @@ TEST_F(PrintSetup, AnEndBoxOfLettersLeavesTheTypedStartAndPrintNamesTheEndBox)
 
 TEST_F(PrintSetup, TheRecommendedWidthIsTheSameAtEveryOpening)
 {
-    w().customTracksOn = false;
+    ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.customTracksOn = false; });
     std::vector<std::string> widths;
     for (int opening = 0; opening < 2; ++opening) {
         PRINTOPTIONS options{};
@@ -378,7 +379,8 @@ TEST_F(PrintSetup, SetupPrinterProbesTheChosenPrinterAgain)
 TEST_F(PrintSetup, AnOpenHorizontalViewLocksTheLogsChoicesAndIsPrintedItself)
 {
     WriteDstReports(2); // the DST box stays locked for the view even for a well with DSTs
-    w().horizontalView = std::make_unique<HorzDlg>(w(), HorzDlg::kResourceId, 0);
+    w().horizontalView =
+        std::make_unique<HorzDlg>(w(), w().PageGeometry(), HorzDlg::kResourceId, 0);
     w().horizontalView->Create();
     ASSERT_TRUE(w().horizontalView->IsVisible());
     // A window manager would put a moved frame back a title bar higher: the view stays put.

@@ -4,6 +4,7 @@
 #include "SchemeFixture.h"
 #include "common/WindowSurface.h"
 #include "curves/elog/Curves.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ protected:
 TEST_F(SchemeApplyTest, WithoutCurvesEveryElogSwitchButXrfGammaGoesOff)
 {
     StoreSchemes(OwnSchemes());
-    window->trackSwitches.fill(0);
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
     window->renderPending = false;
 
     EXPECT_EQ(window->ApplyScheme(1, false), 1);
 
     for (int n = 0; n < 40; ++n) {
         const int32_t expected = n >= 1 && n <= 15 && n != 9 ? 0 : 1;
-        EXPECT_EQ(window->trackSwitches[n], expected) << "switch " << n;
+        EXPECT_EQ(window->Options().trackSwitches[n], expected) << "switch " << n;
     }
     EXPECT_EQ(window->currentScheme, 1);
     EXPECT_TRUE(window->renderPending);
@@ -38,10 +39,10 @@ TEST_F(SchemeApplyTest, CopiesTheChosenSchemeAndMarksTheLiveTableValid)
 
     window->ApplyScheme(3, false);
 
-    EXPECT_EQ(window->trackSwitches[0], 1);
+    EXPECT_EQ(window->Options().trackSwitches[0], 1);
     for (int n : {17, 24, 30, 39})
-        EXPECT_EQ(window->trackSwitches[n], 0) << "switch " << n;
-    EXPECT_EQ(window->trackSwitches[16], 1);
+        EXPECT_EQ(window->Options().trackSwitches[n], 0) << "switch " << n;
+    EXPECT_EQ(window->Options().trackSwitches[16], 1);
     EXPECT_EQ(window->currentScheme, 3);
 }
 
@@ -52,13 +53,13 @@ TEST_P(DensityPastEdge, FollowsSwitch25WhenCurvesAreLoaded)
     SchemeSet schemes = OwnSchemes();
     schemes[0].switches[kSchemeDensityPastEdgeSwitch] = GetParam();
     StoreSchemes(schemes);
-    window->curves.Hold(std::make_shared<Curves>(*window));
+    window->curves.Hold(std::make_shared<Curves>(*window, window->PageGeometry()));
     window->curves->densityPorosityPastEdge = GetParam() == 0;
 
     window->ApplyScheme(0, false);
 
     EXPECT_EQ(window->curves->densityPorosityPastEdge, GetParam() != 0);
-    EXPECT_EQ(window->trackSwitches[kSchemeDensityPastEdgeSwitch], GetParam());
+    EXPECT_EQ(window->Options().trackSwitches[kSchemeDensityPastEdgeSwitch], GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch25, DensityPastEdge, ::testing::Values(0, 1));
@@ -71,8 +72,8 @@ TEST_F(SchemeApplyTest, AlternateTrackLayoutDropsDescriptionsShowsAndMemoDescrip
     window->ApplyScheme(0, false);
 
     for (int n : {18, 19, 33})
-        EXPECT_EQ(window->trackSwitches[n], 0) << "switch " << n;
-    EXPECT_EQ(window->trackSwitches[17], 1);
+        EXPECT_EQ(window->Options().trackSwitches[n], 0) << "switch " << n;
+    EXPECT_EQ(window->Options().trackSwitches[17], 1);
 }
 
 TEST_F(SchemeApplyTest, NumberOutsideTheSixSchemesAppliesTheMudlogScheme)
@@ -84,7 +85,7 @@ TEST_F(SchemeApplyTest, NumberOutsideTheSixSchemesAppliesTheMudlogScheme)
     window->ApplyScheme(9, false);
 
     EXPECT_EQ(window->currentScheme, 0);
-    EXPECT_EQ(window->trackSwitches[27], 0);
+    EXPECT_EQ(window->Options().trackSwitches[27], 0);
 }
 
 struct CurveOptionCase {
@@ -157,8 +158,8 @@ TEST_F(SchemeApplyProfileTest, Profile62AlwaysEndsWithTheDescriptionColumnAndNoM
 
     window->ApplyScheme(1, false);
 
-    EXPECT_EQ(window->trackSwitches[18], 1);
-    EXPECT_EQ(window->trackSwitches[33], 0);
+    EXPECT_EQ(window->Options().trackSwitches[18], 1);
+    EXPECT_EQ(window->Options().trackSwitches[33], 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "SchemeFixture.h"
 #include "common/CommandIds.h"
 #include "support/PackedValue.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
     settings.maxWobScale = 250;
     StoreSettings(settings);
     window->currentScheme = 1;
-    window->customTracksOn = true;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     menu_->Check(kCmSchemeMudlog, false);
 
     window->EvCommand(kCmSchemeMudlog);
@@ -40,7 +41,7 @@ TEST_F(SchemeCommandTest, MudlogStoresSchemeZeroAndLeavesTheOtherSettings)
     EXPECT_EQ(StoredSchemeNumber(), 0);
     EXPECT_EQ(Value(StoredSettings().maxWobScale), 250);
     EXPECT_EQ(window->currentScheme, 0);
-    EXPECT_FALSE(window->customTracksOn);
+    EXPECT_FALSE(window->Options().customTracksOn);
     EXPECT_TRUE(menu_->IsChecked(kCmSchemeMudlog));
 }
 
@@ -56,7 +57,7 @@ TEST_F(SchemeCommandTest, CustomStoresSchemeOneAndLeavesTheFourCurveTracks)
     EXPECT_EQ(StoredSchemeNumber(), 1);
     EXPECT_EQ(window->currentScheme, 1);
     EXPECT_EQ(window->openedSettings.profile25Variant, 0);
-    EXPECT_EQ(window->trackSwitches[27], 0);
+    EXPECT_EQ(window->Options().trackSwitches[27], 0);
     EXPECT_FALSE(menu_->IsChecked(kCmSchemeMudlog));
 }
 

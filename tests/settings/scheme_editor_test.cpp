@@ -14,6 +14,7 @@
 #include "support/PackedValue.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wits/Wits.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(SchemeEditorTest, SaveStoresTheBoxesAndCloseWritesAndAppliesThem)
     EXPECT_EQ(Value(stored.editorSaveMark), 0);
     EXPECT_EQ(Value(stored.highlightThreshold), 3.5f);
     EXPECT_EQ(temp_.ReadBytes("wells/w.sch").substr(322), Bytes(schemes).substr(322));
-    EXPECT_EQ(window->trackSwitches[17], 1);
-    EXPECT_EQ(window->trackSwitches[19], 0);
+    EXPECT_EQ(window->Options().trackSwitches[17], 1);
+    EXPECT_EQ(window->Options().trackSwitches[19], 0);
     const std::string journal = ActivityJournal();
     for (const char* line : {" Open Scheme Dlg ", " Save Schemes ", " Close Schemes at  "})
         EXPECT_NE(journal.find(line), std::string::npos) << line;
@@ -112,7 +113,7 @@ TEST_P(UnsavedChanges, CloseWritesTheSchemesUnchangedAndAppliesThemAgain)
     const SchemeSet schemes = BuiltInSchemes(window->siteProfile);
     StoreSchemes(schemes);
     StoreLayoutShowing(schemes[1]);
-    window->trackSwitches[27] = 1;
+    window->TakeOptions(window->Options().WithSwitch(27, 1));
 
     Edit([](ui::Dialog& d) {
         if (GetParam().changeAndMoveOn) {
@@ -124,8 +125,8 @@ TEST_P(UnsavedChanges, CloseWritesTheSchemesUnchangedAndAppliesThemAgain)
     });
 
     EXPECT_EQ(SchemeBytes(), Bytes(schemes));
-    EXPECT_EQ(window->trackSwitches[17], 1);
-    EXPECT_EQ(window->trackSwitches[27], 0);
+    EXPECT_EQ(window->Options().trackSwitches[17], 1);
+    EXPECT_EQ(window->Options().trackSwitches[27], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, UnsavedChanges,
@@ -178,8 +179,8 @@ TEST_P(BothDescriptions, LeaveOnlyOneOfTheTwoInTheSchemeAndTheLiveTable)
     const SCHEME stored = StoredScheme(0);
     EXPECT_EQ(Value(stored.switches[18]), GetParam().descriptions);
     EXPECT_EQ(Value(stored.switches[33]), GetParam().memoDescriptions);
-    EXPECT_EQ(window->trackSwitches[18], GetParam().descriptions);
-    EXPECT_EQ(window->trackSwitches[33], GetParam().memoDescriptions);
+    EXPECT_EQ(window->Options().trackSwitches[18], GetParam().descriptions);
+    EXPECT_EQ(window->Options().trackSwitches[33], GetParam().memoDescriptions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BothDescriptions,
@@ -329,7 +330,7 @@ TEST_F(SchemeEditorTest, AtAWellsFirstOpeningTheCustomSchemeShowsWhatItsLayoutKe
 TEST_F(SchemeEditorTest, Profile62KeepsTheDescriptionColumnAndNoMemoDescriptions)
 {
     OpenAt(62);
-    window->trackSwitches[18] = 0;
+    window->TakeOptions(window->Options().WithSwitch(18, 0));
     Edit([](ui::Dialog& d) {
         for (int step = 0; step < 2; ++step) {
             EXPECT_TRUE(d.IsChecked(SD::kDescriptions));
@@ -340,7 +341,7 @@ TEST_F(SchemeEditorTest, Profile62KeepsTheDescriptionColumnAndNoMemoDescriptions
         }
         d.Press(ui::IDCANCEL);
     });
-    EXPECT_EQ(window->trackSwitches[18], 1);
+    EXPECT_EQ(window->Options().trackSwitches[18], 1);
 }
 
 // The calcimeter and hardness track switched by the editor, with the custom tracks shown or not.
@@ -357,8 +358,10 @@ class CalcimeterChange : public SchemeEditorTest,
 TEST_P(CalcimeterChange, ClearsHiddenCustomTracksAndLaysTheLogOut)
 {
     OpenAt();
-    window->trackSwitches[38] = 0;
-    window->customTracksOn = GetParam().customTracksShown;
+    window->TakeOptions(window->Options().WithSwitch(38, 0));
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) {
+        o.customTracksOn = GetParam().customTracksShown;
+    });
     window->descriptionsInCustomTrack = true;
     window->customTracksCoverShortReports = true;
     window->grids.logRow = gfx::Bitmap(3, 3, 0x123456);
@@ -369,7 +372,7 @@ TEST_P(CalcimeterChange, ClearsHiddenCustomTracksAndLaysTheLogOut)
         d.Press(ui::IDOK);
     });
 
-    EXPECT_EQ(window->trackSwitches[38], GetParam().switchChanged ? 1 : 0);
+    EXPECT_EQ(window->Options().trackSwitches[38], GetParam().switchChanged ? 1 : 0);
     EXPECT_EQ(Value(StoredScheme(0).switches[38]), GetParam().switchChanged ? 1 : 0);
     EXPECT_EQ(window->hdcaColumnCount, GetParam().switchChanged ? 3 : 0);
     EXPECT_EQ(window->grids.logRow.Width(), window->logWidth);
@@ -399,7 +402,7 @@ TEST_F(SchemeEditorTest, SchemesThatCannotBeWrittenAreReportedAndNotAppliedFromT
     // A folder in the scheme file's place: no file can be renamed over it.
     ASSERT_TRUE(sys::CreateFolders(temp_.File("wells/w.sch")).ok);
     OpenAt();
-    window->trackSwitches[27] = 1;
+    window->TakeOptions(window->Options().WithSwitch(27, 1));
     boxes_.Clear();
 
     Edit([](ui::Dialog& d) {
@@ -412,9 +415,9 @@ TEST_F(SchemeEditorTest, SchemesThatCannotBeWrittenAreReportedAndNotAppliedFromT
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_TRUE(boxes_.Boxes()[0].text.starts_with("save error\n")) << boxes_.Boxes()[0].text;
     EXPECT_EQ(boxes_.Boxes()[0].caption, temp_.File("wells/w.sch"));
-    EXPECT_EQ(window->trackSwitches[18], 1);
-    EXPECT_EQ(window->trackSwitches[33], 0);
-    EXPECT_EQ(window->trackSwitches[27], 1);
+    EXPECT_EQ(window->Options().trackSwitches[18], 1);
+    EXPECT_EQ(window->Options().trackSwitches[33], 0);
+    EXPECT_EQ(window->Options().trackSwitches[27], 1);
     const std::string journal = ActivityJournal();
     EXPECT_NE(journal.find("save error "), std::string::npos);
     EXPECT_NE(journal.find(" Close Schemes at  "), std::string::npos);
@@ -480,7 +483,7 @@ TEST_F(SharedFolderWell, LocalSettingsButtonFlipsTheFlagAndWritesNoSchemes)
     });
     EXPECT_EQ(window->filesInDataFolder[LogWindow::kSchemesKind], 1);
     EXPECT_EQ(temp_.ReadBytes("wells/Dropbox/w.sch"), schemes);
-    EXPECT_EQ(window->trackSwitches[17], 1);
+    EXPECT_EQ(window->Options().trackSwitches[17], 1);
 }
 
 // The rig's choice of its own schemes outlives the well's closing: the reopened well reads and

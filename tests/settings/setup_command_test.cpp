@@ -12,6 +12,7 @@
 #include "support/PackedValue.h"
 #include "wellfile/datafolder/SHAREDWELLSTATE.h"
 #include "wellfile/settings/SettingsFileKind.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(SetupCommandTest, CustomTracksSwitchedOnAndOffAreLoadedOrClearedAndLaidOu
     const CUSTCHARTCFGEX layout = CustomLayout({CustomTrack(20, 5, {1})});
     temp_.WriteRecords<CUSTCHARTCFGEX>("wells/w.grdx", std::span<const CUSTCHARTCFGEX>(&layout, 1));
     window->ClearCustomTrackState();
-    window->customTracksOn = false;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.customTracksOn = false; });
     window->ApplyLogLayout(window->siteProfile, 0);
     ASSERT_EQ(window->customAreaWidth, 0);
 
@@ -74,7 +75,7 @@ TEST_F(SetupCommandTest, CustomTracksSwitchedOnAndOffAreLoadedOrClearedAndLaidOu
         d.Check(SU::kCustomTracks, true);
         d.Press(ui::IDOK);
     }});
-    EXPECT_TRUE(window->customTracksOn);
+    EXPECT_TRUE(window->Options().customTracksOn);
     EXPECT_EQ(Value(StoredSettings().customTracksEnabled), 1);
     EXPECT_GT(window->customTracksWidth, 0);
     EXPECT_GT(window->customAreaWidth, 0);
@@ -83,7 +84,7 @@ TEST_F(SetupCommandTest, CustomTracksSwitchedOnAndOffAreLoadedOrClearedAndLaidOu
         d.Check(SU::kCustomTracks, false);
         d.Press(ui::IDOK);
     }});
-    EXPECT_FALSE(window->customTracksOn);
+    EXPECT_FALSE(window->Options().customTracksOn);
     EXPECT_EQ(Value(StoredSettings().customTracksEnabled), 0);
     EXPECT_EQ(window->customAreaWidth, 0);
 }
@@ -188,7 +189,7 @@ TEST_F(SetupCommandTest, RateBoxesExcludeEachOther)
     const WELLSETTINGS stored = StoredSettings();
     EXPECT_EQ(Value(stored.logarithmicRateScale), 1);
     EXPECT_EQ(Value(stored.ratesInFeetPerHour), 0);
-    EXPECT_TRUE(window->rateLogScale);
+    EXPECT_TRUE(window->Options().rateLogScale);
 }
 
 TEST_F(SetupCommandTest, FieldSettingsSwitchFlipsTheLocalSettingsFlagAndShowsTheWellEnd)

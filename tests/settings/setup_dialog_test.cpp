@@ -194,6 +194,27 @@ TEST_F(SetupDialogTest, EachScaleRadioComesBackAsTheModeItShowed)
     }
 }
 
+// The WOB curve and its scale's label read the one full scale the log takes from the setup: a
+// "Max WOB Scale" below 1 is the standard 100 klb for both from the first page on, while the
+// settings file keeps what was typed.
+TEST_F(SetupDialogTest, AMaxWobScaleBelowOneIsTheStandardHundredOnTheLog)
+{
+    const struct {
+        const char* typed;
+        int32_t onTheLog;
+    } cases[] = {{"0", 100}, {"1", 1}, {"250", 250}, {"1000", 1000}};
+    Open(1, SetupDrillingOptionsOn(1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RunSetup({[&c](ui::Dialog& d) {
+            d.SetText(SU::kMaxWobScale, c.typed);
+            d.Press(ui::IDOK);
+        }});
+        EXPECT_EQ(window->Options().wobFullScale, c.onTheLog);
+        EXPECT_EQ(Value(StoredSettings().maxWobScale), std::stoi(c.typed));
+    }
+}
+
 TEST_F(SetupDialogTest, PercentGasNeedsValidTestGasValues)
 {
     Open(1, SetupDrillingOptionsOn(1));
@@ -236,7 +257,7 @@ TEST_F(SetupDialogTest, PercentModeStoresLogarithmicGasScales)
     const WELLSETTINGS stored = StoredSettings();
     EXPECT_EQ(Value(stored.chromatographPercent), 1);
     EXPECT_EQ(Value(stored.logarithmicGasScales), 1);
-    EXPECT_TRUE(window->gasLogScale);
+    EXPECT_TRUE(window->Options().gasLogScale);
 }
 
 TEST_F(SetupDialogTest, UpDownsWrapAtTheEndsOfTheirRanges)

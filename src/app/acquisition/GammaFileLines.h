@@ -8,6 +8,9 @@ namespace gfx {
 class Canvas;
 }
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The loaded gamma (e-log curve) file as the status panel names it.
 struct GammaFile {
@@ -24,4 +27,5 @@ void DrawGammaFileLine(gfx::Canvas& dc, const GammaFile& gamma, int32_t x, int32
 
 // The full panel's gamma lines: a file that reaches more than 50 ft below the log is drawn in
 // red and warned of two rows higher.
-void DrawGammaFileLines(gfx::Canvas& dc, const LogWindow& w, const GammaFile& gamma);
+void DrawGammaFileLines(gfx::Canvas& dc, const LogWindow& w, const paint::LogGeometry& geometry,
+                        const GammaFile& gamma);

@@ -12,6 +12,9 @@ class Canvas;
 struct Font;
 }
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // Draws on the drilling status panel. While the panel paints, the drawing goes into the
 // panel's own canvas; otherwise onto the window, where it stands until the log is next painted.
@@ -27,8 +30,8 @@ void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text,
 
 // Where the depth line ends at its widest, drawn in the status font of dc: the lag line beside
 // it starts beyond that.
-int32_t DepthLineRight(const LogWindow& w, const gfx::Canvas& dc);
+int32_t DepthLineRight(const LogWindow& w, const paint::LogGeometry& geometry, const gfx::Canvas& dc);
 
 // The green box of a rig on bottom, 18 character widths wide around centre, from 4 to 6
 // character widths down, with "DRILLING" in its middle.
-void DrawDrillingBox(gfx::Canvas& dc, const LogWindow& w, int32_t centre);
+void DrawDrillingBox(gfx::Canvas& dc, const LogWindow& w, const paint::LogGeometry& geometry, int32_t centre);

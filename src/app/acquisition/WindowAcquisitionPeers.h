@@ -10,16 +10,23 @@ class LogWindow;
 namespace gfx {
 class Canvas;
 }
+namespace paint {
+class LogGeometry;
+}
 
 // The window's answers to what acquisition asks of it: its frame, its timers and message queue,
-// the live log, the depth correction and the per-foot curve data.
+// the live log, the depth correction and the per-foot curve data. What it draws over the log it
+// places by the screen page's geometry.
 class WindowAcquisitionPeers final : public AcquisitionFrame,
                                      public AcquisitionTicks,
                                      public LiveLog,
                                      public DepthCorrection,
                                      public FootCurveData {
 public:
-    explicit WindowAcquisitionPeers(LogWindow& window) : window_(window) {}
+    WindowAcquisitionPeers(LogWindow& window, const paint::LogGeometry& geometry)
+        : window_(window), geometry_(geometry)
+    {
+    }
 
     void CheckMenuItem(int id, bool checked) override;
     int RebuildMenu(int part) override;
@@ -77,4 +84,5 @@ public:
 
 private:
     LogWindow& window_;
+    const paint::LogGeometry& geometry_;
 };

@@ -30,11 +30,11 @@ bool CompactPanel(const LogWindow& w)
 }
 
 // The panel reaches the window's right edge; the stroke panel needs three characters more.
-int32_t PanelRight(const LogWindow& w, int32_t right)
+int32_t PanelRight(const LogWindow& w, const paint::LogGeometry& geometry, int32_t right)
 {
     const bool strokes =
         w.acquisition.driller->rigClock && w.acquisition.driller->rigClock->strokes;
-    return strokes ? right + 3 * w.charWidth : right;
+    return strokes ? right + 3 * geometry.CharWidth() : right;
 }
 
 const gfx::Font& HeadingFont(const LogWindow& w)
@@ -70,30 +70,31 @@ private:
 
 // The panel of site profiles 17 and 88 (and 136 without its alternative heading): depth, lag,
 // rate and file lines, and the drilling box whatever the rig is doing.
-void DrawCompactStatusPanel(LogWindow& w, gfx::Canvas& dc);
+void DrawCompactStatusPanel(LogWindow& w, const paint::LogGeometry& geometry, gfx::Canvas& dc);
 // " Remote Update Running " above the log, in red.
-void DrawRemoteUpdateNote(LogWindow& w);
+void DrawRemoteUpdateNote(LogWindow& w, const paint::LogGeometry& geometry);
 
 } // namespace
 
-void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
+void DrawDrillingStatusPanel(LogWindow& w, const paint::LogGeometry& geometry, gfx::Canvas& dc)
 {
     // No drilling state, nothing to tell.
     if (!w.acquisition.driller)
         return;
     Driller& d = *w.acquisition.driller;
     const PanelCanvasScope scope(w, dc);
-    if (w.SwitchOn(LogPainter::kSwitchGas) && !w.las.lasImportRunning &&
+    if (geometry.SwitchOn(LogPainter::kSwitchGas) && !w.las.lasImportRunning &&
         w.windowTopDepth < w.startDepth + kLegendViewFt)
         (void)w.PaintCurveLegend(dc);
     if (CompactPanel(w)) {
-        DrawCompactStatusPanel(w, dc);
+        DrawCompactStatusPanel(w, geometry, dc);
         return;
     }
-    const int32_t cw = w.charWidth;
-    const double R = w.rowHeight;
-    const int32_t top = w.logTopY;
-    const int32_t right = PanelRight(w, std::max(w.clientSize.cx - 1, w.logWidth - 1));
+    const int32_t cw = geometry.CharWidth();
+    const double R = geometry.RowHeight();
+    const int32_t top = geometry.LogTopY();
+    const int32_t logWidth = geometry.Tracks().logWidth;
+    const int32_t right = PanelRight(w, geometry, std::max(w.clientSize.cx - 1, logWidth - 1));
     dc.FillRect(gfx::Rect{0, 0, right, top}, gfx::Brush::Solid(gfx::kWhite));
 
     dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
@@ -109,7 +110,7 @@ void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
                           gfx::ShownInCapitals(w.wellBaseName).c_str(), ".DVW", w.startDepth,
                           w.currentDepth));
     if (const std::optional<GammaFile> gamma = LoadedGammaFile(w))
-        DrawGammaFileLines(dc, w, *gamma);
+        DrawGammaFileLines(dc, w, geometry, *gamma);
 
     LogTime* clock = d.rigClock.get();
     if (clock && clock->offBottom) {
@@ -118,24 +119,24 @@ void DrawDrillingStatusPanel(LogWindow& w, gfx::Canvas& dc)
         if (!w.acquisitionPeers->liveStatusDrawing)
             clock->SetOffBottom();
     } else {
-        DrawDrillingBox(dc, w, std::min(w.logWidth / 2, kWidestBoxCentre));
+        DrawDrillingBox(dc, w, geometry, std::min(logWidth / 2, kWidestBoxCentre));
     }
     d.ShowDepthStatus();
     (void)d.ShowLagStatus();
     if (w.transfer.remoteMonitorOn)
-        DrawRemoteUpdateNote(w);
+        DrawRemoteUpdateNote(w, geometry);
 }
 
 namespace {
 
-void DrawCompactStatusPanel(LogWindow& w, gfx::Canvas& dc)
+void DrawCompactStatusPanel(LogWindow& w, const paint::LogGeometry& geometry, gfx::Canvas& dc)
 {
     Driller& d = *w.acquisition.driller;
     const PanelCanvasScope scope(w, dc);
-    const int32_t cw = w.charWidth;
-    const double R = w.rowHeight;
-    const int32_t top = w.logTopY;
-    dc.Rectangle(gfx::Rect{0, 0, PanelRight(w, w.clientSize.cx - 1), top - 1});
+    const int32_t cw = geometry.CharWidth();
+    const double R = geometry.RowHeight();
+    const int32_t top = geometry.LogTopY();
+    dc.Rectangle(gfx::Rect{0, 0, PanelRight(w, geometry, w.clientSize.cx - 1), top - 1});
 
     dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
     dc.SetFont(StatusFont(w));
@@ -149,13 +150,13 @@ void DrawCompactStatusPanel(LogWindow& w, gfx::Canvas& dc)
                           w.currentDepth));
     if (const std::optional<GammaFile> gamma = LoadedGammaFile(w))
         DrawGammaFileLine(dc, *gamma, 2 * cw, Trunc(top - 2.5 * R));
-    DrawDrillingBox(dc, w, w.logWidth / 2);
+    DrawDrillingBox(dc, w, geometry, geometry.Tracks().logWidth / 2);
 }
 
-void DrawRemoteUpdateNote(LogWindow& w)
+void DrawRemoteUpdateNote(LogWindow& w, const paint::LogGeometry& geometry)
 {
     const int32_t centre = w.screenWidth > kQuarterCentreScreenWidth ? w.screenWidth / 4 : w.screenWidth / 2;
-    const int32_t y = Trunc(w.logTopY - 2.5 * w.rowHeight);
+    const int32_t y = Trunc(geometry.LogTopY() - 2.5 * geometry.RowHeight());
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetFont(w.dataFont);

@@ -27,11 +27,12 @@ void DrawGammaFileLine(gfx::Canvas& dc, const GammaFile& gamma, int32_t x, int32
                                 gamma.firstDepth, gamma.lastDepth));
 }
 
-void DrawGammaFileLines(gfx::Canvas& dc, const LogWindow& w, const GammaFile& gamma)
+void DrawGammaFileLines(gfx::Canvas& dc, const LogWindow& w, const paint::LogGeometry& geometry,
+                        const GammaFile& gamma)
 {
-    const int32_t x = Trunc(1.4 * w.charWidth);
-    const int32_t top = w.logTopY;
-    const double R = w.rowHeight;
+    const int32_t x = Trunc(1.4 * geometry.CharWidth());
+    const int32_t top = geometry.LogTopY();
+    const double R = geometry.RowHeight();
     const bool ahead = gamma.lastDepth > w.currentDepth + kGammaLeadAllowedFt;
     const gfx::Color textColour = ahead ? dc.SetTextColor(gfx::kRed) : gfx::Color{};
     DrawGammaFileLine(dc, gamma, x, Trunc(top - 3.5 * R));

@@ -3,7 +3,6 @@
 #include "app/acquisition/LiveFootRow.h"
 
 #include "app/LogWindow.h"
-#include "app/acquisition/PageRowY.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "drilling/Driller.h"
 #include "paint/layout/COLORITEM.h"
@@ -17,13 +16,13 @@ constexpr int32_t kLagMarkEveryFt = 10;
 
 } // namespace
 
-bool DrawLiveFootRow(LogWindow& w, int32_t depth)
+bool DrawLiveFootRow(LogWindow& w, const paint::LogGeometry& geometry, int32_t depth)
 {
     if (!w.acquisition.driller || w.IsMinimized() || w.windowServices.WindowBusy())
         return false;
     Driller& d = *w.acquisition.driller;
-    const int32_t h = w.rowHeight;
-    const int32_t y = PageRowY(w, depth);
+    const int32_t h = geometry.RowHeight();
+    const int32_t y = geometry.DepthRowY(depth);
     w.nextRowY = y + h;
     if (w.scaleMode != 1 && w.scaleMode != 2)
         return true;
@@ -50,17 +49,19 @@ bool DrawLiveFootRow(LogWindow& w, int32_t depth)
         if (d.companionRecord.slideFlag == 1) {
             dc.SetPen(gfx::Pen{gfx::PenStyle::Solid, 6,
                                w.colourTable[colour_item::kSlide].colour});
-            dc.MoveTo(w.rateTrackX + 3, y);
-            dc.LineTo(w.rateTrackX + 3, y + h);
+            const int32_t slideX = geometry.Tracks().rateTrackX + 3;
+            dc.MoveTo(slideX, y);
+            dc.LineTo(slideX, y + h);
         }
         if (d.lagMarkSwitch != 0 && depth % kLagMarkEveryFt == 0) {
             int32_t textY = y - (depth - d.lagDepth) / 2 * h + 2 * h;
             if (d.lagDepth % kLagMarkEveryFt != 0)
                 textY -= 5;
-            if (textY > w.logTopY) {
+            if (textY > geometry.LogTopY()) {
                 dc.SetTextColor(kLagMarkColour);
                 dc.SetBkMode(gfx::BkMode::Transparent);
-                dc.TextOut(w.depthTrackX + 2, textY, FormatText("< %d %d", depth, d.lagDepth));
+                dc.TextOut(geometry.Tracks().depthTrackX + 2, textY,
+                           FormatText("< %d %d", depth, d.lagDepth));
             }
         }
         dc.Restore();

@@ -19,14 +19,15 @@ std::string HoursMinutesSeconds(const char* format, int32_t seconds)
 }
 
 // The area under the box where the circulating time and the bypass note stand.
-gfx::Rect CirculationArea(const LogWindow& w)
+gfx::Rect CirculationArea(const paint::LogGeometry& geometry)
 {
-    const int32_t cw = w.charWidth;
-    const int32_t centre = w.halfLogWidth;
+    const int32_t cw = geometry.CharWidth();
+    const int32_t centre = geometry.Tracks().halfLogWidth;
     return {centre - 8 * cw, 6 * cw, centre + 20 * cw, 8 * cw};
 }
 
-void DrawRateLine(LogWindow& w, const Driller& d, const LogTime& clock)
+void DrawRateLine(LogWindow& w, const paint::LogGeometry& geometry, const Driller& d,
+                  const LogTime& clock)
 {
     std::string rate = FormatText("RATE: %2d:%02d    LF: %4.2f     ", clock.rateMinutes,
                                   clock.rateSeconds,
@@ -34,13 +35,14 @@ void DrawRateLine(LogWindow& w, const Driller& d, const LogTime& clock)
     if (d.autoDrill)
         rate += "  AUTO DRILLING ON:";
     // Hung from the depth line's foot, so the running rate takes the row below it.
-    DrawStatusText(w, w.charWidth * 14 / 10, 3 * w.rowHeight, rate, gfx::VAlign::Top);
+    DrawStatusText(w, geometry.CharWidth() * 14 / 10, 3 * geometry.RowHeight(), rate,
+                   gfx::VAlign::Top);
 }
 
-void DrawDownTimeBox(LogWindow& w, const LogTime& clock)
+void DrawDownTimeBox(LogWindow& w, const paint::LogGeometry& geometry, const LogTime& clock)
 {
-    const int32_t cw = w.charWidth;
-    const int32_t centre = w.halfLogWidth;
+    const int32_t cw = geometry.CharWidth();
+    const int32_t centre = geometry.Tracks().halfLogWidth;
     const std::string downTime =
         HoursMinutesSeconds("Down time: %02d: %02d: %02d  ", clock.offBottomSeconds);
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
@@ -56,20 +58,22 @@ void DrawDownTimeBox(LogWindow& w, const LogTime& clock)
 
 } // namespace
 
-void DrawRigClockStatus(LogWindow& w, StatusPart part)
+void DrawRigClockStatus(LogWindow& w, const paint::LogGeometry& geometry, StatusPart part)
 {
     if (!w.acquisition.driller || !w.acquisition.driller->rigClock)
         return;
     const Driller& d = *w.acquisition.driller;
     const LogTime& clock = *d.rigClock;
-    const int32_t cw = w.charWidth;
-    const gfx::Rect area = CirculationArea(w);
+    const int32_t cw = geometry.CharWidth();
+    const gfx::Rect area = CirculationArea(geometry);
     switch (part) {
-    case StatusPart::RateLine: DrawRateLine(w, d, clock); break;
+    case StatusPart::RateLine: DrawRateLine(w, geometry, d, clock); break;
     case StatusPart::DrillingBox:
-        DrawOnPanel(w, [&](gfx::Canvas& dc) { DrawDrillingBox(dc, w, w.halfLogWidth); });
+        DrawOnPanel(w, [&](gfx::Canvas& dc) {
+            DrawDrillingBox(dc, w, geometry, geometry.Tracks().halfLogWidth);
+        });
         break;
-    case StatusPart::DownTime: DrawDownTimeBox(w, clock); break;
+    case StatusPart::DownTime: DrawDownTimeBox(w, geometry, clock); break;
     case StatusPart::CirculatingTime:
         DrawStatusText(w, area.left, 8 * cw,
                        HoursMinutesSeconds("Circ time : %02d: %02d: %02d ",

@@ -41,20 +41,20 @@ std::string DepthLine(const LogWindow& w, int32_t depth, float feedDepth)
 
 } // namespace
 
-int32_t DepthLineRight(const LogWindow& w, const gfx::Canvas& dc)
+int32_t DepthLineRight(const LogWindow& w, const paint::LogGeometry& geometry, const gfx::Canvas& dc)
 {
     constexpr int32_t kWidestDepth = 88888;
     constexpr float kWidestFeedDepth = 88888.88f;
-    return Trunc(1.4 * w.charWidth) + dc.TextExtent(DepthLine(w, kWidestDepth, kWidestFeedDepth)).cx;
+    return Trunc(1.4 * geometry.CharWidth()) + dc.TextExtent(DepthLine(w, kWidestDepth, kWidestFeedDepth)).cx;
 }
 
-void DrawDepthLine(LogWindow& w)
+void DrawDepthLine(LogWindow& w, const paint::LogGeometry& geometry)
 {
     if (!w.acquisition.driller)
         return;
     const Driller& d = *w.acquisition.driller;
-    const int32_t cw = w.charWidth;
-    const int32_t R = w.rowHeight;
+    const int32_t cw = geometry.CharWidth();
+    const int32_t R = geometry.RowHeight();
 
     const bool customDepth = w.acquisition.customWits && w.acquisition.customWits->tracksDepth;
     DrawStatusText(w, Trunc(1.4 * cw), 3 * R, DepthLine(w, w.currentDepth, d.FeedDepth()));
@@ -64,7 +64,7 @@ void DrawDepthLine(LogWindow& w)
         DrawStatusText(w, 21 * R, 5 * R, "Unmanned Mode");
 }
 
-void DrawLagLine(LogWindow& w)
+void DrawLagLine(LogWindow& w, const paint::LogGeometry& geometry)
 {
     if (!w.acquisition.driller || !w.acquisition.driller->rigClock)
         return;
@@ -75,14 +75,15 @@ void DrawLagLine(LogWindow& w)
         lagTime > 0 ? FormatText("%2.2f", static_cast<double>(lagTime)) : std::string("NOT SET");
     const std::string line =
         FormatText("LAGDEPTH: %5d    LAGTIME: %s  ", d.lagDepth, lag.c_str());
-    const int32_t baseline = 3 * w.rowHeight;
+    const int32_t baseline = 3 * geometry.RowHeight();
     const int32_t previousX = d.lagTextX;
     bool moved = false;
     // Beside the depth line, past its widest form: neither line's background covers the other.
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetFont(StatusFont(w));
-        d.lagTextX = std::max(20 * w.charWidth, DepthLineRight(w, dc) + w.charWidth);
+        const int32_t cw = geometry.CharWidth();
+        d.lagTextX = std::max(20 * cw, DepthLineRight(w, geometry, dc) + cw);
         // A link that starts or stops giving its depth moves the line: where it stood is
         // cleared, so none of it is left beside the depth line.
         moved = previousX != 0 && previousX != d.lagTextX;

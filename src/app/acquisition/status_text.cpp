@@ -43,9 +43,9 @@ void DrawStatusText(LogWindow& w, int32_t x, int32_t y, std::string_view text, g
     });
 }
 
-void DrawDrillingBox(gfx::Canvas& dc, const LogWindow& w, int32_t centre)
+void DrawDrillingBox(gfx::Canvas& dc, const LogWindow& w, const paint::LogGeometry& geometry, int32_t centre)
 {
-    const int32_t cw = w.charWidth;
+    const int32_t cw = geometry.CharWidth();
     gfx::Rect box{centre - 9 * cw, 4 * cw, centre + 9 * cw, 6 * cw};
     dc.Save();
     dc.SetFont(StatusFont(w));

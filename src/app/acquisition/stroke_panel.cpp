@@ -34,11 +34,12 @@ gfx::Color PanelBackground(const LogWindow& w)
 }
 
 // Draws on the main window in the panel's font and " LAG TEXT " colour, text on its bottom edge.
-void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
+void DrawPanelText(LogWindow& w, const paint::LogGeometry& geometry,
+                   const std::function<void(gfx::Canvas&)>& draw)
 {
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
-        dc.SetFont(gfx::Font{.face = "Arial Bold", .height = w.rowHeight + 6, .weight = 400});
+        dc.SetFont(gfx::Font{.face = "Arial Bold", .height = geometry.RowHeight() + 6, .weight = 400});
         dc.SetTextAlign(gfx::TextAlign{gfx::HAlign::Left, gfx::VAlign::Bottom});
         dc.SetTextColor(w.colourTable[colour_item::kLagText].colour);
         dc.SetBkColor(PanelBackground(w));
@@ -48,17 +49,17 @@ void DrawPanelText(LogWindow& w, const std::function<void(gfx::Canvas&)>& draw)
     });
 }
 
-void DrawStrokePanel(LogWindow& w, STROKES& counter)
+void DrawStrokePanel(LogWindow& w, const paint::LogGeometry& geometry, STROKES& counter)
 {
     if (!w.acquisition.driller)
         return;
     const LAGTABLE& lag = w.acquisition.driller->lagData;
-    counter.panelX = 20 * w.charWidth;
+    counter.panelX = 20 * geometry.CharWidth();
     const int32_t x = counter.panelX;
-    const int32_t lineStep = 2 * w.rowHeight;
-    int32_t y = w.rowHeight * 13 / 2;
+    const int32_t lineStep = 2 * geometry.RowHeight();
+    int32_t y = geometry.RowHeight() * 13 / 2;
     const int32_t totalRate = static_cast<int32_t>(counter.totalStrokesPerMinute);
-    DrawPanelText(w, [&](gfx::Canvas& dc) {
+    DrawPanelText(w, geometry, [&](gfx::Canvas& dc) {
         const gfx::Color lagText = w.colourTable[colour_item::kLagText].colour;
         for (std::size_t p = 0; p < STROKES::kPumps; ++p) {
             const int32_t spm = counter.spm[p];
@@ -101,38 +102,39 @@ void DrawStrokePanel(LogWindow& w, STROKES& counter)
         counter.bottomsUpLineY = y + lineStep;
 }
 
-void DrawBottomsUpLine(LogWindow& w, const STROKES& counter)
+void DrawBottomsUpLine(LogWindow& w, const paint::LogGeometry& geometry, const STROKES& counter)
 {
-    DrawPanelText(w, [&](gfx::Canvas& dc) {
+    DrawPanelText(w, geometry, [&](gfx::Canvas& dc) {
         dc.TextOut(counter.panelX, counter.bottomsUpLineY, counter.bottomsUpLine);
     });
 }
 
-void ClearBottomsUpLine(LogWindow& w, const STROKES& counter)
+void ClearBottomsUpLine(LogWindow& w, const paint::LogGeometry& geometry, const STROKES& counter)
 {
-    DrawPanelText(w, [&](gfx::Canvas& dc) {
+    DrawPanelText(w, geometry, [&](gfx::Canvas& dc) {
         dc.TextOut(counter.panelX, counter.bottomsUpLineY, "          ");
     });
 }
 
-void DrawStrokeLagLine(LogWindow& w, const STROKES& counter)
+void DrawStrokeLagLine(LogWindow& w, const paint::LogGeometry& geometry, const STROKES& counter)
 {
     if (!w.acquisition.driller)
         return;
     const int32_t lagDepth = w.acquisition.driller->lagDepth;
-    DrawPanelText(w, [&](gfx::Canvas& dc) {
-        dc.TextOut(counter.panelX - 5 * w.charWidth, w.rowHeight * 5 / 2,
+    const int32_t h = geometry.RowHeight();
+    DrawPanelText(w, geometry, [&](gfx::Canvas& dc) {
+        dc.TextOut(counter.panelX - 5 * geometry.CharWidth(), h * 5 / 2,
                    "LAG:   DEPTH    STROKES    BARRELS");
-        dc.TextOut(counter.panelX, w.rowHeight * 9 / 2,
+        dc.TextOut(counter.panelX, h * 9 / 2,
                    FormatText("%5d          %5.0f         %5.2f   ", lagDepth,
                               static_cast<double>(counter.lagStrokes),
                               static_cast<double>(counter.annularVolume)));
     });
 }
 
-void ClearStrokePanel(LogWindow& w, const STROKES& counter)
+void ClearStrokePanel(LogWindow& w, const paint::LogGeometry& geometry, const STROKES& counter)
 {
-    const int32_t top = w.rowHeight * 9 / 2;
+    const int32_t top = geometry.RowHeight() * 9 / 2;
     DrawOnPanel(w, [&](gfx::Canvas& dc) {
         dc.Save();
         dc.SetPen(gfx::Pen::Null());
@@ -143,18 +145,18 @@ void ClearStrokePanel(LogWindow& w, const STROKES& counter)
 
 } // namespace
 
-void DrawStrokeStatus(LogWindow& w, StatusPart part)
+void DrawStrokeStatus(LogWindow& w, const paint::LogGeometry& geometry, StatusPart part)
 {
     const Driller* d = w.acquisition.driller.get();
     STROKES* counter = d && d->rigClock ? d->rigClock->strokes.get() : nullptr;
     if (!counter)
         return;
     switch (part) {
-    case StatusPart::StrokePanel: DrawStrokePanel(w, *counter); break;
-    case StatusPart::StrokeLagLine: DrawStrokeLagLine(w, *counter); break;
-    case StatusPart::StrokePanelCleared: ClearStrokePanel(w, *counter); break;
-    case StatusPart::BottomsUpLine: DrawBottomsUpLine(w, *counter); break;
-    case StatusPart::BottomsUpCleared: ClearBottomsUpLine(w, *counter); break;
+    case StatusPart::StrokePanel: DrawStrokePanel(w, geometry, *counter); break;
+    case StatusPart::StrokeLagLine: DrawStrokeLagLine(w, geometry, *counter); break;
+    case StatusPart::StrokePanelCleared: ClearStrokePanel(w, geometry, *counter); break;
+    case StatusPart::BottomsUpLine: DrawBottomsUpLine(w, geometry, *counter); break;
+    case StatusPart::BottomsUpCleared: ClearBottomsUpLine(w, geometry, *counter); break;
     default: break;
     }
 }

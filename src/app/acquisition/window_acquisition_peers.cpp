@@ -92,7 +92,7 @@ ui::MessageQueue& WindowAcquisitionPeers::DeviceMessages()
 
 bool WindowAcquisitionPeers::ShowDrilledFoot(int32_t depth)
 {
-    return DrawLiveFootRow(window_, depth);
+    return DrawLiveFootRow(window_, geometry_, depth);
 }
 
 int WindowAcquisitionPeers::CorrectFileDepth(int32_t newDepth, bool unattended)
@@ -136,12 +136,12 @@ void WindowAcquisitionPeers::LoadMassSpecRecords()
 
 bool WindowAcquisitionPeers::LayoutSwitchOn(int number) const
 {
-    return window_.SwitchOn(number);
+    return geometry_.SwitchOn(number);
 }
 
 gfx::Size WindowAcquisitionPeers::LogTextUnits() const
 {
-    return {window_.charWidth, window_.rowHeight};
+    return {geometry_.CharWidth(), geometry_.RowHeight()};
 }
 
 void WindowAcquisitionPeers::SetGasSystemInUse(int system)
@@ -176,7 +176,7 @@ void WindowAcquisitionPeers::ShowLaggedGasFoot(int32_t lagDepth, const RECORD& b
         if (depth == lagDepth)
             held = record;
     }
-    DrawLaggedGasRow(window_, before, record);
+    DrawLaggedGasRow(window_, geometry_, before, record);
 }
 
 bool WindowAcquisitionPeers::OperatorPresetInForce() const
@@ -191,7 +191,7 @@ bool WindowAcquisitionPeers::LithologyDefaultOn() const
 
 void WindowAcquisitionPeers::ShowLaggedRow(const RECORD& before, const RECORD& record)
 {
-    DrawLaggedGasRow(window_, before, record);
+    DrawLaggedGasRow(window_, geometry_, before, record);
 }
 
 int WindowAcquisitionPeers::ExportMassSpecText(const std::vector<uint8_t>& records, int32_t count)
@@ -213,7 +213,8 @@ void WindowAcquisitionPeers::AddClockMemo(const std::string& text, int32_t depth
 {
     // A log with a memo column left of the rate track takes the memo there.
     constexpr int32_t kMemoColumnX = 5;
-    const int32_t x = window_.rateTrackLead > 1 ? kMemoColumnX : window_.rateTrackX + 2;
+    const paint::TrackColumns tracks = geometry_.Tracks();
+    const int32_t x = tracks.rateTrackLead > 1 ? kMemoColumnX : tracks.rateTrackX + 2;
     window_.AddMemo(text, x, 0, depth, true);
 }
 
@@ -225,20 +226,21 @@ void WindowAcquisitionPeers::BeginChartDay(const std::string& path)
 gfx::Point WindowAcquisitionPeers::BackupButtonCorner() const
 {
     constexpr int32_t kRowsAboveLog = 5;
-    return {window_.depthTrackX, window_.logTopY - kRowsAboveLog * window_.rowHeight};
+    return {geometry_.Tracks().depthTrackX,
+            geometry_.LogTopY() - kRowsAboveLog * geometry_.RowHeight()};
 }
 
 void WindowAcquisitionPeers::ShowStatus(StatusPart part)
 {
     switch (part) {
-    case StatusPart::DepthLine: DrawDepthLine(window_); break;
-    case StatusPart::LagLine: DrawLagLine(window_); break;
+    case StatusPart::DepthLine: DrawDepthLine(window_, geometry_); break;
+    case StatusPart::LagLine: DrawLagLine(window_, geometry_); break;
     case StatusPart::StrokePanel:
     case StatusPart::StrokeLagLine:
     case StatusPart::StrokePanelCleared:
     case StatusPart::BottomsUpLine:
-    case StatusPart::BottomsUpCleared: DrawStrokeStatus(window_, part); break;
-    default: DrawRigClockStatus(window_, part); break;
+    case StatusPart::BottomsUpCleared: DrawStrokeStatus(window_, geometry_, part); break;
+    default: DrawRigClockStatus(window_, geometry_, part); break;
     }
 }
 

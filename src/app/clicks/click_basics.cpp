@@ -21,7 +21,7 @@ Click ClickAt(const LogWindow& w, const gfx::Point& point, bool control)
     return {.point = point,
             .depth = drag_support::EvenRoundedDown(w.DepthFromY(point.y)),
             .control = control,
-            .bands = LogBands(w, w.customTracksOn)};
+            .bands = LogBands(w, w.Options().customTracksOn)};
 }
 
 bool FiveInchScale(const LogWindow& w) { return w.scaleMode == 1 || w.scaleMode == 2; }

@@ -28,7 +28,7 @@ Span DescriptionMemoSpan(const LogWindow& w, bool existing)
     const int32_t W = w.descriptionUnits * w.descriptionUnitWidth;
     const int32_t U = w.charWidth;
     const int32_t G = w.gasTrackX;
-    const bool wideFormat = w.alternateFormat || w.siteProfile == 11;
+    const bool wideFormat = w.Options().alternateFormat || w.siteProfile == 11;
     Span span;
     switch (w.siteProfile) {
     case 136: span = existing ? Span{L, L + W - U} : Span{L + U / 2, L + U / 2 + W - U}; break;
@@ -39,7 +39,7 @@ Span DescriptionMemoSpan(const LogWindow& w, bool existing)
     case 23:
     case 141: span = {L, L + W + 2}; break;
     default:
-        if (w.upperCaseDescriptions)
+        if (w.Options().upperCaseDescriptions)
             span = existing ? Span{L, wideFormat ? L + W + 2 * U : G + 1} : Span{L, L + W + U};
         else
             span = existing ? Span{L, wideFormat ? L + W : G + 2}

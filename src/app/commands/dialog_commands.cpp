@@ -101,7 +101,7 @@ void LogWindow::CmAlarms()
         return;
     }
     JournalCommand("EDIT ALARMS at  %d  %s ");
-    LogAlarm::RunSetupDialog(acquisition, rateFeetPerHour);
+    LogAlarm::RunSetupDialog(acquisition, Options().rateFeetPerHour);
 }
 
 void LogWindow::CmOutline()
@@ -113,7 +113,7 @@ void LogWindow::CmOutline()
     // The outline dialog works on the five-inch rows; the compressed scale comes back after it.
     const int scaleBefore = scaleMode;
     scaleMode = std::min(scaleMode, 2);
-    OutLineDlg dialog(*this, kOutlineDialog);
+    OutLineDlg dialog(*this, PageGeometry(), kOutlineDialog);
     dialog.Execute();
     scaleMode = scaleBefore;
 }

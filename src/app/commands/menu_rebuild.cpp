@@ -171,7 +171,8 @@ int LogWindow::RebuildMenu(int part)
         m.Remove(kCmGasAsPercent);
     const bool percentPossible =
         SwitchOn(kSwitchGas) &&
-        (SwitchOn(kSwitchDescriptions) || SwitchOn(kSwitchMemoDescriptions)) && !customTracksOn;
+        (SwitchOn(kSwitchDescriptions) || SwitchOn(kSwitchMemoDescriptions)) &&
+        !Options().customTracksOn;
     if (!percentPossible) {
         gasAsPercent = false;
         m.Check(kCmGasAsPercent, false);

@@ -22,7 +22,7 @@ bool LogWindow::GasAsPercentPossible() const
 {
     if (OneOf(siteProfile, {4, 64, 11}))
         return false;
-    if (OneOf(siteProfile, {17, 88, 136}) && !alternateFormat)
+    if (OneOf(siteProfile, {17, 88, 136}) && !Options().alternateFormat)
         return false;
     return SwitchOn(kSwitchGas) &&
            (SwitchOn(kSwitchDescriptions) || SwitchOn(kSwitchMemoDescriptions));

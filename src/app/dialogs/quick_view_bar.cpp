@@ -75,14 +75,14 @@ void QBTNDLG::SetupWindow()
     SetText(kOneInch, " 1 \"");
     if (w.zoomViewShown)
         Enable(kCustomTracks, false);
-    Enable(kZoom, !w.customTracksOn && w.currentDepth - w.startDepth <= kZoomSpanLimit);
+    Enable(kZoom, !w.Options().customTracksOn && w.currentDepth - w.startDepth <= kZoomSpanLimit);
     // A well without survey stations has nothing for the survey display to show.
     if (!horizontalAllowed_ && !w.wellHasSurveys)
         w.surveyTextOn = false;
     DisableUnavailableButtons();
     ApplyScaleRule(ModeInForce());
     SetSurveyCaption(w.surveyTextOn);
-    SetCustomTrackCaption(w.customTracksOn ? "Hide C/T" : "Show C/T");
+    SetCustomTrackCaption(w.Options().customTracksOn ? "Hide C/T" : "Show C/T");
     SetZoomCaption();
 }
 

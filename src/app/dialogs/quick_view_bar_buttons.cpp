@@ -142,7 +142,7 @@ void QBTNDLG::CustomTracksClicked()
         for (int id = kFirstSchemeId; id <= kLastBarSchemeId; ++id)
             w.CheckMenuItem(id, false);
     }
-    if (w.customTracksOn)
+    if (w.Options().customTracksOn)
         HideCustomTracks();
     else
         ShowCustomTracks();
@@ -159,7 +159,9 @@ void QBTNDLG::HideCustomTracks()
 {
     LogWindow& w = owner_;
     w.screenCustomData.reset();
-    w.customTracksOn = false;
+    paint::DisplayOptions options = w.Options();
+    options.customTracksOn = false;
+    w.TakeOptions(options);
     SetCustomTrackCaption("Show C/T");
     if (w.picturesListed)
         Enable(kPictures, true);
@@ -179,7 +181,9 @@ void QBTNDLG::ShowCustomTracks()
     SetCustomTrackCaption("Hide C/T");
     Enable(kZoom, false);
     w.LoadCustomTrackLayout(1);
-    w.customTracksOn = true;
+    paint::DisplayOptions options = w.Options();
+    options.customTracksOn = true;
+    w.TakeOptions(options);
     previousScheme_ = w.currentScheme;
     w.ApplyScheme(1, false);
     w.RebuildMenu(6);

@@ -149,7 +149,7 @@ void LogWindow::OpenMemoEditor(const gfx::Rect& rect, std::string_view text, boo
     const gfx::Rect place{rect.left, rect.top,
                           rect.left + std::max(rect.Width(), kMemoEditorMinWidth), rect.bottom};
     memoEditor = std::make_unique<MemoEdit>(*this, 1, text, place, kMemoTextLimit, true);
-    memoEditor->SetUpperCase((d.descriptionMemo && upperCaseDescriptions) ||
+    memoEditor->SetUpperCase((d.descriptionMemo && Options().upperCaseDescriptions) ||
                              siteProfile == kProfileUpperCaseMemos);
     if (!text.empty())
         memoEditor->SelectAll();

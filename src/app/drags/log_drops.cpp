@@ -228,7 +228,7 @@ void DropMemo(LogWindow& w, const gfx::Point& p)
     int32_t fine = 0;
     memo.slot = w.PositionSlotFromX(p.x - d.grabOffset, fine);
     memo.slotOffset = fine;
-    memo.customXOffset = p.x - LogBands(w, w.customTracksOn).customLeft;
+    memo.customXOffset = p.x - LogBands(w, w.Options().customTracksOn).customLeft;
     memo.depth = depth;
     w.EndMouseDrag();
     w.drags.grabOffset = 0;

@@ -17,7 +17,10 @@ std::optional<std::string> WindowLasFrame::DrillingRigState() const
     return w.acquisition.driller->RigStateText();
 }
 
-bool WindowLasFrame::RatesInFeetPerHour() const { return window_.rateFeetPerHour; }
+bool WindowLasFrame::RatesInFeetPerHour() const
+{
+    return window_.Options().rateFeetPerHour;
+}
 
 bool WindowLasFrame::GasMonitorIntegrates() const
 {

@@ -21,7 +21,7 @@ bool WindowLasImportPeers::KeepOwnCurveFile(const std::string& path)
 
 void WindowLasImportPeers::HoldEmptyCurveSet()
 {
-    window_.curves.Hold(std::make_shared<Curves>(window_));
+    window_.curves.Hold(std::make_shared<Curves>(window_, window_.PageGeometry()));
 }
 
 void WindowLasImportPeers::SwitchOnSchemeGammaRay() { window_.SwitchOnSchemeGammaRay(); }

@@ -19,7 +19,7 @@ void WindowLasPeers::HoldCustomTrackState()
     // the end.
     lentState_ = !w.screenCustomData;
     if (lentState_)
-        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 1);
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, w.PageGeometry(), 1);
 }
 
 void WindowLasPeers::ReleaseCustomTrackState()
@@ -34,7 +34,7 @@ CUSTOMDATA& WindowLasPeers::TrackState()
     if (window_.screenCustomData)
         return *window_.screenCustomData;
     // A lone cell, written outside an export, borrows a fresh state of its own.
-    ownState_ = std::make_unique<CUSTOMDATA>(window_, 1);
+    ownState_ = std::make_unique<CUSTOMDATA>(window_, window_.PageGeometry(), 1);
     return *ownState_;
 }
 

@@ -125,7 +125,7 @@ int LogWindow::InitLog()
     InitColourTable(0);
 
     TakeCurveFile(record);
-    ApplyScheme(customTracksOn ? 1 : 0, false);
+    ApplyScheme(Options().customTracksOn ? 1 : 0, false);
     FindOffsetWell(record);
 
     if (!LoadTops())

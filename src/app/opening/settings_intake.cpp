@@ -70,8 +70,8 @@ bool LogWindow::TakeWellSettings(WELLSETTINGS& record)
     liveUpdateOn = w.liveUpdate != 0;
     liveUpdateIntervalFt = w.liveUpdateIntervalFt;
     TakeDisplaySettings(w);
-    currentScheme = customTracksOn ? 1 : 0;
-    openedWithCustomTracks = customTracksOn;
+    currentScheme = Options().customTracksOn ? 1 : 0;
+    openedWithCustomTracks = Options().customTracksOn;
 
     openedSettings.ratesInFeetPerHour = w.ratesInFeetPerHour;
     openedSettings.offsetWellSetting = w.offsetWellSetting;

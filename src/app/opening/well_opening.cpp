@@ -166,9 +166,11 @@ int LogWindow::OpenWell(const std::string& requested)
         features.surveysAndHorizontal = false;
         features.extendedRecordFile = false;
         features.horizontalView = false;
-        customTracksOn = false;
+        paint::DisplayOptions options = Options();
+        options.customTracksOn = false;
         if (narrowProfile)
-            trackSwitches[kSwitchMemoDescriptions] = 0;
+            options.trackSwitches[kSwitchMemoDescriptions] = 0;
+        TakeOptions(options);
     }
     const bool inSyncedFolder = transfer.InSyncedFolder(wellFolder);
     sharedLiveWellView = inSyncedFolder && liveWellSharing && officeInstallation;
@@ -183,13 +185,12 @@ int LogWindow::OpenWell(const std::string& requested)
 
     InitLog();
 
-    if (depthFacts.descriptionsPresent && officeInstallation) {
-        trackSwitches[kSwitchDescriptions] = 1;
-        trackSwitches[kSwitchMemoDescriptions] = 0;
-    } else if (siteProfile >= 138) {
-        trackSwitches[kSwitchDescriptions] = 0;
-        trackSwitches[kSwitchMemoDescriptions] = 1;
-    }
+    if (depthFacts.descriptionsPresent && officeInstallation)
+        TakeOptions(
+            Options().WithSwitch(kSwitchDescriptions, 1).WithSwitch(kSwitchMemoDescriptions, 0));
+    else if (siteProfile >= 138)
+        TakeOptions(
+            Options().WithSwitch(kSwitchDescriptions, 0).WithSwitch(kSwitchMemoDescriptions, 1));
     memoFont = kDefaultMemoFont;
     LoadMemos();
     LoadCustomTrackLayout(1);

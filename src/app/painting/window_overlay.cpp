@@ -19,5 +19,5 @@ void WindowOverlay::DrawNoteRuler(gfx::Canvas& dc)
 
 void WindowOverlay::DrawDrillingStatus(gfx::Canvas& dc)
 {
-    DrawDrillingStatusPanel(window_, dc);
+    DrawDrillingStatusPanel(window_, window_.PageGeometry(), dc);
 }

@@ -28,10 +28,10 @@ paint::PageRequest LogWindow::CurrentRequest() const
     request.screenSize = {screenWidth, screenHeight};
     request.clientSize = clientSize;
     request.rowsBottomY = surface ? surface->ClientSize().cy : 0;
-    request.trackSwitches = trackSwitches;
+    request.trackSwitches = Options().trackSwitches;
     request.rateLineStyle = wellSettings.rateLineStyle;
     request.gasLineStyle = wellSettings.gasLineStyle;
-    request.rateFeetPerHour = rateFeetPerHour;
+    request.rateFeetPerHour = Options().rateFeetPerHour;
     request.lithologyLegend = lithLegendShown;
     request.offsetRate = offsetRopOn;
     request.zoomView = zoomViewShown;
@@ -55,7 +55,7 @@ void LogWindow::Co2ScaleCodeCorrected(int32_t code) { wellSettings.co2ScaleCode 
 
 void LogWindow::PrintedCustomTracksLaidOut()
 {
-    printCustomData = std::make_unique<CUSTOMDATA>(*this, 1);
+    printCustomData = std::make_unique<CUSTOMDATA>(*this, PageGeometry(), 1);
     printCustomData->Refresh();
 }
 
@@ -113,7 +113,7 @@ void LogWindow::Paint(gfx::Canvas& dc, bool, const gfx::Rect&)
         CmFileOpen();
     // Profiles that always show descriptions keep the scheme's switch on.
     if (ProfileHas(siteProfile, ProfileTrait::DescriptionsAlwaysOn))
-        trackSwitches[kSwitchDescriptions] = 1;
+        TakeOptions(Options().WithSwitch(kSwitchDescriptions, 1));
     // A well whose header summary was never read reads it before the heading shows its elevation.
     if (captionText.empty())
         LoadHeaderSummary();

@@ -126,7 +126,7 @@ void NewFileDlg::SetupWindow()
 void NewFileDlg::FillRopScales()
 {
     const uint16_t profile = owner_.siteProfile;
-    if (!owner_.rateFeetPerHour)
+    if (!owner_.Options().rateFeetPerHour)
         FillCombo(*this, kRopScaleCombo,
                   {"1-5", "1-7.5", "1-15", "1-25", "1-50", "1-10", ".5-2.5", ".25-1.25"}, 0);
     else if (OneOf(profile, {11, 20}))

@@ -39,8 +39,13 @@ NewWellTraits TraitsOf(const LogWindow& w)
 {
     const sys::SystemTime now = sys::LocalTime();
     const uint32_t hdca = w.depthFacts.hdcaColour;
-    return {w.siteProfile, w.gasSystem, w.rateFeetPerHour,
-            hdca == DepthFileFacts::kNoColour ? 0u : hdca, now.month, now.day, now.year};
+    return {w.siteProfile,
+            w.gasSystem,
+            w.Options().rateFeetPerHour,
+            hdca == DepthFileFacts::kNoColour ? 0u : hdca,
+            now.month,
+            now.day,
+            now.year};
 }
 
 // Scheme switches that the profiles without archives keep on or off in every new well; the

@@ -42,7 +42,9 @@ void LogWindow::CloseOpenWellWindows()
     if (gasAsPercent)
         CmGasAsPercent();
     ClearCustomTrackState();
-    customTracksOn = false;
+    paint::DisplayOptions options = Options();
+    options.customTracksOn = false;
+    TakeOptions(options);
     ReleaseOpenWellObjects();
     CloseChartWindows();
 }

@@ -115,7 +115,9 @@ void LogWindow::SwitchToWellCopy(const std::string& path)
     ClearCustomTrackState();
     screenCustomData.reset();
     extRecordBuffer.clear();
-    customTracksOn = false;
+    paint::DisplayOptions options = Options();
+    options.customTracksOn = false;
+    TakeOptions(options);
     picturesListed = false;
     curves.reset();
     curvePath.clear();

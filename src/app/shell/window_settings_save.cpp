@@ -16,7 +16,7 @@ void LogWindow::SaveWindowSettings()
     settings.viewTopDepth = windowTopDepth;
     settings.drillingModeOn = (drillingMode && !derivedWell) ? 1 : 0;
     settings.scaleMode = scaleMode;
-    settings.customTracksEnabled = customTracksOn ? 1 : 0;
+    settings.customTracksEnabled = Options().customTracksOn ? 1 : 0;
     settings.schemeIndex = currentScheme;
     settings.sandShaleOnly = 0;
     std::copy(openedSettings.viewText.begin(), openedSettings.viewText.end(), settings.viewText);

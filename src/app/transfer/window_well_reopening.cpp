@@ -34,7 +34,9 @@ void WindowWellReopening::LeaveOpenWell()
     w.CloseChartWindows();
     (void)w.WriteUserLoginLine(true);
     w.ClearCustomTrackState();
-    w.customTracksOn = false;
+    paint::DisplayOptions options = w.Options();
+    options.customTracksOn = false;
+    w.TakeOptions(options);
 }
 
 void WindowWellReopening::OpenWell(const std::string& path)

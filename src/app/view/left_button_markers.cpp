@@ -149,7 +149,7 @@ int32_t AccessoryAreaLeft(const LogWindow& w)
 bool AccessoryPaletteWork(LogWindow& w, const Press& press)
 {
     const gfx::Point& p = press.point;
-    if (w.drillingMode && !w.customTracksOn && w.accessoryBitmapCount > 0 &&
+    if (w.drillingMode && !w.Options().customTracksOn && w.accessoryBitmapCount > 0 &&
         RectContains(w.lithHeadingRect, p)) {
         ShowOrHidePalette(w);
         return true;

@@ -10,7 +10,7 @@ namespace left_button {
 
 bool MoveCustomTrackAtHeader(LogWindow& w, const Press& press)
 {
-    if (!press.control || !w.customTracksOn)
+    if (!press.control || !w.Options().customTracksOn)
         return false;
     const int32_t count = std::min(w.customTrackCount, CurveHost::kCustomTrackHeaders);
     for (int32_t i = 0; i < count; ++i) {

@@ -30,10 +30,10 @@ int32_t LogWindow::PositionSlotFromX(int32_t x, int32_t& fineOffset) const
         return 0;
     if (kVariantSlotProfiles.Contains(siteProfile) || alternateColumnOrder)
         return PositionSlotFromXVariant(x, fineOffset);
-    if (alternateFormat)
+    if (Options().alternateFormat)
         return PositionSlotFromXArrangementA(x, fineOffset);
 
-    const LogBands b(*this, customTracksOn);
+    const LogBands b(*this, Options().customTracksOn);
     const int32_t cw = b.cw;
     if (x < b.rateLeft) {
         const int32_t q = x / cw;
@@ -57,7 +57,7 @@ int32_t LogWindow::PositionSlotFromX(int32_t x, int32_t& fineOffset) const
 
 int32_t LogWindow::PositionSlotFromXVariant(int32_t x, int32_t& fineOffset) const
 {
-    const LogBands b(*this, customTracksOn);
+    const LogBands b(*this, Options().customTracksOn);
     if (x <= b.rateLeft) {
         fineOffset = 10;
         return 0;
@@ -75,7 +75,7 @@ int32_t LogWindow::PositionSlotFromXVariant(int32_t x, int32_t& fineOffset) cons
 
 int32_t LogWindow::PositionSlotFromXArrangementA(int32_t x, int32_t& fineOffset) const
 {
-    const LogBands b(*this, customTracksOn);
+    const LogBands b(*this, Options().customTracksOn);
     if (x < b.rateLeft) {
         fineOffset = rateTrackLead == 1 ? 10 : ((x / b.cw) % 8) * b.cw;
         return 0;
@@ -95,7 +95,7 @@ int32_t LogWindow::PositionSlotFromXArrangementA(int32_t x, int32_t& fineOffset)
 
 int32_t LogWindow::NotePositionFromGasX(int32_t x) const
 {
-    const LogBands b(*this, customTracksOn);
+    const LogBands b(*this, Options().customTracksOn);
     const int32_t band = 5 * b.GasUnit();
     if (x <= b.gasLeft || x >= b.gasLeft + 6 * band)
         return 20;

@@ -45,7 +45,7 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
                       .depth = depth,
                       .record = std::max(5, (depth - startDepth) / 2) + 1,
                       .control = ControlKeyDown(),
-                      .bands = LogBands(*this, customTracksOn)};
+                      .bands = LogBands(*this, Options().customTracksOn)};
     if (AccessoryPaletteWork(*this, press) || MarkersAndSlides(*this, press) ||
         StartBoxDrag(*this, press) || StartElogDrag(*this, press) ||
         MoveCustomTrackAtHeader(*this, press) || JumpThroughZoomBox(*this, press))
@@ -55,7 +55,7 @@ void LogWindow::EvLButtonDown(uint32_t, const gfx::Point& point)
         popupWindow = std::make_unique<PopupWindow>(surface->Widget());
     HideTooltip();
 
-    if (!drillingMode && customTracksOn && (scaleMode == 1 || scaleMode == 2) &&
+    if (!drillingMode && Options().customTracksOn && (scaleMode == 1 || scaleMode == 2) &&
         press.depth < currentDepth - 1 && press.bands.InsideRows(point.y) &&
         point.x > press.bands.gasRight) {
         ShowCustomTrackValues(press.depth, point.x, point.y);
@@ -84,7 +84,7 @@ void LogWindow::OnLogDoubleClick(uint32_t, const gfx::Point& point)
     // Records are drawn two pixels a foot at the finest: the click is taken on an even pixel.
     const Click click = ClickAt(*this, {point.x, point.y - point.y % 2}, ControlKeyDown());
     if (siteProfile == kProfileDescriptionsAlwaysShown)
-        trackSwitches[kSwitchDescriptions] = 1;
+        TakeOptions(Options().WithSwitch(kSwitchDescriptions, 1));
     if (EditMemoAtClick(*this, click))
         return;
     StepGammaScale(*this, click);

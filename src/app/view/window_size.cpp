@@ -12,11 +12,17 @@ constexpr int32_t kDefaultLogWidth = 988;
 
 } // namespace
 
+void LogWindow::FitRowsToClient()
+{
+    // Ten rows stay free below the log for the scale labels and the bottom bar.
+    if (rowHeight > 0)
+        visibleRows = (clientSize.cy - logTopY - 10 * rowHeight) / rowHeight;
+}
+
 void LogWindow::EvSize(uint32_t sizeType, const gfx::Size& size)
 {
     clientSize = size;
-    // Ten rows stay free below the log for the scale labels and the bottom bar.
-    visibleRows = (size.cy - logTopY - 10 * rowHeight) / rowHeight;
+    FitRowsToClient();
     InvalidateWindow(true);
     RecreateDepthScrollBar();
     if (logWidth == 0)

@@ -16,6 +16,9 @@
 #include "wellfile/records/XRFRECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 struct FITRECORD;
 struct RECORD;
 struct extRecord;
@@ -27,8 +30,9 @@ class Canvas;
 // well's layout file laid out in the pixels of that target, with its pens and fonts.
 class CUSTOMDATA {
 public:
-    // printing: 1 for the state a printout draws with, 0 for the screen's.
-    CUSTOMDATA(LogWindow& window, int printing);
+    // printing: 1 for the state a printout draws with, 0 for the screen's; geometry: the page
+    // the tracks are laid out on and drawn into.
+    CUSTOMDATA(LogWindow& window, const paint::LogGeometry& geometry, int printing);
 
     // ---- The layout file (<well folder><well>.grdx), the single source of the layout.
     // Fills the block from the file, as far as it goes; 0, the block all zero, when it cannot
@@ -287,4 +291,5 @@ private:
     void DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& view);
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
 };

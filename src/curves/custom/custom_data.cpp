@@ -20,12 +20,12 @@ constexpr uint16_t kLiveWellProfile = 23;
 
 } // namespace
 
-CUSTOMDATA::CUSTOMDATA(LogWindow& window, int printingState)
+CUSTOMDATA::CUSTOMDATA(LogWindow& window, const paint::LogGeometry& geometry, int printingState)
     : printing(printingState != 0 ? 1 : 0), screenFont(ArialOf(kScreenFontHeight)),
       printFont(ArialOf(std::max(window.printWidthUnit, kSmallestPrintFont))),
       bandColor{gfx::Rgb(255, 255, 255), gfx::Rgb(50, 255, 255), gfx::Rgb(0, 210, 210),
                 gfx::Rgb(0, 255, 0), gfx::Rgb(0, 0, 0)},
-      owner_(window)
+      owner_(window), geometry_(geometry)
 {
     for (PenTable* table : {&drawPen, &screenPen, &printPen, &horzPen})
         for (auto& trackPens : *table)

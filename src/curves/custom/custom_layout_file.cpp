@@ -135,7 +135,8 @@ void CUSTOMDATA::MakeDefaultLayout(CUSTCHARTCFGEX& block)
     for (CUSTOMTRACKENTRY& entry : block.track)
         entry = CUSTOMTRACKENTRY{};
     screenTrack = TrackArray{};
-    const int32_t gasBlockRight = w.gasTrackRight + w.gasCellWidth;
+    const int32_t gasBlockRight =
+        geometry_.Tracks().gasTrackRight + geometry_.Tracks().gasCellWidth;
     FillDefaultTrack(block.track[0],
                      gasBlockRight != 0 ? gasBlockRight : kDrillingTrackXWithoutLayout);
     for (int i = 0; i < CUSTCHARTCFGEX::kTracks; ++i) {

@@ -43,11 +43,13 @@ constexpr uint16_t kLastGasCurve = 8;
 void SetSchemeSwitches(LogWindow& w, SchemeSet* schemes, std::size_t scheme,
                        std::span<const int> switches, const SwitchValues& values)
 {
+    paint::DisplayOptions options = w.Options();
     for (const int s : switches) {
-        w.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
+        options.trackSwitches[static_cast<std::size_t>(s)] = values[static_cast<std::size_t>(s)];
         if (schemes)
             (*schemes)[scheme].switches[s] = values[static_cast<std::size_t>(s)];
     }
+    w.TakeOptions(options);
 }
 
 // Writes the schemes and applies the current one again.
@@ -93,7 +95,7 @@ int CurveHost::LoadCustomTrackLayout(int release)
     w.descriptionsInCustomTrack = false;
     w.customDepthFlag = false;
     if (!w.screenCustomData)
-        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+        w.screenCustomData = std::make_unique<CUSTOMDATA>(w, w.PageGeometry(), 0);
     customGasCurve = false;
     w.customTrackHeaders.fill(gfx::Rect{});
 
@@ -154,7 +156,9 @@ void CurveHost::ClearCustomTrackState()
 {
     LogWindow& w = win();
     if (w.screenCustomData) {
-        w.customTracksOn = false;
+        paint::DisplayOptions options = w.Options();
+        options.customTracksOn = false;
+        w.TakeOptions(options);
         w.customTrackCount = 0;
         w.customTracksWidth = 0;
         w.printCustomTrackWidth = 0;

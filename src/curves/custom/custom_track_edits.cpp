@@ -64,7 +64,5 @@ void CUSTOMDATA::EditTrackAtPoint(const gfx::Point& point)
     w.ApplyLogLayout(w.siteProfile, 0);
     w.BuildGridBitmaps();
     LayOutTracks();
-    if (w.rowHeight > 0)
-        w.visibleRows = (w.logRect.bottom - w.logTopY) / w.rowHeight;
     w.InvalidateWindow(true);
 }

@@ -10,7 +10,8 @@ void CustomTrackLayer::ExtendedRecordsRead(bool present)
     if (!present) {
         host_.screenCustomData.reset();
     } else if (!host_.screenCustomData) {
-        host_.screenCustomData = std::make_unique<CUSTOMDATA>(host_.win(), 0);
+        host_.screenCustomData =
+            std::make_unique<CUSTOMDATA>(host_.win(), host_.win().PageGeometry(), 0);
         host_.screenCustomData->Refresh();
     }
 }

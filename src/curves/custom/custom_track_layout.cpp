@@ -73,11 +73,12 @@ void CUSTOMDATA::LayOutTracks()
     w.colourBandRightX = 0;
 
     const double p = PrintFactor(w);
-    const int32_t screenStart = w.customAreaX < kLeastScreenStartX ? kScreenStartXFallback
-                                                                    : w.customAreaX;
+    const int32_t screenStart = geometry_.Tracks().customAreaX < kLeastScreenStartX
+                                    ? kScreenStartXFallback
+                                    : geometry_.Tracks().customAreaX;
     const int32_t printStart =
         w.printCustomAreaX + (w.pdfPrinter ? static_cast<int32_t>(0.4 * w.printWidthUnit) : 0);
-    const int32_t headingTop = w.logTopY - kHeadingRows * w.rowHeight;
+    const int32_t headingTop = geometry_.LogTopY() - kHeadingRows * geometry_.RowHeight();
 
     int32_t laidOut = CUSTCHARTCFGEX::kTracks;
     for (int i = 0; i < CUSTCHARTCFGEX::kTracks; ++i) {
@@ -109,7 +110,7 @@ void CUSTOMDATA::LayOutTracks()
         }
         if (!printing)
             w.customTrackHeaders[static_cast<std::size_t>(i)] =
-                gfx::Rect{entry.xLeft, headingTop, entry.xRight, w.logTopY};
+                gfx::Rect{entry.xLeft, headingTop, entry.xRight, geometry_.LogTopY()};
     }
     drawCount = laidOut;
     trackCount = laidOut;

@@ -25,9 +25,10 @@ std::string CurveHost::SurveyStationLine(const RECORD& record)
 int CurveHost::FormatSurveyStation(const RECORD* group, std::string& text, int32_t limitDepth)
 {
     const LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (group == nullptr)
         return 0;
-    const int32_t count = w.Request().scaleMode == 4 ? RecordsInRow(4, group[-1]) : 5;
+    const int32_t count = geometry.Request().scaleMode == 4 ? RecordsInRow(4, group[-1]) : 5;
     if (group[0].depth <= w.surveyStartDepth)
         return 0;
     for (int32_t k = 0; k < count; ++k) {

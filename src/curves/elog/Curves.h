@@ -16,6 +16,7 @@ namespace gfx {
 class Canvas;
 }
 namespace paint {
+class LogGeometry;
 struct PageRequest;
 }
 class LogWindow;
@@ -44,7 +45,7 @@ public:
     static constexpr int32_t kGammaScaleCount = 9;
     static constexpr int32_t kDefaultGammaScaleIndex = 4;
 
-    explicit Curves(LogWindow& window);
+    Curves(LogWindow& window, const paint::LogGeometry& geometry);
 
     // The pens and scales the curve tracks draw with on one device: the screen's follow its
     // track layout, the printer's are made for each print run from the printed layout, so a
@@ -172,5 +173,6 @@ private:
     std::optional<std::string> SetFileAside();
 
     LogWindow& window_;
+    const paint::LogGeometry& geometry_;
     std::string path_;                    // the file Load read
 };

@@ -5,6 +5,9 @@
 #include "curves/elog/CurveStrokes.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 struct CURVESCALE;
 
 // The porosity scales put value 0 five grid blocks left of their right end.
@@ -24,13 +27,14 @@ struct TrackEdges {
     int32_t firstGasBlocks = 0;           // the first gas track's alone
     int32_t logRight = 0;                 // the right end of the log
 };
-TrackEdges TrackEdgesOf(const LogWindow& window, bool printing);
+TrackEdges TrackEdgesOf(const LogWindow& window, const paint::LogGeometry& geometry, bool printing);
 
 // A plotting position in whole pixels, rounded; far-off and not-a-number positions are held
 // as the painters hold them.
 int32_t RoundedPixel(double position);
 
 // The gamma's wrap past the rate track's right edge; shaded in the off-scale gamma fill colour.
-TrackWrap GammaWrapOf(const LogWindow& window, bool printing, bool shaded);
+TrackWrap GammaWrapOf(const LogWindow& window, const paint::LogGeometry& geometry, bool printing,
+                      bool shaded);
 // A porosity's wrap past its scale's left edge, in from the scale's right end over grey.
 TrackWrap PorosityWrapOf(const CURVESCALE& scale);

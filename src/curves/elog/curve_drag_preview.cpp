@@ -18,13 +18,20 @@ int Curves::DrawDragPreview(gfx::Canvas& dc, int32_t feet, int32_t topDepth, int
     // with the drag surface's pen in its exclusive-or: the band of a wrap stays unshaded, as a
     // mask could not be taken back by the second drawing.
     const bool coarse = w.scaleMode == 3 || w.scaleMode == 4;
-    const Walk walk{CurveSamples::Curve(records, curve), base, coarse ? 0 : -1, feet - 1,
-                    w.logTopY, w.rowHeight, static_cast<float>(lastDepth), w.ScreenLogFoot(),
+    const Walk walk{CurveSamples::Curve(records, curve),
+                    base,
+                    coarse ? 0 : -1,
+                    feet - 1,
+                    geometry_.LogTopY(),
+                    geometry_.RowHeight(),
+                    static_cast<float>(lastDepth),
+                    w.ScreenLogFoot(),
                     w.scaleMode};
     const std::vector<gfx::Point> points =
         coarse ? AverageLinear(walk, screenTracks.gammaScale)
                : WalkFine(walk, screenTracks.gammaScale, FineRule::Plain);
     StrokeCurve(dc, points,
-                CurveStroke{dc.CurrentPen(), GammaWrapOf(w, false, false), false, 0, w.rowHeight});
+                CurveStroke{dc.CurrentPen(), GammaWrapOf(w, geometry_, false, false), false, 0,
+                            geometry_.RowHeight()});
     return 1;
 }

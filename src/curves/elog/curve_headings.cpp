@@ -91,7 +91,7 @@ void Curves::DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, in
     const LogWindow& w = window_;
     const bool printing = request.Printing();
     const TrackSet& tracks = printing ? printerTracks : screenTracks;
-    const TrackEdges e = TrackEdgesOf(w, printing);
+    const TrackEdges e = TrackEdgesOf(w, geometry_, printing);
     const int32_t start = printing ? y + h : w.ScreenLogFoot() + h;
     const auto shows = [&](int curve) {
         return request.SwitchOn(curve) && descriptors[static_cast<std::size_t>(curve)].hasData != 0;
@@ -112,7 +112,7 @@ void Curves::DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, in
 
     int32_t rateY = start;
     int32_t gasY = start;
-    if (w.altLayout) {
+    if (geometry_.AltLayout()) {
         // The alternative layout heads its rate and gas tracks too, the curves a row pair lower.
         const gfx::Pen rates = ItemPen(w, printing, colour_item::kRates);
         const std::size_t rateIndex = static_cast<std::size_t>(
@@ -191,7 +191,7 @@ void Curves::DrawHeadings(gfx::Canvas& dc, const paint::PageRequest& request, in
         out.SampleLines(tracks.pens[curve_value::kPhotoElectric], s.leftX, s.rightX, gasY + h);
         gasY += 2 * h;
     }
-    if (w.altLayout)
+    if (geometry_.AltLayout())
         gasY = start + 2 * h;
     for (const ResistivityHeading& r : kResistivityHeadings) {
         if (!shows(r.curve))

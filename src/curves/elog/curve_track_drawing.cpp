@@ -61,7 +61,7 @@ int Curves::DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32
         return 1;
     }
     if (screenPage)
-        feet = 2 * w.visibleRows;
+        feet = 2 * geometry_.VisibleRows();
 
     const bool coarse = request.Coarse();
     const std::optional<int32_t> bottom =
@@ -92,8 +92,9 @@ int Curves::DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32
             std::vector<gfx::Point> points =
                 coarse ? AverageLinear(walk, tracks.gammaScale)
                        : WalkFine(walk, tracks.gammaScale, FineRule::Gamma);
-            StrokeCurve(dc, points, copied(curve_value::kGamma, tracks.gammaScale.leftX,
-                                           GammaWrapOf(w, false, true)));
+            StrokeCurve(dc, points,
+                        copied(curve_value::kGamma, tracks.gammaScale.leftX,
+                               GammaWrapOf(w, geometry_, false, true)));
             if (screenPage)
                 w.hits.elogCurvePoints = std::move(points);
         }
@@ -110,8 +111,9 @@ int Curves::DrawTracks(gfx::Canvas& dc, const paint::PageRequest& request, int32
             std::vector<gfx::Point> points =
                 coarse ? AverageXrfGamma(walk, tracks.gammaScale)
                        : WalkFine(walk, tracks.gammaScale, FineRule::Gamma);
-            StrokeCurve(dc, points, copied(curve_value::kSpare, tracks.gammaScale.leftX,
-                                           GammaWrapOf(w, false, true)));
+            StrokeCurve(dc, points,
+                        copied(curve_value::kSpare, tracks.gammaScale.leftX,
+                               GammaWrapOf(w, geometry_, false, true)));
             if (screenPage)
                 w.hits.elogCurvePoints = std::move(points);
         }
@@ -181,8 +183,9 @@ void Curves::PrintGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t to
     const CURVESCALE& scale = printerTracks.gammaScale;
     const std::vector<gfx::Point> points =
         coarse ? AverageLinear(walk, scale) : WalkFine(walk, scale, FineRule::PrintedGamma);
-    StrokeCurve(dc, points, CurveStroke{printerTracks.pens[curve_value::kGamma],
-                                        GammaWrapOf(window_, true, true), false, scale.leftX, h});
+    StrokeCurve(dc, points,
+                CurveStroke{printerTracks.pens[curve_value::kGamma],
+                            GammaWrapOf(window_, geometry_, true, true), false, scale.leftX, h});
 }
 
 void Curves::PrintXrfGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t topDepth,
@@ -195,6 +198,7 @@ void Curves::PrintXrfGamma(gfx::Canvas& dc, int scaleMode, int32_t feet, int32_t
     const CURVESCALE& scale = printerTracks.gammaScale;
     const std::vector<gfx::Point> points =
         coarse ? AverageXrfGamma(walk, scale) : WalkFine(walk, scale, FineRule::PrintedGamma);
-    StrokeCurve(dc, points, CurveStroke{printerTracks.pens[curve_value::kSpare],
-                                        GammaWrapOf(window_, true, true), false, scale.leftX, h});
+    StrokeCurve(dc, points,
+                CurveStroke{printerTracks.pens[curve_value::kSpare],
+                            GammaWrapOf(window_, geometry_, true, true), false, scale.leftX, h});
 }

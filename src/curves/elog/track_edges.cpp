@@ -21,12 +21,13 @@ int32_t RoundedPixel(double position)
     return PixelFromPosition(std::round(position));
 }
 
-TrackEdges TrackEdgesOf(const LogWindow& w, bool printing)
+TrackEdges TrackEdgesOf(const LogWindow& w, const paint::LogGeometry& geometry, bool printing)
 {
+    const paint::TrackColumns tracks = geometry.Tracks();
     TrackEdges e;
-    e.rateBlocks = w.rateColumnCount;
-    e.gasBlocks = w.gasCellCount + w.gasExtraCellCount;
-    e.firstGasBlocks = w.gasCellCount;
+    e.rateBlocks = tracks.rateColumnCount;
+    e.gasBlocks = tracks.gasCellCount + tracks.gasExtraCellCount;
+    e.firstGasBlocks = tracks.gasCellCount;
     if (printing) {
         e.rateLeft = w.printRateTrackX;
         e.rateRight = w.printDepthTrackX;
@@ -37,20 +38,21 @@ TrackEdges TrackEdgesOf(const LogWindow& w, bool printing)
         e.logRight = w.printLogWidth;
         return e;
     }
-    e.rateLeft = w.rateTrackX;
-    e.rateRight = w.depthTrackX;
-    e.rateBlock = w.rateUnitWidth;
-    e.gasLeft = w.gasTrackX;
-    e.gasRight = w.gasTrackRight;
-    e.gasBlock = w.gasCellWidth;
-    e.logRight = w.logRect.right;
+    e.rateLeft = tracks.rateTrackX;
+    e.rateRight = tracks.depthTrackX;
+    e.rateBlock = tracks.rateUnitWidth;
+    e.gasLeft = tracks.gasTrackX;
+    e.gasRight = tracks.gasTrackRight;
+    e.gasBlock = tracks.gasCellWidth;
+    e.logRight = geometry.LogRect().right;
     return e;
 }
 
-TrackWrap GammaWrapOf(const LogWindow& w, bool printing, bool shaded)
+TrackWrap GammaWrapOf(const LogWindow& w, const paint::LogGeometry& geometry, bool printing,
+                      bool shaded)
 {
     // The curve comes back in just inside the rate track: a pixel on screen, ten on paper.
-    const TrackEdges e = TrackEdgesOf(w, printing);
+    const TrackEdges e = TrackEdgesOf(w, geometry, printing);
     TrackWrap wrap{1, e.rateLeft + (printing ? 10 : 1), e.rateRight, std::nullopt};
     if (shaded)
         wrap.shade = w.colourTable[colour_item::kOffScaleGammaFill].colour;

@@ -47,10 +47,10 @@ void PlaceWholeSpanFactor(CURVESCALE& scale)
 }
 
 // The scale of the kind on the standard track layout; false for a kind no scale answers.
-bool FillStandardScale(const Curves& c, Curves::TrackSet& t, const LogWindow& w, int trackKind,
-                       bool printing)
+bool FillStandardScale(const Curves& c, Curves::TrackSet& t, const LogWindow& w,
+                       const paint::LogGeometry& geometry, int trackKind, bool printing)
 {
-    const TrackEdges e = TrackEdgesOf(w, printing);
+    const TrackEdges e = TrackEdgesOf(w, geometry, printing);
     const double rb = e.rateBlock;
     const double gb = e.gasBlock;
     const double gasZero = e.gasLeft + e.gasBlocks * gb - kPorosityBlocksRightOfZero * gb;
@@ -92,7 +92,7 @@ bool FillStandardScale(const Curves& c, Curves::TrackSet& t, const LogWindow& w,
         if (printing && c.sonicFraction) {
             origin = right = e.rateRight;
             left = e.rateLeft;
-            block = TrackEdgesOf(w, false).gasBlock;
+            block = TrackEdgesOf(w, geometry, false).gasBlock;
         } else if (printing) {
             origin = gasZero;
             right = e.gasRight;
@@ -140,12 +140,12 @@ void RespanScale(CURVESCALE& scale, const ScaleSpan& span)
 
 void Curves::SetupTrackScale(int trackKind, int32_t rowHeight, int printing)
 {
-    if (window_.altLayout) {
+    if (geometry_.AltLayout()) {
         SetupAltTrackScale(trackKind, rowHeight, printing);
         return;
     }
     TrackSet& tracks = printing != 0 ? printerTracks : screenTracks;
-    if (FillStandardScale(*this, tracks, window_, trackKind, printing != 0))
+    if (FillStandardScale(*this, tracks, window_, geometry_, trackKind, printing != 0))
         TakePercentPorosities(*this, tracks, trackKind);
 }
 
@@ -154,9 +154,9 @@ void Curves::SetupAltTrackScale(int trackKind, int32_t, int printing)
     // The layouts lay out no porosity track or PE column of their own: the porosities and the PE
     // keep the standard tracks and take the alternative ranges.
     TrackSet& tracks = printing != 0 ? printerTracks : screenTracks;
-    if (!FillStandardScale(*this, tracks, window_, trackKind, printing != 0))
+    if (!FillStandardScale(*this, tracks, window_, geometry_, trackKind, printing != 0))
         return;
-    const TrackEdges e = TrackEdgesOf(window_, printing != 0);
+    const TrackEdges e = TrackEdgesOf(window_, geometry_, printing != 0);
     switch (trackKind) {
     case 2:
         RespanScale(tracks.densityScale, {-0.1f, 0.3f, -1});

@@ -11,6 +11,9 @@
 #include "wellfile/companions/BITRECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The bit record dialog ("Drevano Bit Record"): pages through the well's bit runs, fills
 // footage, hours on bottom and rate from the depth records and the size from the drilling data,
@@ -40,7 +43,7 @@ public:
     static constexpr int kSave = 212;
 
     // resourceId: the bit record dialog is resource 26, the only one there is.
-    BITDLG(LogWindow& owner, int resourceId);
+    BITDLG(LogWindow& owner, const paint::LogGeometry& geometry, int resourceId);
 
 protected:
     void SetupWindow() override;
@@ -81,6 +84,7 @@ private:
     void SaveToTextClicked();
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     // The bits, count_ of them in use and spare zeroed records after them.
     std::vector<BITRECORD> bits_;
     int count_ = 0;

@@ -207,7 +207,8 @@ void BITDLG::SaveToMemoClicked()
     LogWindow& w = owner_;
     const std::span<const BITRECORD> bits(bits_.data(), static_cast<std::size_t>(count_));
     const BITRECORD& bit = Current();
-    w.AddMemo(BitMemoText(bits, static_cast<std::size_t>(current_)), w.rateTrackX, 0, bit.depthIn);
+    w.AddMemo(BitMemoText(bits, static_cast<std::size_t>(current_)), geometry_.Tracks().rateTrackX,
+              0, bit.depthIn);
 }
 
 void BITDLG::SaveToTextClicked()

@@ -68,8 +68,8 @@ int32_t CorrectedDepthOut(int32_t depthIn, int32_t depthOut, int32_t currentDept
 
 } // namespace
 
-BITDLG::BITDLG(LogWindow& owner, int)
-    : ui::Dialog(DialogParent(owner.surface), kBitDialog), owner_(owner)
+BITDLG::BITDLG(LogWindow& owner, const paint::LogGeometry& geometry, int)
+    : ui::Dialog(DialogParent(owner.surface), kBitDialog), owner_(owner), geometry_(geometry)
 {
     for (const int id : {kNumber, kDepthIn, kDepthOut, kFeetDrilled, kHours, kAverageRop, kType,
                          kSize, kSerialNo})

@@ -10,6 +10,6 @@ constexpr int kBitRecordDialog = 26;
 
 void DataEntry::CmBitRecord()
 {
-    BITDLG dialog(win(), kBitRecordDialog);
+    BITDLG dialog(win(), win().PageGeometry(), kBitRecordDialog);
     dialog.Execute();
 }

@@ -76,7 +76,7 @@ void DescEdit::HandleKey(uint32_t key, int isCharacter)
         break;
     case ui::VK_RIGHT: {
         const bool pastPlateEdge =
-            plateFont_ && owner_.descriptionTrackX +
+            plateFont_ && geometry_.Tracks().descriptionTrackX +
                                   TextWidth(std::string_view(line).substr(
                                       0, static_cast<std::size_t>(caretColumn_) + 1)) >
                               pixelLimit_;
@@ -100,7 +100,7 @@ void DescEdit::TypeCharacter(uint32_t character)
     std::string& line = Line(currentLine_);
     const auto length = static_cast<int32_t>(line.size());
     const bool overPlateEdge =
-        plateFont_ && owner_.descriptionTrackX + TextWidth(line) > pixelLimit_;
+        plateFont_ && geometry_.Tracks().descriptionTrackX + TextWidth(line) > pixelLimit_;
     if (length >= currentLimit_ || overPlateEdge || ReadOnlyLine(currentLine_) || character > 0xFF) {
         ui::Beep();
         return;
@@ -115,7 +115,7 @@ void DescEdit::TypeCharacter(uint32_t character)
     }
     newLine_ = false;
     auto typed = static_cast<unsigned char>(character);
-    if (owner_.upperCaseDescriptions)
+    if (owner_.Options().upperCaseDescriptions)
         typed = static_cast<unsigned char>(std::toupper(typed));
     line.insert(line.begin() + caretColumn_, static_cast<char>(typed));
     ++caretColumn_;

@@ -55,8 +55,9 @@ std::string_view ShownPart(std::string_view text)
 
 } // namespace
 
-DescEdit::DescEdit(LogWindow& owner, std::span<RECORD> records)
-    : owner_(owner), records_(records), caret_(owner.windowServices, owner.surface != nullptr)
+DescEdit::DescEdit(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records)
+    : owner_(owner), geometry_(geometry), records_(records),
+      caret_(owner.windowServices, owner.surface != nullptr)
 {
 }
 
@@ -117,16 +118,18 @@ void DescEdit::Initialize()
     const LogWindow& w = owner_;
     oneInch_ = w.scaleMode == 3;
     plateFont_ = w.plateFontDescriptions;
-    spacing_ = w.rowHeight;
-    textX_ = w.descriptionTrackX + 2;
+    const paint::TrackColumns tracks = geometry_.Tracks();
+    const int32_t cw = geometry_.CharWidth();
+    spacing_ = geometry_.RowHeight();
+    textX_ = tracks.descriptionTrackX + 2;
     if (w.siteProfile == 12)
-        textX_ = w.descriptionTrackX + Trunc(0.8 * w.rowHeight);
-    pixelLimit_ = w.gasTrackX - w.descriptionTrackX - 12;
+        textX_ = tracks.descriptionTrackX + Trunc(0.8 * spacing_);
+    pixelLimit_ = tracks.gasTrackX - tracks.descriptionTrackX - 12;
     baseLimit_ = FiveInchLimit(w.siteProfile);
     if (oneInch_)
         baseLimit_ = 26;
     if (plateFont_) {
-        pixelLimit_ = w.descriptionUnits * w.charWidth + w.descriptionTrackX - 2 * w.charWidth;
+        pixelLimit_ = tracks.descriptionUnits * cw + tracks.descriptionTrackX - 2 * cw;
         baseLimit_ = oneInch_ && w.siteProfile == 60 ? 24 : 28;
     }
     pixelLimitReset_ = pixelLimit_;
@@ -155,7 +158,7 @@ void DescEdit::LoadFiveInchLines()
 {
     const LogWindow& w = owner_;
     const int32_t lineLimit = std::max(w.editRecordCount, 0);
-    int32_t y = w.logTopY + 4 * spacing_;
+    int32_t y = geometry_.LogTopY() + 4 * spacing_;
     std::size_t r = kFirstLineRecord;
     int32_t line = 0;
     for (; line < lineLimit; ++line) {
@@ -182,7 +185,7 @@ void DescEdit::LoadFiveInchLines()
 void DescEdit::LoadOneInchLines()
 {
     const LogWindow& w = owner_;
-    int32_t y = w.logTopY + spacing_;
+    int32_t y = geometry_.LogTopY() + spacing_;
     std::size_t r = plateFont_ ? kFirstPlateOneInchRecord : kFirstOneInchRecord;
     int32_t line = 0;
     for (;; ++line) {
@@ -198,7 +201,8 @@ void DescEdit::LoadOneInchLines()
         y += spacing_;
         if (LineText(line).empty())
             laidOutLine_ = line;
-        if (record.depth >= w.currentDepth || record.depth == 0 || y >= w.visibleBottomY - spacing_)
+        if (record.depth >= w.currentDepth || record.depth == 0 ||
+            y >= geometry_.VisibleBottomY() - spacing_)
             break;
         r += kRecordsPerOneInchRow;
     }

@@ -27,15 +27,15 @@ void DescEdit::PaintLines(gfx::Canvas& dc)
     dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
     // The one-inch rows above the first line are the log's own rows.
     if (!oneInch_ && records_.size() > 4 && ContextLine(records_[4])) {
-        dc.TextOut(textX_, w.logTopY + 2 * spacing_, FixedText(records_[4].description));
+        dc.TextOut(textX_, geometry_.LogTopY() + 2 * spacing_, FixedText(records_[4].description));
         if (ContextLine(records_[3]))
-            dc.TextOut(textX_, Trunc(w.logTopY + 0.5 * spacing_),
+            dc.TextOut(textX_, Trunc(geometry_.LogTopY() + 0.5 * spacing_),
                        FixedText(records_[3].description));
     }
     const auto known = static_cast<int32_t>(lines_.size());
     for (int32_t line = 0; line < known && line <= lineCount_ + 1; ++line) {
         const int32_t y = LineY(line);
-        if (y == kUnknownY || y <= w.logTopY || y >= w.visibleBottomY)
+        if (y == kUnknownY || y <= geometry_.LogTopY() || y >= geometry_.VisibleBottomY())
             continue;
         const std::string_view text = LineText(line);
         if (!text.empty())

@@ -54,7 +54,7 @@ void DataEntry::CmSaveEditor()
         return;
     }
     if (largeDescriptionBox) {
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+        RestoreDescriptionSwitch();
         return;
     }
     if (!SaveDescriptions())

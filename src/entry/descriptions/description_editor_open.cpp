@@ -79,6 +79,7 @@ std::optional<int32_t> AskDescriptionStart(LogWindow& w, int32_t proposed)
 void DataEntry::CmEditDescriptions()
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (w.scaleMode == 4) {
         ui::MessageBox("Rate Mode must be 5 Inch, or 1 Inch to enter descriptions", "");
         return;
@@ -102,23 +103,24 @@ void DataEntry::CmEditDescriptions()
         }
         largeDescriptionBox = false;
     }
-    savedDescriptionSwitch = w.trackSwitches[LogPainter::kSwitchDescriptions];
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    savedDescriptionSwitch = w.Options().trackSwitches[LogPainter::kSwitchDescriptions];
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     if (presetStartDepth) {
         start = nextDescriptionDepth;
     } else {
         const std::optional<int32_t> asked = AskDescriptionStart(w, nextDescriptionDepth);
         if (!asked) {
-            w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+            RestoreDescriptionSwitch();
             return;
         }
         start = *asked;
     }
 
     editorButtons.reset();
+    const int32_t descriptionX = geometry.Tracks().descriptionTrackX;
     editorButtons = std::make_unique<InPlaceEditorButtons>(
-        w, w.descriptionTrackX + w.rowHeight, w.descriptionTrackX + 15 * w.charWidth,
-        w.logTopY - 2 * w.rowHeight);
+        w, descriptionX + geometry.RowHeight(), descriptionX + 15 * geometry.CharWidth(),
+        geometry.LogTopY() - 2 * geometry.RowHeight());
     presetStartDepth = false;
     start = std::max(start, w.startDepth + 12);
     int32_t viewTop = largeDescriptionBox ? start : start - 10;
@@ -135,7 +137,7 @@ void DataEntry::CmEditDescriptions()
     }
     if (!ReadInPlaceWindow(firstIndex, count)) {
         editorButtons.reset();
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+        RestoreDescriptionSwitch();
         return;
     }
     w.windowTopDepth = viewTop;
@@ -145,20 +147,25 @@ void DataEntry::CmEditDescriptions()
     editorButtons->Show();
 
     const int32_t columns = DescriptionBoxColumns(w);
-    if (w.plateFontDescriptions)
-        w.upperCaseDescriptions = true;
+    if (w.plateFontDescriptions) {
+        paint::DisplayOptions options = w.Options();
+        options.upperCaseDescriptions = true;
+        w.TakeOptions(options);
+    }
     const gfx::Font boxFont = DescriptionBoxFont(w.plateFontDescriptions);
     const int32_t averageWidth = EditorFontMetrics(boxFont).averageCharWidth;
     if (!largeDescriptionBox || descriptionBox) {
-        descriptionEditor = std::make_unique<DescEdit>(w, std::span<RECORD>(inPlaceRecords));
+        descriptionEditor =
+            std::make_unique<DescEdit>(w, geometry, std::span<RECORD>(inPlaceRecords));
         w.descriptionEditorOpen = true;
         FocusLog(w);
         descriptionEditor->Initialize();
         return;
     }
     descriptionBox = std::make_unique<DescriptionBox>(
-        w, gfx::Rect{w.descriptionTrackX, w.logTopY, w.descriptionTrackX + columns * averageWidth,
-                     w.logTopY + (editRecordCount + 6) * w.rowHeight},
-        columns, boxFont, w.upperCaseDescriptions);
+        w,
+        gfx::Rect{descriptionX, geometry.LogTopY(), descriptionX + columns * averageWidth,
+                  geometry.LogTopY() + (editRecordCount + 6) * geometry.RowHeight()},
+        columns, boxFont, w.Options().upperCaseDescriptions);
     FillDescriptionBox();
 }

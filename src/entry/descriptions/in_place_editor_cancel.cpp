@@ -19,10 +19,16 @@ void DataEntry::CmCancelEditor()
         CloseDescriptionEditor(true);
 }
 
+void DataEntry::RestoreDescriptionSwitch()
+{
+    LogWindow& w = win();
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchDescriptions, savedDescriptionSwitch));
+}
+
 void DataEntry::CloseDescriptionEditor(bool restoreViewTop)
 {
     LogWindow& w = win();
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+    RestoreDescriptionSwitch();
     descriptionEditor->Caret().Destroy();
     if (editorButtons)
         editorButtons->Hide();
@@ -40,7 +46,7 @@ void DataEntry::CloseDescriptionEditor(bool restoreViewTop)
 void DataEntry::CloseDescriptionBox()
 {
     LogWindow& w = win();
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = savedDescriptionSwitch;
+    RestoreDescriptionSwitch();
     descriptionBox.reset();
     if (editorButtons)
         editorButtons->Hide();

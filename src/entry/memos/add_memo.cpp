@@ -63,12 +63,13 @@ DVMEMO* EditedMemo(LogWindow& w)
 
 bool PlacedInCustomTracks(const LogWindow& w, bool description, int32_t x)
 {
-    const int32_t customLeft = LogBands(w, w.customTracksOn).customLeft;
+    const int32_t customLeft = LogBands(w, w.Options().customTracksOn).customLeft;
     return !description && customLeft >= 1 && x > customLeft;
 }
 
 // A new memo after the last one of the list, looking like the last one or its template.
-DVMEMO& AppendMemo(LogWindow& w, std::string_view text, int32_t x, int32_t depth, bool description)
+DVMEMO& AppendMemo(LogWindow& w, const paint::LogGeometry& geometry, std::string_view text,
+                   int32_t x, int32_t depth, bool description)
 {
     DVMEMO memo;
     SetFixedText(memo.text, text.substr(0, std::min(text.size(), kNewMemoTextLimit)));
@@ -77,14 +78,14 @@ DVMEMO& AppendMemo(LogWindow& w, std::string_view text, int32_t x, int32_t depth
     int32_t fine = 0;
     memo.slot = w.PositionSlotFromX(x, fine);
     memo.slotOffset = fine;
-    memo.customXOffset = x - LogBands(w, w.customTracksOn).customLeft;
+    memo.customXOffset = x - LogBands(w, w.Options().customTracksOn).customLeft;
     memo.rectangle = 1;
     memo.visible = 1;
     memo.customX = PlacedInCustomTracks(w, description, x) ? 1 : 0;
     if (description) {
         memo.isDescription = 1;
         memo.rectangle = 0;
-        memo.slot = w.PositionSlotFromX(w.descriptionTrackX, fine);
+        memo.slot = w.PositionSlotFromX(geometry.Tracks().descriptionTrackX, fine);
     }
     memo.transparent = 1;
     memo.backColor = gfx::kWhite;
@@ -183,8 +184,9 @@ int DataEntry::AddMemo(std::string_view text, int32_t x, int32_t y, int32_t dept
 {
     using namespace add_memo;
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (depth == 0) {
-        depth = EvenRoundedDown(w.DepthFromY(y + w.rowHeight));
+        depth = EvenRoundedDown(geometry.DepthFromY(y + geometry.RowHeight()));
         if (depth < w.startDepth || depth > w.currentDepth) {
             if (RigClockRuns(w))
                 Journal(w, FormatText("Save Failed depth out of Range %d memo depth %d %s %s",
@@ -199,7 +201,7 @@ int DataEntry::AddMemo(std::string_view text, int32_t x, int32_t y, int32_t dept
 
     const bool description = w.drags.descriptionMemo;
     DVMEMO* edited = EditedMemo(w);
-    DVMEMO& memo = edited ? *edited : AppendMemo(w, text, x, depth, description);
+    DVMEMO& memo = edited ? *edited : AppendMemo(w, geometry, text, x, depth, description);
     if (edited) {
         SetFixedText(memo.text, text);
         memo.customX = PlacedInCustomTracks(w, description, x) ? 1 : 0;

@@ -43,26 +43,28 @@ void NormaliseMemo(const LogWindow& w, DVMEMO& memo)
 {
     const int32_t depth = memo.depth;
     memo.depth = depth + depth % 2;
-    if (!((w.upperCaseDescriptions && memo.isDescription) || w.siteProfile == 21))
+    if (!((w.Options().upperCaseDescriptions && memo.isDescription) || w.siteProfile == 21))
         return;
     const std::string upper = sys::UpperAscii(FixedText(memo.text));
     std::copy(upper.begin(), upper.end(), memo.text);
 }
 
-MemoPlacement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
+MemoPlacement PlaceMemo(const LogWindow& w, const paint::LogGeometry& geometry,
+                        const MemoPage& page, const DVMEMO& memo)
 {
     bool shown = memo.visible != 0;
     const int32_t columnX = page.columnX;
-    if (w.customTracksOn) {
-        if (!memo.customX && !memo.isDescription && columnX > 0 && columnX < w.customAreaX)
+    if (w.Options().customTracksOn) {
+        if (!memo.customX && !memo.isDescription && columnX > 0 &&
+            columnX < geometry.Tracks().customAreaX)
             shown = false;
     } else if (memo.slot > 20) {
         shown = false;
     }
     if (memo.isDescription) {
-        if (!w.SwitchOn(LogPainter::kSwitchMemoDescriptions) && columnX == 0)
+        if (!geometry.SwitchOn(LogPainter::kSwitchMemoDescriptions) && columnX == 0)
             shown = false;
-    } else if (!w.SwitchOn(LogPainter::kSwitchMemoNotes) || columnX > 0) {
+    } else if (!geometry.SwitchOn(LogPainter::kSwitchMemoNotes) || columnX > 0) {
         shown = false;
     }
     if (w.scaleMode == 3 || w.scaleMode == 4) {
@@ -79,14 +81,15 @@ MemoPlacement PlaceMemo(const LogWindow& w, const MemoPage& page, const DVMEMO& 
     return shown ? MemoPlacement::Shown : MemoPlacement::Hidden;
 }
 
-int32_t MemoX(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
+int32_t MemoX(const LogWindow& w, const paint::LogGeometry& geometry, const MemoPage& page,
+              const DVMEMO& memo)
 {
     if (memo.isDescription) {
-        if (page.columnX > 0 && w.customTracksOn)
+        if (page.columnX > 0 && w.Options().customTracksOn)
             return page.columnX + 2;
         if (page.printing && page.columnX == 0)
             return w.printDescriptionX + 2;
-        return w.descriptionTrackX + 2;
+        return geometry.Tracks().descriptionTrackX + 2;
     }
     const int32_t customXOffset = memo.customXOffset;
     if (customXOffset > 0 && page.columnX > 0)
@@ -98,11 +101,12 @@ int32_t MemoX(const LogWindow& w, const MemoPage& page, const DVMEMO& memo)
 StoredRect ToStoredRect(const gfx::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The memo's box, and where the mouse grabs it, while the table has room.
-void RecordHitAreas(LogWindow& w, DVMEMO& memo, const gfx::Rect& box)
+void RecordHitAreas(LogWindow& w, const paint::LogGeometry& geometry, DVMEMO& memo,
+                    const gfx::Rect& box)
 {
     if (w.memoHitCount >= DataEntry::kMemoHitRectCount)
         return;
-    const int32_t reach = kGrabRows * w.rowHeight;
+    const int32_t reach = kGrabRows * geometry.RowHeight();
     const gfx::Rect hit{box.left, box.top - kGrabAboveText, box.right, box.bottom};
     w.memoHitRects[static_cast<std::size_t>(w.memoHitCount++)] = hit;
     memo.grabRect = ToStoredRect({hit.left, hit.top, hit.right, hit.top + reach});
@@ -110,14 +114,15 @@ void RecordHitAreas(LogWindow& w, DVMEMO& memo, const gfx::Rect& box)
     memo.textRect = ToStoredRect(box);
 }
 
-Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t index)
+Flow DrawMemo(LogWindow& w, const paint::LogGeometry& geometry, gfx::Canvas& dc,
+              const MemoPage& page, std::size_t index)
 {
     DVMEMO& memo = w.memos[index];
     NormaliseMemo(w, memo);
     memo.grabRect = {};
     memo.cornerRect = {};
     memo.textRect = {};
-    const MemoPlacement placement = PlaceMemo(w, page, memo);
+    const MemoPlacement placement = PlaceMemo(w, geometry, page, memo);
     if (placement == MemoPlacement::Skipped)
         return Flow::Next;
     bool shown = placement == MemoPlacement::Shown;
@@ -128,7 +133,7 @@ Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t i
         dc.SetFont(page.printing ? w.CreateMemoPrintFont(memo) : ToFont(memo.font));
     const int32_t depth = memo.depth;
     const int32_t y0 = Trunc(page.originY + 1 - h * 0.5 + (depth - page.topDepth) * h / page.rowsPerStep);
-    int32_t x = MemoX(w, page, memo);
+    int32_t x = MemoX(w, geometry, page, memo);
     if (page.printing && x > page.rightLimit)
         shown = false;
     x = std::max(x, kSmallestMemoX);
@@ -140,7 +145,7 @@ Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t i
 
     const MemoLines laid = LayOutMemoText(dc, FixedText(memo.text), kMemoLinesShown);
     // The list is in depth order: nothing further down shows in the window.
-    if (page.screen && y0 >= w.visibleBottomY - h) {
+    if (page.screen && y0 >= geometry.VisibleBottomY() - h) {
         restore();
         return Flow::Stop;
     }
@@ -150,10 +155,11 @@ Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t i
                   lines <= 1 ? Trunc(y0 + 2 * lineHeight * 0.75)
                              : Trunc(y0 + (lines + 1) * lineHeight * 0.95)};
     if (page.screen) {
-        RecordHitAreas(w, memo, box);
-        box.bottom = std::min(box.bottom, w.visibleBottomY);
+        RecordHitAreas(w, geometry, memo, box);
+        box.bottom = std::min(box.bottom, geometry.VisibleBottomY());
     }
-    const bool boxOnPage = !page.screen || (box.top < w.visibleBottomY && x < page.rightLimit);
+    const bool boxOnPage =
+        !page.screen || (box.top < geometry.VisibleBottomY() && x < page.rightLimit);
     if (memo.rectangle && shown && boxOnPage) {
         const gfx::Brush brushBefore = dc.SetBrush(gfx::Brush::Solid(memo.backColor));
         dc.Rectangle(box);
@@ -175,7 +181,7 @@ Flow DrawMemo(LogWindow& w, gfx::Canvas& dc, const MemoPage& page, std::size_t i
             restore();
             return Flow::Stop;
         }
-        if (page.screen && y >= w.visibleBottomY - h)
+        if (page.screen && y >= geometry.VisibleBottomY() - h)
             break;
     }
     restore();
@@ -190,6 +196,7 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     if (memos.empty())
         return;
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     cutMemo = -1;
     cutMemoLine = -1;
     memoHitCount = 0;
@@ -201,13 +208,13 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
     page.h = h;
     page.originY = originY;
     page.columnX = columnX;
-    page.printing = w.Printing();
-    page.screen = !w.Printing() && !w.Request().ForImage();
+    page.printing = geometry.Request().Printing();
+    page.screen = !page.printing && !geometry.Request().ForImage();
     page.rowsPerStep = FeetPerRow(w.scaleMode);
-    page.topClip = w.Printing() ? 0 : w.logTopY - h;
-    page.rightLimit = w.Printing() ? w.printLogWidth : w.logWidth;
-    page.slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;
-    page.printScale = w.Printing() ? (w.printRowHeight / 10) * w.printFontScale : 1.0;
+    page.topClip = page.printing ? 0 : geometry.LogTopY() - h;
+    page.rightLimit = page.printing ? w.printLogWidth : geometry.Tracks().logWidth;
+    page.slotOffsetScale = w.Options().customTracksOn ? 0.88 : 1.0;
+    page.printScale = page.printing ? (w.printRowHeight / 10) * w.printFontScale : 1.0;
 
     const gfx::TextAlign alignBefore = dc.SetTextAlign({});
     const gfx::BkMode modeBefore = dc.SetBkMode(gfx::BkMode::Transparent);
@@ -217,7 +224,7 @@ void DataEntry::DrawMemos(gfx::Canvas& dc, int32_t topDepth, int32_t pageBottomY
         list[index].textRect = {};
     firstMemoInView = static_cast<int32_t>(index);
     for (; index < list.size(); ++index)
-        if (DrawMemo(w, dc, page, index) == Flow::Stop)
+        if (DrawMemo(w, geometry, dc, page, index) == Flow::Stop)
             break;
     dc.SetTextColor(gfx::kBlack);
     dc.SetTextAlign(alignBefore);

@@ -27,7 +27,7 @@ gfx::Font DataEntry::CreateMemoPrintFont(const DVMEMO& memo) const
         font.height = Trunc(scaled * (profile35 ? 1.05 : 1.15));
         font.width = 0;
     } else if (memo.isDescription) {
-        font.height = Trunc(scaled * (profile35 || w.upperCaseDescriptions ? 0.9 : 1.0));
+        font.height = Trunc(scaled * (profile35 || w.Options().upperCaseDescriptions ? 0.9 : 1.0));
     } else {
         font.height = Trunc(scaled * 0.8);
         font.width = 0;
@@ -46,7 +46,7 @@ int32_t DataEntry::DrawCarriedOverMemo(gfx::Canvas& dc, const DVMEMO& memo, int3
 
     int32_t y = w.largePrintPage ? Trunc(topY + h * 0.5) : topY;
     const double printScale = (w.printRowHeight / 10) * w.printFontScale;
-    const double slotOffsetScale = w.customTracksOn ? 0.88 : 1.0;
+    const double slotOffsetScale = w.Options().customTracksOn ? 0.88 : 1.0;
     const int32_t slotOffset = memo.slotOffset;
     int32_t left = Trunc(w.MemoSlotX(memo.slot) + slotOffset * printScale * slotOffsetScale);
     if (memo.isDescription)

@@ -9,6 +9,9 @@
 
 class DVEdit;
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 class QScrollBar;
 
 // The modeless note dialog: the logger picks a depth, types the record's note and its position
@@ -28,7 +31,7 @@ public:
     static constexpr int kSaveButton = 110;
     static constexpr int kDoneButton = 111;
 
-    explicit NoteDlg(LogWindow& owner);
+    NoteDlg(LogWindow& owner, const paint::LogGeometry& geometry);
 
     // Reads and shows the record at the depth in the depth box (its leaving the focus).
     void LoadRecord();
@@ -54,6 +57,7 @@ private:
     bool FieldMode() const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::array<RECORD, 10> records_{};    // the record shown is the first
     int32_t readCount_ = 2;
     int32_t minimumDepth_ = 0;

@@ -48,6 +48,7 @@ void CloseNoteEditorState(LogWindow& w)
 void DataEntry::OpenMultiLineNote()
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (LogHeldAgainstInPlaceEditor(w)) {
         ui::Beep();
         return;
@@ -83,19 +84,21 @@ void DataEntry::OpenMultiLineNote()
         return;
     }
     w.windowTopDepth = viewTop;
-    if (!editorButtons)
+    if (!editorButtons) {
+        const int32_t descriptionX = geometry.Tracks().descriptionTrackX;
         editorButtons = std::make_unique<InPlaceEditorButtons>(
-            w, w.descriptionTrackX + w.rowHeight, w.descriptionTrackX + 15 * w.charWidth,
-            w.logTopY - 3 * w.rowHeight);
+            w, descriptionX + geometry.RowHeight(), descriptionX + 15 * geometry.CharWidth(),
+            geometry.LogTopY() - 3 * geometry.RowHeight());
+    }
     w.inPlaceEditorOpen = true;
     w.entryDialogOpen = true;
     // The notes are typed on the five-inch rows, but for the one-inch layouts that keep theirs.
-    if (w.scaleMode >= 3 && !kOneInchNoteProfiles.Contains(w.siteProfile) && !w.altLayout)
+    if (w.scaleMode >= 3 && !kOneInchNoteProfiles.Contains(w.siteProfile) && !geometry.AltLayout())
         w.scaleMode = 2;
     w.InvalidateWindow(true);
     editorButtons->Show();
-    multiLineNoteEditor = std::make_unique<MultiNote>(w, std::span<RECORD>(inPlaceRecords),
-                                                      editRecordCount, position);
+    multiLineNoteEditor = std::make_unique<MultiNote>(
+        w, geometry, std::span<RECORD>(inPlaceRecords), editRecordCount, position);
     multiLineNoteEditor->Initialize();
 }
 

@@ -25,10 +25,10 @@ constexpr ProfileSet kLowFirstRowProfiles{{25}, {47}, {58}};
 
 } // namespace
 
-MultiNote::MultiNote(LogWindow& owner, std::span<RECORD> records, int32_t recordCount,
-                     int32_t notePosition)
-    : owner_(owner), records_(records), recordCount_(recordCount), notePosition_(notePosition),
-      caret_(owner.windowServices, owner.surface != nullptr)
+MultiNote::MultiNote(LogWindow& owner, const paint::LogGeometry& geometry,
+                     std::span<RECORD> records, int32_t recordCount, int32_t notePosition)
+    : owner_(owner), geometry_(geometry), records_(records), recordCount_(recordCount),
+      notePosition_(notePosition), caret_(owner.windowServices, owner.surface != nullptr)
 {
 }
 
@@ -38,11 +38,13 @@ void MultiNote::Initialize()
 {
     const LogWindow& w = owner_;
     const int32_t p = notePosition_;
-    const int32_t cw = w.charWidth;
+    const int32_t cw = geometry_.CharWidth();
     if (kLeftEdgeNoteProfiles.Contains(w.siteProfile)) {
         slotX_ = 2;
     } else if (w.flareAirPressureTrack) {
-        slotX_ = p > 9 ? w.gasCellWidth * (p - 10) * 5 + w.gasTrackX + 4 : cw * (5 * p + 1);
+        const paint::TrackColumns tracks = geometry_.Tracks();
+        slotX_ =
+            p > 9 ? tracks.gasCellWidth * (p - 10) * 5 + tracks.gasTrackX + 4 : cw * (5 * p + 1);
     } else {
         slotX_ = cw * (5 * p + 1) + (p > 13 ? 4 * cw : 0);
     }
@@ -51,14 +53,14 @@ void MultiNote::Initialize()
     const int32_t last = std::clamp(recordCount_ - 1, 0, static_cast<int32_t>(records_.size()) - 1);
     lastDepth_ = records_.empty() ? 0 : records_[static_cast<std::size_t>(last)].depth;
     currentRecord_ = kFirstNoteRecord;
-    rowHeight_ = w.rowHeight;
-    bottomLimit_ = w.visibleBottomY - rowHeight_;
+    rowHeight_ = geometry_.RowHeight();
+    bottomLimit_ = geometry_.VisibleBottomY() - rowHeight_;
     if (w.scaleMode == 3)
-        firstY_ = w.logTopY;
+        firstY_ = geometry_.LogTopY();
     else if (kLowFirstRowProfiles.Contains(w.siteProfile))
-        firstY_ = Trunc(3.5 * rowHeight_ + w.logTopY - 1);
+        firstY_ = Trunc(3.5 * rowHeight_ + geometry_.LogTopY() - 1);
     else
-        firstY_ = w.logTopY + 4 * rowHeight_ + 1;
+        firstY_ = geometry_.LogTopY() + 4 * rowHeight_ + 1;
     currentY_ = firstY_;
     caretColumn_ = static_cast<int32_t>(Note().size());
     eraseWidth_ = 10 * caretColumn_ + 2;
@@ -84,14 +86,14 @@ void MultiNote::SetNote(std::string_view text)
 
 int32_t MultiNote::TextWidth(std::string_view text) const
 {
-    return EditorTextExtent(owner_.altLayout ? owner_.dataFont : owner_.labelFont, text).cx;
+    return EditorTextExtent(geometry_.AltLayout() ? owner_.dataFont : owner_.labelFont, text).cx;
 }
 
 // In the compact layout a note at position 0 must end before the rate track's grid.
 bool MultiNote::PastRateTrackLimit() const
 {
-    return notePosition_ == 0 && owner_.altLayout &&
-           owner_.rateTrackX - 2 * owner_.charWidth < caretExtent_;
+    return notePosition_ == 0 && geometry_.AltLayout() &&
+           geometry_.Tracks().rateTrackX - 2 * geometry_.CharWidth() < caretExtent_;
 }
 
 int32_t MultiNote::RecordStep() const
@@ -178,7 +180,7 @@ void MultiNote::TypeCharacter(uint32_t character)
         return;
     }
     auto typed = static_cast<unsigned char>(character);
-    if (owner_.upperCaseDescriptions)
+    if (owner_.Options().upperCaseDescriptions)
         typed = static_cast<unsigned char>(std::toupper(typed));
     std::string note(Note());
     note.insert(note.begin() + caretColumn_, static_cast<char>(typed));

@@ -11,7 +11,7 @@
 void MultiNote::PaintLine(gfx::Canvas& dc)
 {
     const LogWindow& w = owner_;
-    const bool compact = w.altLayout;
+    const bool compact = geometry_.AltLayout();
     const int32_t right = slotX_ + std::max(eraseWidth_, caretExtent_ + 2) + 2;
     const int32_t top = compact ? currentY_ : currentY_ - 1;
     const int32_t bottom = Trunc(currentY_ + (compact ? 1.3 : 1.8) * rowHeight_);

@@ -32,6 +32,7 @@ bool ReadOwnWellSettings(const LogWindow& w, WELLSETTINGS& record)
 void DataEntry::CmAddNote()
 {
     LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     if (w.las.dataTextWindow || w.las.elogTextWindow || noteDialog || w.entryDialogOpen ||
         MouseDragOnLog(w)) {
         ui::Beep();
@@ -47,17 +48,18 @@ void DataEntry::CmAddNote()
 
     WELLSETTINGS settings;
     (void)ReadOwnWellSettings(w, settings);
+    const paint::TrackColumns tracks = geometry.Tracks();
     int32_t x = settings.noteDialogPosition[0];
     if (x <= kUnsetPlace)
-        x = w.rateTrackX;
-    if (x > w.logWidth)
-        x = w.logWidth - 5 * w.rowHeight;
-    auto* dialog = new NoteDlg(w);
+        x = tracks.rateTrackX;
+    if (x > tracks.logWidth)
+        x = tracks.logWidth - 5 * geometry.RowHeight();
+    auto* dialog = new NoteDlg(w, geometry);
     noteDialog = dialog;
     dialog->Create();
     int32_t y = settings.noteDialogPosition[1];
-    if (y <= kUnsetPlace || y > w.visibleBottomY)
-        y = w.visibleBottomY - dialog->Window()->frameGeometry().height();
+    if (y <= kUnsetPlace || y > geometry.VisibleBottomY())
+        y = geometry.VisibleBottomY() - dialog->Window()->frameGeometry().height();
     dialog->Window()->hide();
     dialog->Window()->setAttribute(Qt::WA_ShowWithoutActivating);
     dialog->Window()->move(x, y);

@@ -57,8 +57,8 @@ int32_t EvenBelow(int32_t depth)
 
 } // namespace
 
-NoteDlg::NoteDlg(LogWindow& owner)
-    : ui::Dialog(DialogParent(owner.surface), kNoteDialog), owner_(owner),
+NoteDlg::NoteDlg(LogWindow& owner, const paint::LogGeometry& geometry)
+    : ui::Dialog(DialogParent(owner.surface), kNoteDialog), owner_(owner), geometry_(geometry),
       depthEdit_(new DVEdit(*this, kDepthEdit, kDepthLimit)),
       noteEdit_(new DVEdit(*this, kNoteEdit, kNoteLimit)),
       positionEdit_(new DVEdit(*this, kPositionEdit, kPositionLimit)),
@@ -213,8 +213,8 @@ void NoteDlg::SaveNote()
             return;
     }
     const int32_t rowsDown = (currentDepth_ - w.windowTopDepth) / 2 - 2;
-    const int32_t bandBottom = w.logTopY + w.rowHeight * (rowsDown + 3);
-    if (bandBottom < w.visibleBottomY + w.rowHeight)
+    const int32_t bandBottom = geometry_.LogTopY() + geometry_.RowHeight() * (rowsDown + 3);
+    if (bandBottom < geometry_.VisibleBottomY() + geometry_.RowHeight())
         w.InvalidateWindow(true);
 
     editable_ = true;

@@ -22,8 +22,9 @@ constexpr int kWalkGasSlot = 7;           // the walk jumps to the gas track aft
 void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
 {
     const LogWindow& w = win();
+    const paint::LogGeometry& geometry = w.PageGeometry();
     const uint16_t profile = w.siteProfile;
-    const int32_t y = w.logTopY + 2 * w.rowHeight;
+    const int32_t y = geometry.LogTopY() + 2 * geometry.RowHeight();
     dc.Save();
     dc.SetTextColor(gfx::kRed);
     dc.SetTextAlign({gfx::HAlign::Center, gfx::VAlign::Baseline});
@@ -32,11 +33,12 @@ void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
     int first = 0;
     std::array<int, 22> sequence{};
     std::iota(sequence.begin(), sequence.end(), 0);
-    if (w.alternateFormat && !kOwnOrderProfiles.Contains(profile) && !w.altLayout)
+    if (w.Options().alternateFormat && !kOwnOrderProfiles.Contains(profile) &&
+        !geometry.AltLayout())
         sequence = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 10, 11, 12, 13, 21};
     else if (w.flareAirPressureTrack)
         count = 20;
-    else if (w.altLayout)
+    else if (geometry.AltLayout())
         first = 1;
     if (kWideRulerProfiles.Contains(profile)) {
         first = 1;
@@ -46,16 +48,17 @@ void DataEntry::DrawNoteRuler(gfx::Canvas& dc)
     const bool walking =
         kWalkingProfiles.Contains(profile) || (profile == 136 && !w.wideGasTrack);
     if (walking) {
-        int32_t x = w.rateTrackX;
+        const paint::TrackColumns tracks = geometry.Tracks();
+        int32_t x = tracks.rateTrackX;
         for (int k = 0; k < count; ++k) {
             const int v = sequence[static_cast<std::size_t>(k)];
             dc.TextOut(x, y, FormatText("%d", v));
             if (v == kWalkGasSlot)
-                x = w.gasTrackX;
+                x = tracks.gasTrackX;
             else if (v > kWalkGasSlot)
-                x += 5 * w.gasCellWidth;
+                x += 5 * tracks.gasCellWidth;
             else
-                x += 5 * w.charWidth;
+                x += 5 * geometry.CharWidth();
         }
     } else {
         for (int k = first; k < count; ++k)

@@ -11,6 +11,9 @@
 #include "wellfile/settings/WELLSETTINGS.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The shared flow of the record-entry commands: refuse while something else holds the log, take
 // a start depth, copy a window of depth records out of the record file, put the log at a scale
@@ -18,7 +21,8 @@ class LogWindow;
 // painted from it, write it back on Done, then give the view back and pass the change on.
 class DataEntrySession {
 public:
-    DataEntrySession(LogWindow& window, const EntryCommand& command);
+    DataEntrySession(LogWindow& window, const paint::LogGeometry& geometry,
+                     const EntryCommand& command);
     void Run();
 
 private:
@@ -41,6 +45,7 @@ private:
     void Journal(const char* format, bool withStart);
 
     LogWindow& w_;
+    const paint::LogGeometry& geometry_;
     const EntryCommand& command_;
     int32_t savedTop_ = 0;
     int savedScale_ = 0;

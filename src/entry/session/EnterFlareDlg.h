@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The flare entry: the flare length of each record typed record after record from the start depth
 // down, each accepted value drawn at once on the log's flare track. It edits the caller's record
@@ -24,7 +27,7 @@ public:
     static constexpr int kGainLoss = 109;
     static constexpr int kTextLabel = 110;
 
-    EnterFlareDlg(LogWindow& owner, std::span<RECORD> records);
+    EnterFlareDlg(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records);
 
     // The key step of the value edit: VK_RETURN with the typed line, VK_UP, VK_DOWN.
     void HandleEntryKey(const std::string& text, std::uint32_t key);
@@ -41,6 +44,7 @@ private:
     void DrawEnteredRow(uint16_t flare);
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     int mode_ = 0;
     int32_t startDepth_ = 0;

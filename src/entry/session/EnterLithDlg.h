@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The lithology entry: the lithology text of the records typed from the start depth down, one
 // record per Enter on the five-inch logs and one 10-ft row of five records per Enter on the
@@ -21,7 +24,7 @@ public:
     static constexpr int kPrompt = 2002;
     static constexpr int kPrevious = 2003;
 
-    EnterLithDlg(LogWindow& owner, std::span<RECORD> records);
+    EnterLithDlg(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records);
 
     // The key step of the edit: VK_RETURN with the typed line, VK_UP, VK_DOWN.
     void KeyStep(std::uint32_t key, const std::string& line);
@@ -49,6 +52,7 @@ private:
     void DrawRow(int rowStart);
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     int cursor_ = 6;
     int32_t firstDepth_ = 0;

@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The drilling-rate entry: the rate of each foot typed with the Enter key alone, record after
 // record from the start depth down, and the rate curve redrawn as each record is completed.
@@ -21,7 +24,7 @@ public:
     static constexpr int kList = 111;
 
     // records: the session's window from its second record, so record k - 1 lies above record k.
-    EnterRateDlg(LogWindow& owner, std::span<RECORD> records);
+    EnterRateDlg(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records);
 
     // The key step of the edit: VK_RETURN with the typed line, VK_UP, VK_DOWN.
     void KeyStep(std::uint32_t key, const std::string& line);
@@ -42,6 +45,7 @@ private:
     float Shown(float minutesPerFoot) const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     float maxRate_ = 100.0f;
     int32_t firstDepth_ = 0;

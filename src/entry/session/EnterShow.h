@@ -10,6 +10,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The show entry: porosity, fluorescence, cut and the calcimeter or hardness percentage typed
 // record after record from the start depth down, one column at a time, each column with its own
@@ -29,7 +32,7 @@ public:
     enum Column { Por = 0, Flu = 1, Cut = 2, HdCa = 3 };
 
     // records: the session's window; typing starts on its seventh record.
-    EnterShow(LogWindow& owner, std::span<RECORD> records);
+    EnterShow(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records);
 
     // The key step of the edit: VK_RETURN with the typed line, VK_UP, VK_DOWN.
     void KeyStep(std::uint32_t key, const std::string& line);
@@ -60,6 +63,7 @@ private:
     bool NumericVariant() const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     std::array<int, 4> cursors_{};
     int32_t firstDepth_ = 0;

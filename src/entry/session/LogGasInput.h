@@ -10,6 +10,9 @@
 #include "wellfile/settings/WELLSETTINGS.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 
 // The gas, mud weight and custom value entry. In the gas series mode each record takes its gases
 // one entry after another (the measured total first, or C1 on with the total computed), from the
@@ -36,7 +39,8 @@ public:
     static constexpr int kEdit = 2008;
 
     // records: the session's window; typing starts on its seventh record.
-    LogGasInput(LogWindow& owner, std::span<RECORD> records, WELLSETTINGS& settings);
+    LogGasInput(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records,
+                WELLSETTINGS& settings);
 
     // The key step of the edit: VK_RETURN with the typed line, VK_LEFT, VK_UP, VK_DOWN, VK_ADD.
     void KeyStep(std::uint32_t key, const std::string& line);
@@ -80,6 +84,7 @@ private:
     void ComputeTotal(RECORD& record) const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     WELLSETTINGS& settings_;
     int mode_ = 0;

@@ -8,6 +8,9 @@
 #include "wellfile/records/RECORD.h"
 
 class LogWindow;
+namespace paint {
+class LogGeometry;
+}
 struct NumberBox;
 
 // The temperature and shale entry over the session's record window. The mode names the command
@@ -23,7 +26,8 @@ public:
     static constexpr int kShale = 105;
     static constexpr int kEdit = 2012;
 
-    RichEnter(LogWindow& owner, std::span<RECORD> records, int mode);
+    RichEnter(LogWindow& owner, const paint::LogGeometry& geometry, std::span<RECORD> records,
+              int mode);
 
     // The key step of the edit: VK_RETURN with the typed line, VK_UP, VK_DOWN, VK_ADD.
     void KeyStep(std::uint32_t key, const std::string& line);
@@ -50,6 +54,7 @@ private:
     int LastCursor() const;
 
     LogWindow& owner_;
+    const paint::LogGeometry& geometry_;
     std::span<RECORD> records_;
     int temperatureCursor_ = 6;
     int shaleCursor_ = 6;

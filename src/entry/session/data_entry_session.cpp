@@ -35,8 +35,9 @@ constexpr int32_t kHighestGasEntryCount = 8;
 
 } // namespace
 
-DataEntrySession::DataEntrySession(LogWindow& window, const EntryCommand& command)
-    : w_(window), command_(command)
+DataEntrySession::DataEntrySession(LogWindow& window, const paint::LogGeometry& geometry,
+                                   const EntryCommand& command)
+    : w_(window), geometry_(geometry), command_(command)
 {
 }
 
@@ -82,7 +83,7 @@ bool DataEntrySession::Refused()
         ui::MessageBox("GAS EDITS SHOULD BE DONE ON THE VERTICAL LOG\nBEFORE CREATING THE TVD LOG. "
                        "ALL EDITS WILL BE LOST\nIF TVD LOG IS CREATED AGAIN. ",
                        "");
-    if (command_.trackSwitch >= 0 && !w_.SwitchOn(command_.trackSwitch)) {
+    if (command_.trackSwitch >= 0 && !geometry_.SwitchOn(command_.trackSwitch)) {
         ui::MessageBox(command_.switchOffMessage, "");
         return true;
     }
@@ -237,14 +238,14 @@ void DataEntrySession::RunDialog()
         w_.scaleMode = 1;
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        SavedOnDone<EnterRateDlg> dialog(saving(kRateFields), w_, window.subspan(1));
+        SavedOnDone<EnterRateDlg> dialog(saving(kRateFields), w_, geometry_, window.subspan(1));
         outcome = {dialog.Execute(), kRateFields, false};
         break;
     }
     case EntryKind::Shows: {
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        SavedOnDone<EnterShow> dialog(saving(kShowFields), w_, window);
+        SavedOnDone<EnterShow> dialog(saving(kShowFields), w_, geometry_, window);
         outcome = {dialog.Execute(), kShowFields, false};
         break;
     }
@@ -254,7 +255,7 @@ void DataEntrySession::RunDialog()
         w_.InvalidateWindow(true);
         if (w_.surface)
             w_.surface->Widget().repaint();
-        SavedOnDone<LogGasInput> dialog(saving(kGasFields), w_, window, settings_);
+        SavedOnDone<LogGasInput> dialog(saving(kGasFields), w_, geometry_, window, settings_);
         outcome = {dialog.Execute(), kGasFields, false};
         break;
     }
@@ -263,7 +264,8 @@ void DataEntrySession::RunDialog()
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
         const int mode = command_.kind == EntryKind::Temperatures ? 1 : 2;
-        SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, window, mode);
+        SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, geometry_, window,
+                                      mode);
         outcome = {dialog.Execute(), kTemperatureAndShaleFields, false};
         break;
     }
@@ -271,18 +273,19 @@ void DataEntrySession::RunDialog()
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
         if (OneOf(w_.siteProfile, {4, 11, 64}) && w_.wellSettings.sandShaleOnly != 0) {
-            SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, window, 0);
+            SavedOnDone<RichEnter> dialog(saving(kTemperatureAndShaleFields), w_, geometry_, window,
+                                          0);
             outcome = {dialog.Execute(), kTemperatureAndShaleFields, false};
             break;
         }
-        SavedOnDone<EnterLithDlg> dialog(saving(kLithologyFields), w_, window);
+        SavedOnDone<EnterLithDlg> dialog(saving(kLithologyFields), w_, geometry_, window);
         outcome = {dialog.Execute(), kLithologyFields, true};
         break;
     }
     case EntryKind::Flare: {
         w_.InvalidateWindow(true);
         w_.entryDialogOpen = true;
-        SavedOnDone<EnterFlareDlg> dialog(saving(kFlareFields), w_, window);
+        SavedOnDone<EnterFlareDlg> dialog(saving(kFlareFields), w_, geometry_, window);
         outcome = {dialog.Execute(), kFlareFields, false};
         break;
     }

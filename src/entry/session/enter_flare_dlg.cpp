@@ -59,8 +59,10 @@ constexpr NumberBox kFlareLengthBox = {EnterFlareDlg::kValue, "Flare length", 0,
 
 } // namespace
 
-EnterFlareDlg::EnterFlareDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner.surface), kFlareDialog), owner_(owner), records_(records)
+EnterFlareDlg::EnterFlareDlg(LogWindow& owner, const paint::LogGeometry& geometry,
+                             std::span<RECORD> records)
+    : ui::Dialog(DialogParent(owner.surface), kFlareDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     new FlareEdit(owner, *this, [this](std::uint32_t key, const std::string& line) {
         HandleEntryKey(line, key);
@@ -75,7 +77,7 @@ EnterFlareDlg::EnterFlareDlg(LogWindow& owner, std::span<RECORD> records)
 void EnterFlareDlg::SetupWindow()
 {
     current_ = kFirstEntryRecord;
-    currentY_ = owner_.logTopY + (kFirstEntryRecord - 1) * owner_.rowHeight;
+    currentY_ = geometry_.LogTopY() + (kFirstEntryRecord - 1) * geometry_.RowHeight();
     mode_ = 0;
     Show(kGainLoss, false);
     Show(kAirPressure, false);
@@ -119,13 +121,13 @@ void EnterFlareDlg::CmMode()
     else
         mode_ = 3;
     current_ = kFirstEntryRecord;
-    currentY_ = owner_.logTopY + (kFirstEntryRecord - 1) * owner_.rowHeight;
+    currentY_ = geometry_.LogTopY() + (kFirstEntryRecord - 1) * geometry_.RowHeight();
     ShowCurrent();
 }
 
 void EnterFlareDlg::HandleEntryKey(const std::string& text, std::uint32_t key)
 {
-    const int32_t h = owner_.rowHeight;
+    const int32_t h = geometry_.RowHeight();
     // The window's last record stays free: the painters read the record after a row.
     const bool windowEnd = current_ + 1 >= static_cast<int>(records_.size()) - 1;
     const RECORD& previous = records_[current_ - 1];
@@ -175,18 +177,20 @@ void EnterFlareDlg::HandleEntryKey(const std::string& text, std::uint32_t key)
 
 void EnterFlareDlg::DrawEnteredRow(uint16_t flare)
 {
-    const int32_t width = kFlareTrackGasCells * owner_.gasCellWidth;
-    const int32_t x = owner_.gasTrackRight - width;
+    const paint::TrackColumns tracks = geometry_.Tracks();
+    const int32_t h = geometry_.RowHeight();
+    const int32_t width = kFlareTrackGasCells * tracks.gasCellWidth;
+    const int32_t x = tracks.gasTrackRight - width;
     owner_.DrawOnClient([&](gfx::Canvas& dc) {
         // The flare area only ever widens as it is drawn: a nil flare needs the grid back first.
         if (flare == 0)
             owner_.BlitGridBand(dc, kFlareGasGridBand, currentY_, x, 0);
         if (owner_.flareAirPressureTrack) {
-            owner_.DrawFlareDragSegment(dc, &records_[current_ - 1], owner_.rowHeight, currentY_);
+            owner_.DrawFlareDragSegment(dc, &records_[current_ - 1], h, currentY_);
             return;
         }
         owner_.DrawFlareTrack(dc, &records_[kFlareDrawFromRecord], current_ - kFlareDrawFromRecord,
-                              owner_.rowHeight, owner_.logTopY + kFlareDrawFromRecord * owner_.rowHeight,
-                              x, width, kFlareUnitsPerCell * static_cast<float>(width), 0);
+                              h, geometry_.LogTopY() + kFlareDrawFromRecord * h, x, width,
+                              kFlareUnitsPerCell * static_cast<float>(width), 0);
     });
 }

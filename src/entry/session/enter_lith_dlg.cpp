@@ -40,8 +40,10 @@ constexpr std::size_t kTextLimit = 29;
 
 } // namespace
 
-EnterLithDlg::EnterLithDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner.surface), kLithDialog), owner_(owner), records_(records)
+EnterLithDlg::EnterLithDlg(LogWindow& owner, const paint::LogGeometry& geometry,
+                           std::span<RECORD> records)
+    : ui::Dialog(DialogParent(owner.surface), kLithDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     SetTextLimit(kEdit, 40);
     new DVInpEdit(owner, *this,
@@ -65,7 +67,7 @@ void EnterLithDlg::SetupWindow()
     // The page draws the window's rows from its second record on: the cursor's row is the one
     // that holds it (on the one-inch log five records further down is one row further down).
     const int row = OneInch() ? (cursor_ - 1) / kOneInchRowRecords : cursor_ - 1;
-    rowY_ = owner_.logTopY + row * owner_.rowHeight;
+    rowY_ = geometry_.LogTopY() + row * geometry_.RowHeight();
     SetCaption("Enter Lithology");
     ShowPrompt();
     Show(kSetDefaultButton, false);
@@ -85,7 +87,7 @@ void EnterLithDlg::ShowPrompt()
 {
     const RECORD& cursor = records_[cursor_];
     const int32_t depth = cursor.depth;
-    if (depth == 0 || depth > owner_.currentDepth || rowY_ >= owner_.visibleBottomY)
+    if (depth == 0 || depth > owner_.currentDepth || rowY_ >= geometry_.VisibleBottomY())
         SetText(kPrompt, "Depth Out Or Range");
     else
         SetText(kPrompt, FormatText("Enter lith for %5d to %5d", depth - 2,
@@ -115,14 +117,14 @@ void EnterLithDlg::Up()
         --cursor_;
     else if (records_[cursor_].depth > firstDepth_ + 50)
         cursor_ -= kOneInchRowRecords;
-    rowY_ -= owner_.rowHeight;
+    rowY_ -= geometry_.RowHeight();
     --owner_.rowsDrawn;
 }
 
 void EnterLithDlg::Down()
 {
     const int32_t depth = records_[cursor_].depth;
-    if (depth == 0 || depth > owner_.currentDepth || rowY_ >= owner_.visibleBottomY) {
+    if (depth == 0 || depth > owner_.currentDepth || rowY_ >= geometry_.VisibleBottomY()) {
         ui::Beep();
         return;
     }
@@ -130,7 +132,7 @@ void EnterLithDlg::Down()
         ++cursor_;
     else if (depth < owner_.lithologyEndDepth + 10)
         cursor_ += kOneInchRowRecords;
-    rowY_ += owner_.rowHeight;
+    rowY_ += geometry_.RowHeight();
     ++owner_.rowsDrawn;
 }
 
@@ -154,14 +156,14 @@ void EnterLithDlg::StoreShaleValue(RECORD& record)
     gfx::Bitmap unused(1, 1);
     gfx::Canvas dc(unused);
     record.fileFlagOrSandShale =
-        owner_.PaintLithologyRow(dc, record, owner_.rowHeight, rowY_, false, true);
+        owner_.PaintLithologyRow(dc, record, geometry_.RowHeight(), rowY_, false, true);
 }
 
 void EnterLithDlg::Enter(std::string line)
 {
     const int rowStart = cursor_;
     const int32_t depth = records_[cursor_].depth;
-    if (depth == 0 || depth > owner_.lithologyEndDepth || rowY_ >= owner_.visibleBottomY) {
+    if (depth == 0 || depth > owner_.lithologyEndDepth || rowY_ >= geometry_.VisibleBottomY()) {
         ui::Beep();
         return;
     }
@@ -195,13 +197,13 @@ void EnterLithDlg::Enter(std::string line)
     if (!OneInch())
         ++cursor_;
     ++owner_.lithologyEntryCount;
-    rowY_ += owner_.rowHeight;
+    rowY_ += geometry_.RowHeight();
 }
 
 void EnterLithDlg::DrawRow(int rowStart)
 {
-    const int32_t h = owner_.rowHeight;
-    const int row = (rowY_ - owner_.logTopY) / std::max(h, 1);
+    const int32_t h = geometry_.RowHeight();
+    const int row = (rowY_ - geometry_.LogTopY()) / std::max(h, 1);
     const int above = rowStart - (OneInch() ? kOneInchRowRecords : 1);
     owner_.DrawOnClient([&](gfx::Canvas& dc) {
         // The painter draws a row's top edge from the kinds of the row above it, and its pattern

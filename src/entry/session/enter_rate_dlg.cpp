@@ -34,8 +34,10 @@ constexpr int kFirstRateEntryRecord = 5;
 
 } // namespace
 
-EnterRateDlg::EnterRateDlg(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), records_(records)
+EnterRateDlg::EnterRateDlg(LogWindow& owner, const paint::LogGeometry& geometry,
+                           std::span<RECORD> records)
+    : ui::Dialog(DialogParent(owner.surface), kRateDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     new DVRateEdit(owner, *this,
                    [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });
@@ -45,10 +47,10 @@ void EnterRateDlg::SetupWindow()
 {
     Show(kList, false);
     lastDepth_ = owner_.currentDepth;
-    if (owner_.rateFeetPerHour)
+    if (owner_.Options().rateFeetPerHour)
         maxRate_ = 2000.0f;
     firstDepth_ = records_[kFirstRateEntryRecord].depth;
-    rowY_ = owner_.logTopY + kFirstRateEntryRecord * owner_.rowHeight;
+    rowY_ = geometry_.LogTopY() + kFirstRateEntryRecord * geometry_.RowHeight();
     foot_ = 0;
     SetCaption("Enter Rates");
     cursor_ = kFirstRateEntryRecord;
@@ -69,7 +71,7 @@ bool EnterRateDlg::CanClose()
 
 float EnterRateDlg::Shown(float minutesPerFoot) const
 {
-    if (!owner_.rateFeetPerHour)
+    if (!owner_.Options().rateFeetPerHour)
         return minutesPerFoot;
     return minutesPerFoot > 0 ? 60.0f / minutesPerFoot : kNoRateFeetPerHour;
 }
@@ -80,13 +82,14 @@ void EnterRateDlg::ShowPrompts()
     const RECORD& above = records_[cursor_ - 1];
     const int32_t d = cursor.depth;
     const int32_t p = above.depth;
-    const char* unit = owner_.rateFeetPerHour ? "Ft/Hr" : "Min/Ft";
+    const char* unit = owner_.Options().rateFeetPerHour ? "Ft/Hr" : "Min/Ft";
     SetText(kPrompt,
             FormatText("Enter %s Rates for %5d TO %5d Now.. Press enter after each entry  (%s)",
                        "1 ft", d - 2, d - 1, unit));
     const float first = Shown(above.drillRateShallowFoot);
     const float second = Shown(above.drillRateDeepFoot);
-    const float mean = owner_.rateFeetPerHour ? (first + second) / 2 : above.drillRateTwoFoot;
+    const float mean =
+        owner_.Options().rateFeetPerHour ? (first + second) / 2 : above.drillRateTwoFoot;
     SetText(kPrevious, FormatText("%d=%3.1f   %d=%3.1f    two Foot Avg=%3.1f  AT %d", p - 1,
                                   double(first), p, double(second), double(mean), p));
     SetText(kEdit, "");
@@ -108,7 +111,7 @@ void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)
             return;
         }
         --cursor_;
-        rowY_ -= owner_.rowHeight;
+        rowY_ -= geometry_.RowHeight();
         foot_ = 0;
         ShowPrompts();
         return;
@@ -120,7 +123,7 @@ void EnterRateDlg::KeyStep(std::uint32_t key, const std::string& line)
         }
         ++cursor_;
         foot_ = 0;
-        rowY_ += owner_.rowHeight;
+        rowY_ += geometry_.RowHeight();
         ShowPrompts();
         return;
     }
@@ -154,14 +157,14 @@ void EnterRateDlg::Enter(const std::string& line)
     float value = typed ? static_cast<float>(*typed) : 0.0f;
     if (!(value > 0) || value > maxRate_) {
         ui::MessageBox(FormatText("%s must be a number above 0, at most %g",
-                                  owner_.rateFeetPerHour ? "Ft/Hr" : "Min/Ft",
+                                  owner_.Options().rateFeetPerHour ? "Ft/Hr" : "Min/Ft",
                                   static_cast<double>(maxRate_)),
                        kNumberBoxCaption);
         SetText(kEdit, "");
         SetFocus(kEdit);
         return;
     }
-    if (owner_.rateFeetPerHour)
+    if (owner_.Options().rateFeetPerHour)
         value = 60.0f / value;
     if (foot_ == 1) {
         record.drillRateDeepFoot = value;
@@ -174,7 +177,7 @@ void EnterRateDlg::Enter(const std::string& line)
     const int32_t d = record.depth;
     SetText(kPrompt,
             FormatText("Enter %s Rate for %5d TO %5d Now.. Press enter after each entry  (%s)", "",
-                       d - 1, d, owner_.rateFeetPerHour ? "Ft/Hr" : "Min/Ft"));
+                       d - 1, d, owner_.Options().rateFeetPerHour ? "Ft/Hr" : "Min/Ft"));
     foot_ = 1;
     SetText(kEdit, "");
     SetFocus(kEdit);
@@ -190,13 +193,14 @@ void EnterRateDlg::CompleteRecord()
     const int32_t rows = cursor_ + 1;
     owner_.DrawOnClient([this, rows](gfx::Canvas& dc) {
         owner_.BlitRateRowGrid(dc, records_[cursor_], rowY_);
-        owner_.RedrawPageColumn(dc, records_.data(),
-                                {0, rowY_, owner_.depthTrackX, rowY_ + owner_.rowHeight});
-        owner_.DrawRateCurveUnderLabels(dc, records_.data(), rows, owner_.rowHeight,
-                                        owner_.logTopY);
+        owner_.RedrawPageColumn(
+            dc, records_.data(),
+            {0, rowY_, geometry_.Tracks().depthTrackX, rowY_ + geometry_.RowHeight()});
+        owner_.DrawRateCurveUnderLabels(dc, records_.data(), rows, geometry_.RowHeight(),
+                                        geometry_.LogTopY());
     });
     ++cursor_;
-    rowY_ += owner_.rowHeight;
+    rowY_ += geometry_.RowHeight();
     foot_ = 0;
     ShowPrompts();
 }

@@ -53,8 +53,10 @@ std::string Lowered(const std::string& text)
 
 ui::CustomColours EnterShow::customColours_{};
 
-EnterShow::EnterShow(LogWindow& owner, std::span<RECORD> records)
-    : ui::Dialog(DialogParent(owner.surface), kShowDialog), owner_(owner), records_(records)
+EnterShow::EnterShow(LogWindow& owner, const paint::LogGeometry& geometry,
+                     std::span<RECORD> records)
+    : ui::Dialog(DialogParent(owner.surface), kShowDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     SetTextLimit(kEdit, kLineSize);
     new ShowEdit(owner, *this,
@@ -79,7 +81,7 @@ void EnterShow::SetupWindow()
     column_ = Por;
     if (hardness)
         SetText(kCalcimeter, "Hardness");
-    if (!owner_.SwitchOn(LogWindow::kSwitchCalcimeterHardness) && !oilInHdCa)
+    if (!geometry_.SwitchOn(LogWindow::kSwitchCalcimeterHardness) && !oilInHdCa)
         Show(kCalcimeter, false);
     if (oilInHdCa) {
         SetText(kCalcimeter, "OIL");
@@ -137,7 +139,7 @@ void EnterShow::SetupWindow()
         names_[Cut] = "SHOW";
     if (oilInHdCa)
         names_[HdCa] = "OIL";
-    rowY_.fill(owner_.logTopY + (kFirstEntryRecord - 1) * owner_.rowHeight);
+    rowY_.fill(geometry_.LogTopY() + (kFirstEntryRecord - 1) * geometry_.RowHeight());
 
     SetCaption("Enter Show");
     ShowPrompt();
@@ -254,7 +256,7 @@ void EnterShow::KeyStep(std::uint32_t key, const std::string& typed)
             return;
         }
         --cursors_[column_];
-        rowY_[column_] -= owner_.rowHeight;
+        rowY_[column_] -= geometry_.RowHeight();
         ShowPrompt();
         return;
     }
@@ -265,7 +267,7 @@ void EnterShow::KeyStep(std::uint32_t key, const std::string& typed)
             return;
         }
         ++cursors_[column_];
-        rowY_[column_] += owner_.rowHeight;
+        rowY_[column_] += geometry_.RowHeight();
         ShowPrompt();
         return;
     }
@@ -294,7 +296,7 @@ void EnterShow::Enter(const std::string& line)
         return;
     DrawRow(at);
     ++cursors_[column_];
-    rowY_[column_] += owner_.rowHeight;
+    rowY_[column_] += geometry_.RowHeight();
     ShowPrompt();
 }
 
@@ -429,7 +431,7 @@ void EnterShow::DrawRow(int at)
     const RECORD* record = &records_[at];
     const int column = column_;
     const int32_t y = rowY_[column];
-    const int32_t h = owner_.rowHeight;
+    const int32_t h = geometry_.RowHeight();
     // Under numeric cut codes the HD/CA bar is drawn in the cut column.
     const int band = column == HdCa && owner_.numericCutCodes ? kCutGridBand : kColumnGridBands[column];
     owner_.DrawOnClient([&](gfx::Canvas& dc) {

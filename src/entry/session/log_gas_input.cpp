@@ -125,9 +125,10 @@ float ShownGas(RECORD& record, std::size_t offset, float limit)
 
 } // namespace
 
-LogGasInput::LogGasInput(LogWindow& owner, std::span<RECORD> records, WELLSETTINGS& settings)
-    : ui::Dialog(DialogParent(owner.surface), kGasDialog), owner_(owner), records_(records),
-      settings_(settings), cursor_(kFirstEntryRecord)
+LogGasInput::LogGasInput(LogWindow& owner, const paint::LogGeometry& geometry,
+                         std::span<RECORD> records, WELLSETTINGS& settings)
+    : ui::Dialog(DialogParent(owner.surface), kGasDialog), owner_(owner), geometry_(geometry),
+      records_(records), settings_(settings), cursor_(kFirstEntryRecord)
 {
     SetTextLimit(kEdit, 80);
     new DVGasEdit(owner, *this,
@@ -156,7 +157,7 @@ void LogGasInput::SetupWindow()
         Show(kUseRatios, true);
         Enable(kUseRatios, true);
     }
-    if (!owner_.SwitchOn(LogWindow::kSwitchCo2))
+    if (!geometry_.SwitchOn(LogWindow::kSwitchCo2))
         Show(kCo2, false);
     count_ = settings_.gasEntryValue;
     if (count_ < 1)
@@ -174,7 +175,7 @@ void LogGasInput::SetupWindow()
     SetUpDownPosition(kCountUpDown, count_);
     ratioFlag_ = false;
     names_ = {hotWire_ ? "HW" : "TOT", "C1", "C2", "C3", "IC4", "NC4", "IC5", "NC5"};
-    rowY_ = owner_.logTopY + (kFirstEntryRecord - 1) * owner_.rowHeight;
+    rowY_ = geometry_.LogTopY() + (kFirstEntryRecord - 1) * geometry_.RowHeight();
     runEndY_ = rowY_;
     runValues_ = {};
     SetText(kCustom4, owner_.operatorPresetA || profile == 19 ? "Cuttings Size (cm)"
@@ -342,7 +343,7 @@ void LogGasInput::KeyStep(std::uint32_t key, const std::string& line)
 {
     const RECORD& record = records_[cursor_];
     const RECORD& above = records_[cursor_ - 1];
-    const int32_t h = owner_.rowHeight;
+    const int32_t h = geometry_.RowHeight();
     switch (key) {
     case ui::VK_LEFT:
         if (index_ <= firstIndex_) {
@@ -402,7 +403,7 @@ void LogGasInput::MoveDown()
 {
     ++cursor_;
     ToggleMarker(rowY_, false);
-    rowY_ += owner_.rowHeight;
+    rowY_ += geometry_.RowHeight();
 }
 
 void LogGasInput::ExtendRun()
@@ -431,7 +432,7 @@ void LogGasInput::ExtendRun()
         runEndDepth_ += 2;
     }
     ToggleMarker(runEndY_, false);
-    runEndY_ += owner_.rowHeight;
+    runEndY_ += geometry_.RowHeight();
     SetText(kPrompt, FormatText("Enter gas for %5d", runEndDepth_ + 2));
     SetText(kEdit, "");
 }
@@ -600,16 +601,16 @@ void LogGasInput::EnterValue(const std::string& line, float typed)
     const bool custom = OneOf(mode_, {3, 4, 5, 7, 8});
     if (custom) {
         ++cursor_;
-        rowY_ += owner_.rowHeight;
+        rowY_ += geometry_.RowHeight();
     } else {
         const float out = record.mudWeightOut;
         const bool newMudWeight = out > 0 && out != above.mudWeightOut;
         owner_.DrawOnClient([&](gfx::Canvas& dc) {
             owner_.BlitGridBand(dc, kGasGridBand, y, 0, 0);
             if (mode_ == 1)
-                owner_.DrawCo2Curve(dc, &record, 0, owner_.rowHeight, y, 0);
+                owner_.DrawCo2Curve(dc, &record, 0, geometry_.RowHeight(), y, 0);
             else if (newMudWeight)
-                owner_.DrawMudWeightBars(dc, record, 0, owner_.rowHeight, y, 0);
+                owner_.DrawMudWeightBars(dc, record, 0, geometry_.RowHeight(), y, 0);
         });
         if (mode_ == 2 && newMudWeight && record.depth > owner_.mudWeightDepth && value > 5) {
             owner_.currentMudWeightOut = value;
@@ -625,7 +626,7 @@ void LogGasInput::EnterValue(const std::string& line, float typed)
 void LogGasInput::FinishRun()
 {
     ApplyRun();
-    ToggleMarker(rowY_ - owner_.rowHeight, false);
+    ToggleMarker(rowY_ - geometry_.RowHeight(), false);
     runEndY_ = rowY_;
     cursor_ += runLength_ + 1;
     runLength_ = 0;
@@ -652,7 +653,7 @@ void LogGasInput::ApplyRun()
         if (!hotWire_)
             ComputeTotal(q);
         DrawGasRow(q, rowY_, CurvesPainterProfile(), false);
-        rowY_ += owner_.rowHeight;
+        rowY_ += geometry_.RowHeight();
     }
 }
 
@@ -662,7 +663,7 @@ void LogGasInput::DrawGasRow(const RECORD& record, int32_t y, bool curvesPainter
     owner_.DrawOnClient([&](gfx::Canvas& dc) {
         owner_.BlitGridBand(dc, kGasGridBand, y, 0, 0);
         if (curvesPainter)
-            owner_.DrawGasCurves(dc, &record, owner_.rowHeight, y, 1, 0);
+            owner_.DrawGasCurves(dc, &record, geometry_.RowHeight(), y, 1, 0);
         else
             owner_.DrawGasCurvesRow(dc, record, y, 0, continueFromPrevious ? 1 : 0, 0);
     });

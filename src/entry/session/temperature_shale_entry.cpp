@@ -61,8 +61,10 @@ std::string SandShaleText(int32_t shalePercent)
     return FormatText("%d%s,%d%s", shale, "sh", kFullShaleShare - shale, "ss");
 }
 
-RichEnter::RichEnter(LogWindow& owner, std::span<RECORD> records, int)
-    : ui::Dialog(DialogParent(owner.surface), kRichEnterDialog), owner_(owner), records_(records)
+RichEnter::RichEnter(LogWindow& owner, const paint::LogGeometry& geometry,
+                     std::span<RECORD> records, int)
+    : ui::Dialog(DialogParent(owner.surface), kRichEnterDialog), owner_(owner), geometry_(geometry),
+      records_(records)
 {
     new EnterEdit(owner, *this,
                   [this](std::uint32_t key, const std::string& line) { KeyStep(key, line); });
@@ -84,7 +86,7 @@ void RichEnter::SetupWindow()
     shaleCursor_ = kFirstEntryRecord;
     firstDepth_ = records_[kFirstEntryRecord].depth;
     // The window's first record lies above the view top: record 6 is the sixth row.
-    temperatureY_ = owner_.logTopY + (kFirstEntryRecord - 1) * owner_.rowHeight;
+    temperatureY_ = geometry_.LogTopY() + (kFirstEntryRecord - 1) * geometry_.RowHeight();
     shaleY_ = temperatureY_;
     ShowPrompt();
 }
@@ -138,7 +140,7 @@ void RichEnter::DrawTemperatureRow(int32_t y)
 {
     owner_.DrawOnClient([this, y](gfx::Canvas& dc) {
         owner_.BlitGridBand(dc, kTemperatureGridBand, y, 0, 0);
-        owner_.DrawTemperatureCurve(dc, &records_[temperatureCursor_], owner_.rowHeight, y, 1);
+        owner_.DrawTemperatureCurve(dc, &records_[temperatureCursor_], geometry_.RowHeight(), y, 1);
     });
 }
 
@@ -146,7 +148,7 @@ void RichEnter::TemperatureStep(std::uint32_t key, const std::string& line)
 {
     RECORD& record = records_[temperatureCursor_];
     const RECORD& above = records_[temperatureCursor_ - 1];
-    const int32_t h = owner_.rowHeight;
+    const int32_t h = geometry_.RowHeight();
     switch (key) {
     case ui::VK_ADD:
         if (record.depth == 0) {
@@ -237,7 +239,7 @@ void RichEnter::ShaleStep(std::uint32_t key, const std::string& line)
 {
     RECORD& record = records_[shaleCursor_];
     const RECORD& above = records_[shaleCursor_ - 1];
-    const int32_t h = owner_.rowHeight;
+    const int32_t h = geometry_.RowHeight();
     switch (key) {
     case ui::VK_UP:
         if (record.depth <= firstDepth_) {

@@ -105,7 +105,7 @@ void HorzDlg::DrawHeader()
         dc.TextOut(headingX, showsBase - 30, "FLU  0-100% ( P F G )");
         dc.TextOut(headingX, showsBase - 15, "POR ( P F G )");
     }
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness)) {
+    if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness)) {
         const bool hardness = w.wellSettings.hardnessLabel != 0;
         dc.TextOut(headingX, layout.lithologyStripTop - 15, hardness ? "HARDNESS" : "CACO3 0-100%");
     }
@@ -250,7 +250,7 @@ void HorzDlg::DrawCurveLegend()
     std::string rateText;
     if (settings.logarithmicRop != 0)
         rateText = FormatText(" %s", ".1 to 100");
-    else if (w.rateFeetPerHour)
+    else if (w.Options().rateFeetPerHour)
         rateText = FormatText(" %s to %d", "0", ScaleEntry(kRateScales, rateScaleCode));
     else
         rateText = FormatText(" %s to %.1f", "0",

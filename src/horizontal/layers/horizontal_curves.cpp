@@ -54,7 +54,7 @@ int32_t HorzDlg::RateToY(float feetPerHour, int32_t code, int32_t blockHeight,
                          int32_t rateTop) const
 {
     return horizontal_curves::RateToY(feetPerHour, code, blockHeight, rateTop,
-                                      owner.rateLogScale, owner.rateFromBottom);
+                                      owner.Options().rateLogScale, owner.rateFromBottom);
 }
 
 horizontal_curves::Frame HorzDlg::CurveFrame() const
@@ -77,26 +77,26 @@ int32_t HorzDlg::BuildCurves()
                               std::min(w.curves->records.size(), Curves::kSpareRecords)),
                           w.curves->lastDepth}
             : CurveSource{};
-    const Options options{
-        .logGas = settings.logrithmicGas != 0,
-        .logRop = settings.logarithmicRop != 0,
-        .logGamma = settings.logarithmicGamma != 0,
-        .verticalGasScales = settings.useVerticalGasScales != 0,
-        .blockedRop = settings.blockedRop != 0,
-        .gammaOnWellTrack = settings.gammaOnWellTrackOff == 0 && scale == 5,
-        .wrtGammaShown = settings.drawWrtGamma != 0,
-        .rateFullScale = ScaleEntry(kRateFactors, settings.rateScale),
-        .gammaFullScale = static_cast<float>(ScaleEntry(kGammaScales, settings.gammaScale)),
-        .gasScale = settings.gasScale,
-        .gasScales = gasScales,
-        .co2FullScale = ScaleEntry(kCo2Factors, co2ScaleIndex),
-        .feetPerHour = w.rateFeetPerHour,
-        .logRate = w.rateLogScale,
-        .rateFromBottom = w.rateFromBottom,
-        .co2Recorded = w.SwitchOn(LogPainter::kSwitchCo2),
-        .sonicShown = w.curves && w.curves->CurvePenOn(curve_value::kSonic),
-        .currentDepth = w.currentDepth,
-        .siteProfile = w.siteProfile};
+    const Options options{.logGas = settings.logrithmicGas != 0,
+                          .logRop = settings.logarithmicRop != 0,
+                          .logGamma = settings.logarithmicGamma != 0,
+                          .verticalGasScales = settings.useVerticalGasScales != 0,
+                          .blockedRop = settings.blockedRop != 0,
+                          .gammaOnWellTrack = settings.gammaOnWellTrackOff == 0 && scale == 5,
+                          .wrtGammaShown = settings.drawWrtGamma != 0,
+                          .rateFullScale = ScaleEntry(kRateFactors, settings.rateScale),
+                          .gammaFullScale =
+                              static_cast<float>(ScaleEntry(kGammaScales, settings.gammaScale)),
+                          .gasScale = settings.gasScale,
+                          .gasScales = gasScales,
+                          .co2FullScale = ScaleEntry(kCo2Factors, co2ScaleIndex),
+                          .feetPerHour = w.Options().rateFeetPerHour,
+                          .logRate = w.Options().rateLogScale,
+                          .rateFromBottom = w.rateFromBottom,
+                          .co2Recorded = geometry.SwitchOn(LogPainter::kSwitchCo2),
+                          .sonicShown = w.curves && w.curves->CurvePenOn(curve_value::kSonic),
+                          .currentDepth = w.currentDepth,
+                          .siteProfile = w.siteProfile};
     const WellTrack track{&path.trace, path.slope};
     curvePoints.Allocate(lastMd - firstMd);
     const std::size_t first = std::min(static_cast<std::size_t>(std::max(firstRow, 0)),
@@ -161,7 +161,7 @@ void HorzDlg::DrawGasCurves()
     int first = colour_item::kTotalGas;
     const int32_t gases = settings.numberOfGases;
     const int last = std::clamp(gases, 0, horizontal_curves::kGasChannels - 1);
-    const bool co2 = w.SwitchOn(LogPainter::kSwitchCo2);
+    const bool co2 = geometry.SwitchOn(LogPainter::kSwitchCo2);
     // The gas points are built as far as the lines drawn reach; the fill behind them takes all.
     int32_t reach = std::numeric_limits<int32_t>::max();
     if (settings.fillBehindGas == 0) {

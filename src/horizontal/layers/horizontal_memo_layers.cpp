@@ -46,7 +46,6 @@ gfx::Font HorzDlg::MemoFont(const HTEXTEX& memo) const
 int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
 {
     using namespace horizontal_memo_layers;
-    const LogWindow& w = owner;
     const int32_t count = std::min<int32_t>(memoCount, static_cast<int32_t>(memos.size()));
     if (count <= 0)
         return 0;
@@ -68,7 +67,7 @@ int HorzDlg::DrawMemos(int32_t lastIndex, bool blit)
 
     gfx::Canvas& dc = ImageDc();
     dc.Save();
-    const int32_t unit = w.charWidth;
+    const int32_t unit = geometry.CharWidth();
     const bool ownTrack = settings.drawTextInOwnTrack != 0;
     if (ownTrack) {
         dc.SetBrush(gfx::Brush::Null());

@@ -45,7 +45,7 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
 
     if (settings.logarithmicRop == 0) {
         useItem(colour_item::kRates);
-        if (!w.rateFeetPerHour)
+        if (!w.Options().rateFeetPerHour)
             rateTrackText(x + 50, l.rateTop,
                           FormatText(" %.1f ", static_cast<double>(
                                                    ScaleEntry(kRateFactors, settings.rateScale))));
@@ -74,7 +74,7 @@ void HorzDlg::DrawScaleLabels(const RECORD& record, const RECORD& previous, int3
         }
     }
 
-    if (w.SwitchOn(LogPainter::kSwitchCo2)) {
+    if (geometry.SwitchOn(LogPainter::kSwitchCo2)) {
         useItem(colour_item::kCo2);
         dc.TextOut(x + 120, l.gasBottom / 2, " % Co2 ");
         dc.TextOut(x + 130, 0, "0");

@@ -80,7 +80,7 @@ void HorzDlg::LayoutTracks()
         settings.drawLithPics = 0;
     if (settings.numberOfTextBlocks == 0)
         settings.numberOfTextBlocks = kLayoutTextBlocks;
-    if (!(w.screenCustomData && w.customTracksOn))
+    if (!(w.screenCustomData && w.Options().customTracksOn))
         settings.drawCustomTracks = 0;
     const bool customTracks = settings.drawCustomTracks != 0;
     if (customTracks) {
@@ -123,7 +123,7 @@ void HorzDlg::LayoutTracks()
     }
     if (settings.drawShows != 0) {
         l.showsTop = l.lithologyStripTop - l.pictureSize;
-        if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
+        if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
             l.showsTop -= kShowsHeadingBlocks * l.showsBlockHeight;
         const int32_t showsBottom = l.showsTop - kShowsBodyBlocks * l.showsBlockHeight;
         l.sectionPlotBottom = showsBottom;

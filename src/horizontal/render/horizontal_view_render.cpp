@@ -246,7 +246,7 @@ void HorzDlg::DrawViewLayers()
         DrawFluorescenceTrack();
         DrawCutTrack();
     }
-    if (w.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
+    if (geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness))
         DrawHdcaTrack();
     if (settings.drawLithologyOnWellTrack != 0)
         DrawLithologyOnPath();
@@ -303,7 +303,7 @@ int HorzDlg::Render(int32_t first, int32_t rows, int32_t stations)
     viewSectionCount = SetupSections();
     imageWidth = std::max(imageWidth, client.right + kImageBeyondClient);
 
-    if (!(w.screenCustomData && w.customTracksOn))
+    if (!(w.screenCustomData && w.Options().customTracksOn))
         settings.drawCustomTracks = 0;
     LoadPictureList();
     // Most views have no stamps: their bitmaps are made when a stamp is first drawn.

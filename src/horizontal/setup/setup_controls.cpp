@@ -157,8 +157,8 @@ void HorzSetupDlg::LoadControls()
     Check(kDrawLithologyOverlay, !w.tops.empty() && s.drawLithologyOverlay != 0);
     Check(kDrawCustomTracks, HasCustomTracks(w) && s.drawCustomTracks != 0);
     Show(kDrawCustomTracks, HasCustomTracks(w));
-    Check(kUseVerticalGasScales, w.gasLinearScales && s.useVerticalGasScales != 0);
-    Show(kUseVerticalGasScales, w.gasLinearScales);
+    Check(kUseVerticalGasScales, w.Options().gasLinearScales && s.useVerticalGasScales != 0);
+    Show(kUseVerticalGasScales, w.Options().gasLinearScales);
     Check(kUseMultipleTargetGammas, s.useMultipleTargetGammas != 0);
     Check(kDrawLithPics, HasPictures(w) && s.drawLithPics != 0);
     if (!w.drillingMode)
@@ -260,7 +260,8 @@ void HorzSetupDlg::CmSave()
     s.drawLithologyOverlay = IsChecked(kDrawLithologyOverlay) ? 1 : 0;
     s.reserved156005 = 0;
     s.drawCustomTracks = HasCustomTracks(w) && IsChecked(kDrawCustomTracks) ? 1 : 0;
-    s.useVerticalGasScales = w.gasLinearScales && IsChecked(kUseVerticalGasScales) ? 1 : 0;
+    s.useVerticalGasScales =
+        w.Options().gasLinearScales && IsChecked(kUseVerticalGasScales) ? 1 : 0;
     s.reserved156570 = 0;
     s.useMultipleTargetGammas =
         IsVisible(kUseMultipleTargetGammas) && IsChecked(kUseMultipleTargetGammas) ? 1 : 0;

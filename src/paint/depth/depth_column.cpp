@@ -212,7 +212,8 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
         g.lineSpans.push_back(Span{printRateTrackX, printDepthTrackX});
         if (SwitchOn(kSwitchGas)) {
             // A gas grid of its own row spans the gas columns only.
-            const bool ownRow = gasLogScale || (gasLinearScales && !alternativeGasLayout);
+            const bool ownRow =
+                options_.gasLogScale || (options_.gasLinearScales && !alternativeGasLayout);
             g.lineSpans.push_back(Span{printGasTrackX + 1,
                                        ownRow ? printGasTrackX + gasCellCount * printGasUnitWidth
                                               : printGasTrackRight});
@@ -221,7 +222,7 @@ DepthColumnGeometry LogPainter::DepthColumnPlacement(const RECORD& first, int32_
             g.lineSpans.push_back(
                 Span{printCutTrackX + 1, printCutTrackX + cutColumnCount * printShowCellWidth});
         if (gasAsPercent) {
-            if (alternateFormat) {
+            if (options_.alternateFormat) {
                 const int32_t from = Trunc(printGasTrackRight + 1.3 * h);
                 g.lineSpans.push_back(Span{from, from + (gasBlocksPerDecade + 2) * printGasUnitWidth});
             } else {
@@ -397,7 +398,7 @@ int LogPainter::PaintDepthColumn(gfx::Canvas& dc, const RECORD* first, int32_t c
             gasCodeChanged = gasCode != c.row[-5].gasScaleCode;
         if (Request().scaleMode == 4)
             gasCodeChanged = gasCodeChanged || gasCode != c.row[-3].gasScaleCode;
-        if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !gasLogScale) || c.labelPhase)) {
+        if (SwitchOn(kSwitchGas) && ((gasCodeChanged && !options_.gasLogScale) || c.labelPhase)) {
             DrawGasScaleLabels(dc, record, c.y + h, h, 0);
             gasLabelsDrawn = true;
         }
@@ -447,7 +448,7 @@ SurveyLayout LogPainter::SurveyPlacement(int32_t h, const DepthColumnGeometry& c
     constexpr ProfileSet kStackedStations{{12}, {84}, {82}};
     constexpr ProfileSet kAlwaysBoxed{{2}, {91}, {92}};
     SurveyLayout layout;
-    layout.style = {altLayout || altSurveyPosition || kStackedStations.Contains(profile)
+    layout.style = {altLayout || options_.altSurveyPosition || kStackedStations.Contains(profile)
                         ? SurveyForm::Stacked
                         : SurveyForm::OneLine,
                     headerShortLabels, profile};
@@ -611,7 +612,7 @@ void LogPainter::DrawWobScale(gfx::Canvas& dc, int32_t y, int32_t pageTop,
     std::vector<ScaleText> texts{{WobZeroX(dc, rateLeft, yScale - 2 * h), "0", {}}};
     if (yScale > top + 3 * h)
         texts.push_back({(rateLeft + depthEdge) / 2, "WOB klb", centred});
-    texts.push_back({depthEdge - u, std::to_string(wobFullScale), rightAligned});
+    texts.push_back({depthEdge - u, std::to_string(options_.wobFullScale), rightAligned});
     // The thick-scale option draws the scale line as a band of adjoining lines.
     const int32_t lines = thickScaleWidth > 0 ? thickScaleWidth + 2 : 1;
     const int32_t textY = yScale - 2 * h;

@@ -41,7 +41,7 @@ int LogPainter::DrawDepthMarksRows(gfx::Canvas& dc, const RECORD* first, int32_t
     // On paper the heavy line over the gas track stops where its logarithmic grid ends, once
     // the print has drawn that grid.
     int32_t printedGasEnd = printGasTrackRight;
-    if (gasLogScale && gasTrackOn && printGasGridRight > printGasTrackX)
+    if (options_.gasLogScale && gasTrackOn && printGasGridRight > printGasTrackX)
         printedGasEnd = printGasGridRight;
     else if (gasSideCurveTracks && printElogGridWidth > 0)
         printedGasEnd = printGasTrackX + printElogGridWidth;

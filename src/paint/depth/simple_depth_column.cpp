@@ -32,7 +32,7 @@ int32_t LogPainter::SimpleDepthLineEnd(const RECORD& record, int32_t u) const
     if (!Printing())
         return gasLineEndX + (piecewise ? u : 0);
     // On paper the grid beside the gas track decides where the line stops.
-    if (gasLogScale && SwitchOn(kSwitchGas))
+    if (options_.gasLogScale && SwitchOn(kSwitchGas))
         return printGasTrackX + grids.logGas1To10000EndX;
     if (gasSideCurveTracks)
         return printGasTrackX + grids.logGas02To2000EndX;

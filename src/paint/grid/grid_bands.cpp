@@ -49,8 +49,8 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
         switch (kind) {
         case kGasBand: {
             const int32_t width = gasWidth + gasExtraCellCount * gasCellWidth;
-            band = gasLogScale ? fromOwn(grids.logGas1To10000, gasTrackX, width)
-                               : fromDefault(gasTrackX, width);
+            band = options_.gasLogScale ? fromOwn(grids.logGas1To10000, gasTrackX, width)
+                                        : fromDefault(gasTrackX, width);
             break;
         }
         case kPorBand: band = fromDefault(porTrackX, porColumnCount * showCellWidth); break;
@@ -58,8 +58,9 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
         case kCutBand: band = fromDefault(cutTrackX, cutColumnCount * showCellWidth); break;
         case kHdcaBand: band = fromDefault(hdcaTrackX, hdcaColumnCount * showCellWidth); break;
         case kRateBand:
-            band = rateLogScale ? fromOwn(grids.logRate01To100, rateTrackX, depthTrackX - rateTrackX)
-                                : fromDefault(rateTrackX, depthTrackX - rateTrackX);
+            band = options_.rateLogScale
+                       ? fromOwn(grids.logRate01To100, rateTrackX, depthTrackX - rateTrackX)
+                       : fromDefault(rateTrackX, depthTrackX - rateTrackX);
             break;
         case kTotalGasPartBand: band = fromDefault(gasTrackAltX, gasWidth); break;
         case kGasCellsBand: band = fromDefault(gasTrackX, gasWidth); break;
@@ -75,11 +76,11 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
             band = Band{&grids.logRow, porTrackX, a, b};
             break;
         case kRateBand:
-            band = rateLogScale ? fromOwn(grids.logRate01To100, a, a - rateTrackX)
-                                : Band{&grids.logRow, rateTrackX, a, a - rateTrackX};
+            band = options_.rateLogScale ? fromOwn(grids.logRate01To100, a, a - rateTrackX)
+                                         : Band{&grids.logRow, rateTrackX, a, a - rateTrackX};
             break;
         case kGasBand:
-            if (gasLogScale)
+            if (options_.gasLogScale)
                 band = Band{&grids.logGas1To10000, a - gasTrackX, rateTrackX + h, 10 * gasCellWidth};
             else if (kGasBandAtRateTrack.Contains(View().SiteProfile()))
                 band = Band{&grids.logRow, a, rateTrackX, 10 * gasCellWidth};
@@ -96,7 +97,7 @@ void LogPainter::BlitGridBand(gfx::Canvas& dc, int kind, int32_t rowY, int32_t a
 
 bool LogPainter::RateRowHasOwnGrid(const RECORD& record) const
 {
-    const bool minutesPerFootLinear = !Request().rateFeetPerHour && !rateLogScale;
+    const bool minutesPerFootLinear = !Request().rateFeetPerHour && !options_.rateLogScale;
     const uint16_t code = RowRateScaleCode(record);
     return minutesPerFootLinear && (code == 2 || code == 3);
 }

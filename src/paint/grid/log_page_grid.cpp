@@ -17,14 +17,15 @@ const gfx::Bitmap* GasGridRow(const LogPainter& p, LogPainter::RowForm form)
 {
     if (!p.SwitchOn(LogPainter::kSwitchGas))
         return nullptr;
-    const bool ownRow = p.gasLogScale || (p.gasLinearScales && !p.alternativeGasLayout);
+    const bool ownRow =
+        p.Options().gasLogScale || (p.Options().gasLinearScales && !p.alternativeGasLayout);
     if (form == LogPainter::RowForm::Image && p.gasElogGrid)
         return &p.grids.logGas02To2000;
     if (!ownRow)
         return nullptr;
     if (form == LogPainter::RowForm::Image && p.gasSideCurveTracks)
         return &p.grids.logGas02To2000;
-    return p.gasLogScale ? &p.grids.logGas1To10000 : &p.grids.logGas02To2000;
+    return p.Options().gasLogScale ? &p.grids.logGas1To10000 : &p.grids.logGas02To2000;
 }
 
 bool DescriptionBandGridShown(const LogPainter& p, uint16_t profile, LogPainter::RowForm form)
@@ -63,7 +64,7 @@ int32_t LogPainter::TileBackgroundGrid(gfx::Canvas& dc, int32_t stopY, RowForm f
         lastStop = TileGridRows(dc, *gasGrid, gasTrackX, y0, h, n, pageBottom);
         gasLineEndX = gasTrackX + gasGrid->Width();
     }
-    if (rateLogScale)
+    if (options_.rateLogScale)
         lastStop = TileGridRows(dc, grids.logRate01To100, rateTrackX, y0, h, n, pageBottom);
     if (DescriptionBandGridShown(*this, View().SiteProfile(), form))
         lastStop = TileGridRows(dc, grids.gasBlock, descriptionTrackX + u, y0, h, n, kNoStop);

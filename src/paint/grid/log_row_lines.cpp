@@ -62,7 +62,7 @@ void LogPainter::PaintPercentDepthLine(gfx::Canvas& dc, int32_t depth, int32_t y
     const int32_t u = charWidth;
     // With the descriptions right of the gas the band is crossed in two pieces, around the gap
     // between the gas track and the descriptions.
-    if (alternateFormat) {
+    if (options_.alternateFormat) {
         LineInPen(dc, pen, gasTrackX + u + 1, gasTrackRight, y);
         LineInPen(dc, pen, gasTrackRight + 2 * u, descriptionBandRightX, y);
         return;

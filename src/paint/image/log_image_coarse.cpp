@@ -85,7 +85,7 @@ void LogPainter::RunLogImageCoarsePainters(gfx::Canvas& dc, const CoarsePage& pa
             break;
         case CoarseTrack::CustomTracks:
             // The custom tracks do not scale to the 300-dpi rows; that image leaves them out.
-            if (!Request().image300Dpi && customTracksOn && extRecordLoaded) {
+            if (!Request().image300Dpi && options_.customTracksOn && extRecordLoaded) {
                 paint::LayerRows custom = rows;
                 custom.extRecords = std::span<const extRecord>(extRecordBuffer).subspan(fromIndex);
                 custom.count = footPoints;

@@ -47,7 +47,7 @@ int32_t LogPainter::LayOutBlocks()
         logTopY = rowHeight * (lowScreen ? kLowScreenTopRows : kTallScreenTopRows);
         topChanged = true;
     }
-    if (customTracksOn) {
+    if (options_.customTracksOn) {
         logTopY = rowHeight * kCustomTrackTopRows;
         topChanged = true;
     }

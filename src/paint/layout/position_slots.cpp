@@ -93,7 +93,7 @@ int32_t LogPainter::MemoSlotX(int32_t slot) const
 {
     if (slot < 0 || slot >= kSlotCount)
         slot = kOutOfRangeSlot;
-    if (alternateFormat || alternateColumnOrder ||
+    if (options_.alternateFormat || alternateColumnOrder ||
         kAlternateSlotProfiles.Contains(View().SiteProfile()))
         return AlternateMemoSlotX(slot);
     const bool formA = rateTrackLead == 1;

@@ -135,10 +135,11 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
         printLeftMargin = kWidePdfMargin;
     if (group.margin == MarginRule::PrintUnit && pdfPrinter)
         printLeftMargin = Trunc(z);
-    if (Holds(group.flareOff, customTracksOn))
+    if (Holds(group.flareOff, options_.customTracksOn))
         flareAirPressureTrack = false;
 
-    printRateUnitWidth = Trunc((customTracksOn ? group.rateWithCustomTracks : group.rate) * f);
+    printRateUnitWidth =
+        Trunc((options_.customTracksOn ? group.rateWithCustomTracks : group.rate) * f);
     printLithCellWidth = Trunc(f);
     printShowCellWidth = Trunc((hdca ? group.showWithHdca : group.show) * f);
     printGasUnitWidth = Trunc((z == kUnitOf60 ? group.gasAtUnit60 : group.gas) * f) - hdcaLess;
@@ -149,8 +150,8 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
 
     const uint8_t conditions =
         (narrow ? kNarrow : 0) | (z <= kSmallPrintUnit ? kSmallUnit : kLargeUnit) |
-        (hdca ? kHdca : 0) | (pdfPrinter ? kPdf : 0) | (customTracksOn ? kCustom : 0) |
-        (alternateFormat ? kAlternate : kStandardFormat);
+        (hdca ? kHdca : 0) | (pdfPrinter ? kPdf : 0) | (options_.customTracksOn ? kCustom : 0) |
+        (options_.alternateFormat ? kAlternate : kStandardFormat);
     for (int i = 0; i < group.descriptionRuleCount; ++i) {
         const DescriptionRule& rule = group.descriptions[i];
         if ((conditions & rule.when) != rule.when)
@@ -162,7 +163,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
     printGasExtraCellCount = gasExtraCellCount;
     if (!SwitchOn(kSwitchShows))
         printShowCellWidth = 0;
-    if (customTracksOn) {
+    if (options_.customTracksOn) {
         if (DescriptionsDropped())
             printDescriptionUnits = 0;
         if (!SwitchOn(kSwitchGas)) {
@@ -174,7 +175,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
             }
         }
     }
-    if (group.printsCustomTrackWidth && customTracksOn)
+    if (group.printsCustomTrackWidth && options_.customTracksOn)
         printCustomTrackWidth = Trunc(0.1 * z * View().CustomTracks().width);
 
     const int32_t lead = largePrintPage ? rateTrackLead - 1 : rateTrackLead;
@@ -184,9 +185,9 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
                                 0.1 * z * customAreaWidth,
                                 printLeftMargin + f * lead,
                                 profile,
-                                alternateFormat,
-                                altSurveyPosition,
-                                customTracksOn,
+                                options_.alternateFormat,
+                                options_.altSurveyPosition,
+                                options_.customTracksOn,
                                 View().CustomTracks().depthColumn,
                                 pdfPrinter};
     PlacePrintTracks(group.chain, *this, input);
@@ -197,7 +198,7 @@ int32_t LogPainter::SetPrintLayout(int32_t, float printUnit, int)
         printCutTrackX = 0;
     }
 
-    printCustomTracks = Holds(group.printerCustomState, customTracksOn);
+    printCustomTracks = Holds(group.printerCustomState, options_.customTracksOn);
     if (printCustomTracks && listener_ != nullptr)
         listener_->PrintedCustomTracksLaidOut();
 

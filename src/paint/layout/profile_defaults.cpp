@@ -175,9 +175,7 @@ int LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t 
             // rebuilds (custom tracks, scales) must not take the total-gas curve away.
             hotWireTotal = rule.on || !ProfileHas(profile, ProfileTrait::HotwireChoice);
             break;
-        case Default::MemoText:
-            upperCaseDescriptions = rule.on;
-            break;
+        case Default::MemoText: options_.upperCaseDescriptions = rule.on; break;
         case Default::ExtendedMorningReports:
             extendedMorningReports = rule.on;
             break;
@@ -190,12 +188,8 @@ int LogPainter::ApplyProfileDefaults(int layoutClass, uint16_t profile, int32_t 
         case Default::OperatorColour:
             operatorPresetC = rule.on;
             break;
-        case Default::AlternateFormat:
-            alternateFormat = rule.on;
-            break;
-        case Default::LinearGasScales:
-            gasLinearScales = rule.on;
-            break;
+        case Default::AlternateFormat: options_.alternateFormat = rule.on; break;
+        case Default::LinearGasScales: options_.gasLinearScales = rule.on; break;
         case Default::FlareAirPressureTrack:
             flareAirPressureTrack = rule.on;
             break;

@@ -355,11 +355,11 @@ int32_t SurveyX(const LOGLAYOUT& l, int layoutClass, uint16_t profile, Chain cha
 void LogPainter::PlaceTracks(int layoutClass, uint16_t profile)
 {
     const ClassFormats& formats = kClassFormats[layoutClass];
-    const FormatChoice& choice = alternateFormat ? formats.alternate : formats.standard;
+    const FormatChoice& choice = options_.alternateFormat ? formats.alternate : formats.standard;
     Apply(choice.splitGas, alternativeGasLayout);
-    Apply(choice.logGas, gasLogScale);
+    Apply(choice.logGas, options_.gasLogScale);
     if (choice.forceLinearGas)
-        gasLinearScales = true;
+        options_.gasLinearScales = true;
     if (choice.singleWideGas) {
         gasCellCount = kSingleWideGasColumns;
         gasExtraCellCount = 0;
@@ -368,7 +368,7 @@ void LogPainter::PlaceTracks(int layoutClass, uint16_t profile)
 
     LOGLAYOUT& layout = *this;
     kChains[layoutClass][size_t(choice.chain)](layout);
-    surveyTextX = SurveyX(layout, layoutClass, profile, choice.chain, altSurveyPosition);
+    surveyTextX = SurveyX(layout, layoutClass, profile, choice.chain, options_.altSurveyPosition);
     // The flare and air-pressure track stands on the lines the row grid draws for it.
     if (flareAirPressureTrack)
         flareTrackX = FlareGridX();

@@ -175,8 +175,8 @@ void LogPainter::ApplyLayoutClass(int layoutClass, uint16_t profile, int32_t dep
         ApplyProfileDefaults(layoutClass, profile, depthFontBase, outcome.gasSystem);
     ApplyClassCounts(layoutClass, profile);
     if (kCustomTracksRefused.Contains(profile))
-        customTracksOn = false;
-    if (customTracksOn)
+        options_.customTracksOn = false;
+    if (options_.customTracksOn)
         ApplyCustomTrackSwitches(layoutClass);
     PlaceTracks(layoutClass, profile);
     altLayout = kClassShapes[layoutClass].stackedSurvey;
@@ -228,10 +228,10 @@ void LogPainter::ApplyClassCounts(int layoutClass, uint16_t profile)
         for (const DescriptionCount& change : kStandardDescriptionCounts)
             if (change.profiles.Contains(profile))
                 descriptionUnits = change.count;
-        if (kStandardWideDepthColumn.Contains(profile) || altSurveyPosition)
+        if (kStandardWideDepthColumn.Contains(profile) || options_.altSurveyPosition)
             depthColumnCount = kWideDepthColumns;
         if (kStandardNarrowCustomDepth.Contains(profile) && View().CustomTracks().depthColumn &&
-            !altSurveyPosition)
+            !options_.altSurveyPosition)
             depthColumnCount = kNarrowDepthColumns;
     }
 
@@ -254,7 +254,8 @@ void LogPainter::ApplyCustomTrackSwitches(int layoutClass)
     const int32_t customTracksWidth = View().CustomTracks().width;
     customAreaWidth = customTracksWidth;
     if (shape.descriptions >= 0)
-        descriptionUnits = alternateFormat ? shape.descriptionsAlternate : shape.descriptions;
+        descriptionUnits =
+            options_.alternateFormat ? shape.descriptionsAlternate : shape.descriptions;
     if (shape.lithUnit >= 0)
         lithCellWidth = shape.lithUnit;
     if (shape.rateUnitCwLess1)
@@ -305,10 +306,10 @@ void LogPainter::FinishLayout(uint16_t profile)
     // An "Alternate Format" log under profile 88 keeps the log width, as do the other profiles
     // without it; the listed profiles always end after their descriptions.
     int32_t right = logWidth;
-    if ((alternateFormat && !kLogRectKeepsWidthWithAlternateFormat.Contains(profile)) ||
+    if ((options_.alternateFormat && !kLogRectKeepsWidthWithAlternateFormat.Contains(profile)) ||
         kLogRectToDescriptions.Contains(profile))
         right = descriptionTrackX + (descriptionUnits + 2) * descriptionUnitWidth;
-    if (customTracksOn)
+    if (options_.customTracksOn)
         right = logWidth + charWidth;
     logRect = {0, logTopY, right, logBottom};
 

@@ -23,13 +23,13 @@ void LogPainter::DrawCoarseTopLabel(gfx::Canvas& dc, const TOPSEX& top, const RE
     if (Printing()) {
         HorizontalLine(dc, printRateTrackX, printDepthTrackX, drawnLineY);
         HorizontalLine(dc, printGasTrackX, printGasTrackRight, drawnLineY);
-        if (customTracksOn)
+        if (options_.customTracksOn)
             HorizontalLine(dc, printCustomAreaX, printCustomAreaX + printCustomTrackWidth, lineY);
     } else {
         const int32_t y = drawnLineY;
         HorizontalLine(dc, rateTrackX, rateTrackX + rateColumnCount * rateUnitWidth, y);
         HorizontalLine(dc, gasTrackX, gasLineEndX, y);
-        if (customTracksOn)
+        if (options_.customTracksOn)
             HorizontalLine(dc, customAreaX - h, logWidth - 2 * h, lineY + h);
     }
 

@@ -152,7 +152,7 @@ gfx::Rect DrawRecordNote(gfx::Canvas& dc, const Run& run, const RECORD& record, 
                      extent.cy);
     const int32_t right = x + extent.cx + Trunc(0.25 * u);
     w.AddNoteBox(record, text, {x, y - 2, right, y + extent.cy + 1}, {x, y - 2, right, y - 2 + h});
-    const bool boxSlot = FineNoteBoxSlot(slot, w.alternateFormat);
+    const bool boxSlot = FineNoteBoxSlot(slot, w.Options().alternateFormat);
     const bool printedFrame = w.Printing() && (w.gasElogGrid || w.printNoteFrames);
     if (printedFrame && boxSlot) {
         const gfx::Pen penBefore = dc.SetPen(w.printPens[LogPainter::kPrintGridPen]);
@@ -173,14 +173,14 @@ void DrawTopLine(gfx::Canvas& dc, const LogPainter& w, int32_t y, int32_t h)
         HorizontalLine(dc, w.printRateTrackX, w.printDescriptionX, y);
         if (w.printDescriptionX < w.printGasTrackX)
             HorizontalLine(dc, w.printGasTrackX, w.printGasTrackRight, y);
-        if (w.printCustomTracks && w.customTracksOn)
+        if (w.printCustomTracks && w.Options().customTracksOn)
             HorizontalLine(dc, w.printCustomAreaX, w.printLogWidth - 3 * h, y);
         return;
     }
     HorizontalLine(dc, w.rateTrackX, w.descriptionTrackX, y);
     if (w.descriptionTrackX < w.gasTrackX)
         HorizontalLine(dc, w.gasTrackX, w.gasTrackRight, y);
-    if (w.LayerShown(paint::LayerSlot::CustomTracks) && w.customTracksOn)
+    if (w.LayerShown(paint::LayerSlot::CustomTracks) && w.Options().customTracksOn)
         HorizontalLine(dc, w.customAreaX, w.logWidth - h + 1, y);
 }
 

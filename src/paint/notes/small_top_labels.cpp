@@ -107,13 +107,13 @@ void LogPainter::DrawSmallTopLabel(gfx::Canvas& dc, const TOPSEX& top, int32_t y
     if (Printing()) {
         HorizontalLine(dc, printRateTrackX, printDescriptionX, y);
         HorizontalLine(dc, printGasTrackX,
-                       customTracksOn ? printCustomAreaX + printCustomTrackWidth
-                                      : printGasTrackRight,
+                       options_.customTracksOn ? printCustomAreaX + printCustomTrackWidth
+                                               : printGasTrackRight,
                        y);
     } else {
         dc.MoveTo(rateTrackX, y + h);
         dc.LineTo(descriptionTrackX, y + h + 1);
-        HorizontalLine(dc, gasTrackX, customTracksOn ? logWidth : gasLineEndX, y + h);
+        HorizontalLine(dc, gasTrackX, options_.customTracksOn ? logWidth : gasLineEndX, y + h);
     }
 
     const bool twoLines = top.verboseText != 0 || View().SiteProfile() == 21;

@@ -85,7 +85,7 @@ void LogPainter::DrawAccessoryColumn(gfx::Canvas& dc, int32_t y0, int32_t rows, 
     double step = rowHeight;
     double scale = 0.5;
     double unit = 1;
-    double rightLimit = lithologyTrackX + (customTracksOn ? 8.5 : 9.0) * lithCellWidth;
+    double rightLimit = lithologyTrackX + (options_.customTracksOn ? 8.5 : 9.0) * lithCellWidth;
     if (Printing()) {
         columnX = printLithologyTrackX;
         unit = printUnitWidth * 0.1 * (printScaleFactor + 0.1);

@@ -169,7 +169,8 @@ int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow,
     const int32_t h = rowHeight;
     if (wholeRow)
         TileGridRows(dc, grids.logRow, 0, y0, h, rows, kNoStop);
-    if (SwitchOn(kSwitchGas) && !alternativeGasLayout && (gasLogScale || gasLinearScales)) {
+    if (SwitchOn(kSwitchGas) && !alternativeGasLayout &&
+        (options_.gasLogScale || options_.gasLinearScales)) {
         // The side columns of the e-log curves widen the gas grid row.
         const gfx::Bitmap& gasRow =
             gasSideCurveTracks ? grids.logGas02To2000 : grids.logGas1To10000;
@@ -178,7 +179,7 @@ int32_t LogPainter::TileCoarseGrid(gfx::Canvas& dc, int32_t rows, bool wholeRow,
                                                       : gasCellCount * gasCellWidth);
     }
     const int32_t bottom = y0 + rows * h;
-    if (rateLogScale)
+    if (options_.rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, y0, h, rows, kNoStop);
 
     const gfx::Pen before = dc.SetPen(gfx::Pen{});
@@ -198,7 +199,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
     const int32_t h = rowHeight;
     const int32_t u = charWidth;
     const std::size_t size = page.window.size();
-    const bool mpfLinear = !Request().rateFeetPerHour && !rateLogScale;
+    const bool mpfLinear = !Request().rateFeetPerHour && !options_.rateLogScale;
     auto at = static_cast<std::size_t>(page.rowStart);
     int32_t y = logTopY;
     int32_t v = 0;
@@ -239,7 +240,7 @@ void LogPainter::PaintCoarseRows(gfx::Canvas& dc, CoarsePage& page, RowForm form
     nextRowY = y;
     moreBelow = y >= page.pageBottomY;
     const RECORD& stop = page.window[at];
-    if (rateLogScale)
+    if (options_.rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, y, h, kNoStop, page.pageBottomY);
     else if (!Request().rateFeetPerHour && AlternateRateCode(RowRateScaleCode(stop)))
         TileGridRows(dc, grids.rateRow, 0, y, h, kNoStop, page.pageBottomY);

@@ -80,7 +80,7 @@ void LogPainter::RunCoarsePainters(gfx::Canvas& dc, const CoarsePage& page,
             renderer().PaintLogHeading(dc);
             break;
         case CoarseTrack::CustomTracks:
-            if (customTracksOn && topExtRecord) {
+            if (options_.customTracksOn && topExtRecord) {
                 paint::LayerRows custom = rows;
                 custom.extRecords = std::span<const extRecord>(extRecordBuffer).subspan(topIndex);
                 custom.count = footPoints;

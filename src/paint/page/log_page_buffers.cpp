@@ -36,7 +36,7 @@ void LogPainter::LoadExtRecordBuffer(const ExtBufferSize& size)
         if (size.reportFailure)
             Tell({"Load custom data failed", ""});
         extRecordBuffer.clear();
-        customTracksOn = false;
+        options_.customTracksOn = false;
     }
 }
 

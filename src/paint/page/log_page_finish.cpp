@@ -32,9 +32,9 @@ bool LogPainter::DrawAccessoryDropTarget(gfx::Canvas& dc)
 {
     const paint::WellView& well = View();
     const int32_t start = well.StartDepth();
-    const bool wanted = well.DrillingMode() && !customTracksOn && accessoryBitmapCount >= 1 &&
-                        well.CurrentDepth() - start > 50 && SwitchOn(kSwitchLithology) &&
-                        well.Facts().lastLithologyDepth > start + 50;
+    const bool wanted = well.DrillingMode() && !options_.customTracksOn &&
+                        accessoryBitmapCount >= 1 && well.CurrentDepth() - start > 50 &&
+                        SwitchOn(kSwitchLithology) && well.Facts().lastLithologyDepth > start + 50;
     if (!wanted)
         return false;
     dc.FillRect(accessoryTargetRect, gfx::Brush::Solid(kDropTargetYellow));

@@ -227,7 +227,7 @@ void LogPainter::RunPagePainters(gfx::Canvas& dc, const PageRows& page, RowForm 
          }, true, false},
         {[](LogPainter& p, gfx::Canvas& dc, const Run& r) {
              const std::size_t topIndex = r.topExtIndex;
-             if (!p.customTracksOn || topIndex >= p.extRecordBuffer.size())
+             if (!p.Options().customTracksOn || topIndex >= p.extRecordBuffer.size())
                  return;
              const int32_t points =
                  2 * (r.rules.customPointsFromBudget ? r.page.rowBudget : r.rows);

@@ -48,7 +48,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
         RECORD& record = window[r + 1];
         if (RateRowHasOwnGrid(record))
             BlitRateRowGrid(dc, record, y);
-        if (profile == 16 && !gasLogScale &&
+        if (profile == 16 && !options_.gasLogScale &&
             (record.gasScaleCode == 9 || record.gasScaleCode == 10) &&
             !grids.gasGridNineTenths.IsNull())
             dc.BitBlt(gasTrackX, y, grids.gasGridNineTenths.Width(), h, grids.gasGridNineTenths,
@@ -96,7 +96,7 @@ LogPainter::PageRows LogPainter::PaintFiveInchRows(gfx::Canvas& dc, std::span<RE
     const RECORD& stop = window[r + 1];
     nextRowY = endedOnDepth ? y + h : y;
     moreBelow = stop.depth < View().CurrentDepth() - 1;
-    if (rateLogScale)
+    if (options_.rateLogScale)
         TileGridRows(dc, grids.logRate01To100, rateTrackX, nextRowY, h, kRecordWindowCount, pageBottomY);
     else if (RateRowHasOwnGrid(stop))
         TileGridRows(dc, grids.rateRow, 0, nextRowY, h, kRecordWindowCount, pageBottomY);

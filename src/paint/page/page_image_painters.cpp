@@ -57,7 +57,7 @@ void LogPainter::RunCoarseImagePainters(gfx::Canvas& dc, const CoarsePage& page)
             break;
         case CoarseTrack::CustomTracks: {
             const auto topIndex = static_cast<std::size_t>(std::max(top - well.StartDepth(), 0));
-            if (customTracksOn && topIndex < extRecordBuffer.size()) {
+            if (options_.customTracksOn && topIndex < extRecordBuffer.size()) {
                 paint::LayerRows custom = rows;
                 custom.extRecords = std::span<const extRecord>(extRecordBuffer).subspan(topIndex);
                 custom.count = Request().scaleMode == 3 ? 10 * v + 10 : 5 * v + 5;

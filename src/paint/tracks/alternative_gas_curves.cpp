@@ -260,7 +260,7 @@ void DrawAlternativeGasCurves(LogPainter& p, gfx::Canvas& dc, const RECORD* firs
                               int32_t y0, int32_t rows, int restore, ComponentForm form)
 {
     const LogPainter& w = p;
-    if (p.customTracksOn && !p.SwitchOn(LogPainter::kSwitchGas))
+    if (p.Options().customTracksOn && !p.SwitchOn(LogPainter::kSwitchGas))
         return;
     if (restore != 0)
         p.gasCurveEnds = p.gasCurveEndsKept;

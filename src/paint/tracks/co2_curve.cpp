@@ -33,7 +33,7 @@ Co2Track Co2TrackOf(LogPainter& p)
 
 int32_t Co2ToX(const LogPainter& p, const Co2Track& t, float percent)
 {
-    if (!p.gasLogScale) {
+    if (!p.Options().gasLogScale) {
         const int32_t x = PixelFromPosition(t.left + percent * t.pixelsPerPercent);
         return std::clamp(x, t.left, t.right);
     }
@@ -79,7 +79,7 @@ void DrawCo2Rows(LogPainter& p, gfx::Canvas& dc, const RECORD* first, int32_t ro
 void LogPainter::DrawCo2Curve(gfx::Canvas& dc, const RECORD* first, int32_t rows, int32_t h,
                               int32_t y0, int form)
 {
-    if (View().Settings().reverseCo2Curve && !gasLogScale) {
+    if (View().Settings().reverseCo2Curve && !options_.gasLogScale) {
         DrawCo2CurveReversed(dc, first, rows, h, y0, form);
         return;
     }

@@ -70,7 +70,7 @@ void LogPainter::DrawFeetPerHourScaleLabels(gfx::Canvas& dc, const RECORD& recor
     const int32_t u = track.unit;
 
     LabelRow row;
-    if (View().SiteProfile() == kLogRateLabelProfile && rateLogScale) {
+    if (View().SiteProfile() == kLogRateLabelProfile && options_.rateLogScale) {
         const int32_t firstX = track.left + (Printing() ? cw : 0);
         row = PlaceLabels(type == 1 ? kLogType1 : kLogOtherTypes, firstX, 12 * u);
     } else {

@@ -85,7 +85,7 @@ int32_t LogPainter::FeetPerHourToX(float feetPerHour, int scaleType, int32_t uni
 {
     const double sign = View().Settings().reverseRop ? 1 : -1;
     const double v = feetPerHour;
-    if (rateLogScale) {
+    if (options_.rateLogScale) {
         const RateTrackSpan track = RateTrackOf(*this);
         const double base = scaleType == 1 ? 3 : 6;
         const double width = track.right - track.left;

@@ -228,12 +228,12 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
     const uint16_t profile = View().SiteProfile();
     const uint16_t code = record.gasScaleCode;
     if (!composition) {
-        if ((profile == kNumbersProfileA || profile == kNumbersProfileB) && !gasLogScale &&
+        if ((profile == kNumbersProfileA || profile == kNumbersProfileB) && !options_.gasLogScale &&
             code < 5) {
             DrawGasScaleNumbers(dc, record, y, h);
             return;
         }
-        if (profile == kPiecewiseProfile && !gasLogScale && (code == 9 || code == 10)) {
+        if (profile == kPiecewiseProfile && !options_.gasLogScale && (code == 9 || code == 10)) {
             DrawPiecewiseGasScaleLabels(dc, record, y, h);
             return;
         }
@@ -284,9 +284,10 @@ void LogPainter::DrawGasScaleLabels(gfx::Canvas& dc, const RECORD& record, int32
             if (at.co2)
                 out.Co2(x, at.yT + 2 * h, co2[i]);
         }
-    } else if (!gasLogScale) {
+    } else if (!options_.gasLogScale) {
         const Labels& labels =
-            (gasLinearScales ? kFixedLinear : kRangeSwitching)[static_cast<std::size_t>(row - 1)];
+            (options_.gasLinearScales ? kFixedLinear
+                                      : kRangeSwitching)[static_cast<std::size_t>(row - 1)];
         int32_t x = at.origin + 5 * at.cell;
         for (std::size_t i = 0; i < static_cast<std::size_t>(columns); ++i, x += 5 * at.cell) {
             if (i < labels.size())

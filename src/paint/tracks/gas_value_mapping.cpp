@@ -121,14 +121,14 @@ int LogPainter::MapGasValuesToX(const RECORD& record, GasValues& values, GasPosi
     if (View().Settings().c5PlusOption != 0)
         values[gas_curve::kIc5] = 0;
 
-    if (gasLinearScales && !gasLogScale) {
+    if (options_.gasLinearScales && !options_.gasLogScale) {
         const double fullScale = FixedFullScale(record.gasScaleCode);
         for (int k = 0; k < count; ++k)
             xs[k] = PixelFromPosition(values[k] * scaleWidth / fullScale + gasOrigin);
         return 1;
     }
 
-    if (gasLogScale || gasElogGrid) {
+    if (options_.gasLogScale || gasElogGrid) {
         const int32_t width = Printing() ? printGasGridRight - printGasTrackX : gasTrackRight - gasTrackX;
         const bool wideRange = profile == kWideLogRangeProfile || ppmRangeLog;
         const double minimum = wideRange ? 10 : 1;

@@ -129,7 +129,7 @@ int LogPainter::DrawGasTrackRowPrint(gfx::Canvas& dc, const RECORD* record, int3
                                      int composition, int32_t y)
 {
     const bool gasTrackOn = SwitchOn(kSwitchGas);
-    if (customTracksOn && !gasTrackOn)
+    if (options_.customTracksOn && !gasTrackOn)
         return 0;
     const gfx::Pen before = dc.CurrentPen();
     const PrintedGasBounds bounds = DrawPrintedGasTrackGrid(

@@ -45,7 +45,8 @@ public:
         if (elogCurves || (p_.gasElogGrid && (run || !emptyTrack))) {
             p_.DrawPrintedElogGrid(dc_, h_, y, gridRows);
             linearSkipped = !composition_;
-        } else if (gasTrackOn && (run || !emptyTrack) && (p_.gasLogScale || percentMode)) {
+        } else if (gasTrackOn && (run || !emptyTrack) &&
+                   (p_.Options().gasLogScale || percentMode)) {
             p_.DrawPrintedGasLogGrid(dc_, h_, y, gridRows);
             linearSkipped = !composition_;
         }
@@ -96,7 +97,7 @@ private:
     bool WideGrid() const
     {
         const uint16_t code = record_.gasScaleCode;
-        return w_.View().SiteProfile() == kWideGasGridProfile && !p_.gasLogScale &&
+        return w_.View().SiteProfile() == kWideGasGridProfile && !p_.Options().gasLogScale &&
                (code == 9 || code == 10);
     }
 

@@ -27,7 +27,7 @@ int32_t FootPointCount(const LogPainter& w, int32_t count)
 int LogPainter::DrawRateCurveFootByFootPrint(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                              int32_t h, int32_t y0)
 {
-    if (customTracksOn && !SwitchOn(kSwitchRop))
+    if (options_.customTracksOn && !SwitchOn(kSwitchRop))
         return 0;
     const bool reversed = View().Settings().reverseRop != 0;
     rateRightLimit = printDepthTrackX + 1;

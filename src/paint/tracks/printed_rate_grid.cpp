@@ -38,12 +38,12 @@ int32_t PrintedRateGridRows(const LogPainter& w, int32_t count)
 void LogPainter::DrawPrintedRateGrid(gfx::Canvas& dc, const RECORD* first, int32_t count,
                                      int32_t h, int32_t y0)
 {
-    if (customTracksOn && !SwitchOn(kSwitchRop))
+    if (options_.customTracksOn && !SwitchOn(kSwitchRop))
         return;
     // A layout without the rate track has no grid to draw.
     if (rateColumnCount == 0)
         return;
-    if (rateLogScale) {
+    if (options_.rateLogScale) {
         DrawPrintedLogRateGrid(dc, h, count, y0);
         return;
     }

@@ -35,7 +35,7 @@ public:
         left_ = track.left;
         width_ = track.right - track.left;
         reversed_ = p.View().Settings().reverseRop != 0;
-        logScale_ = p.rateLogScale;
+        logScale_ = p.Options().rateLogScale;
         origin_ = reversed_ && !logScale_ ? track.right : track.left;
         correct_ = !logScale_ && !p.Printing();
     }

@@ -55,7 +55,7 @@ void LogPainter::DrawRateScaleLabels(gfx::Canvas& dc, const RECORD& record, int3
         return;
     }
     const uint16_t profile = View().SiteProfile();
-    const int code = rateLogScale ? kLogScaleCode : RowRateScaleCode(record);
+    const int code = options_.rateLogScale ? kLogScaleCode : RowRateScaleCode(record);
     const bool narrowCode = code == 2 || code == 3;
 
     LabelPlace at;

@@ -35,10 +35,8 @@ void LogPainter::DrawWobCurve(gfx::Canvas& dc, const extRecord* top, int32_t cou
                               int32_t y0, int form)
 {
     const RateTrackSpan track = RateTrackOf(*this);
-    // The setup's "Max WOB Scale" below 1 means the standard 100 klb.
-    if (wobFullScale < 1)
-        wobFullScale = 100;
-    const double pixelsPerKlb = static_cast<double>(track.right - track.left) / wobFullScale;
+    const double pixelsPerKlb =
+        static_cast<double>(track.right - track.left) / options_.wobFullScale;
     const int scaleMode = Request().scaleMode;
     const WobRun run = WobRunOf(scaleMode);
     const extRecord* foot = top + run.firstFoot;

@@ -46,7 +46,7 @@ void PrintHost::DrawGasCurveLegend(gfx::Canvas& dc, int32_t x, int32_t y, int32_
     const int32_t u = KeyUnit(unit);
     const int32_t s = KeyUnit(step);
     const uint16_t profile = w.siteProfile;
-    const bool flagA = w.alternateFormat;
+    const bool flagA = w.Options().alternateFormat;
     const bool flagB = w.wellSettings.secondAlternateFormat != 0;
     const bool sideBySide = OneOf(profile, {17, 88});
     const int entries = GasKeyEntries(w);

@@ -75,7 +75,7 @@ TrackArea::TrackArea(LogWindow& w, gfx::Canvas& dc, PrintedHeader& header)
 void TrackArea::Draw(int32_t top)
 {
     top_ = top;
-    bottom_ = top + (w_.customTracksOn ? 17 : 12) * U_;
+    bottom_ = top + (w_.Options().customTracksOn ? 17 : 12) * U_;
     const int32_t below = top + 1;
     dc_.SetBrush(gfx::Brush::Solid(gfx::kWhite));
     dc_.SetPen(header_.pens.heavy);
@@ -105,7 +105,7 @@ void TrackArea::Draw(int32_t top)
 void TrackArea::DrawCommon(int32_t y0)
 {
     const uint16_t profile = w_.siteProfile;
-    const bool custom = w_.customTracksOn;
+    const bool custom = w_.Options().customTracksOn;
     const bool percent = PercentShows();
     const bool notFluOnly = profile != kFluOnlyProfile;
     const bool fullShows = !OneOf(profile, {kNoFluLineProfile, kFluOnlyProfile});
@@ -172,7 +172,7 @@ void TrackArea::DrawCommon(int32_t y0)
     // The track names on q4.
     if (RateOn()) {
         const gfx::Color entry = dc_.SetTextColor(RateColour());
-        if (profile == kNarrowRateNameProfile && w_.alternateFormat)
+        if (profile == kNarrowRateNameProfile && w_.Options().alternateFormat)
             Text((e_.rateLeft + e_.lith) / 2, q4, "Drilling Rate", header_.fonts.caption);
         else
             Text(RateCentre(), q4, "Drilling Rate", heading);
@@ -262,7 +262,7 @@ void TrackArea::DrawCommon(int32_t y0)
         Upright(e_.gas, below, bottom_);
     if (On(LogPainter::kSwitchDescriptions)) {
         int32_t x = Trunc(e_.desc + 0.1 * U_);
-        if (w_.alternateFormat)
+        if (w_.Options().alternateFormat)
             x = custom || profile == kTwoFootAverageProfile ? e_.desc : e_.desc - Trunc(0.9 * W_);
         Upright(x, below, bottom_);
     }

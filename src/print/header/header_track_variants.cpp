@@ -20,7 +20,7 @@ constexpr uint16_t kFluOnlyLettersProfile = 116;
 
 void TrackArea::DrawProfileTwo(int32_t y0)
 {
-    const bool custom = w_.customTracksOn;
+    const bool custom = w_.Options().customTracksOn;
     const bool shows = ShowsOn();
     const gfx::Font& label = header_.fonts.label;
     const gfx::Font& heading = header_.fonts.heading;
@@ -113,7 +113,7 @@ void TrackArea::DrawProfileTwo(int32_t y0)
 void TrackArea::DrawCaptionsFirst(int32_t y0)
 {
     const uint16_t profile = w_.siteProfile;
-    const bool custom = w_.customTracksOn;
+    const bool custom = w_.Options().customTracksOn;
     const bool percent = PercentShows();
     const gfx::Font& caption = header_.fonts.caption;
     const gfx::Font& label = header_.fonts.label;

@@ -149,7 +149,7 @@ int32_t PrintHost::DrawPrintedHeader(gfx::Canvas& dc, PRINTOPTIONS& options, int
     HeaderHeightInputs heightInputs;
     heightInputs.profile = profile;
     heightInputs.rowUnit = u.row;
-    heightInputs.customTracks = w.customTracksOn;
+    heightInputs.customTracks = w.Options().customTracksOn;
     heightInputs.logo = h.logoDrawn;
     heightInputs.halfScale = halfScalePrint;
     heightInputs.variant17 = w.wellSettings.headerVariant != 0;
@@ -242,7 +242,7 @@ void PrintHost::DrawOuterFrame(gfx::Canvas& dc, PrintedHeader& header, int32_t p
     int32_t right = profile == 136 ? w.printLogWidth : w.printLogWidth + Trunc(0.7 * W);
     if (right > pageWidth)
         right = Trunc(pageWidth - 0.5 * W);
-    if (w.customTracksOn && right < 90 * W)
+    if (w.Options().customTracksOn && right < 90 * W)
         right = 90 * W + 20;
     if (halfScalePrint && W >= 30)
         right = Trunc(right + 3.4 * w.customTracksWidth);

@@ -80,7 +80,7 @@ constexpr std::array<const char*, 21> kAbbreviations = {
 int32_t PixlerTrackLeft(const LogWindow& w)
 {
     const CUSTOMDATA* custom = w.printCustomData.get();
-    if (!w.customTracksOn || custom == nullptr)
+    if (!w.Options().customTracksOn || custom == nullptr)
         return 0;
     const int32_t tracks = std::clamp(custom->trackCount, 0, CUSTCHARTCFGEX::kTracks);
     for (int32_t t = 0; t < tracks; ++t) {

@@ -34,9 +34,9 @@ public:
           Wn_(ShrunkWidthUnit(w, true)), t_(Trunc(2.2 * U_)), y0_(topY + U_),
           pens_(MakeHeaderPens(W_)), fonts_(MakeSecondStyleFonts(Wn_)), groups_(Groups(w))
     {
-        rows_ = w.customTracksOn ? kCustomTitleRows
-                : w.largePrintPage ? kContinuousTitleRows
-                                   : kTitleRows;
+        rows_ = w.Options().customTracksOn ? kCustomTitleRows
+                : w.largePrintPage         ? kContinuousTitleRows
+                                           : kTitleRows;
         rateRight_ = w.printRateTrackX + w.rateColumnCount * w.printRateUnitWidth;
     }
 
@@ -59,7 +59,7 @@ private:
     {
         TitleGroups g;
         const bool layoutLoaded = w.screenCustomData && w.screenCustomData->trackCount > 0;
-        if (layoutLoaded && w.customTracksOn) {
+        if (layoutLoaded && w.Options().customTracksOn) {
             g.rate = w.SwitchOn(LogPainter::kSwitchRop);
             g.lithology = w.SwitchOn(LogPainter::kSwitchLithology);
             g.shows = w.SwitchOn(LogPainter::kSwitchShows);
@@ -119,7 +119,8 @@ private:
                 Upright(w_.printCutTrackX);
         }
         if (groups_.descriptions && FineScale())
-            Upright(w_.printDescriptionX + Trunc(0.2 * Wn_) - (w_.alternateFormat ? W_ : 0));
+            Upright(w_.printDescriptionX + Trunc(0.2 * Wn_) -
+                    (w_.Options().alternateFormat ? W_ : 0));
         if (groups_.gas)
             Upright(w_.printGasTrackX);
     }

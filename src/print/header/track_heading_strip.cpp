@@ -106,7 +106,8 @@ private:
             Upright(w_.printCutTrackX);
         }
         if (DescriptionsShown())
-            Upright(w_.alternateFormat ? w_.printDescriptionX - W_ : w_.printDescriptionX);
+            Upright(w_.Options().alternateFormat ? w_.printDescriptionX - W_
+                                                 : w_.printDescriptionX);
         if (w_.SwitchOn(LogPainter::kSwitchGas))
             Upright(w_.printGasTrackX);
     }

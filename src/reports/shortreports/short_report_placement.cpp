@@ -21,7 +21,7 @@ constexpr double kCustomTracksOffsetScale = 0.88;
 // Screen pixels of a dragged offset in pixels of the target.
 double OffsetFactor(const LogPainter& renderer)
 {
-    double factor = renderer.customTracksOn ? kCustomTracksOffsetScale : 1.0;
+    double factor = renderer.Options().customTracksOn ? kCustomTracksOffsetScale : 1.0;
     if (renderer.Printing())
         factor *= (renderer.printWidthUnit / 10) * static_cast<double>(renderer.printScaleFactor);
     return factor;

@@ -197,7 +197,7 @@ void showDlg::FillFromDepthRecords(SHOWREPORT& record, int32_t top, int32_t bott
             SetFixedText(record.nc5[row], FormatText("%d", Whole(readings.gas[7])));
         }
     }
-    const bool feetPerHour = converted || host_.Renderer().rateFeetPerHour;
+    const bool feetPerHour = converted || host_.Renderer().Options().rateFeetPerHour;
     SetFixedText(record.ropAbove, RopText(above.rate, feetPerHour));
     SetFixedText(record.ropDuring, RopText(during.rate, feetPerHour));
     SetFixedText(record.ropAfter, RopText(after.rate, feetPerHour));

@@ -77,7 +77,7 @@ TEST_P(GammaScaleStrip, StepsTheIndexRoundAndStoresItInTheWellSettings)
 {
     const GammaStepCase& c = GetParam();
     auto& w = Window(2000);
-    w.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 1;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchRealTimeGamma, 1));
     w.openedSettings.gammaScaleIndex = c.from;
     const int32_t middle = w.rateTrackX + w.rateColumnCount * w.rateUnitWidth / 2;
     const int32_t y = w.logRect.bottom + w.rowHeight + (w.logRect.bottom + w.rowHeight) % 2;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, GammaScaleStrip,
 TEST_F(ClickFixture, WithoutAGammaTrackTheStripLeavesTheIndexAlone)
 {
     auto& w = Window(2000);
-    w.trackSwitches[LogPainter::kSwitchRealTimeGamma] = 0;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchRealTimeGamma, 0));
     w.openedSettings.gammaScaleIndex = 4;
     const int32_t middle = w.rateTrackX + w.rateColumnCount * w.rateUnitWidth / 2;
 
@@ -132,7 +132,7 @@ protected:
 TEST_F(DoubleClickOnMemos, WhereTwoBoxesOverlapTheEarlierMemoOfTheListIsEdited)
 {
     auto& w = Window(2000);
-    w.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
     const int32_t x = w.gasTrackX + 3 * w.charWidth;
     w.AddMemo("Lost circulation", x, 0, 2040);
     w.AddMemo("Mud up", x, 0, 2040);
@@ -161,7 +161,7 @@ TEST_F(DoubleClickOnMemos, ANewDescriptionMemoUnderProfile110SpansTheDescription
 {
     auto& w = Window(2000);
     w.siteProfile = 110;
-    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 1;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoDescriptions, 1));
     const int32_t L = w.descriptionTrackX;
     const int32_t W = w.descriptionUnits * w.descriptionUnitWidth;
     const int32_t y = EvenYForDepth(2100);
@@ -178,7 +178,7 @@ TEST_F(DoubleClickOnMemos, ANewDescriptionMemoUnderProfile110SpansTheDescription
 TEST_F(DoubleClickOnMemos, WhileTheMemoDialogIsOpenNothingOpens)
 {
     auto& w = Window(2000);
-    w.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
     w.rightMemoEditOpen = true;
 
     DoubleClick(w.gasTrackX + 3 * w.charWidth, EvenYForDepth(2100));

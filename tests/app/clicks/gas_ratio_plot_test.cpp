@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/clicks/ClickFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace clicks_test {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(GasRatioPlotPixels, CtrlWithTheRightButtonOnTheCustomTracksShowsThePlot)
 {
     auto& w = Window(2000);
     GiveGas(2042, 150.9f, 10.7f, 10.7f);
-    w.customTracksOn = true;
+    ChangeDisplayOptions(w, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     w.customAreaX = w.gasTrackRight + 2 * w.charWidth;
     w.customAreaWidth = 100;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/TimerHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandTest, GasAsPercentNeedsAlternateFormatUnderProfile17)
 {
     window->siteProfile = 17;
-    window->alternateFormat = false;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.alternateFormat = false; });
     window->gasAsPercent = true;
     window->CmGasAsPercent();
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -92,7 +93,7 @@ TEST_F(CommandTest, GasAsPercentNeedsAlternateFormatUnderProfile17)
     EXPECT_EQ(boxes_.Boxes()[0].caption, "Info");
     EXPECT_FALSE(window->gasAsPercent);
 
-    window->alternateFormat = true;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     window->CmGasAsPercent();
     EXPECT_TRUE(window->gasAsPercent);
     EXPECT_EQ(boxes_.Boxes().size(), 1u);

@@ -12,6 +12,7 @@
 #include "app/view/MainFrame.h"
 #include "platform/ui/menus/MenuBar.h"
 #include "platform/gfx/Color.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(RemoteMonitorNotice, TheMenuItemKeepsTheCustomTrackTitle)
     ASSERT_EQ(window->CreateExtFile(window->startDepth, window->currentDepth), 1);
     CUSTOMTRACKENTRY gamma = CustomTrack(10, 8, {1});
     std::memcpy(gamma.title, "GAMMA", 5);
-    window->customTracksOn = true;
+    ChangeDisplayOptions(*window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window->ApplyLogLayout(1, 0);
     (void)ShowCustomTracks(*window, CustomLayout({gamma}));
     // Wide enough for the custom track beside the log, once the first paint's work has fitted the

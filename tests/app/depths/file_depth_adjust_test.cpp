@@ -30,7 +30,7 @@ TEST_F(AdjustFileDepthTest, AShiftThatWouldLeaveNoRecordKeepsTheWellAndItsCurves
 {
     MakeWell(3100);
     window.developerSwitch = true;
-    window.curves.Hold(std::make_shared<Curves>(window));
+    window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
     EXPECT_EQ(window.AdjustFileDepth(-3200), 0);
     EXPECT_EQ(WellRecords().front().depth, kStart);
     EXPECT_NE(window.curves.get(), nullptr);

@@ -58,7 +58,7 @@ TEST_F(CustomTracksToggleTest, HidingTheCustomTracksKeepsTheTotalGasCurve)
     w.quickViewBar->Press(QBTNDLG::kCustomTracks);
     EXPECT_TRUE(w.hotWireTotal) << "shown";
     w.quickViewBar->Press(QBTNDLG::kCustomTracks);
-    ASSERT_FALSE(w.customTracksOn);
+    ASSERT_FALSE(w.Options().customTracksOn);
 
     const TotalGasTrace after = Trace();
     EXPECT_EQ(after.x, before.x);
@@ -89,11 +89,11 @@ TEST_F(CustomTracksToggleTest, ShownCustomTracksEndWithTheLogTracks)
         LogWindow& w = *window_;
         w.quickViewBar = std::make_unique<QBTNDLG>(w, 62, 1);
         w.quickViewBar->Create();
-        CUSTOMDATA layoutWriter(w, 0);
+        CUSTOMDATA layoutWriter(w, w.PageGeometry(), 0);
         ASSERT_EQ(layoutWriter.WriteLayout(CustomLayout({CustomTrack(10, 10)})), 1);
 
         w.quickViewBar->Press(QBTNDLG::kCustomTracks);
-        ASSERT_TRUE(w.customTracksOn);
+        ASSERT_TRUE(w.Options().customTracksOn);
         const gfx::Bitmap page = Render();
         const CUSTOMTRACKENTRY& track = w.screenCustomData->screenTrack[0];
         ASSERT_GT(track.xRight, track.xLeft);

@@ -25,7 +25,7 @@ namespace {
 // A horizontal view that shows and keeps its survey-label switch, in place of the real window.
 class ShownHorizontalView final : public HorzDlg {
 public:
-    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, kResourceId, 0) {}
+    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, w.PageGeometry(), kResourceId, 0) {}
     bool IsVisible() const override { return true; }
     void SetFocus() override {}
     int ToggleSurveyLabels() override
@@ -263,7 +263,7 @@ TEST_F(QuickViewBarTest, EditorsAndAPendingFootIgnoreTheButtons)
     bar.Press(QBTNDLG::kOneInch);
     bar.Press(QBTNDLG::kCustomTracks);
     EXPECT_EQ(w.scaleMode, 1);
-    EXPECT_FALSE(w.customTracksOn);
+    EXPECT_FALSE(w.Options().customTracksOn);
 }
 
 struct SpanCase {
@@ -312,7 +312,7 @@ TEST_F(QuickViewBarTest, CustomTracksSwitchZoomOffApplySchemeOneAndBackToZero)
     EXPECT_EQ(bar.GetText(QBTNDLG::kZoom), "Zoom On");
     EXPECT_FALSE(bar.IsEnabled(QBTNDLG::kZoom));
     EXPECT_EQ(bar.GetText(QBTNDLG::kCustomTracks), "Hide C/T");
-    EXPECT_TRUE(w.customTracksOn);
+    EXPECT_TRUE(w.Options().customTracksOn);
     EXPECT_EQ(w.currentScheme, 1);
     EXPECT_EQ(bar.PreviousScheme(), 0);
     EXPECT_EQ(w.visibleRows, (860 - w.logTopY - 5 * w.rowHeight) / w.rowHeight);
@@ -320,7 +320,7 @@ TEST_F(QuickViewBarTest, CustomTracksSwitchZoomOffApplySchemeOneAndBackToZero)
     bar.Press(QBTNDLG::kCustomTracks);
     EXPECT_EQ(bar.GetText(QBTNDLG::kCustomTracks), "Show C/T");
     EXPECT_TRUE(bar.IsEnabled(QBTNDLG::kZoom));
-    EXPECT_FALSE(w.customTracksOn);
+    EXPECT_FALSE(w.Options().customTracksOn);
     EXPECT_EQ(w.currentScheme, 0);
 
     const std::string journal = sys::ReadWholeFile(DataFile("dvdata.txt")).value_or("");
@@ -333,7 +333,7 @@ TEST_F(QuickViewBarTest, CustomTracksAreRefusedWithTheAirFormat)
     LogWindow& w = Window();
     w.wellSettings.airDrilling = 1;
     Bar().Press(QBTNDLG::kCustomTracks);
-    EXPECT_FALSE(w.customTracksOn);
+    EXPECT_FALSE(w.Options().customTracksOn);
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Custom Tracks Not Available wit Air Format");
 }

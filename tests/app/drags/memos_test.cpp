@@ -159,7 +159,7 @@ TEST_F(MemoPlacement, ACtrlDraggedMemoLandsWhereItsBoxWasLetGo)
         SCOPED_TRACE(testing::Message() << by.x << "," << by.y);
         (void)sys::DeleteFile(WellPath("well.mem"));
         auto& w = Window(2000);
-        w.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
         ASSERT_EQ(w.AddMemo("Circ btms up", MemoX(), 0, 2040), 1);
         const auto boxOf = [&w]() -> gfx::Rect {
             for (const DVMEMO& memo : w.memos)
@@ -194,7 +194,7 @@ protected:
     LogWindow& BandWindow()
     {
         auto& w = Window(2000);
-        w.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
         EXPECT_GT(w.memoCount, 0);
         return w;
     }

@@ -130,9 +130,9 @@ TEST_F(ImageHeading, TheCurveLegendIsNotCoveredByTheLithologyLegend)
     KeyCurvesInOneColour();
     for (const Resolution& r : kResolutions) {
         SCOPED_TRACE(r.name);
-        w().trackSwitches[LogPainter::kSwitchLithology] = 0;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchLithology, 0));
         const QImage alone = SaveAsImage(r.dpi300);
-        w().trackSwitches[LogPainter::kSwitchLithology] = 1;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchLithology, 1));
         const QImage beside = SaveAsImage(r.dpi300);
         ASSERT_FALSE(alone.isNull());
         const int heading = 16 * r.R;
@@ -203,7 +203,7 @@ TEST_F(ImageHeading, At300DpiTheLegendLabelsGrowWithTheRowsAndKeepToTheirSwatche
 
 TEST_F(ImageHeading, TheFiveInchImageDrawsTheRateTrackAsTheWindowDoes)
 {
-    w().trackSwitches[LogPainter::kSwitchWob] = 1;
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchWob, 1));
     // A WOB scale of its own colour, so that what lies over what shows.
     w().colourTable[colour_item::kWob].colour = kKeyColour;
     w().colourPens[colour_item::kWob] = {gfx::PenStyle::Solid, 2, kKeyColour};

@@ -12,6 +12,7 @@
 #include "support/painting/PaintFixture.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::vector<int> TextRows(const QImage& image, int left, int right, int top)
 TEST_F(LogImageRowsTest, GasScaleLabelsFallOnRowsWhoseUpperDepthEndsIn20AndNeverOnTheFirst)
 {
     // The percent track's labels are the only text in the rows once the depth column is off.
-    window.trackSwitches[LogPainter::kSwitchRop] = 0;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 0));
     window.gasAsPercent = true;
     const int32_t h = window.rowHeight;
     const int32_t y0 = window.logTopY + 25 * h;
@@ -110,7 +111,7 @@ TEST_F(LogImageRowsTest, ModeFourRowsTakeThreeRecordsAfterAnOffTenDepthElseTwo)
         {1020, 1028, 3}, {1020, 1032, 3}, {1020, 1034, 4}, {1020, 1050, 6}, {1020, 1052, 7},
     };
     window.scaleMode = 4;
-    window.trackSwitches[LogPainter::kSwitchLithology] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchLithology, 1));
     const int32_t h = window.rowHeight;
     const int32_t y0 = window.logTopY + 25 * h;
     const auto renderWith = [&](int32_t offTen, int32_t marked) {
@@ -158,10 +159,10 @@ TEST_F(LogImageRowsTest, CoarseImageAt300DpiHasNoCustomTracks)
     const auto pixelsTheTracksChange = [&](bool dpi300) {
         // The 300-dpi switch holds for one image only.
         window.logImageExport.image300Dpi = dpi300;
-        window.customTracksOn = false;
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = false; });
         const QImage without = RenderPng(1010, 1510);
         window.logImageExport.image300Dpi = dpi300;
-        window.customTracksOn = true;
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         const QImage with = RenderPng(1010, 1510);
         EXPECT_FALSE(with.isNull());
         EXPECT_EQ(with.size(), without.size());

@@ -49,7 +49,7 @@ TEST_F(LasElogCells, ElogValuesComeFromTheCurveRecordOfTheRowsDepth)
     file[1250].values[curve_value::kRes30] = 8;
     temp.WriteRecords<CURVERECORD>("well/test.dvc", file);
     window.currentDepth = 2000;
-    window.curves.Hold(std::make_shared<Curves>(window));
+    window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
     ASSERT_EQ(window.curves->Load(temp.File("well/test.dvc")), 1);
 
     EXPECT_EQ(Cell(9, 0), "-999.25  ");

@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "las/TextDlg.h"
 #include "wellfile/records/FixedText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(TextWindowTest, TheCommandListsTheRecordsBelowTheFirstTenFeetAtOnce)
 
 TEST_F(TextWindowTest, FeetPerHourAndJoinedPentanesAreShownAsTheLogShowsThem)
 {
-    window.rateFeetPerHour = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     window.siteProfile = 60;
     OpenDataWindow(1050);
     const std::string line = DataLines().at(1);
@@ -155,7 +156,7 @@ class ElogTextWindowTest : public TextWindowTest {
 protected:
     ElogTextWindowTest()
     {
-        auto curves = std::make_shared<Curves>(window);
+        auto curves = std::make_shared<Curves>(window, window.PageGeometry());
         curves->records.resize(1200 + Curves::kSpareRecords);
         for (int32_t depth = 1050; depth <= 1090; ++depth) {
             auto& v = curves->records[static_cast<std::size_t>(depth)].values;

@@ -71,8 +71,8 @@ TEST_F(SettingsIntakeTest, ProfilesSeventeenAndEightyEightForceGasInPercent)
     window.TakeWellSettings(record);
     EXPECT_EQ(Value(window.wellSettings.chromatographPercent), 1);
     EXPECT_EQ(Value(window.wellSettings.logarithmicGasScales), 1);
-    EXPECT_TRUE(window.alternateFormat);
-    EXPECT_TRUE(window.gasLogScale);
+    EXPECT_TRUE(window.Options().alternateFormat);
+    EXPECT_TRUE(window.Options().gasLogScale);
 }
 
 TEST_F(SettingsIntakeTest, DrillingModeIsRestoredOnlyForAWellSiteWellOpenedByTheUser)

@@ -125,7 +125,7 @@ const WellFile kWellFiles[] = {
     {".cfg", [](LogWindow& w) { (void)w.SaveWellSettings(w.wellSettings); }},
     {".hdr", [](LogWindow& w) { (void)w.SaveWellHeader(WELLHEADER{}); }},
     {".sch", [](LogWindow& w) { (void)w.WriteSchemes(BuiltInSchemes(w.siteProfile)); }},
-    {".grdx", [](LogWindow& w) { (void)CUSTOMDATA(w, 0).WriteLayout(CUSTCHARTCFGEX{}); }},
+    {".grdx", [](LogWindow& w) { (void)CUSTOMDATA(w, w.PageGeometry(), 0).WriteLayout(CUSTCHARTCFGEX{}); }},
     {".mem",
      [](LogWindow& w) {
          const DVMEMO memo = AMemo(w);

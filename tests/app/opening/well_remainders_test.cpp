@@ -12,7 +12,7 @@ using WellRemainders = WellOpeningFixture;
 // The first well's custom-track object and extended records, as a paint leaves them.
 void GiveCustomTrackState(LogWindow& window)
 {
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     window.extRecordBuffer.resize(3);
 }
 

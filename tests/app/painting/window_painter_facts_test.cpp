@@ -8,6 +8,7 @@
 #include "drilling/Driller.h"
 #include "platform/sys/Paths.h"
 #include "support/painting/PaintFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(PaintTest, APrintedLayoutWithCustomTracksMakesTheirPrintedState)
     OpenWell(3000);
     window.SetPrintLayout(0, 10, 0);
     EXPECT_EQ(window.printCustomData, nullptr) << "the standard profile prints no custom tracks";
-    window.customTracksOn = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window.customTracksWidth = 200;
     window.SetPrintLayout(0, 10, 0);
     EXPECT_NE(window.printCustomData, nullptr);

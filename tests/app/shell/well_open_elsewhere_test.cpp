@@ -200,9 +200,9 @@ TEST_F(WellOpenElsewhere, TheSecondCopyIsToldWhoHasTheWellAndWritesNothingOfIt)
     EXPECT_TRUE(sys::Exists(WellPath(".DEMO.dvw~Ab12Cd"))) << "the first copy may be saving";
     // A page drawn lays the custom tracks out from the layout file, which this copy reads only,
     // and makes the default layout when the first copy has not drawn its log yet.
-    CUSTOMDATA(*second, 1).Refresh();
+    CUSTOMDATA(*second, second->PageGeometry(), 1).Refresh();
     ::unlink(WellPath("DEMO.grdx").c_str());
-    CUSTOMDATA(*second, 1).Refresh();
+    CUSTOMDATA(*second, second->PageGeometry(), 1).Refresh();
     ASSERT_EQ(boxes_.Boxes().size(), 1u) << boxes_.Boxes().back().text;
 
     // An edit saved here reaches the user as a refused save naming the file and why.

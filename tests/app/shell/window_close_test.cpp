@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs/DialogResource.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLSETTINGS.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         window_->currentDepth = 5000;
         window_->windowTopDepth = 4200;
         window_->scaleMode = 3;
-        window_->customTracksOn = true;
+        ChangeDisplayOptions(*window_, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         window_->currentScheme = 4;
         window_->windowLeft = 30;
         window_->windowTop = 40;

@@ -66,7 +66,8 @@ TEST_F(LiveWellOpening, AChosenWellOpensAfterTheViewAndChartsOfTheWellLeftClose)
     window->RunAfterPaint();
     EXPECT_EQ(window->liveWellsBar.get(), &bar) << "one bar for the window's life";
 
-    window->horizontalView = std::make_unique<HorzDlg>(*window, HorzDlg::kResourceId, 0);
+    window->horizontalView =
+        std::make_unique<HorzDlg>(*window, window->PageGeometry(), HorzDlg::kResourceId, 0);
     window->horizontalView->horizontalOffset = 77;
     window->charts.gasChart = std::make_unique<ChartDlg>(window->charts, 49);
     window->charts.witsChart = std::make_unique<WitsChartDlg>(window->charts, 52);

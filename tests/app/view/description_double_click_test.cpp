@@ -59,8 +59,8 @@ TEST_F(DescriptionDoubleClickTest, OpensTheDescriptionEditorAtTheLastDescribedDe
     for (const bool drilling : {false, true}) {
         LogWindow& w = Window();
         w.drillingMode = drilling;
-        w.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
-        w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoDescriptions, 0));
         w.ApplyLogLayout(w.siteProfile, 0);
         const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
         DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
@@ -87,8 +87,8 @@ TEST_F(DescriptionDoubleClickTest, OverMemoDescriptionsOpensTheMemoEditorAtTheCl
 TEST_F(DescriptionDoubleClickTest, OverAColumnWithoutDescriptionsOpensNoEditor)
 {
     LogWindow& w = Window();
-    w.trackSwitches[LogPainter::kSwitchDescriptions] = 0;
-    w.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 0;
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchDescriptions, 0));
+    w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchMemoDescriptions, 0));
     w.ApplyLogLayout(w.siteProfile, 0);
     const int32_t y = (w.logTopY + w.logRect.bottom) / 2;
     DoubleClick(w.descriptionTrackX + 2 * w.charWidth, y);
@@ -111,7 +111,7 @@ TEST_F(DescriptionDoubleClickTest, WithCustomTracksOnTheMemoEditorTakesWhatIsTyp
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.quickViewBar);
     w.quickViewBar->Press(QBTNDLG::kCustomTracks);
-    ASSERT_TRUE(w.customTracksOn);
+    ASSERT_TRUE(w.Options().customTracksOn);
     ASSERT_TRUE(w.SwitchOn(LogPainter::kSwitchMemoDescriptions));
     view_->show();
     (void)Render();

@@ -20,6 +20,7 @@
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -84,12 +85,12 @@ TEST_F(LeftButtonTest, RightOfTheGasTrackIsAGasSlotUnlessCustomTracksAreLaidOut)
     auto& w = Window();
     const int32_t x = w.gasTrackRight + 3 * w.charWidth;
     int32_t offset = 0;
-    w.customTracksOn = false;
+    ChangeDisplayOptions(w, [&](paint::DisplayOptions& o) { o.customTracksOn = false; });
     const int32_t gasSlot = w.PositionSlotFromX(x, offset);
     EXPECT_GE(gasSlot, 14);
 
     // Custom tracks switched on with none laid out: still the gas track's slot.
-    w.customTracksOn = true;
+    ChangeDisplayOptions(w, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     w.customAreaWidth = 0;
     EXPECT_EQ(w.PositionSlotFromX(x, offset), gasSlot);
 
@@ -241,7 +242,7 @@ TEST_F(MarkerTest, AClickOnAWordInFrontOfTheMarkersBoxOpensTheShow)
 {
     constexpr gfx::Color kScaleText = gfx::Rgb(0, 150, 200);
     Window(2000);
-    window_->trackSwitches[LogPainter::kSwitchWob] = 1;
+    window_->TakeOptions(window_->Options().WithSwitch(LogPainter::kSwitchWob, 1));
     window_->colourTable[colour_item::kWob].colour = kScaleText;
     // A show at each depth in turn until its box holds one of the scale's words.
     std::optional<gfx::Point> word;
@@ -649,7 +650,7 @@ TEST_F(PopupTest, EscapeTakesThePopupOffTheLog)
 TEST_F(PopupTest, CustomTrackRatioWithoutC3ShowsADash)
 {
     auto& w = Window(2000);
-    w.screenCustomData = std::make_unique<CUSTOMDATA>(w, 0);
+    w.screenCustomData = std::make_unique<CUSTOMDATA>(w, w.PageGeometry(), 0);
     CUSTOMDATA::TrackEntry& track = w.screenCustomData->tracks[0];
     track.curveIds = {25, 26, 0, 0, 0, 0};
     const int32_t row = 20;

@@ -141,7 +141,7 @@ protected:
         settings.scaleMode = GetParam();
         WriteSettings("well", settings);
         LogWindow& w = WindowOn(path, {1200, 800}, top);
-        w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 1;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, 1));
         (void)Render();
         EXPECT_EQ(w.scaleMode, GetParam());
         EXPECT_EQ(w.windowTopDepth, top);

@@ -55,7 +55,7 @@ TEST_F(DrillingExponent, ArgumentsWithoutALogarithmGiveZero)
 
 class MotorSpeed : public WindowFoldersFixture {
 protected:
-    MotorSpeed() : state(window, 0) {}
+    MotorSpeed() : state(window, window.PageGeometry(), 0) {}
 
     void Pump(std::size_t pump, float barrels, float efficiency)
     {
@@ -95,7 +95,7 @@ TEST_F(MotorSpeed, WithoutAnOutputTheLagTablesPumpsOnTheHoleServe)
 
 TEST_F(MotorSpeed, TheDepthOfCutAddsTheMotorToASlowRotary)
 {
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     extRecord record;
     SetExtChannel(record, ext_channel::kRotarySpeed, 60);
     SetExtChannel(record, ext_channel::kMotorRevsPerGallon, 0.33f);

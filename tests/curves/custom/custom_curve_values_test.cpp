@@ -46,7 +46,7 @@ public:
     static constexpr int32_t kFeet = 8;
     static constexpr int32_t kFirstFoot = 5012;
 
-    CurveBand() : state(window, 0)
+    CurveBand() : state(window, window.PageGeometry(), 0)
     {
         window.startDepth = kStart;
         window.currentDepth = kCurrent;
@@ -695,7 +695,7 @@ protected:
             file[d].values[curve_value::kDensityPorosity] = static_cast<float>(d) / 1000;
         }
         temp.WriteRecords<CURVERECORD>("well/test.dvc", file);
-        window.curves.Hold(std::make_shared<Curves>(window));
+        window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
         EXPECT_EQ(window.curves->Load(temp.File("well/test.dvc")), 1);
     }
 };

@@ -39,7 +39,7 @@ protected:
 TEST_F(CustomLayoutFile, AnEmptyFileIsReadAsZerosRepairedAndWrittenWhole)
 {
     temp.WriteBytes(kLayoutFile, "");
-    CUSTOMDATA state(window, 0);
+    CUSTOMDATA state(window, window.PageGeometry(), 0);
     CUSTCHARTCFGEX block;
     block.head[0] = 0x55;
 
@@ -61,7 +61,7 @@ TEST_F(CustomLayoutFile, AnEmptyFileIsReadAsZerosRepairedAndWrittenWhole)
 
 TEST_F(CustomLayoutFile, AMissingFileReadsAsAZeroBlockAndIsNotMade)
 {
-    CUSTOMDATA state(window, 0);
+    CUSTOMDATA state(window, window.PageGeometry(), 0);
     CUSTCHARTCFGEX block = CustomLayout({CustomTrack(20, 5)});
 
     EXPECT_EQ(state.ReadLayout(block), 0);
@@ -78,7 +78,7 @@ TEST_F(CustomLayoutFile, ALongerFileIsReadToTheBlockAndCutByTheNextWrite)
     bytes[kLayoutBytes - 1] = '\x5A';
     PutInt32(bytes, kSwitchesAt + 4 * 22, 1);
     temp.WriteBytes(kLayoutFile, bytes);
-    CUSTOMDATA state(window, 0);
+    CUSTOMDATA state(window, window.PageGeometry(), 0);
     CUSTCHARTCFGEX block;
 
     ASSERT_EQ(state.ReadLayout(block), 1);
@@ -107,7 +107,7 @@ TEST_F(CustomLayoutFile, ReservedBytesSurviveAReadModifyWrite)
     fill(15536, 1040);
     PutInt32(bytes, kSwitchesAt + 4 * 20, 1);
     temp.WriteBytes(kLayoutFile, bytes);
-    CUSTOMDATA state(window, 0);
+    CUSTOMDATA state(window, window.PageGeometry(), 0);
     CUSTCHARTCFGEX block;
 
     ASSERT_EQ(state.ReadLayout(block), 1);
@@ -133,7 +133,7 @@ TEST_P(LayoutRepair, TurnsTheStandardSwitchesOnOnlyWhenNoneIsOn)
     for (const int s : GetParam().on)
         written.mudlogTrack[s] = 1;
     WriteLayout(written);
-    CUSTOMDATA state(window, 0);
+    CUSTOMDATA state(window, window.PageGeometry(), 0);
     CUSTCHARTCFGEX block;
 
     ASSERT_EQ(state.ReadLayout(block), 1);
@@ -230,15 +230,14 @@ TEST_F(CustomLayoutFile, ARefusedWriteIsShownAndKeepsTheOldFile)
     WriteLayout(before);
     const std::string bytes = temp.ReadBytes(kLayoutFile);
 
-    const std::optional<std::string> outcome =
-        RunWithWritesRefused(temp.File("well"), 4096, [&] {
-            CUSTOMDATA state(window, 0);
-            CUSTCHARTCFGEX changed = before;
-            changed.track[0].blks = 30;
-            const int written = state.WriteLayout(changed);
-            const auto& shown = boxes.Boxes();
-            return FormatText("%d %s", written, shown.empty() ? "" : shown[0].Headline().c_str());
-        });
+    const std::optional<std::string> outcome = RunWithWritesRefused(temp.File("well"), 4096, [&] {
+        CUSTOMDATA state(window, window.PageGeometry(), 0);
+        CUSTCHARTCFGEX changed = before;
+        changed.track[0].blks = 30;
+        const int written = state.WriteLayout(changed);
+        const auto& shown = boxes.Boxes();
+        return FormatText("%d %s", written, shown.empty() ? "" : shown[0].Headline().c_str());
+    });
 
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, "0 save error");

@@ -222,7 +222,7 @@ TEST_F(CustomOwnFeet, AtEveryScaleACustomCurveAndTheLogDrawAFootsValueOnTheRowsO
         const auto show = [&](LogWindow& w) {
             (w.*scale.pick)();
             w.windowTopDepth = scale.top;
-            w.trackSwitches[LogPainter::kSwitchWob] = 1;
+            w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchWob, 1));
             w.colourPens[colour_item::kWob] = gfx::Pen{gfx::PenStyle::Solid, 1, kWobCurve};
             return Render();
         };

@@ -25,6 +25,7 @@
 #include "support/painting/PaintFixture.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -249,14 +250,15 @@ class PaintedCustomHeadings : public PaintTest {};
 TEST_F(PaintedCustomHeadings, APagePaintTitlesBothTracksInTheirHeadingRectangles)
 {
     OpenWell(3000);
-    window.trackSwitches.fill(0);
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
     ASSERT_EQ(window.CreateExtFile(window.startDepth, 3000), 1);
     CUSTOMTRACKENTRY gas = CustomTrack(10, 8, {1});
     std::memcpy(gas.title, "GAS", 3);
     CUSTOMTRACKENTRY rop = CustomTrack(8, 8, {2});
     std::memcpy(rop.title, "ROP", 3);
-    ASSERT_EQ(CUSTOMDATA(window, 0).WriteLayout(CustomLayout({gas, rop})), 1);
-    window.customTracksOn = true;
+    ASSERT_EQ(CUSTOMDATA(window, window.PageGeometry(), 0).WriteLayout(CustomLayout({gas, rop})),
+              1);
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window.LoadCustomTrackLayout(0);
     window.ApplyLogLayout(1, 0);
     window.visibleRows = (768 - window.logTopY - 10 * window.rowHeight) / window.rowHeight;

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/companions/LAGTABLE.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(CustomTrackState, LoadingCopiesTheLayoutsSwitchesIntoTheCustomScheme)
     block.mudlogTrack[22] = 0;
     WriteLayout(block);
     window.currentScheme = 1;
-    window.trackSwitches.fill(1);
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(1); });
 
     ASSERT_EQ(window.LoadCustomTrackLayout(0), 1);
 
@@ -65,7 +66,7 @@ TEST_F(CustomTrackState, LoadingCopiesTheLayoutsSwitchesIntoTheCustomScheme)
         {22, 1}, {23, 1}, {21, 1}, {19, 1}, {16, 1}, {33, 1}, {18, 0}, {20, 1}, {17, 1}, {27, 0}};
     for (const auto& [s, value] : expected) {
         EXPECT_EQ(Value(schemes[1].switches[s]), value) << s;
-        EXPECT_EQ(window.trackSwitches[static_cast<std::size_t>(s)], value) << s;
+        EXPECT_EQ(window.Options().trackSwitches[static_cast<std::size_t>(s)], value) << s;
     }
     EXPECT_EQ(window.customTracksWidth, 140);
     EXPECT_EQ(window.customTrackCount, 1);
@@ -82,7 +83,7 @@ TEST_F(CustomTrackState, WithoutALayoutFileTheCustomSchemeTakesTheDefaultLayouts
     const SchemeSet schemes = StoredSchemes();
     for (const int s : {22, 21, 19, 16, 33, 20, 17, 27}) {
         EXPECT_EQ(Value(schemes[0].switches[s]), 1) << s;
-        EXPECT_EQ(window.trackSwitches[static_cast<std::size_t>(s)], 1) << s;
+        EXPECT_EQ(window.Options().trackSwitches[static_cast<std::size_t>(s)], 1) << s;
     }
     for (const auto& [s, value] : std::vector<std::pair<int, int32_t>>{
              {22, 1}, {21, 1}, {19, 1}, {16, 1}, {33, 1}, {20, 1}, {17, 1}, {23, 0}, {27, 0},
@@ -226,7 +227,7 @@ TEST_F(CustomTrackState, ReleaseLeavesTheCountsButNoState)
 TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
 {
     const auto setAll = [this] {
-        window.customTracksOn = true;
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         window.customTrackCount = 3;
         window.customTracksWidth = 300;
         window.printCustomTrackWidth = 900;
@@ -236,16 +237,16 @@ TEST_F(CustomTrackState, ClearingDropsTheCountsOnlyWhileAStateExists)
     };
     setAll();
     window.ClearCustomTrackState();
-    EXPECT_TRUE(window.customTracksOn);
+    EXPECT_TRUE(window.Options().customTracksOn);
     EXPECT_EQ(window.customTracksWidth, 300);
     EXPECT_TRUE(window.customGasCurve);
     EXPECT_FALSE(window.descriptionsInCustomTrack);
     EXPECT_FALSE(window.customTracksCoverPictures);
 
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     setAll();
     window.ClearCustomTrackState();
-    EXPECT_FALSE(window.customTracksOn);
+    EXPECT_FALSE(window.Options().customTracksOn);
     EXPECT_EQ(window.customTrackCount, 0);
     EXPECT_EQ(window.customTracksWidth, 0);
     EXPECT_EQ(window.printCustomTrackWidth, 0);
@@ -286,7 +287,7 @@ TEST_F(CustomTrackState, RefreshTakesTheLagTable)
 TEST_F(CustomTrackState, HeadingsStandAboveTheLogAndACtrlPressMovesTheTrack)
 {
     WriteLayout(CustomLayout({CustomTrack(20, 5, {101}), CustomTrack(10, 6, {102})}));
-    window.customTracksOn = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window.LoadCustomTrackLayout(0);
     window.screenCustomData->Refresh();
 
@@ -340,7 +341,7 @@ TEST_P(PrinterLayout, ScalesBlocksAndPensByThePrintFactor)
     window.printCustomAreaX = 1200;
     window.printInColour = true;
 
-    CUSTOMDATA state(window, 1);
+    CUSTOMDATA state(window, window.PageGeometry(), 1);
     state.Refresh();
 
     const CUSTOMTRACKENTRY& first = state.printTrack[0];
@@ -373,7 +374,7 @@ TEST_F(CustomTrackState, BlackAndWhitePrintingGivesBlackPens)
     window.printWidthUnit = 30;
     window.printInColour = false;
 
-    CUSTOMDATA state(window, 1);
+    CUSTOMDATA state(window, window.PageGeometry(), 1);
     state.Refresh();
 
     EXPECT_EQ(state.printPen[0][0].color, gfx::kBlack);

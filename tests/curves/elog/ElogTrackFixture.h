@@ -77,10 +77,12 @@ protected:
         ASSERT_TRUE(window.curves);
         window.curveOption = 0;
         LayOut(kRow);
+        paint::DisplayOptions options = window.Options();
         for (int s = 1; s <= 13; ++s)
-            window.trackSwitches[static_cast<std::size_t>(s)] = 0;
+            options.trackSwitches[static_cast<std::size_t>(s)] = 0;
         for (const int s : switches)
-            window.trackSwitches[static_cast<std::size_t>(s)] = 1;
+            options.trackSwitches[static_cast<std::size_t>(s)] = 1;
+        window.TakeOptions(options);
         Curves().SetupPens(kRow, 0);
     }
 

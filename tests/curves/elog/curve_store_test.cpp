@@ -76,8 +76,8 @@ TEST_F(CurveStore, DataFlagsAndFirstDepthsComeFromBelowTheWellsFirstFiftyFeet)
     EXPECT_TRUE(c.sonicFraction);
     EXPECT_FALSE(c.CurvePenOn(7));
     // The scheme keeps the gamma on and turns the density porosity off.
-    EXPECT_EQ(window->trackSwitches[1], 1);
-    EXPECT_EQ(window->trackSwitches[2], 0);
+    EXPECT_EQ(window->Options().trackSwitches[1], 1);
+    EXPECT_EQ(window->Options().trackSwitches[2], 0);
     EXPECT_EQ(window->curvePath, WellPath("w.dvc"));
     // Curve records are read from their depth on, up to the file's last.
     const auto* at200 = static_cast<const CURVERECORD*>(c.RecordsFromDepth(200));
@@ -149,7 +149,7 @@ TEST_P(GammaScaleIndex, ComesFromTheSettingWithinTheNineScales)
     Open();
     window->openedSettings.gammaScaleIndex = GetParam().setting;
     window->altLayout = GetParam().altLayout;
-    EXPECT_EQ(Curves(*window).gammaScaleIndex, GetParam().index);
+    EXPECT_EQ(Curves(*window, window->PageGeometry()).gammaScaleIndex, GetParam().index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, GammaScaleIndex,
@@ -193,7 +193,7 @@ TEST_P(NaNInCurveFile, RefusesTheFileOnlyInACheckedValueOfACheckedRecord)
               "RE-IMPORT, AND IF THIS MESSAGE COMES UP AGAIN,\nGET A NEW LAS FILE TO IMPORT "
               "FROM. IF PROBLEM CONTINUES,\nPLEASE CONTACT YOUR SUPERVISOR\n");
     EXPECT_EQ(boxes_.Boxes()[0].caption, "DVC FILE CURRUPTED");
-    EXPECT_EQ(window->trackSwitches[1], 0);
+    EXPECT_EQ(window->Options().trackSwitches[1], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,14 +278,14 @@ TEST_F(CurveStore, AFileThatIsGoneFreesTheStoreAndTheSchemeDropsTheCurveTracks)
     Open();
     window->firstPaintPending = false;
     ASSERT_EQ(window->LoadCurveFile(window->curvePath), 1);
-    ASSERT_EQ(window->trackSwitches[1], 1);
+    ASSERT_EQ(window->Options().trackSwitches[1], 1);
     EXPECT_TRUE(menu_->Contains(kCmElogDataAsText));
 
     ASSERT_TRUE(sys::DeleteFile(WellPath("w.dvc")));
     EXPECT_EQ(window->LoadCurveFile(window->curvePath), 1);
 
     EXPECT_FALSE(window->curves);
-    EXPECT_EQ(window->trackSwitches[1], 0);
+    EXPECT_EQ(window->Options().trackSwitches[1], 0);
     EXPECT_FALSE(menu_->Contains(kCmElogDataAsText));
     // With no store and no file there is nothing to do.
     EXPECT_EQ(window->LoadCurveFile(window->curvePath), 1);

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GammaLookAhead,
 TEST_F(CurveTracks, TheXrfGammaIsDrawnFromTheXrfRecordsOnly)
 {
     Load(Records([](int32_t, auto& v) { v[1] = 75; }), {kXrfSwitch});
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     Draw();
     EXPECT_FALSE(Shows(kXrfGamma, 0, 0, 1000, 700));
 

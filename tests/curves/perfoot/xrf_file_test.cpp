@@ -122,7 +122,7 @@ TEST_F(XrfFile, AligningNeedsBothSwitchesAndARecord)
 TEST_F(XrfFile, TheCustomTracksLoadTheWellsSpanWithADepthZeroRecordAfterIt)
 {
     WriteHundredRecords();
-    CUSTOMDATA custom(window, 0);
+    CUSTOMDATA custom(window, window.PageGeometry(), 0);
     EXPECT_EQ(custom.LoadXrf(), 100);
     EXPECT_EQ(custom.xrfCount, 100);
     EXPECT_EQ(custom.xrfLastDepth, 5099);

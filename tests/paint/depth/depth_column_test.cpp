@@ -7,6 +7,7 @@
 #include "paint/RendererFixture.h"
 #include "paint/depth/SurveyText.h"
 #include "paint/layout/PrinterTraits.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(DepthColumnTest, SurveyTextGoesAboveTheRowOrDownFromIt)
     EXPECT_TRUE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
     EXPECT_FALSE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
 
-    renderer.altSurveyPosition = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.altSurveyPosition = true; });
     PaintAt(1560);
     EXPECT_TRUE(Inked(x, y + 2 * h, x + 60, y + 4 * h));
     EXPECT_FALSE(Inked(x, y - 3 * h / 2, x + 60, y - h / 2));
@@ -347,7 +348,8 @@ TEST_P(PrintedSpanTest, GasPercentSpanSidesWithTheDescriptions)
     renderer.SetPrintLayout(0, static_cast<float>(kUnit), 0);
     ASSERT_GT(renderer.cutColumnCount, 0);
     ASSERT_GT(renderer.printCutTrackX, 0);
-    renderer.alternateFormat = c.alternateFormat;
+    ChangeDisplayOptions(renderer,
+                         [&](paint::DisplayOptions& o) { o.alternateFormat = c.alternateFormat; });
     renderer.gasAsPercent = true;
     std::vector<RECORD> records = Records(1002, 60);
     DrawColumn(records, 60);
@@ -379,7 +381,7 @@ TEST_F(PrintedColumnTest, PrintedStationsOneLineBoxedOrStacked)
     EXPECT_FALSE(SheetInked(x, y + kH, x + 80, y + 4 * kH));
 
     renderer.surveyBoxOn = false;
-    renderer.altSurveyPosition = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.altSurveyPosition = true; });
     DrawColumn(records, 60);
     // "MD", "TVD", "INC", "AZM", "VS", "DLS": one line per row from the station's row down.
     for (int32_t k = 0; k < 6; ++k)

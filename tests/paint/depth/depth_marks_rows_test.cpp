@@ -6,6 +6,7 @@
 #include "paint/RendererFixture.h"
 #include "paint/page/CoarseRows.h"
 #include "paint/tracks/TextPixels.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         renderer.descriptionTrackX = 380;
         renderer.gasTrackX = 560;
         renderer.gasCellWidth = kCell;
-        renderer.gasLogScale = false;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = false; });
         renderer.alternativeGasLayout = false;
         renderer.lithPen = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kBlack};
     }

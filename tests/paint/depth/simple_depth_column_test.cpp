@@ -2,6 +2,7 @@
 #include "paint/ColumnFixture.h"
 #include "paint/RendererFixture.h"
 #include "paint/depth/SimpleDepthLabels.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ class SimpleLineEndTest : public SimpleColumnPrintTest,
 TEST_P(SimpleLineEndTest, GasSpanEndsByScaleAndGrid)
 {
     const LineEndCase c = GetParam();
-    renderer.gasLogScale = c.gasGridVariant;
+    ChangeDisplayOptions(renderer,
+                         [&](paint::DisplayOptions& o) { o.gasLogScale = c.gasGridVariant; });
     renderer.gasSideCurveTracks = c.sideCurveTracks;
     request.trackSwitches[LogPainter::kSwitchGas] = c.gasGridVariant ? 1 : 0;
     std::vector<RECORD> records = Records(1102, 20);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "paint/RendererFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(GridBands, LogarithmicRateRowComesFromTheLogarithmicBitmap)
 {
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     renderer.BuildGridBitmaps();
     const int32_t width = renderer.depthTrackX - renderer.rateTrackX;
     const gfx::Bitmap& logGrid = renderer.grids.logRate01To100;
@@ -57,7 +58,7 @@ TEST_F(GridBands, LogarithmicRateRowComesFromTheLogarithmicBitmap)
     Blit(8);
     EXPECT_TRUE(CopiedFrom(logGrid, 0, renderer.rateTrackX, width));
 
-    renderer.rateLogScale = false;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = false; });
     Blit(8);
     EXPECT_TRUE(CopiedFrom(renderer.grids.logRow, renderer.rateTrackX, renderer.rateTrackX, width));
 }
@@ -67,7 +68,7 @@ TEST_F(GridBands, GasRowComesFromTheGridOfItsScale)
     const int32_t width = renderer.gasCellCount * renderer.gasCellWidth;
     Blit(2);
     EXPECT_TRUE(CopiedFrom(renderer.grids.logRow, renderer.gasTrackX, renderer.gasTrackX, width));
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     Blit(2);
     EXPECT_TRUE(CopiedFrom(renderer.grids.logGas1To10000, 0, renderer.gasTrackX, width));
 }

@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(LayoutTest, LogTopSitsLowerWhileDrillingAndLowestOverCustomTracks)
     SetBlockSizes();
     EXPECT_EQ(renderer.logTopY, 160);
 
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     SetBlockSizes();
     EXPECT_EQ(renderer.logTopY, 200);
     EXPECT_EQ(renderer.paintOriginY, 200);

@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(PrintLayoutTest, TheFlareAndPressureTrackIsPrintedRightOfTheLog)
 
 TEST_F(PrintLayoutTest, Profile88sAlternateFormatPrintsTheMudWeightTrackUpToTheGasTrack)
 {
-    renderer.alternateFormat = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     Print(88, 10);
     ASSERT_GT(renderer.mudTrackCellCount, 0);
     EXPECT_EQ(renderer.mudTrackX, renderer.cutTrackX);
@@ -78,7 +79,7 @@ TEST_F(PrintLayoutTest, Profile88sAlternateFormatPrintsTheMudWeightTrackUpToTheG
     EXPECT_GT(renderer.printMudCellWidth, 0);
     EXPECT_LE(renderer.printMudTrackX + renderer.mudTrackCellCount * renderer.printMudCellWidth,
               renderer.printGasTrackX);
-    renderer.alternateFormat = false;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = false; });
     Print(88, 10);
     EXPECT_EQ(renderer.mudTrackCellCount, 0);
     EXPECT_EQ(renderer.printMudTrackX, 0);
@@ -104,7 +105,7 @@ TEST_F(PrintLayoutTest, Profile17StacksItsTwoGasTracksAfterFlu)
 
 TEST_F(PrintLayoutTest, Profile136WithoutASecondGasTrackWritesSurveysAtTheRateTrack)
 {
-    renderer.alternateFormat = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     EXPECT_EQ(Print(136, 10), 1090);
     EXPECT_EQ(renderer.printRateUnitWidth, 10);
     EXPECT_EQ(renderer.printFullUnit, 10);
@@ -233,7 +234,7 @@ TEST_F(PrintLayoutTest, PrinterCustomTrackStateIsAskedForWhereTheGroupAsksForIt)
     Print(2, 10);
     EXPECT_EQ(listener.printedCustomTrackLayouts, 1);
 
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     view.customTracks.width = 200;
     Print(1, 10);
     EXPECT_EQ(listener.printedCustomTrackLayouts, 2);

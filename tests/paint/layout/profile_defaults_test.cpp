@@ -1,4 +1,5 @@
 #include "paint/LayoutFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(LayoutTest, StandardProfilesSetTheirDisplayOptions)
     renderer.hotWireTotal = true;
     Layout(1);
     EXPECT_TRUE(renderer.hotWireTotal) << "without the Hotwire item the option stays on";
-    EXPECT_FALSE(renderer.upperCaseDescriptions);
+    EXPECT_FALSE(renderer.Options().upperCaseDescriptions);
     Layout(80);
     EXPECT_FALSE(renderer.hotWireTotal) << "profile 80 offers the item; its default is off";
 
@@ -49,7 +50,7 @@ TEST_F(LayoutTest, StandardProfilesSetTheirDisplayOptions)
 
     Layout(28);
     EXPECT_TRUE(renderer.hotWireTotal);
-    EXPECT_TRUE(renderer.upperCaseDescriptions);
+    EXPECT_TRUE(renderer.Options().upperCaseDescriptions);
     EXPECT_TRUE(renderer.plateFontDescriptions);
 
     Layout(26);
@@ -84,7 +85,7 @@ TEST_F(LayoutTest, Class2LettersTheDepthsInComicSansFromThePreviousRowHeight)
     EXPECT_EQ(renderer.flareColumnCounts, (std::array<int32_t, 2>{10, 10}));
     EXPECT_TRUE(renderer.perFootCompressedRates);
     EXPECT_TRUE(renderer.extendedMorningReports);
-    EXPECT_TRUE(renderer.upperCaseDescriptions);
+    EXPECT_TRUE(renderer.Options().upperCaseDescriptions);
 
     ImageTarget image(*this);
     image.request.image300Dpi = true;
@@ -95,11 +96,11 @@ TEST_F(LayoutTest, Class2LettersTheDepthsInComicSansFromThePreviousRowHeight)
 
 TEST_F(LayoutTest, Class7SwitchesAlternateFormatAndTheFlareTrackOff)
 {
-    renderer.alternateFormat = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     renderer.flareAirPressureTrack = true;
     renderer.plateFontDescriptions = true;
     Layout(21);
-    EXPECT_FALSE(renderer.alternateFormat);
+    EXPECT_FALSE(renderer.Options().alternateFormat);
     EXPECT_FALSE(renderer.flareAirPressureTrack);
     EXPECT_FALSE(renderer.plateFontDescriptions);
     EXPECT_TRUE(renderer.perFootCompressedRates);
@@ -108,11 +109,11 @@ TEST_F(LayoutTest, Class7SwitchesAlternateFormatAndTheFlareTrackOff)
 
 TEST_F(LayoutTest, Class8SwitchesLinearGasScalesOff)
 {
-    renderer.gasLinearScales = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLinearScales = true; });
     Layout(16);
-    EXPECT_FALSE(renderer.gasLinearScales);
+    EXPECT_FALSE(renderer.Options().gasLinearScales);
     EXPECT_TRUE(renderer.hotWireTotal);
-    EXPECT_FALSE(renderer.upperCaseDescriptions);
+    EXPECT_FALSE(renderer.Options().upperCaseDescriptions);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "paint/LayoutFixture.h"
 
 #include <ostream>
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ class ChainTest : public LayoutTest, public ::testing::WithParamInterface<ChainC
 TEST_P(ChainTest, TracksStandWhereTheChainPutsThem)
 {
     const ChainCase& c = GetParam();
-    renderer.alternateFormat = c.alternateFormat;
+    ChangeDisplayOptions(renderer,
+                         [&](paint::DisplayOptions& o) { o.alternateFormat = c.alternateFormat; });
     Layout(c.profile);
     EXPECT_EQ(EdgesOf(renderer), c.edges);
 }
@@ -86,7 +88,7 @@ TEST_F(LayoutTest, FinishSetsTheRectanglesAndRowsOfTheLog)
 
 TEST_F(LayoutTest, AlternateFormatEndsTheLogRectangleAfterTheDescriptions)
 {
-    renderer.alternateFormat = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     Layout(1);
     EXPECT_EQ(renderer.logRect.right, 823 + (24 + 2) * 10);
     EXPECT_TRUE(renderer.alternateColumnOrder);
@@ -97,17 +99,17 @@ TEST_F(LayoutTest, AlternateFormatEndsTheLogRectangleAfterTheDescriptions)
 
 TEST_F(LayoutTest, SplitGasClassesSwitchTheGasScales)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     Layout(88);
     EXPECT_TRUE(renderer.alternativeGasLayout);
-    EXPECT_FALSE(renderer.gasLogScale);
-    EXPECT_TRUE(renderer.gasLinearScales);
+    EXPECT_FALSE(renderer.Options().gasLogScale);
+    EXPECT_TRUE(renderer.Options().gasLinearScales);
     EXPECT_TRUE(renderer.alternateColumnOrder);
 
-    renderer.alternateFormat = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     Layout(17);
     EXPECT_FALSE(renderer.alternativeGasLayout);
-    EXPECT_TRUE(renderer.gasLogScale);
+    EXPECT_TRUE(renderer.Options().gasLogScale);
     EXPECT_EQ(renderer.gasCellCount, 35);
     EXPECT_EQ(renderer.gasExtraCellCount, 0);
 }
@@ -160,12 +162,12 @@ TEST_F(LayoutTest, StandardProfilesChangeTheirColumnCounts)
     Layout(153);
     EXPECT_EQ(renderer.descriptionUnits, 26);
 
-    renderer.altSurveyPosition = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.altSurveyPosition = true; });
     Layout(1);
     EXPECT_EQ(renderer.depthColumnCount, 6);
     EXPECT_EQ(renderer.surveyTextX, renderer.depthTrackX + 1);
 
-    renderer.altSurveyPosition = false;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.altSurveyPosition = false; });
     view.customTracks.depthColumn = true;
     Layout(23);
     EXPECT_EQ(renderer.depthColumnCount, 2);
@@ -173,7 +175,7 @@ TEST_F(LayoutTest, StandardProfilesChangeTheirColumnCounts)
 
 TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
 {
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     view.customTracks.width = 120;
     request.trackSwitches[LogPainter::kSwitchGas] = 0;
     Layout(1);
@@ -200,7 +202,7 @@ TEST_F(LayoutTest, CustomTracksDropTheTracksWhoseSwitchesAreOff)
 
 TEST_F(LayoutTest, WideCustomTracksNarrowTheGasUnit)
 {
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     view.customTracks.width = 401;
     Layout(35);
     EXPECT_EQ(renderer.gasCellWidth, 8);
@@ -211,10 +213,10 @@ TEST_F(LayoutTest, WideCustomTracksNarrowTheGasUnit)
 
 TEST_F(LayoutTest, Profile78TurnsCustomTracksOff)
 {
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     view.customTracks.width = 120;
     Layout(78);
-    EXPECT_FALSE(renderer.customTracksOn);
+    EXPECT_FALSE(renderer.Options().customTracksOn);
     EXPECT_EQ(renderer.customAreaWidth, 0);
 }
 

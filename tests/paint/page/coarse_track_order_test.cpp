@@ -7,6 +7,7 @@
 
 #include "paint/RendererFixture.h"
 #include "paint/image/LogImageDrawing.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     CoarseTrackOrder()
     {
         OpenWell(3000);
-        renderer.customTracksOn = true;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         request.scaleMode = GetParam();
         SetBlockSizes();
     }

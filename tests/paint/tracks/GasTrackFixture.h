@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "paint/RendererFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 // A well laid out as in RendererTest with the gas track moved to a round place: 20 cells of 10 px
 // from x 400 to 600 (a scale width W of 50 px), the description column from x 100, rows of
@@ -33,8 +34,9 @@ protected:
         renderer.charWidth = 10;
         renderer.rowHeight = kH;
         renderer.descriptionTrackX = kDescriptionX;
-        renderer.gasLogScale = false;
-        renderer.gasLinearScales = false;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = false; });
+        ChangeDisplayOptions(renderer,
+                             [&](paint::DisplayOptions& o) { o.gasLinearScales = false; });
         renderer.gasElogGrid = false;
         renderer.alternativeGasLayout = false;
         renderer.altLayout = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace below_td_curves_test {
 namespace {
@@ -29,7 +30,7 @@ protected:
         renderer.gasTrackRight = 1000;
         renderer.gasCellCount = 40;
         renderer.gasCellWidth = 10;
-        renderer.gasLogScale = false;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = false; });
         store.wellSettings.reverseCo2Curve = 0;
         store.wellSettings.co2ScaleCode = 1;
         renderer.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};

@@ -5,6 +5,7 @@
 
 #include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class LogLabelTest : public FeetPerHourLabelsTest,
 TEST_P(LogLabelTest, ThreeDecadeLabelsFromTheLeftEdge)
 {
     store.siteProfile = 74;
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     Draw(GetParam().type);
     const int32_t top = kY - renderer.charWidth;
     const std::array<int32_t, 3> xs = {kRateLeft, kRateLeft + 12 * kRateUnit,

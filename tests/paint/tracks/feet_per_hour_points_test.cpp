@@ -3,6 +3,7 @@
 #include <array>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(FeetPerHourPointsTest, RatesBeyondTheTrackAreHeldAtItsEdges)
     records[1].drillRateTwoFoot = 0.01f;   // 6000 ft/hr, past the far edge
     records[2].drillRateTwoFoot = 0.5f;
     store.wellSettings.reverseRop = 1;
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     records[0].drillRateTwoFoot = 60;      // 1 ft/hr, below the logarithmic base
     const Points points = Build(records, 2, 10);
     ASSERT_EQ(points.size(), 3u);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "paint/ValuePlotFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class LogMappingTest : public ValuePlotTest,
 TEST_P(LogMappingTest, TwoDecadesFromTheBaseAcrossTheTrack)
 {
     const MappingCase& c = GetParam();
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     store.wellSettings.reverseRop = c.reversed ? 1 : 0;
     const int32_t origin = c.reversed ? kRateLeft : kRateRight;
     EXPECT_EQ(renderer.FeetPerHourToX(c.feetPerHour, c.scaleType, kRateUnit, origin), c.x);
@@ -86,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ValuePlotTest, PaperUsesThePrintedTrackWidth)
 {
     const PrinterTarget printer(*this);
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     const int32_t printRight = kPrintRateLeft + 25 * kPrintRateUnit;
     EXPECT_EQ(renderer.FeetPerHourToX(30, 1, kPrintRateUnit, printRight), printRight - 500);
-    renderer.rateLogScale = false;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = false; });
     EXPECT_EQ(renderer.FeetPerHourToX(120, 2, kPrintRateUnit, printRight), printRight - 16 * 40);
 }
 
 TEST_F(ValuePlotTest, AnEndlessRateStaysAFiniteX)
 {
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     const float endless = std::numeric_limits<float>::infinity();
     EXPECT_LT(renderer.FeetPerHourToX(endless, 1, kRateUnit, kRateRight), kRateLeft);
     EXPECT_GT(renderer.FeetPerHourToX(0, 1, kRateUnit, kRateRight), kRateRight);

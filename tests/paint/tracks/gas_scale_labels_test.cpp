@@ -5,6 +5,7 @@
 
 #include "GasTrackFixture.h"
 #include "TextPixels.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class LinearLabels : public GasLabels, public ::testing::WithParamInterface<Line
 TEST_P(LinearLabels, WriteTheRowOfTheRecordsScale)
 {
     const LinearCase& c = GetParam();
-    renderer.gasLinearScales = c.fixed;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLinearScales = c.fixed; });
     store.siteProfile = c.profile;
     Draw(c.code);
     ExpectRow(c.texts);
@@ -118,7 +119,7 @@ TEST_F(GasLabels, Co2ScaleRunsFromTheSecondColumnAndNotUnderProfile23)
 
 TEST_F(GasLabels, LogarithmicScaleWritesOneUnitLabelPerDecade)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     Draw(1);
     // From 8.5 cells, each next 8.7 cells further.
     const std::vector<int32_t> xs = {485, 572, 659, 746};
@@ -130,7 +131,7 @@ TEST_F(GasLabels, LogarithmicScaleWritesOneUnitLabelPerDecade)
 
 TEST_F(GasLabels, PercentModeWritesPercentAndPpmLinesAndTgAsPercentDropsTheUnits)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     store.wellSettings.chromatographPercent = 1;
     store.wellSettings.drawPpmScale = 1;
     Draw(1);
@@ -207,7 +208,7 @@ TEST_F(GasLabels, PrintedLogarithmicLabelsAreBoxed)
 {
     constexpr gfx::Color kHeavy = gfx::Rgb(0, 0, 0);
     const PrinterTarget printer(*this);
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     renderer.printGasTrackX = 100;
     renderer.printGasUnitWidth = 20;
     renderer.printPens[LogPainter::kPrintHeavyGridPen] = gfx::Pen{gfx::PenStyle::Solid, 1, kHeavy};

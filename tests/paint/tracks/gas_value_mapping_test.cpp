@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GasTrackFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 class Mapping : public GasTrackTest {
 protected:
@@ -52,7 +53,7 @@ TEST_F(Mapping, CodeZeroBeyondTheLastRangeGoesOnAtSixThousandAWidth)
 
 TEST_F(Mapping, FixedLinearFullScaleLiesFiveCellsRightOfTheOrigin)
 {
-    renderer.gasLinearScales = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLinearScales = true; });
     const std::vector<std::pair<uint16_t, float>> fullScales = {
         {1, 25},   {2, 50},    {3, 100},   {4, 250},  {5, 500},  {6, 1000},
         {7, 1500}, {8, 2000},  {9, 2500},  {0, 2000}, {10, 2000}};
@@ -63,7 +64,7 @@ TEST_F(Mapping, FixedLinearFullScaleLiesFiveCellsRightOfTheOrigin)
 
 TEST_F(Mapping, LogarithmicScaleSpansFourDecadesAndPutsZeroAtTheOrigin)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     EXPECT_EQ(TotalX(0, 1), kLeft);
     EXPECT_EQ(TotalX(1, 1), kLeft);
     EXPECT_EQ(TotalX(100, 1), kLeft + 100);
@@ -86,7 +87,7 @@ TEST_F(Mapping, ElogGridShiftMovesTheFourDecadeScaleOnly)
 
 TEST_F(Mapping, PercentModeTakesAZeroTotalGasTestValueAsOneHundred)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     store.wellSettings.chromatographPercent = 1;
     store.wellSettings.totalGasAsPercent = 1;
     RECORD r = Gases({100, 50, 0, 0, 0, 0, 0, 0});
@@ -104,7 +105,7 @@ TEST_F(Mapping, PercentModeTakesAZeroTotalGasTestValueAsOneHundred)
 
 TEST_F(Mapping, PercentModeConvertsEachComponentByItsOwnOrTheSingleTestValue)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     store.wellSettings.chromatographPercent = 1;
     RECORD r = Gases({0, 5, 50, 0, 0, 0, 0, 20});
     r.gasTestFactors[0] = 50;
@@ -166,7 +167,7 @@ TEST_F(Mapping, DamagedValuesStayOnTheScaleOrAtTheOrigin)
 {
     EXPECT_EQ(TotalX(std::nanf(""), 0), kLeft);
     EXPECT_GT(TotalX(1e30f, 0), kRight);
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     EXPECT_EQ(TotalX(std::nanf(""), 0), kLeft);
     EXPECT_GT(TotalX(INFINITY, 0), kRight);
 }

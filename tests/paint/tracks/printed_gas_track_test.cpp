@@ -3,7 +3,7 @@
 #include "GasTrackFixture.h"
 
 #include <optional>
-
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ constexpr gfx::Color kC1 = GasTrackTest::kColours[1];
 
 TEST_F(PrintedGasTrack, RowPainterDrawsNothingWithCustomTracksAndTheGasTrackOff)
 {
-    renderer.customTracksOn = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     request.trackSwitches[LogPainter::kSwitchGas] = 0;
     SetC1(25, 50);
     EXPECT_EQ(PrintRow(), 0);
     EXPECT_FALSE(Inked(0, 0, 1024, 768));
 
-    renderer.customTracksOn = false;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.customTracksOn = false; });
     EXPECT_EQ(PrintRow(), 1);
     EXPECT_TRUE(Inked(kLeft, kY - 1, kRight + 2, kY + kH));
 }

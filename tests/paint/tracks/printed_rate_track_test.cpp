@@ -3,7 +3,7 @@
 #include "RateCurveFixture.h"
 
 #include <optional>
-
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(PrintedRateTrack, LogarithmicGridHasThreeDecadesOrTwoFromTheRightUnderPro
     for (const Case& c : cases) {
         store.siteProfile = c.profile;
         request.scaleMode = 2;
-        renderer.rateLogScale = true;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
         std::vector<RECORD> records = Run(1000, 3);
         page.Fill(gfx::kWhite);
         DrawGrid(records, 2, 30);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "RateCurveFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(RateCurveTest, PaperDrawsTheNarrowScalesOnSixSeventhsOfTheUnit)
 TEST_F(RateCurveTest, TheLogarithmicScaleSpansThreeDecadesWhateverTheCode)
 {
     request.scaleMode = 2;
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     store.wellSettings.reverseRop = 1;     // never reversed
     std::vector<RECORD> records = TwoFootRates(1000, {100, 0, 1, -3}, 7);
     const PointList points = Points(records, 3, 20);

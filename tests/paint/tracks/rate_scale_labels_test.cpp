@@ -5,6 +5,7 @@
 
 #include "TextPixels.h"
 #include "paint/ValuePlotFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RateScaleLabelsTest, TheLogarithmicScaleWritesItsDecadesWhateverTheCode)
 {
-    renderer.rateLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.rateLogScale = true; });
     store.wellSettings.reverseRop = 1;
     for (uint16_t code : {uint16_t{5}, uint16_t{2}}) {
         Draw(code);

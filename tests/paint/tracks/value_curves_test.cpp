@@ -7,6 +7,7 @@
 #include "support/PackedValue.h"
 #include "wellfile/records/extRecord.h"
 #include "support/readback/PlainColours.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         renderer.gasTrackRight = kGasRight;
         renderer.gasCellCount = 40;
         renderer.gasCellWidth = 10;
-        renderer.gasLogScale = false;
+        ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = false; });
         store.wellSettings.reverseCo2Curve = 0;
         store.wellSettings.co2ScaleCode = 1;
         renderer.colourPens[colour_item::kCo2] = gfx::Pen{gfx::PenStyle::Solid, 1, gfx::kRed};
@@ -79,7 +80,7 @@ TEST_F(ValueCurveTest, Co2ZeroAfterValuesReturnsToTheEdgeWithoutALine)
 
 TEST_F(ValueCurveTest, LogarithmicCo2SpansOneHundredthToOneHundredPercent)
 {
-    renderer.gasLogScale = true;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.gasLogScale = true; });
     std::vector<RECORD> records = Run(100, 2);
     records[1].co2 = 0.01f;                // on the left edge: nothing to draw
     records[2].co2 = 100.0f;
@@ -117,14 +118,14 @@ TEST_F(ValueCurveTest, RealTimeGammaIsDrawnInWholeApiUnits)
 
 TEST_F(ValueCurveTest, WobSpikeKeepsThePreviousFootAndAZeroScaleMeansOneHundred)
 {
-    renderer.wobFullScale = 0;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.wobFullScale = 0; });
     std::vector<extRecord> feet(5);
     feet[1].wob = 40;                      // 10 + 40 x 5 px
     feet[2].wob = 200;                     // a spike: drawn at 40
     feet[3].wob = 60;
     gfx::Canvas dc(page);
     renderer.DrawWobCurve(dc, feet.data(), 3, kH, kY0, 0);
-    EXPECT_EQ(renderer.wobFullScale, 100);
+    EXPECT_EQ(renderer.Options().wobFullScale, 100);
     // Half a row a foot: feet 1 and 2 reach their rows' lines at y0 + 10 and + 20, both at 40.
     EXPECT_TRUE(ColourNear(210, kY0 + 15, kBlue));
     EXPECT_FALSE(Inked(kRateRight - 5, kY0, kRateRight + 2, kY0 + 3 * kH));
@@ -147,7 +148,7 @@ TEST_F(ValueCurveTest, EachWobFootReachesTheRowOfItsDepthAtEveryScaleAndRowHeigh
         {1, 7, 21, 73}, {1, 5, 33, 82},    {3, 36, 25, 90},  {3, 7, 33, 23},
         {4, 7, 17, 24}, {4, 36, 23, 171}, {4, 10, 28, 56},
     };
-    renderer.wobFullScale = 100;
+    ChangeDisplayOptions(renderer, [&](paint::DisplayOptions& o) { o.wobFullScale = 100; });
     for (const Case& c : cases) {
         SCOPED_TRACE("scale mode " + std::to_string(c.scaleMode) + ", rows of " +
                      std::to_string(c.h) + " px, foot " + std::to_string(c.foot));

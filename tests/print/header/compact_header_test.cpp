@@ -11,6 +11,7 @@
 #include "HeaderFixture.h"
 #include "print/header/CompactStyle.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace compact_header_test {
 
@@ -190,7 +191,8 @@ TEST_F(CompactHeader, TheCoarseScalesAndNarrowRunsShrinkTheWidthUnit)
         SCOPED_TRACE(c.descriptionTrack);
         SCOPED_TRACE(c.coarseDescriptions);
         SCOPED_TRACE(c.narrowHeaderOnly);
-        w().trackSwitches[LogPainter::kSwitchDescriptions] = c.descriptionTrack ? 1 : 0;
+        w().TakeOptions(
+            w().Options().WithSwitch(LogPainter::kSwitchDescriptions, c.descriptionTrack ? 1 : 0));
         w().printCoarseDescriptions = c.coarseDescriptions;
         w().narrowFormat = c.narrowHeaderOnly;
         w().headerOnlyPrint = c.narrowHeaderOnly;
@@ -210,7 +212,8 @@ TEST_F(CompactHeader, TheFiveInchShortHeaderIsTheHeadingStrip)
 {
     for (const bool feetPerHour : {false, true}) {
         SCOPED_TRACE(feetPerHour);
-        w().rateFeetPerHour = feetPerHour;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.rateFeetPerHour = feetPerHour; });
         EXPECT_EQ(OnDevice(PrintCompact(1, true)), 2 * U);
         const std::string text = PageText();
         const std::string names = LineWith(text, "Basin Logging");

@@ -6,6 +6,7 @@
 
 #include "HeaderFixture.h"
 #include "wellfile/records/CURVERECORD.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ class ShowHeadingsTest : public TrackAreaTest {
 protected:
     ShowHeadingsTest()
     {
-        w().trackSwitches[LogPainter::kSwitchCalcimeterHardness] = 1;
-        w().trackSwitches[LogPainter::kSwitchShows] = 1;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness, 1));
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchShows, 1));
         w().ApplyLogLayout(w().siteProfile, 0);
         ProbeAndLayOut();
     }
@@ -85,7 +86,7 @@ TEST_F(ShowHeadingsTest, WithTheShowColumnsOffNoHeadingLetterKeyOrSeparatorIsDra
                                                 "C", "A", "O", "3", "p", "f", "g", "pfg"};
     for (const bool shows : {true, false}) {
         SCOPED_TRACE(shows ? "shows on" : "shows off");
-        w().trackSwitches[LogPainter::kSwitchShows] = shows ? 1 : 0;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchShows, shows ? 1 : 0));
         PrintBand();
         const std::vector<std::string> words = Words();
         for (const std::string& word : showWords)
@@ -127,8 +128,8 @@ TEST_F(ShowHeadingsTest, TheHdCaColumnSpellsItsLabelDownTheColumn)
 
 TEST_F(TrackAreaTest, CurveCaptionsAndTheRateUnitFollowTheirSettings)
 {
-    w().trackSwitches[LogPainter::kSwitchRealTimeGamma] = 1;
-    w().trackSwitches[curve_value::kSpare] = 1;
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchRealTimeGamma, 1));
+    w().TakeOptions(w().Options().WithSwitch(curve_value::kSpare, 1));
     w().rtGammaScaleCode = 4;
     PrintBand();
     std::vector<std::string> words = Words();
@@ -165,7 +166,8 @@ TEST_F(TrackAreaTest, CurveCaptionsAndTheRateUnitFollowTheirSettings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w().siteProfile = c.profile;
-        w().rateFeetPerHour = c.feetPerHour;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.rateFeetPerHour = c.feetPerHour; });
         w().scaleMode = c.scaleMode;
         w().printOneFootRatesOnOneInch = c.oneFoot;
         w().wellSettings.fiveFootRatesOnOneInch = c.fiveFoot ? 1 : 0;
@@ -185,7 +187,7 @@ TEST_F(TrackAreaTest, CustomTracksDeepenTheBandShortenTheRateLineAndLowerTheRows
     std::vector<double> visY;
     for (const bool custom : {false, true}) {
         SCOPED_TRACE(custom ? "custom tracks" : "no custom tracks");
-        w().customTracksOn = custom;
+        ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.customTracksOn = custom; });
         ProbeAndLayOut();
         PrintBand();
         const QImage page = PageImage();

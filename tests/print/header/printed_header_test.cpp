@@ -6,6 +6,7 @@
 #include "HeaderFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "wellfile/settings/WELLSETTINGS.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_F(PrintedHeaderTest, TheHeightFollowsTheProfileTable)
         SCOPED_TRACE(c.name);
         w().siteProfile = c.profile;
         SetUnits(c.unit);
-        w().customTracksOn = c.customTracks;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.customTracksOn = c.customTracks; });
         w().halfScalePrint = c.halfScale;
         SetLetterhead("LOGO", c.logo ? "logo.bmp" : "");
         StoreHeaderVariant(c.variant);
@@ -147,7 +149,7 @@ TEST_F(PrintedHeaderTest, UnitsAndFontBaseFollowTheRowUnit)
 
 TEST_F(PrintedHeaderTest, CustomTracksPrintWithAWidthUnitOfAtLeastTwenty)
 {
-    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
     w().printRowHeight = 18;
     w().printWidthUnit = 18;
     PrintedHeader header;
@@ -160,7 +162,7 @@ TEST_F(PrintedHeaderTest, CustomTracksPrintWithAWidthUnitOfAtLeastTwenty)
 TEST_F(PrintedHeaderTest, ACustomTrackOfCustomValuesLabelledH2sRaisesTheH2sHeading)
 {
     w().reducedLayout = true;
-    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+    w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
     CUSTOMDATA& custom = *w().screenCustomData;
     auto layout = std::make_unique<CUSTCHARTCFGEX>();
     layout->track[0].Id[0] = 21;

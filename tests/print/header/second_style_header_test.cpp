@@ -12,6 +12,7 @@
 #include "HeaderFixture.h"
 #include "curves/custom/CUSTOMDATA.h"
 #include "print/PrintedPage.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace second_style_test {
 
@@ -211,7 +212,8 @@ TEST_F(SecondStyleHeader, TheTrackTitlesFrameHasEightTenOrSeventeenRows)
     for (const Case& c : {Case{false, false, 8}, Case{false, true, 10}, Case{true, false, 17},
                           Case{true, true, 17}}) {
         SCOPED_TRACE(c.rows);
-        w().customTracksOn = c.customTracks;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.customTracksOn = c.customTracks; });
         w().largePrintPage = c.continuous;
         int answer = -1;
         PrintPage([&](gfx::Canvas& dc, gfx::Size) {
@@ -248,11 +250,12 @@ TEST_F(SecondStyleHeader, TheTitledGroupsFollowTheSchemeOnlyBesideCustomTracks)
         SCOPED_TRACE(c.doubleSize);
         w().screenCustomData.reset();
         if (c.layoutLoaded) {
-            w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), 0);
+            w().screenCustomData = std::make_unique<CUSTOMDATA>(w(), w().PageGeometry(), 0);
             w().screenCustomData->trackCount = 1;
         }
-        w().customTracksOn = c.layoutLoaded;
-        w().trackSwitches[LogPainter::kSwitchGas] = c.gasSwitch ? 1 : 0;
+        ChangeDisplayOptions(w(),
+                             [&](paint::DisplayOptions& o) { o.customTracksOn = c.layoutLoaded; });
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchGas, c.gasSwitch ? 1 : 0));
         w().siteProfile = c.doubleSize ? 25 : 1;
         w().openedSettings.profile25Variant = c.doubleSize ? 1 : 0;
         PrintPage([&](gfx::Canvas& dc, gfx::Size) {

@@ -2,6 +2,7 @@
 // 300 dpi and read back as text and pixels.
 #include "HeaderFixture.h"
 #include "platform/sys/Clock.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class TrackHeadingStripTest : public HeaderFixture {
 protected:
     TrackHeadingStripTest()
     {
-        w().trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
         ProbeAndLayOut();
     }
 
@@ -70,7 +71,7 @@ TEST_F(TrackHeadingStripTest, MostProfilesNameTheTracksAndTheRateUnit)
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 
     // The coarse scales name the descriptions only when the print setup prints them.
-    w().rateFeetPerHour = true;
+    ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     text = PrintStrip(3);
     EXPECT_EQ(text.find("Descriptions/Remarks"), std::string::npos);
     EXPECT_NE(text.find("FT/HR"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "wellfile/companions/DSTREPORT.h"
 #include "wellfile/companions/TOPSEX.h"
 #include "wellfile/records/FixedText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(AppendedPages, TheDataAsTextListsSixtySixRecordsAPageInLinedUpColumns)
 
     PrintToOfficeLaser();
     w().printDataAsText = true;
-    w().rateFeetPerHour = true;
+    ChangeDisplayOptions(w(), [&](paint::DisplayOptions& o) { o.rateFeetPerHour = true; });
     PRINTOPTIONS options = Options(1200, 1600, 1, false);
     (void)PrintLogRange(options, 1200, 1600);
     EXPECT_FALSE(w().printDataAsText) << "the choice lasts for the run";

@@ -14,6 +14,7 @@
 #include "header/HeaderFixture.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         CUSTOMTRACKENTRY track = CustomTrack(10, 10, {1});
         track.Max[0] = 200;
         track.color[0] = gfx::Rgb(255, 0, 0);
         track.penWidth[0] = 2;
-        (void)CUSTOMDATA(win, 0).WriteLayout(CustomLayout({track}));
+        (void)CUSTOMDATA(win, win.PageGeometry(), 0).WriteLayout(CustomLayout({track}));
         win.extRecordBuffer.clear();
         for (int32_t depth = 1000; depth <= 3000; ++depth) {
             extRecord e{};

@@ -15,6 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
         win.extRecordBuffer.clear();
         for (int32_t depth = 1000; depth <= 3000; ++depth) {
             extRecord e{};
@@ -55,7 +56,7 @@ protected:
     static constexpr int32_t kBlock = 10;
     CUSTOMDATA& PrintState(std::initializer_list<CUSTOMTRACKENTRY> tracks)
     {
-        (void)CUSTOMDATA(w(), 0).WriteLayout(CustomLayout(tracks));
+        (void)CUSTOMDATA(w(), w().PageGeometry(), 0).WriteLayout(CustomLayout(tracks));
         ProbeAndLayOut();
         w().MakePrintFonts();
         CUSTOMDATA& state = *w().printCustomData;

@@ -17,6 +17,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "wellfile/records/extRecord.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -56,14 +57,14 @@ protected:
     {
         LogWindow& win = w();
         win.printInColour = true;
-        win.customTracksOn = true;
+        ChangeDisplayOptions(win, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
 
         // A porosity track of the density porosity (black) and the neutron porosity (blue).
         CUSTOMTRACKENTRY track = CustomTrack(10, 10, {33, 34});
         track.trackType = 6; // POROSITY
         track.color[0] = gfx::kBlack;
         track.color[1] = kNeutronBlue;
-        (void)CUSTOMDATA(win, 0).WriteLayout(CustomLayout({track}));
+        (void)CUSTOMDATA(win, win.PageGeometry(), 0).WriteLayout(CustomLayout({track}));
 
         // A curve file of one record a foot: the density porosity crosses to the right of the
         // neutron porosity at kCrossoverEnd.
@@ -75,7 +76,7 @@ protected:
             v[curve_value::kNeutronPorosity] = 50;
         }
         temp_.WriteRecords<CURVERECORD>("wells/well.dvc", curves);
-        win.curves.Hold(std::make_shared<Curves>(win));
+        win.curves.Hold(std::make_shared<Curves>(win, win.PageGeometry()));
         EXPECT_EQ(win.curves->Load(temp_.File("wells/well.dvc")), 1);
         win.curveOption = 0;
 

@@ -125,7 +125,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
     window_->OpenWell(WellPath("DEMO.dvw"));
     if (job.slides) {
         EditWellRecords(*window_, 1, 1400, [](RECORD& r) { r.slideFlag = 1; });
-        window_->trackSwitches[LogPainter::kSwitchSlide] = 1;
+        window_->TakeOptions(window_->Options().WithSwitch(LogPainter::kSwitchSlide, 1));
         window_->OpenWell(WellPath("DEMO.dvw"));
     }
     if (job.memoDepth != 0) {
@@ -143,7 +143,7 @@ PrintedDemoPages::Page PrintedDemoPages::PrintPage(const Job& job)
         window_->OpenWell(WellPath("DEMO.dvw"));
     }
     window_->printEndLimit = window_->currentDepth;
-    window_->trackSwitches[LogPainter::kSwitchWob] = job.wob ? 1 : 0;
+    window_->TakeOptions(window_->Options().WithSwitch(LogPainter::kSwitchWob, job.wob ? 1 : 0));
     const LogWindow& w = *window_;
 
     const int32_t end = job.end != 0 ? job.end : w.currentDepth;

@@ -144,7 +144,7 @@ TEST_F(PrintedPages, ASlideDrawsItsBarAndSAboveItsFirstRowAndRWhereItEnds)
 TEST_F(PrintedPages, TheLastDescriptionOfAPageIsNotRepeatedAtTheTopOfTheNext)
 {
     w().plateFontDescriptions = true;
-    w().trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     w().MakePrintFonts();
     // A page of 10 rows ends at 1120; the next starts at 1122.
     std::strcpy(At(1120).description, "ls gry");
@@ -261,8 +261,8 @@ namespace {
 
 TEST_F(PrintedPages, AMemoCutAtThePageFootGoesOnAtTheTopOfTheNextPage)
 {
-    w().trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
-    w().trackSwitches[LogPainter::kSwitchMemoDescriptions] = 1;
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchMemoDescriptions, 1));
     DVMEMO memo{};
     memo.depth = 1116;
     SetFixedText(memo.text, "MEMOA\r\nMEMOB\r\nMEMOC\r\nMEMOD\r\nMEMOE\r\nMEMOF");

@@ -103,10 +103,10 @@ TEST_F(PrintedRowTexts, TheWobScaleRowOfTheCompressedScalesStaysClearOfTheRateSc
         // 1200 to 2400 ft at one inch, 1200 to 1800 at two: the labels of 1540 (and of 2040)
         // and a WOB row are on the first page.
         const int32_t end = mode == 3 ? 2400 : 1800;
-        w().trackSwitches[LogPainter::kSwitchWob] = 0;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchWob, 0));
         const QImage plain = PrintFirstPage(mode, 1200, end);
         const std::vector<PdfWordBox> words = PdfPageWords(TargetPdf(), 1, kDotsPerInch);
-        w().trackSwitches[LogPainter::kSwitchWob] = 1;
+        w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchWob, 1));
         const QImage withWob = PrintFirstPage(mode, 1200, end);
         ASSERT_FALSE(plain.isNull());
         ASSERT_EQ(plain.size(), withWob.size());
@@ -164,7 +164,7 @@ TEST_F(PrintedRowTexts, ASurveyStationsLineEndsInsideTheLogAtEveryScale)
 // the page with rates is the page without.
 TEST_F(PrintedRowTexts, TheRateCurvePassesUnderTheRateLabelsAndTheWobScaleAtEveryScale)
 {
-    w().trackSwitches[LogPainter::kSwitchWob] = 1;
+    w().TakeOptions(w().Options().WithSwitch(LogPainter::kSwitchWob, 1));
     for (const int mode : {1, 3}) {
         SCOPED_TRACE(mode);
         const int32_t end = mode == 1 ? 1600 : 2400;

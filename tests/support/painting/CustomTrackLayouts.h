@@ -47,7 +47,7 @@ inline CUSTCHARTCFGEX CustomLayout(std::initializer_list<CUSTOMTRACKENTRY> track
 // as the page painters do.
 inline CUSTOMDATA& ShowCustomTracks(LogWindow& window, const CUSTCHARTCFGEX& block)
 {
-    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, 0);
+    window.screenCustomData = std::make_unique<CUSTOMDATA>(window, window.PageGeometry(), 0);
     (void)window.screenCustomData->WriteLayout(block);
     window.screenCustomData->Refresh();
     return *window.screenCustomData;

@@ -36,7 +36,8 @@ int CUSTOMDATA::DrawLithologyTrack(gfx::Canvas& dc, const RECORD* records, int32
                                    int32_t rows, int32_t rowHeight, int32_t bottomDepth, int)
 {
     LogWindow& w = owner_;
-    const RECORD* cursor = custom_rows::CoarseScale(w.Request().scaleMode) ? records : records + 1;
+    const RECORD* cursor =
+        custom_rows::CoarseScale(geometry_.Request().scaleMode) ? records : records + 1;
     const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     if (printing) {
         rows /= 2;
@@ -53,7 +54,7 @@ int CUSTOMDATA::DrawLithologyTrack(gfx::Canvas& dc, const RECORD* records, int32
             ++w.rowsDrawn;
         if (depth >= bottomDepth || (!printing && rowY >= bandEnd))
             break;
-        cursor += custom_rows::RowRecords(w.Request().scaleMode, cursor[-1]);
+        cursor += custom_rows::RowRecords(geometry_.Request().scaleMode, cursor[-1]);
     }
     if (printing)
         w.rowsDrawn = 0;
@@ -66,7 +67,7 @@ int CUSTOMDATA::DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t textX = t.xLeft + Trunc(rowHeight * 0.5);
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const uint16_t id = t.Id[0];
 
@@ -124,7 +125,9 @@ int CUSTOMDATA::DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
                                  Trunc(rowHeight * 1.25));
                 if (w.derivedWell) {
                     text += "TVD";
-                    dc.TextOut(textX, rowY + (w.Request().scaleMode == 3 ? 3 : 4) * rowHeight, text);
+                    dc.TextOut(textX,
+                               rowY + (geometry_.Request().scaleMode == 3 ? 3 : 4) * rowHeight,
+                               text);
                 }
             }
         } else {
@@ -142,7 +145,8 @@ int CUSTOMDATA::DrawTextColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
             ++w.rowsDrawn;
         if (depth >= bottomDepth || depth == 0 || (!printing && rowY > bandEnd))
             break;
-        cursor += custom_rows::RowRecords(w.Request().scaleMode, coarse ? *cursor : cursor[-1]);
+        cursor +=
+            custom_rows::RowRecords(geometry_.Request().scaleMode, coarse ? *cursor : cursor[-1]);
     }
     if (printing)
         w.rowsDrawn = 0;
@@ -156,12 +160,12 @@ int CUSTOMDATA::DrawPictureTrack(gfx::Canvas& dc, const RECORD* records, int32_t
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t width = t.xRight - t.xLeft;
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     double pictureY = printing ? (coarse ? y - 0.5 * rowHeight : y)
                                : (coarse ? y - 10.5 * rowHeight : y - 10.0 * rowHeight);
     const int32_t steps = coarse ? kRecordsInCoarseRow * rows : rows;
-    const double step = RecordStep(w.Request().scaleMode, rowHeight);
-    const bool screen = !printing && !w.Request().ForImage();
+    const double step = RecordStep(geometry_.Request().scaleMode, rowHeight);
+    const bool screen = !printing && !geometry_.Request().ForImage();
     dc.Save();
     dc.SetRop2(gfx::Rop2::Copy);
     // The rest of a picture the foot of the page before cut off.
@@ -177,7 +181,7 @@ int CUSTOMDATA::DrawPictureTrack(gfx::Canvas& dc, const RECORD* records, int32_t
         const auto rowY = static_cast<int32_t>(pictureY);
         if (index >= 0) {
             found = index;
-            if (printing || rowY > w.logTopY + rowHeight)
+            if (printing || rowY > geometry_.LogTopY() + rowHeight)
                 w.DrawPicture(dc, index, rowY, t.xLeft, width, 0);
         }
         pictureY += step;
@@ -196,9 +200,9 @@ int CUSTOMDATA::DrawSurveyColumn(gfx::Canvas& dc, const RECORD* records, int32_t
 {
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     const int32_t steps = coarse ? kRecordsInCoarseRow * rows : rows;
-    const double step = RecordStep(w.Request().scaleMode, rowHeight);
+    const double step = RecordStep(geometry_.Request().scaleMode, rowHeight);
     const int32_t x = t.xLeft + Trunc(rowHeight * 0.5);
     dc.Save();
     dc.SetRop2(gfx::Rop2::Copy);
@@ -214,7 +218,7 @@ int CUSTOMDATA::DrawSurveyColumn(gfx::Canvas& dc, const RECORD* records, int32_t
         const RECORD& r = *cursor;
         const auto lineY = static_cast<int32_t>(textY);
         if (r.surveyTvd > 0 && r.depth > w.surveyStartDepth) {
-            if (w.Request().scaleMode == 3) {
+            if (geometry_.Request().scaleMode == 3) {
                 dc.TextOut(x, lineY + rowHeight / 2, CurveHost::SurveyStationLine(r));
             } else {
                 dc.TextOut(x, lineY, FormatText("MD %5d'", r.depth));
@@ -249,7 +253,7 @@ int CUSTOMDATA::DrawShowColumn(gfx::Canvas& dc, const RECORD* records, int32_t y
 {
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     if (coarse)
         rows *= kRecordsInCoarseRow;
     switch (t.Id[0]) {

@@ -67,7 +67,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
     LogWindow& w = owner_;
     if (records == nullptr || extRecords.empty())
         return;
-    const int scaleMode = w.Request().scaleMode;
+    const int scaleMode = geometry_.Request().scaleMode;
     // The curves read from the record of the band's top foot, as the extended records do.
     records = custom_rows::TopFootRecord(records, scaleMode);
     const int32_t topDepth = records[0].depth;
@@ -112,7 +112,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
     dc.SetBkMode(gfx::BkMode::Transparent);
     dc.SetFont(printing ? printFont : screenFont);
     const int32_t bandEnd = printing ? footY(rows) : ScreenFoot();
-    const bool screen = !printing && !w.Request().ForImage();
+    const bool screen = !printing && !geometry_.Request().ForImage();
 
     // Every curve's values, once, before anything is drawn.
     const auto points = static_cast<std::size_t>(rows) + 10;
@@ -342,7 +342,7 @@ void CUSTOMDATA::DrawCurves(gfx::Canvas& dc, const RECORD* records,
     if (rows > 1) {
         const bool coarse = custom_rows::CoarseScale(scaleMode);
         int32_t interval = coarse ? 500 : 200;
-        if (printing || w.Request().ForImage()) {
+        if (printing || geometry_.Request().ForImage()) {
             const int32_t span = bottomDepth - extRecords[0].depth;
             interval = span < 500 ? std::max(10, (span + 9) / 10 * 10) : 1000;
             if (printing && w.pdfPrinter && !coarse)

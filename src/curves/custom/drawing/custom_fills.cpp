@@ -32,9 +32,10 @@ void CUSTOMDATA::ReportWorkingListFailure()
 
 namespace {
 
-void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, gfx::Canvas& dc,
-                  std::span<const gfx::Point> leftEdge, std::span<const gfx::Point> rightEdge,
-                  int32_t count, int32_t y, int32_t xLeft, gfx::Color colour, EdgeFill how)
+void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, const paint::LogGeometry& geometry,
+                  gfx::Canvas& dc, std::span<const gfx::Point> leftEdge,
+                  std::span<const gfx::Point> rightEdge, int32_t count, int32_t y, int32_t xLeft,
+                  gfx::Color colour, EdgeFill how)
 {
     count = std::min<int32_t>(count, static_cast<int32_t>(std::min(leftEdge.size(),
                                                                    rightEdge.size())));
@@ -48,7 +49,7 @@ void FillEdgeRuns(CUSTOMDATA& state, const LogWindow& w, gfx::Canvas& dc,
     }
     const bool monochrome = state.printing && !w.printInColour;
     const int32_t leastX = state.horizontalView ? kHorizontalViewMargin : xLeft;
-    const bool screen = !state.printing && !w.Request().ForImage();
+    const bool screen = !state.printing && !geometry.Request().ForImage();
     dc.Save();
     dc.SetBrush(gfx::Brush::Solid(monochrome ? kMonochromeShade : colour));
     dc.SetPen(gfx::Pen::Null());
@@ -79,7 +80,7 @@ void CUSTOMDATA::FillBetween(gfx::Canvas& dc, std::span<const gfx::Point> leftEd
                              std::span<const gfx::Point> rightEdge, int32_t count, int32_t y,
                              int32_t xLeft, gfx::Color colour)
 {
-    FillEdgeRuns(*this, owner_, dc, leftEdge, rightEdge, count, y, xLeft, colour,
+    FillEdgeRuns(*this, owner_, geometry_, dc, leftEdge, rightEdge, count, y, xLeft, colour,
                  EdgeFill{gfx::Rop2::Mask, 1, false});
 }
 
@@ -88,7 +89,7 @@ void CUSTOMDATA::FillBetweenPorosity(gfx::Canvas& dc, std::span<const gfx::Point
                                      int32_t y, int32_t xLeft, gfx::Color colour)
 {
     // Merged over the inverse of what lies beneath, the crossover stays plain over grid lines.
-    FillEdgeRuns(*this, owner_, dc, leftEdge, rightEdge, count, y, xLeft, colour,
+    FillEdgeRuns(*this, owner_, geometry_, dc, leftEdge, rightEdge, count, y, xLeft, colour,
                  EdgeFill{gfx::Rop2::MergePenNot, 2, true});
 }
 

@@ -46,7 +46,8 @@ void CUSTOMDATA::DrawRowLines(gfx::Canvas& dc, const RECORD* records, int32_t y,
     const LogWindow& w = owner_;
     const custom_rows::RowWeights weights{heavyInterval, mediumInterval};
     // At the compressed scales the record before a row decides its line.
-    const RECORD* cursor = custom_rows::CoarseScale(w.Request().scaleMode) ? records - 1 : records;
+    const RECORD* cursor =
+        custom_rows::CoarseScale(geometry_.Request().scaleMode) ? records - 1 : records;
     int32_t lineY = y;
     for (int32_t row = 0; row < rows; ++row) {
         const int32_t depth = cursor->depth;
@@ -55,7 +56,7 @@ void CUSTOMDATA::DrawRowLines(gfx::Canvas& dc, const RECORD* records, int32_t y,
         dc.LineTo(xLeft + width, lineY);
         if (depth == 0 || depth == w.currentDepth || depth >= bottomDepth)
             return;
-        cursor += custom_rows::RowRecords(w.Request().scaleMode, *cursor);
+        cursor += custom_rows::RowRecords(geometry_.Request().scaleMode, *cursor);
         lineY += rowHeight;
         if (printing ? cursor->depth == 0 : lineY > bandEnd)
             return;
@@ -91,7 +92,8 @@ int CUSTOMDATA::DrawLinearGrid(gfx::Canvas& dc, const RECORD* records, int32_t y
         }
         VerticalGridLine(dc, j % 5 == 0 || j == t.blks ? mediumPen : thinPen, x, y, bandEnd);
     }
-    const custom_rows::RowWeights weights = custom_rows::RowWeightsOf(w.Request().scaleMode);
+    const custom_rows::RowWeights weights =
+        custom_rows::RowWeightsOf(geometry_.Request().scaleMode);
     DrawRowLines(dc, records, y, rows, rowHeight, bottomDepth, t.xLeft, t.xRight - t.xLeft,
                  bandEnd, weights.heavy, weights.medium);
     return 1;
@@ -114,7 +116,8 @@ int CUSTOMDATA::DrawLogGrid(gfx::Canvas& dc, const RECORD* records, int32_t y, i
     VerticalGridLine(dc, heavyPen, t.xLeft - 1, y, bandEnd);
     DrawDecades(dc, t.xLeft, decades, span, width, y, bandEnd,
                 w.siteProfile == kGridGreyProfile ? thinPen : mediumPen);
-    const custom_rows::RowWeights weights = custom_rows::RowWeightsOf(w.Request().scaleMode);
+    const custom_rows::RowWeights weights =
+        custom_rows::RowWeightsOf(geometry_.Request().scaleMode);
     DrawRowLines(dc, records, y, rows, rowHeight, bottomDepth, t.xLeft, width, bandEnd,
                  weights.heavy, weights.medium);
     return 1;
@@ -124,7 +127,6 @@ int CUSTOMDATA::DrawResistivityGrid(gfx::Canvas& dc, const RECORD* records, int3
                                     int32_t rows, int32_t rowHeight, int32_t bottomDepth,
                                     int track)
 {
-    const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
     const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     const int32_t width = t.blks * t.wd;
@@ -132,7 +134,7 @@ int CUSTOMDATA::DrawResistivityGrid(gfx::Canvas& dc, const RECORD* records, int3
     for (const custom_grid::GridLine& line : custom_grid::ResistivityLines(width))
         VerticalGridLine(dc, line.closing ? mediumPen : thinPen, t.xLeft + line.offset, y,
                          bandEnd);
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     DrawRowLines(dc, records, y, rows, rowHeight, bottomDepth, t.xLeft, width, bandEnd,
                  coarse ? 100 : 50, coarse ? 0 : 10);
     return 1;
@@ -147,7 +149,7 @@ int CUSTOMDATA::DrawRatioGrid(gfx::Canvas& dc, const RECORD* records, int32_t y,
     const int32_t width = t.blks * t.wd;
     if (drawMode == 2)
         rows = kRatioRowsPerNewRow;
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     const int32_t heavy = drawMode == 2 ? 0 : coarse ? 100 : 50;
     const int32_t medium = drawMode == 2 ? 0 : coarse ? 100 : 10;
     DrawRowLines(dc, records, y, rows, rowHeight, bottomDepth, t.xLeft, width, bandEnd, heavy,
@@ -171,7 +173,7 @@ int CUSTOMDATA::DrawRatioGrid(gfx::Canvas& dc, const RECORD* records, int32_t y,
     const RECORD* cursor = coarse ? records : records + 1;
     int32_t rowY = y;
     for (int32_t row = 0; row < halfRows; ++row) {
-        const int32_t inRow = custom_rows::RowRecords(w.Request().scaleMode, cursor[-1]);
+        const int32_t inRow = custom_rows::RowRecords(geometry_.Request().scaleMode, cursor[-1]);
         bool stop = false;
         for (int32_t k = 0; k < inRow && !stop; ++k) {
             const int32_t depth = cursor[k].depth;

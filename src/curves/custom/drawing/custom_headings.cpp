@@ -72,8 +72,8 @@ void CUSTOMDATA::DrawHeadings(gfx::Canvas& dc, int32_t rowHeight)
     LogWindow& w = owner_;
     if (printing)
         return;
-    const bool image = w.Request().ForImage();
-    const int32_t top = w.logTopY;
+    const bool image = geometry_.Request().ForImage();
+    const int32_t top = geometry_.LogTopY();
     // An image's rows start below its heading strip: the titles stand in the strip, measured
     // from its top.
     const int32_t stripTop = top - kLogImageHeadingRows * rowHeight;
@@ -246,7 +246,7 @@ void CUSTOMDATA::DrawStackedLegend(gfx::Canvas& dc, int track, int32_t y)
     int32_t fontHeight = kStackedScreenFont;
     int32_t anchor = kStackedScreenAnchorX;
     int32_t legendY = t.xRight + 10;
-    int32_t unitWidth = w.charWidth;
+    int32_t unitWidth = geometry_.CharWidth();
     int32_t boxLeft = anchor + 4 * unitWidth;
     if (printing) {
         p = w.printRowHeight;

@@ -62,7 +62,7 @@ int CUSTOMDATA::DrawScaleLabels(gfx::Canvas& dc, const RECORD* record, int32_t y
             dc.SetTextColor(colour ? t.color[c] : gfx::kBlack);
             const double leftValue = t.dir[c] ? t.Min[c] : t.Max[c];
             const double rightValue = t.dir[c] ? t.Max[c] : t.Min[c];
-            const bool below = printing || labelY > w.logTopY + kLabelTopClearance;
+            const bool below = printing || labelY > geometry_.LogTopY() + kLabelTopClearance;
             if (below && labelY < bandEnd) {
                 dc.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Top});
                 dc.TextOut(t.xLeft, labelY - rowHeight,

@@ -21,7 +21,7 @@ void CUSTOMDATA::DrawSurveyLine(gfx::Canvas& dc, const RECORD* record, int32_t l
     dc.SetPen(onPaper ? w.printPens[LogPainter::kPrintRatePen]
                       : w.colourPens[colour_item::kRates]);
     dc.SetFont(onPaper ? w.printDescriptionFont : w.dataFont);
-    if (w.Request().scaleMode == 3 || w.Request().scaleMode == 4) {
+    if (geometry_.Request().scaleMode == 3 || geometry_.Request().scaleMode == 4) {
         std::string text;
         if (heading && !onPaper)
             text = "MD   INCL     AZM     TVD     VSEC";

@@ -41,7 +41,7 @@ private:
 
 bool CUSTOMDATA::ScreenPage() const
 {
-    return !printing && !owner_.Request().ForImage() && drawMode == 0;
+    return !printing && !geometry_.Request().ForImage() && drawMode == 0;
 }
 
 int32_t CUSTOMDATA::ScreenFoot() const
@@ -52,10 +52,9 @@ int32_t CUSTOMDATA::ScreenFoot() const
 int32_t CUSTOMDATA::BandEnd(const RECORD* records, int32_t y, int32_t rows,
                             int32_t rowHeight) const
 {
-    const LogWindow& w = owner_;
     if (ScreenPage())
         return ScreenFoot();
-    const int scaleMode = w.Request().scaleMode;
+    const int scaleMode = geometry_.Request().scaleMode;
     const int32_t top = custom_rows::TopFootRecord(records, scaleMode)->depth;
     const int32_t end = FootY(scaleMode, y, top, top + rows, rowHeight);
     if (drawMode != 2)
@@ -80,7 +79,7 @@ int CUSTOMDATA::DrawTracks(gfx::Canvas& dc, const RECORD* records, int32_t y, in
     using namespace custom_kind;
     LogWindow& w = owner_;
     if (ScreenPage())
-        rows = w.visibleRows;
+        rows = geometry_.VisibleRows();
     const int32_t bandEnd = BandEnd(records, y, rows, rowHeight);
     dc.Save();
     dc.SetBkMode(gfx::BkMode::Opaque);
@@ -164,7 +163,7 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
                                             int32_t bottomDepth)
 {
     LogWindow& w = owner_;
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     const RECORD* start = coarse ? records - 1 : records;
     int tracks = 0;
     bool headingPending = false;
@@ -203,7 +202,7 @@ void CUSTOMDATA::DrawSurveyAndMudWeightPass(gfx::Canvas& dc, const RECORD* recor
                     w.DrawMudWeightBars(dc, record, track.blks * track.wd, rowHeight, rowY,
                                         track.xLeft);
             }
-            cursor += custom_rows::RowRecords(w.Request().scaleMode, *cursor);
+            cursor += custom_rows::RowRecords(geometry_.Request().scaleMode, *cursor);
             rowY += rowHeight;
         }
     }

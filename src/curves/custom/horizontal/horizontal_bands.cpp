@@ -55,12 +55,11 @@ int CUSTOMDATA::DrawHorizontal(gfx::Canvas& dc, std::span<const RECORD> records,
                                std::span<const extRecord> extRecords, int32_t n, int32_t s,
                                int32_t x0, int32_t baseY, int32_t rightX)
 {
-    LogWindow& w = owner_;
     stackedLegend = false;
     horizontalView = true;
     drawTrack = screenTrack;
     drawMode = 0;
-    MakeGridPens(w.rowHeight);
+    MakeGridPens(geometry_.RowHeight());
     drawCount = DrawnTrackCount();
     for (std::size_t i = 0; i < horzPen.size(); ++i)
         for (std::size_t c = 0; c < horzPen[i].size(); ++c)
@@ -248,7 +247,7 @@ void CUSTOMDATA::DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& 
     const LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& first = drawTrack[0];
     const double perUnit = Trunc(0.05 * (first.xLeft - first.xRight));
-    const bool coarse = custom_rows::CoarseScale(w.Request().scaleMode);
+    const bool coarse = custom_rows::CoarseScale(geometry_.Request().scaleMode);
     const int32_t step = coarse ? view.s : 2 * view.s;
     dc.Save();
     dc.SetRop2(gfx::Rop2::Copy);
@@ -270,7 +269,7 @@ void CUSTOMDATA::DrawHorizontalMudWeight(gfx::Canvas& dc, const HorizontalView& 
             dc.TextOut(x, top, FormatText("%.1f", static_cast<double>(r.mudWeightOut)));
         }
         index += static_cast<std::size_t>(
-            std::max(custom_rows::RowRecords(w.Request().scaleMode, r), 1));
+            std::max(custom_rows::RowRecords(geometry_.Request().scaleMode, r), 1));
         x += step;
     }
     dc.Restore();

@@ -102,9 +102,9 @@ void CUSTOMDATA::DrawHorizontalSurveys(gfx::Canvas& dc, const HorizontalView& vi
         return;
     LogWindow& w = owner_;
     const CUSTOMTRACKENTRY& t = drawTrack[static_cast<std::size_t>(track)];
-    const int32_t top = Trunc(t.xLeft + 5 - 7.5 * w.rowHeight);
-    const int32_t lineHeight = w.rowHeight + 3;
-    const int64_t wanted = custom_rows::CoarseScale(w.Request().scaleMode)
+    const int32_t top = Trunc(t.xLeft + 5 - 7.5 * geometry_.RowHeight());
+    const int32_t lineHeight = geometry_.RowHeight() + 3;
+    const int64_t wanted = custom_rows::CoarseScale(geometry_.Request().scaleMode)
                                ? int64_t{kHorizontalRecordsInCoarseRow} * view.n
                                : view.n;
     const auto count =
@@ -173,7 +173,7 @@ void CUSTOMDATA::DrawHorizontalDescriptions(gfx::Canvas& dc, const HorizontalVie
             if (line.empty())
                 break;
             dc.TextOut(x, y, line);
-            y += w.rowHeight;
+            y += geometry_.RowHeight();
         }
         ++blocks;
         k = std::max(j, k + 1);

@@ -141,7 +141,7 @@ void CustCfgDlg::WriteBlock()
         (void)w.screenCustomData->WriteLayout(block_);
         return;
     }
-    CUSTOMDATA writer(w, 0);
+    CUSTOMDATA writer(w, w.PageGeometry(), 0);
     (void)writer.WriteLayout(block_);
 }
 

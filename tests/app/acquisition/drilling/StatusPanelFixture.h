@@ -50,7 +50,7 @@ protected:
     void PaintPanel()
     {
         gfx::Canvas dc(sheet);
-        DrawDrillingStatusPanel(*window_, dc);
+        DrawDrillingStatusPanel(*window_, window_->PageGeometry(), dc);
     }
 
     // True when the text drawn alone in the font, alignment and colour at (x, y) looks the same

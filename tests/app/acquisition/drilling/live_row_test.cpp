@@ -73,7 +73,7 @@ TEST_P(LoggedRowsTest, AreDrawnAsTheNextPaintDrawsThem)
     // The curve alone has this colour; the rate labels keep the rate colour of the table.
     window_->colourPens[colour_item::kRates] = gfx::Pen{gfx::PenStyle::Solid, 2, kCurve};
     // Live rows leave the weight on bit to the next paint.
-    window_->trackSwitches[LogPainter::kSwitchWob] = 0;
+    window_->TakeOptions(window_->Options().WithSwitch(LogPainter::kSwitchWob, 0));
     ShowPage();
     // The step into the first row runs along its top edge.
     const int32_t firstRowY = RowY(c.end + 2) - window_->rowHeight / 2;

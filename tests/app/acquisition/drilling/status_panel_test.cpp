@@ -106,7 +106,7 @@ TEST_P(GammaLine, TurnsRedWhenTheGammaFileRunsMoreThan50FtAheadOfTheLog)
         dc.SetFont(window_->labelFont);
         dc.SetTextAlign(kLeftBottom);
         dc.SetBkMode(gfx::BkMode::Transparent);
-        DrawGammaFileLines(dc, *window_, gamma);
+        DrawGammaFileLines(dc, *window_, window_->PageGeometry(), gamma);
         EXPECT_EQ(dc.SetTextColor(gfx::kBlack), gfx::kBlack) << "the text colour is restored";
     }
     const std::string line = FormatText("GAMMA FILE= WELL7.LAS  FROM 3000  TO %d  ", c.lastDepth);

@@ -14,6 +14,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "support/PackedValue.h"
 #include "support/painting/CustomTrackLayouts.h"
+#include "support/painting/DisplayOptionsChange.h"
 #include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/extRecord.h"
@@ -223,7 +224,7 @@ TEST_F(LaggedFoot, TheCustomTracksOfTheStoredRowDrawFromItAndTheRowAbove)
     gas.color[0] = gfx::Rgb(255, 0, 0);
     gas.penWidth[0] = 1;
     ShowCustomTracks(window, CustomLayout({gas}));
-    window.customTracksOn = true; // "Show C/T"
+    ChangeDisplayOptions(window, [](paint::DisplayOptions& o) { o.customTracksOn = true; }); // "Show C/T"
 
     monitor.SaveLaggedFoot();
 

@@ -12,6 +12,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "support/painting/CustomTrackLayouts.h"
+#include "support/painting/DisplayOptionsChange.h"
 #include "wits/Wits.h"
 
 namespace {
@@ -104,8 +105,10 @@ TEST_F(LaggedWitsGasRows, TheLiveRowIsWhatTheNextPaintDraws)
         window_->clientSize = {1024, 768};
         window_->scaleMode = 1;
         window_->alternativeGasLayout = c.alternativeLayout;
-        window_->trackSwitches[LogPainter::kSwitchTemperature] = c.temperatureAndCo2 ? 1 : 0;
-        window_->trackSwitches[LogPainter::kSwitchCo2] = c.temperatureAndCo2 ? 1 : 0;
+        ChangeDisplayOptions(*window_, [&](paint::DisplayOptions& o) {
+            o.trackSwitches[LogPainter::kSwitchTemperature] = c.temperatureAndCo2 ? 1 : 0;
+            o.trackSwitches[LogPainter::kSwitchCo2] = c.temperatureAndCo2 ? 1 : 0;
+        });
         window_->windowTopDepth = 3000 - 40;
         const gfx::Rect client{0, 0, 1024, 768};
         // The screen shows a page as every paint after the well's first draws it.
@@ -117,7 +120,7 @@ TEST_F(LaggedWitsGasRows, TheLiveRowIsWhatTheNextPaintDraws)
             window_->Paint(dc, true, client);
         });
         ASSERT_NE(window_->screenCustomData, nullptr) << "the layout the well's records load";
-        ASSERT_FALSE(window_->customTracksOn);
+        ASSERT_FALSE(window_->Options().customTracksOn);
         const gfx::Bitmap shown(ClientScreen::Of(surface.Widget()).Image().Image().copy());
 
         window_->acquisition.currentFootGas[0] = 500;
@@ -174,7 +177,7 @@ TEST_F(LaggedWitsGasRows, TheCustomTracksOfTheFilledRowDrawFromItAndTheRowAbove)
     gas.color[0] = gfx::Rgb(255, 0, 0);
     gas.penWidth[0] = 1;
     ShowCustomTracks(*window_, CustomLayout({gas}));
-    window_->customTracksOn = true; // "Show C/T"
+    ChangeDisplayOptions(*window_, [](paint::DisplayOptions& o) { o.customTracksOn = true; }); // "Show C/T"
     gfx::Bitmap page(1024, 768, gfx::kWhite); // the page paint loads the extended records
     gfx::Canvas dc(page);
     window_->Paint(dc, true, gfx::Rect{0, 0, 1024, 768});

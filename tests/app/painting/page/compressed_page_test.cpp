@@ -6,6 +6,7 @@
 
 #include "support/painting/PaintFixture.h"
 #include "platform/gfx/Trunc.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     void OpenCompressed(int mode, int32_t endDepth = 3000)
     {
         OpenWell(endDepth);
-        window.trackSwitches.fill(0);
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
         window.scaleMode = mode;
         window.visibleRows = 40;
     }
@@ -86,7 +87,7 @@ TEST_P(CoarseGroupTest, EachRecordFallsInItsRow)
 {
     const GroupCase c = GetParam();
     OpenCompressed(c.mode);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     window.colourTable[colour_item::kSlide].colour = kSlideGreen;
     EditRecords((c.slideDepth - 2) / 2, 1, [](RECORD& r) { r.slideFlag = 1; });
     PaintAt(1240);
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, CoarseGroupTest,
 TEST_F(CompressedTest, ConnectionMarksStandInTheirRowButNeverTheFirst)
 {
     OpenCompressed(3);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     window.colourTable[colour_item::kLagText].colour = kEventBlue;
     EditRecords((1244 - 2) / 2, 1, [](RECORD& r) { r.rigEvent = 1; });
     EditRecords((1266 - 2) / 2, 1, [](RECORD& r) { r.rigEvent = 1; });
@@ -164,7 +165,7 @@ TEST_F(CompressedTest, TheDescriptionLineGoesAboveItsRow)
 {
     OpenCompressed(3);
     window.descriptionLineInRows = true;
-    window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     window.colourTable[colour_item::kDescriptions].colour = kDescriptionBrown;
     EditRecords((1262 - 2) / 2, 1, [](RECORD& r) { std::strcpy(r.description2, "Sandstone"); });
     PaintAt(1240);
@@ -186,7 +187,7 @@ protected:
     void OpenAt(int mode)
     {
         OpenCompressed(mode);
-        window.trackSwitches[LogPainter::kSwitchRop] = 1;
+        window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
         // Rates that change from foot to foot, so the group above the page shapes the first point.
         EditRecords(0, 1000, [n = 0](RECORD& r) mutable {
             const float rate = 1.0f + static_cast<float>(n++ % 7);

@@ -56,7 +56,7 @@ protected:
     LogWindow& Open(const WellBuilder& well, int32_t top)
     {
         LogWindow& w = WindowOn(well.Write(temp_, "wells/well"), {1200, 900}, top);
-        w.trackSwitches[LogPainter::kSwitchWob] = 1;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchWob, 1));
         w.colourTable[colour_item::kRates].colour = kRateLabels;
         w.colourTable[colour_item::kWob].colour = kWobLabels;
         w.colourTable[colour_item::kLagText].colour = kStations;
@@ -101,7 +101,7 @@ TEST_F(LogPageLabels, TheRateCurvePassesUnderTheRateLabelsAndTheWobScaleAtEveryS
         ASSERT_GE(rateLabels.size(), 5u);
         ASSERT_GE(wobLabels.size(), 3u) << "0, WOB klb, 100";
         // The curve swings through the labels: without the WOB scale it runs through its texts.
-        w.trackSwitches[LogPainter::kSwitchWob] = 0;
+        w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchWob, 0));
         EXPECT_GT(Crossed(Render(), wobLabels, kRateCurve), 0);
         EXPECT_EQ(Crossed(page, rateLabels, kRateCurve), 0);
         EXPECT_EQ(Crossed(page, wobLabels, kRateCurve), 0);

@@ -18,6 +18,7 @@
 #include "support/readback/PlainColours.h"
 #include "support/window/WidgetSurface.h"
 #include "wellfile/records/RecordFile.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     void OpenBarePage(uint16_t profile = 1)
     {
         OpenWell(3000, profile);
-        window.trackSwitches.fill(0);
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
     }
 
     void SetDescription(int32_t depth, const char* text)
@@ -95,7 +96,7 @@ TEST_F(LoopTest, SideTrackTableCodeChoosesTheRateGridOfEveryRow)
 {
     OpenWell(3000);
     window.BuildGridBitmaps();
-    window.trackSwitches.fill(0);
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
     const gfx::Bitmap& rate = window.grids.rateRow;
     const gfx::Bitmap& log = window.grids.logRow;
     ASSERT_FALSE(rate.IsNull());
@@ -198,7 +199,7 @@ TEST_F(LoopTest, BesideTheGasTheBandLineLeavesTheGapAfterTheGasTrack)
 {
     OpenBarePage();
     window.gasAsPercent = true;
-    window.alternateFormat = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.alternateFormat = true; });
     // Descriptions right of the gas track.
     window.gasTrackX = 300;
     window.gasTrackRight = 500;
@@ -229,7 +230,7 @@ TEST_P(RowDescriptionTest, TextIsWrittenInItsRow)
     const DescriptionCase c = GetParam();
     OpenBarePage();
     window.descriptionLineInRows = true;
-    window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     window.drillingMode = c.drilling;
     window.gasAsPercent = c.gasAsPercent;
     SetDescription(c.depth, "SH gry sft");
@@ -252,7 +253,7 @@ TEST_F(LoopTest, ALeadingTildeShowsOnlyWhileDrilling)
 {
     OpenBarePage();
     window.descriptionLineInRows = true;
-    window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     window.windowTopDepth = 1000;
     const int32_t x = window.descriptionTrackX;
     const int32_t y = RowY(1012);
@@ -274,7 +275,7 @@ TEST_F(LoopTest, ALeadingTildeShowsOnlyWhileDrilling)
 TEST_F(LoopTest, ProfileOneThirtyOneDrawsFutureDepthsWhileDrilling)
 {
     OpenBarePage(131);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     ASSERT_GT(window.visibleRows, 40);
     window.windowTopDepth = 2940;
     const int32_t belowTd = RowY(3002);
@@ -334,7 +335,7 @@ protected:
 TEST_F(TallPageTest, TheOffsetCurveRunsDownEveryVisibleRow)
 {
     OpenTallPage(1);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     window.colourPens[colour_item::kRates] = gfx::Pen::Null();
     const std::string offset = folder.File("offset.dvw");
     ASSERT_EQ(window.CreateDepthFile(offset, 3000), 1);
@@ -370,7 +371,7 @@ TEST_F(TallPageTest, TheOffsetCurveRunsDownEveryVisibleRow)
 TEST_F(TallPageTest, ProfileOneThirtyOnesFutureDepthsRunDownEveryVisibleRow)
 {
     OpenTallPage(131);
-    window.trackSwitches[LogPainter::kSwitchRop] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, 1));
     window.colourPens[colour_item::kRates] = gfx::Pen::Null();
     window.drillingMode = true;
 
@@ -488,14 +489,14 @@ TEST_F(LoopTest, TheScreenCustomTracksAreBuiltOnceFromTheExtendedRecords)
 TEST_F(LoopTest, UnreadableExtendedRecordsSwitchTheCustomTracksOff)
 {
     OpenBarePage();
-    window.customTracksOn = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window.dvxPath = folder.File("missing/well.dvx");
     PaintAt(1000);
     // A paint reads and never makes the file.
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Boxes()[0].text, "Load custom data failed");
     EXPECT_FALSE(folder.Exists("missing/well.dvx"));
-    EXPECT_FALSE(window.customTracksOn);
+    EXPECT_FALSE(window.Options().customTracksOn);
     EXPECT_TRUE(window.extRecordBuffer.empty());
     EXPECT_FALSE(window.screenCustomData);
     // The page goes on without them.
@@ -685,10 +686,11 @@ TEST_P(DropTargetTest, LightYellowTargetIsLabelled)
 {
     const TargetCase c = GetParam();
     OpenBarePage();
-    window.trackSwitches[LogPainter::kSwitchLithology] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchLithology, 1));
     window.drillingMode = c.drilling;
     window.accessoryBitmapCount = c.bitmaps;
-    window.customTracksOn = c.customTracks;
+    ChangeDisplayOptions(window,
+                         [&](paint::DisplayOptions& o) { o.customTracksOn = c.customTracks; });
     window.depthFacts.lastLithologyDepth = c.lastLithologyDepth;
     const gfx::Rect target{600, 10, 700, 60};
     window.accessoryTargetRect = target;

@@ -8,6 +8,7 @@
 
 #include "support/painting/PaintFixture.h"
 #include "drilling/Driller.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ TEST_F(PaintTest, GridRowIsTiledDownThePage)
 {
     OpenWell(3000);
     window.BuildGridBitmaps();
-    window.trackSwitches.fill(0);   // only the grid is drawn
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) {
+        o.trackSwitches.fill(0);
+    }); // only the grid is drawn
     PaintAt(1000);
 
     const gfx::Bitmap& row = window.grids.logRow;

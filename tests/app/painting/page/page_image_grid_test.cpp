@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/painting/PaintFixture.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
     void OpenGridWell(uint16_t profile = 1)
     {
         OpenWell(3000, profile);
-        window.trackSwitches.fill(0);
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
         window.firstPaintPending = false;
     }
 
@@ -119,9 +120,10 @@ TEST_P(GasGridRowTest, EachPageLaysItsOwnGasRow)
 {
     const GasRowCase c = GetParam();
     OpenGridWell();
-    window.trackSwitches[LogPainter::kSwitchGas] = 1;
-    window.gasLogScale = c.logScale;
-    window.gasLinearScales = c.linearScales;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchGas, 1));
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.gasLogScale = c.logScale; });
+    ChangeDisplayOptions(window,
+                         [&](paint::DisplayOptions& o) { o.gasLinearScales = c.linearScales; });
     window.gasSideCurveTracks = c.sideCurveTracks;
     window.gasElogGrid = c.sideTrack;
     PaintAndCompose(1000);
@@ -246,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CoarseCutLineTest, ::testing::Values(uint16_t{
 TEST_F(ImageGridTest, APlainRowHasTheWindowsPixels)
 {
     OpenGridWell();
-    window.trackSwitches.fill(1);
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(1); });
     window.ApplyLogLayout(1, 0);
     EditRecords(0, 1499, [](RECORD& r) {
         r.drillRateShallowFoot = 3.0f;

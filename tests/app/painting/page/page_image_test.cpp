@@ -7,6 +7,7 @@
 
 #include "support/painting/PaintFixture.h"
 #include "support/painting/TargetDrawing.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     void OpenBareWell(int32_t endDepth = 3000)
     {
         OpenWell(endDepth);
-        window.trackSwitches.fill(0);
+        ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.trackSwitches.fill(0); });
         window.firstPaintPending = false;
     }
 
@@ -191,7 +192,7 @@ class ConnectionMarkTest : public PageImageTest, public ::testing::WithParamInte
 TEST_P(ConnectionMarkTest, EventOneWritesItsMarkAtTheComposedPlace)
 {
     OpenBareWell();
-    window.trackSwitches[LogPainter::kSwitchRop] = GetParam() ? 1 : 0;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchRop, GetParam() ? 1 : 0));
     Compose(1000);
     const gfx::Bitmap without = window.pageImage.Clone();
     EditRecords((1010 - 2) / 2, 1, [](RECORD& r) { r.rigEvent = 1; });
@@ -230,7 +231,7 @@ TEST_F(PageImageTest, TheDescriptionLineIsUpperCasedWithItsTildeKept)
 {
     OpenBareWell();
     window.descriptionLineInRows = true;
-    window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
     const gfx::Color colour = window.colourTable[colour_item::kDescriptions].colour;
     const int32_t y = window.logTopY + (1012 - 1000 - 2) / 2 * window.rowHeight;
     const gfx::Rect band{window.descriptionTrackX, y, window.descriptionTrackX + 300,

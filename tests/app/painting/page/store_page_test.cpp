@@ -170,7 +170,7 @@ TEST_P(StorePageTest, TheStoresPageIsTheWindowsOwn)
     ASSERT_GT(PixelsOf(windowPage, kReportFill), 100);
     // So are the custom tracks: the page found the extended records they are drawn from, and
     // the WOB curve reaches its single-foot peaks.
-    ASSERT_TRUE(window->customTracksOn);
+    ASSERT_TRUE(window->Options().customTracksOn);
     ASSERT_NE(window->screenCustomData, nullptr);
     const CUSTOMTRACKENTRY& wob = window->screenCustomData->screenTrack[0];
     const CUSTOMTRACKENTRY& last = window->screenCustomData->screenTrack[2];

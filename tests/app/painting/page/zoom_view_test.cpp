@@ -112,7 +112,7 @@ TEST_F(ZoomImageTest, AFairFluorescenceShowDrawsNothingWhileTheShowsAreOff)
     ASSERT_TRUE(window.zoomImage);
     EXPECT_GT(fluorPixels(), 0) << "the shows on draw the show";
 
-    window.trackSwitches[LogPainter::kSwitchShows] = 0;
+    window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchShows, 0));
     window.ApplyLogLayout(1, 0);
     ASSERT_EQ(window.showCellWidth, 0);
     ASSERT_GE(window.fluTrackX, 1);

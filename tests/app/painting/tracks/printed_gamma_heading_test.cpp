@@ -32,7 +32,7 @@ TEST_F(PrintedGammaHeading, NamesTheFullScaleOfTheGammaScaleIndex)
     window.SetPrintLayout(0, static_cast<float>(window.printWidthUnit), 0);
     const PrinterDrawing printer(window);
     window.printLabelFont = gfx::Font{"Arial", -30, 0, 0, 400};
-    window.curves.Hold(std::make_shared<Curves>(window));
+    window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
     // A setting of 10 has no scale of its own: it reads as the last one.
     const std::vector<HeadingCase> cases = {{4, "150"}, {1, "25"}, {9, "1500"}, {10, "1500"}};
     const std::string pdf = data.File("gamma-heading.pdf");

@@ -54,7 +54,7 @@ protected:
         SetFixedText(memo.text, text);
         window.memos.push_back(memo);
         window.memoCount = static_cast<int32_t>(window.memos.size());
-        window.trackSwitches[LogPainter::kSwitchMemoNotes] = 1;
+        window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchMemoNotes, 1));
     }
     std::vector<RECORD> records;
 };

@@ -465,7 +465,7 @@ TEST_F(ShortReportHorizontalTest, ANewReportIsShownAndCopiedWhereTheSortPutsIt)
 // The horizontal view shown on screen.
 class ShownHorizontalView final : public HorzDlg {
 public:
-    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, kResourceId, 0) {}
+    explicit ShownHorizontalView(LogWindow& w) : HorzDlg(w, w.PageGeometry(), kResourceId, 0) {}
     bool IsVisible() const override { return true; }
 };
 

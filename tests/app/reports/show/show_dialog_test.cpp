@@ -20,6 +20,7 @@
 #include "wellfile/records/FormatText.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/settings/WELLHEADER.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace show_dialog_test {
 namespace {
@@ -201,7 +202,8 @@ TEST_F(ShowDialogTest, ANewShowTakesItsRatesAndGasesFromTheRecordsAroundItsInter
         SCOPED_TRACE(c.profile);
         (void)sys::DeleteFile(temp.File("well/test.sho"));
         window.siteProfile = c.profile;
-        window.rateFeetPerHour = c.feetPerHour;
+        ChangeDisplayOptions(window,
+                             [&](paint::DisplayOptions& o) { o.rateFeetPerHour = c.feetPerHour; });
         dialogs.Script(Interval(2000, 2010));
         Steps([](S& d) { d.Press(S::kSaveButton); });
         window.reports.CmShowReport();

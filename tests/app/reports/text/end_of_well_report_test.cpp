@@ -124,8 +124,8 @@ protected:
         window.memoCount = 2;
         window.currentMudWeightIn = 9.2f;
         window.currentMudWeightOut = 9.3f;
-        window.trackSwitches[LogPainter::kSwitchDescriptions] = 1;
-        window.trackSwitches[LogPainter::kSwitchMemoDescriptions] = 1;
+        window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchDescriptions, 1));
+        window.TakeOptions(window.Options().WithSwitch(LogPainter::kSwitchMemoDescriptions, 1));
     }
 
     std::string Report() const { return temp.ReadBytes("well/test-EOW.txt"); }

@@ -20,6 +20,7 @@
 #include "support/hosts/ui/ScriptedCommonDialogs.h"
 #include "support/hosts/ui/ScriptedDialogHost.h"
 #include "wellfile/records/FixedText.h"
+#include "support/painting/DisplayOptionsChange.h"
 
 namespace {
 
@@ -523,7 +524,7 @@ TEST_F(CustomSetupDialog, LithologyFromTheElogNeedsAnInterpretedTrackAndPorosity
         d.Press(ui::IDCANCEL);
     });
 
-    window.curves.Hold(std::make_shared<Curves>(window));
+    window.curves.Hold(std::make_shared<Curves>(window, window.PageGeometry()));
     window.curves->descriptors[3].hasData = 1;
     const auto cancel = [](ui::Dialog& d) { d.Press(ui::IDCANCEL); };
     Run(block, 0, [](CustCfgDlg& d) {
@@ -775,7 +776,7 @@ TEST_F(CustomSetupGasScale, ACancelledIntervalChangesNothing)
 TEST_F(CustomSetupDialog, DoneFromTheRightClickLaysTheTracksOutFromTheWrittenFile)
 {
     WriteLayout(CustomLayout({CustomTrack(20, 5, {101}), CustomTrack(10, 6, {102})}));
-    window.customTracksOn = true;
+    ChangeDisplayOptions(window, [&](paint::DisplayOptions& o) { o.customTracksOn = true; });
     window.LoadCustomTrackLayout(0);
     window.screenCustomData->Refresh();
     ASSERT_EQ(window.customTrackHeaders[1].left, kCustomX + 100);
