@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -221,6 +222,29 @@ TEST_F(WellLockTest, ALockThatCannotBeTakenLeavesTheWellReadOnlyAndSaysWhy)
         std::filesystem::remove_all(lockPath);
         ASSERT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("kept")));
     }
+}
+
+// A well folder this user may read but not write into (a share mounted so): the lock cannot be
+// made there, and the copy is told it is for want of permission. Root writes anywhere, so the
+// copy runs as the unprivileged user when the tests run as root.
+TEST_F(WellLockTest, ALockRefusedForWantOfPermissionSaysSo)
+{
+    ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((temp / "wells").c_str(), 0555), 0);
+    ChildProcess reader(
+        [&] {
+            constexpr uid_t kNobody = 65534;
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                return std::string("cannot leave root");
+            sys::WellLock lock;
+            const bool taken = lock.Take(well);
+            return std::string(taken ? "taken" : lock.LockError());
+        },
+        ChildProcess::After::Exit);
+    const std::string error = reader.Report();
+    ::chmod((temp / "wells").c_str(), 0755);
+
+    EXPECT_EQ(error, "cannot make " + sys::WellLock::LockPathOf(well) + ": Permission denied");
 }
 
 // Nothing is made for a well that is not there: no folder, no lock file.
