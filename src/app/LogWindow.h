@@ -379,6 +379,8 @@ public:
     std::unique_ptr<ui::TimerHost> timers;
     std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
     sys::RunningCopiesLock runningCopies;
+    // This copy's mark held in the data folder: the work it has under way there names it.
+    sys::CopyMarkHold copyMark;
     // The open well's lock: held while this copy may write the well; when another copy holds
     // it, the well is open here read-only.
     sys::WellLock wellLock;

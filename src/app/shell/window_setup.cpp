@@ -119,8 +119,11 @@ void LogWindow::SetupState()
     CreateWorkingFolders();
 
     firstCopy = runningCopies.Acquire();
+    // Held before any work begins: another user's copy on this data folder leaves it alone. A
+    // data folder where no file can be made holds no work of this copy either.
+    (void)copyMark.Take(dataFolder);
     // Work killed mid-way (a crash, a power cut) leaves its temporaries in the data folder and
-    // its working folders. With no other copy running, none of them belongs to work under way.
+    // its working folders; what copies still running have under way there names them.
     if (firstCopy)
         (void)transfer.SweepInterruptedWork();
 }

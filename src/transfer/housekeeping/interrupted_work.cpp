@@ -6,6 +6,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/MessageHost.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
@@ -40,7 +41,7 @@ int WellTransfer::SweepInterruptedWork()
     }
     if (!restores.empty())
         ui::MessageBox(restores, "Restore");
-    int removed = 0;
+    int removed = sys::RemoveMarksOfEndedCopies(w.dataFolder);
     for (const std::string_view folder : kWorkingFolderNames)
         removed += sys::RemoveAbandonedTemporaries(DataSubfolder(w.dataFolder, folder), "");
     for (const std::string_view folder : kFurtherProgramFolders)

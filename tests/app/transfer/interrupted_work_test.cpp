@@ -11,6 +11,7 @@
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/StandardIds.h"
 #include "support/files/ChildRun.h"
@@ -56,13 +57,15 @@ protected:
     }
 
     // The names beneath the data folder that a writer's temporary would have: hidden ones. A
-    // well's lock file a killed run held is left as a crashed copy's is, and holds nothing.
+    // well's lock file a killed run held is left as a crashed copy's is, and holds nothing; the
+    // lock of this copy's mark is held while it runs.
     std::vector<std::string> HiddenLeft() const
     {
+        const std::string ownMark = ".copy-" + sys::ThisCopyMark() + ".lock";
         std::vector<std::string> hidden;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFile(""))) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with(".") && !name.ends_with(".dvw.lock"))
+            if (name.starts_with(".") && !name.ends_with(".dvw.lock") && name != ownMark)
                 hidden.push_back(entry.path().string());
         }
         return hidden;

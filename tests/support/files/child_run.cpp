@@ -185,6 +185,50 @@ bool KilledBeforeRename(int n, const std::function<void()>& operation)
     return killed;
 }
 
+std::optional<std::string> HeldBeforeRename(const std::function<bool()>& ready,
+                                            const std::function<std::string()>& operation,
+                                            const std::function<void()>& meanwhile)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(2);
+        ::raise(SIGSTOP);
+        WriteAll(pipeEnds[1], operation());
+        ::close(pipeEnds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    int status = 0;
+    bool held = false;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFSTOPPED(status) &&
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) == 0) {
+        for (unsigned long long call = 0; NextCallEntry(child, call);) {
+            if (IsRename(call) && ready()) {
+                held = true;
+                break;
+            }
+        }
+    }
+    if (held) {
+        meanwhile();
+        held = ::ptrace(PTRACE_DETACH, child, nullptr, nullptr) == 0;
+    }
+    if (!held && child > 0)
+        ::kill(child, SIGKILL);
+    std::string answer = held ? ReadAll(pipeEnds[0]) : std::string();
+    ::close(pipeEnds[0]);
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                       WEXITSTATUS(status) == 0;
+    if (!held || !ended)
+        return std::nullopt;
+    return answer;
+}
+
 void AgeFolder(const std::string& folder)
 {
     const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
