@@ -443,11 +443,12 @@ public:
     void CopyWellToConfiguredFolder();
     // Unpacks a copy of the archive of a well in a new folder and moves its files into the data
     // folder under the rule of received packages, asking before any file there is replaced.
-    // False (shown) when the archive is refused.
+    // False (shown) when the archive is refused or its files could not be put in place.
     bool UnpackWellArchive(const std::string& path, const std::string& well);
     // The well's own files replace those there only when the archive's record file reaches at
     // least as deep and the user says Yes (No is the default); other files go where none is.
-    void MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
+    // All of them go in or none: false (shown) when they could not.
+    bool MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
                            const std::string& well, const std::string& archivePath);
     // True (told, naming the archive) when the unpacked record file ends above the one in the
     // data folder.
@@ -678,6 +679,10 @@ public:
     void SwitchToWellCopy(const std::string& path);
     // The creators behind the New Well File dialog; 1 once the new well is open in drilling mode.
     int ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
+    // The files a new well starts with, its records, settings and the previous well's layout
+    // files, put in place all together or none of them (FilePlacing.h).
+    sys::Result MakeNewWellFiles(const std::string& path, const std::string& previousBasePath,
+                                 const std::vector<RECORD>& records, const WELLSETTINGS& settings);
     int CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
     // Plug-back trims: the memos and the horizontal memos shallower than depth stay. False
     // (shown) when the file could not be read or written.

@@ -410,7 +410,8 @@ public:
     // replaces no file. Every
     // entry is checked in a private staging folder first, and any refused entry refuses the
     // package (quarantined, logged, told unless unattended). A package of a well another running
-    // copy holds stays where it is for a later tick (logged, told). 1 when unpacked or compared.
+    // copy holds, or whose files could not be put in place (all of them go in or none), stays
+    // where it is for a later tick (logged, told). 1 when unpacked or compared.
     int UnzipArchive(const std::string& archivePath, std::string_view targetFolder = {});
     // Takes the archive's well in place of the data folder's only when it reaches at least as
     // deep, and while no other running copy holds it; journals the outcome and shows the

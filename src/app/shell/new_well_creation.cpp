@@ -13,11 +13,13 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SCHEME.h"
+#include "transfer/FilePlacing.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/datafolder/DataFolders.h"
@@ -63,6 +65,47 @@ void AdjustSchemesForProfile(LogWindow& w)
 
 } // namespace
 
+sys::Result LogWindow::MakeNewWellFiles(const std::string& path, const std::string& previousBasePath,
+                                        const std::vector<RECORD>& records,
+                                        const WELLSETTINGS& settings)
+{
+    const std::string base = FileNameOfPath(path, true);
+    const std::string folder = sys::FolderOf(path);
+    sys::Result failure;
+    const std::string staging = sys::CreateTemporaryFolder(folder + base, &failure);
+    if (staging.empty())
+        return failure;
+    // The record file, the previous well's layout files and the settings are made aside, then
+    // put in place as one step: a kill leaves the new well whole or not there at all.
+    std::vector<transfer::PlacedFile> files = {{staging + base + ".dvw", path},
+                                               {staging + base + ".cfg", folder + base + ".cfg"}};
+    for (const char* extension : kLayoutExtensions)
+        if (sys::Exists(previousBasePath + extension))
+            files.push_back({staging + base + extension, folder + base + extension});
+    const auto makeFiles = [&]() -> sys::Result {
+        if (sys::Result written =
+                ReplaceRecordFile(files[0].from, std::span<const RECORD>(records));
+            !written)
+            return written;
+        if (sys::Result written = sys::ReplaceFile(
+                files[1].from, &settings, sizeof settings);
+            !written)
+            return written;
+        for (std::size_t i = 2; i < files.size(); ++i) {
+            const std::string extension = files[i].into.substr(files[i].into.rfind('.'));
+            if (sys::Result copied = sys::CopyFile(previousBasePath + extension, files[i].from, true);
+                !copied)
+                return copied;
+        }
+        return sys::Result::Success();
+    };
+    const sys::Result placed =
+        transfer::PlaceFiles(transfer::PlacingKind::NewWell, dataFolder, base, path, files,
+                             transfer::Staging::Move, makeFiles);
+    (void)sys::RemoveTemporaryFolder(staging);
+    return placed;
+}
+
 int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
 {
     std::vector<RECORD> records;
@@ -80,29 +123,27 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     sys::WellLock previousWellLock;
     if (!TakeOpenWellToArchive(previousWellLock))
         return 0;
-    // The new well exists whole before anything of the previous one moves.
-    if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
-        !written) {
-        ReportWriteFailure(params.path, written);
-        return 0;
-    }
-    CloseOpenWellWindows();
-
     const std::string previousFolder = wellFolder;
     const std::string previousBase = wellBaseName;
     const std::string previousBasePath = previousFolder + previousBase;
     const std::string newFolder = sys::FolderOf(params.path);
     const std::string newBase = FileNameOfPath(params.path, true);
+    WELLSETTINGS settings = templ;
+    ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
+    // The new well exists whole before anything of the previous one moves.
+    if (const sys::Result made = MakeNewWellFiles(params.path, previousBasePath, records, settings);
+        !made) {
+        ReportWriteFailure(params.path, made);
+        return 0;
+    }
+    CloseOpenWellWindows();
+
     const std::string deleted = DataSubfolder(dataFolder, kDeletedFolderName);
     (void)sys::CreateFolders(deleted);
     CopyWellFiles(previousBasePath, deleted, false);
     CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
     if (transfer.mailHelperRunning)
         transfer.CloseMailHelper();
-    for (const char* extension : kLayoutExtensions) {
-        if (sys::Exists(previousBasePath + extension))
-            (void)sys::CopyFile(previousBasePath + extension, newFolder + newBase + extension, true);
-    }
     ShowStatus(*this, "Archiving Files", "This could take a few minutes");
     if (siteProfile != kNoArchiveProfile)
         transfer.ArchiveWell();
@@ -125,9 +166,6 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     }
     transfer.ClearWellFilesInFolder(backup, false);
 
-    WELLSETTINGS settings = templ;
-    ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
-    (void)SaveRecordFile(newFolder + newBase + ".cfg", settings);
     wellBaseName = newBase;
     scaleMode = 1;
 

@@ -1,9 +1,11 @@
 // Two users' copies of the program on one shared data folder (each with a home and settings of
 // its own): what the start of one does to the other's work, wells and start-up.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/archive/Extract.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/ui/StandardIds.h"
@@ -42,42 +44,102 @@ protected:
         temp_.WriteBytes("program/DV_Exit.txt", "Drevano Exit\n\r");
     }
 
-    // The well the last opening in the shared data folder put first in its recent list.
-    bool LastOpened(const std::string& base) const
+    // Answers true once an opening of the well, after those journalled so far, is journalled
+    // in the shared data folder: the start of a copy journals its opening after its sweep.
+    std::function<bool()> OpeningJournalled(const std::string& base) const
     {
-        const std::string list = sys::ReadWholeFile(DataFile("recent.lst")).value_or("");
-        return list.rfind(DataFile(base + ".dvw") + "\n", 0) == 0;
+        const auto openings = [this, line = "Open " + DataFile(base + ".dvw") + " "] {
+            const std::string journal = sys::ReadWholeFile(DataFile("startup.txt")).value_or("");
+            std::size_t count = 0;
+            for (std::size_t at = journal.find(line); at != std::string::npos;
+                 at = journal.find(line, at + 1))
+                ++count;
+            return count;
+        };
+        return [openings, before = openings()] { return openings() > before; };
     }
 
     OtherUsersCopy other_{temp_, DataFile("")};
 };
 
-// The other user's program starts while this one's backup has its copies written aside: its
-// start leaves them, and the backup is put in place whole.
+// The other user's program starts while this one's backup has its copies written aside, and
+// again while it puts its set in place: its start leaves them (and asks nothing about them), and
+// the backup is put in place whole.
 TEST_F(TwoCopies, AnotherUsersStartLeavesTheBackupUnderWayHere)
 {
-    auto window = StartedWindow();
-    ASSERT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
-    RememberWell("X");
-    ui::ScriptedDialogHost dialogs;
-    dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
-
     const auto copiesWrittenAside = [&] {
         for (const auto& entry : std::filesystem::directory_iterator(DataFile("backup")))
             if (std::filesystem::exists(entry.path() / "W.dvw"))
                 return true;
         return false;
     };
-    const std::optional<std::string> backedUp = HeldBeforeRename(
-        copiesWrittenAside, [&] { return std::to_string(window->transfer.BackupWell(false)); },
+    const auto setBeingPlaced = [&] { return sys::IsFolder(DataFile("backup/.W.set-placing")); };
+    struct Step {
+        const char* name;
+        std::function<bool()> reached;
+    };
+    for (const Step& step :
+         {Step{"copies written aside", copiesWrittenAside}, Step{"set being placed", setBeingPlaced}}) {
+        SCOPED_TRACE(step.name);
+        std::filesystem::remove_all(DataFile("backup"));
+        auto window = StartedWindow();
+        ASSERT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+        RememberWell("X");
+        ui::ScriptedDialogHost dialogs;
+        dialogs.Script([](ui::Dialog& d) { d.Press(ui::IDOK); });
+
+        const std::optional<std::string> backedUp = HeldBeforeRename(
+            step.reached,
+            [&] { return std::to_string(window->transfer.BackupWell(false)); },
+            [&] {
+                EXPECT_TRUE(other_.Start({}, OpeningJournalled("X")));
+                other_.Kill();
+            });
+
+        ASSERT_TRUE(backedUp);
+        EXPECT_EQ(*backedUp, "1");
+        EXPECT_EQ(temp_.ReadBytes("program/download.txt").find("not put in place"),
+                  std::string::npos)
+            << "the other start logs no refusal of work it has no part in";
+        EXPECT_TRUE(temp_.ReadBytes("program/backup/W.dvw") == temp_.ReadBytes("program/W.dvw"));
+    }
+}
+
+// The other user's program starts while this one puts a package's files in place: its start
+// neither finishes nor undoes the placing, nor tells of it, and the package goes in whole.
+TEST_F(TwoCopies, AnotherUsersStartLeavesAPackageOpeningUnderWayHere)
+{
+    (void)sys::CreateFolders(temp_.File("package"));
+    WellBuilder(1000, 1400).Write(temp_, "package/W");
+    temp_.WriteBytes("package/W.sho", "package's shows");
+    const std::string archive = temp_.File("W.dv_");
+    ASSERT_TRUE(archive::CreateArchive(archive, {temp_.File("package/W.dvw"),
+                                                 temp_.File("package/W.sho")}));
+    auto window = StartedWindow();
+    RememberWell("X");
+    const auto committed = [&] {
+        return sys::ReadWholeFile(DataFile(".W.unpack")).value_or("").find("\nplacing ") !=
+               std::string::npos;
+    };
+
+    const std::optional<std::string> unpacked = HeldBeforeRename(
+        committed,
         [&] {
-            EXPECT_TRUE(other_.Start({}, [&] { return LastOpened("X"); }));
+            boxes_.Answer(ui::IDYES); // "Replace them?"
+            return std::to_string(window->UnpackWellArchive(archive, "W"));
+        },
+        [&] {
+            EXPECT_TRUE(other_.Start({}, OpeningJournalled("X")));
             other_.Kill();
         });
 
-    ASSERT_TRUE(backedUp);
-    EXPECT_EQ(*backedUp, "1");
-    EXPECT_TRUE(temp_.ReadBytes("program/backup/W.dvw") == temp_.ReadBytes("program/W.dvw"));
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(*unpacked, "1");
+    EXPECT_TRUE(temp_.ReadBytes("program/W.dvw") == temp_.ReadBytes("package/W.dvw"));
+    EXPECT_EQ(temp_.ReadBytes("program/W.sho"), "package's shows");
+    EXPECT_FALSE(temp_.Exists("program/.W.unpack"));
+    EXPECT_FALSE(temp_.Exists("program/download.txt"))
+        << "the other start logs nothing of work it has no part in";
 }
 
 } // namespace

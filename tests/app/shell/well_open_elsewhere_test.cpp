@@ -501,7 +501,7 @@ TEST_F(WellOpenElsewhere, ARestoreCutOffOfAWellAnotherCopyHoldsWaitsForAStartTha
                     window->CmRestore();
                 },
                 [&] {
-                    return sys::ReadWholeFile(journal).value_or("").find("\nplacing\n") !=
+                    return sys::ReadWholeFile(journal).value_or("").find("\nplacing ") !=
                            std::string::npos;
                 }));
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/NEWFILEPARAMS.h"
 #include "platform/archive/Extract.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
@@ -307,6 +308,141 @@ TEST_F(InterruptedWork, ARestoreKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOthe
     EXPECT_TRUE(wasTold("The restore of W was stopped before its files were in place: the "
                          "well is as it was."));
     EXPECT_TRUE(wasTold("The restore of W was stopped part-way and has now been finished."));
+}
+
+// Opening a package killed before each of its renames in turn (its files unpacked aside, the
+// journal begun, each file staged beside the well's, the commit, each put in place): the next
+// start leaves the well wholly as it was or wholly as the package, never a mix, and says which.
+TEST_F(InterruptedWork, APackageOpeningKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOther)
+{
+    using FileSet = std::map<std::string, std::string>;
+    const std::vector<std::string> names = {"W.dvw", "W.sho", "W.hdr", "W.mem", "W.las",
+                                            "notes.txt"};
+    const auto filesIn = [&](const std::string& folder) {
+        FileSet files;
+        for (const std::string& name : names)
+            files[name] = temp_.Exists(folder + name) ? temp_.ReadBytes(folder + name) : "none";
+        return files;
+    };
+    const auto putWellFiles = [&](const FileSet& files) {
+        for (const auto& [name, bytes] : files) {
+            if (bytes == "none")
+                (void)sys::DeleteFile(DataFile(name));
+            else
+                Write(name, bytes);
+        }
+    };
+    // The well as it is, and a package of it drilled on, every companion changed, with notes
+    // the well has none of.
+    WellBuilder(1000, 1100).Write(temp_, "program/W");
+    for (const char* extension : {".sho", ".hdr", ".mem"})
+        Write(std::string("W") + extension, std::string("old ") + extension);
+    const FileSet old = filesIn("program/");
+    (void)sys::CreateFolders(temp_.File("package"));
+    WellBuilder(1000, 1200).Write(temp_, "package/W");
+    std::vector<std::string> members;
+    for (const std::string& name : names) {
+        if (name != "W.dvw")
+            temp_.WriteBytes("package/" + name, "package's " + name);
+        members.push_back(temp_.File("package/" + name));
+    }
+    const FileSet package = filesIn("package/");
+    const std::string archive = temp_.File("W.dv_");
+    ASSERT_TRUE(archive::CreateArchive(archive, members));
+
+    std::map<bool, int> outcomes; // kills that left the well as it was, as the package
+    std::vector<std::string> told;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        putWellFiles(old);
+        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(StartedWindow())] {
+                boxes_.Answer(ui::IDYES); // "Replace them?"
+                (void)window->UnpackWellArchive(archive, "W");
+            }))
+            break;
+        AgeFolder(DataFile(""));
+        boxes_.Clear();
+        auto next = StartedWindow();
+        const FileSet found = filesIn("program/");
+        EXPECT_TRUE(found == old || found == package) << "a mixed well";
+        ++outcomes[found == package];
+        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+        for (const auto& box : boxes_.Boxes())
+            if (box.caption == "Unpack Archive")
+                told.push_back(box.text);
+    }
+    EXPECT_TRUE(filesIn("program/") == package) << "the opening that ran to its end";
+    // Six files: a kill before each was staged, and before each was put in place.
+    EXPECT_GE(outcomes[false], 6);
+    EXPECT_GE(outcomes[true], 6);
+    const auto wasTold = [&](const std::string& text) {
+        return std::count(told.begin(), told.end(), text) > 0;
+    };
+    EXPECT_TRUE(wasTold("The unpacking of a package of W was stopped before its files were in "
+                        "place: the well is as it was."));
+    EXPECT_TRUE(wasTold("The unpacking of a package of W was stopped part-way and has now been "
+                        "finished."));
+}
+
+// File > New killed before each of its renames in turn, from its first file made to the
+// previous well archived: the next start finds the new well with every file it starts with or
+// with none of them, and says so when it found the making cut short.
+TEST_F(InterruptedWork, ANewWellKilledAtAnyStepIsWholeOrNotThere)
+{
+    const std::vector<std::string> newFiles = {"NEW.dvw", "NEW.cfg", "NEW.grdx", "NEW.sch",
+                                               "NEW.clr"};
+    const auto newWellFilesThere = [&] {
+        std::size_t there = 0;
+        for (const std::string& name : newFiles)
+            there += sys::Exists(DataFile(name)) ? 1 : 0;
+        return there;
+    };
+    const auto writePreviousWell = [&] {
+        std::filesystem::remove_all(DataFile("archives"));
+        for (const std::string& name : newFiles)
+            (void)sys::DeleteFile(DataFile(name));
+        WellBuilder(1000, 1100).Write(temp_, "program/W");
+        WELLSETTINGS settings;
+        SetFixedText(settings.backupDrive, "C:\\");
+        Write("W.cfg", std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings));
+        for (const char* extension : {".grdx", ".sch", ".clr"})
+            Write(std::string("W") + extension, std::string("layout ") + extension);
+    };
+    const NEWFILEPARAMS params{DataFile("NEW.dvw"), 1000, 1, 1, false, false};
+
+    std::map<bool, int> outcomes; // kills that left no new well, a whole one
+    std::vector<std::string> told;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        writePreviousWell();
+        auto window = StartedWindow();
+        ASSERT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+        WELLSETTINGS templ;
+        ASSERT_EQ(window->LoadWellSettings(templ), 1);
+        if (!KilledBeforeRename(step, [&] { (void)window->ArchiveAndCreateWellFile(params, templ); }))
+            break;
+        window.reset();
+        AgeFolder(DataFile(""));
+        boxes_.Clear();
+        auto next = StartedWindow();
+        const std::size_t there = newWellFilesThere();
+        EXPECT_TRUE(there == 0 || there == newFiles.size()) << there << " of its files";
+        ++outcomes[there == newFiles.size()];
+        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+        for (const auto& box : boxes_.Boxes())
+            if (box.caption == "New Well")
+                told.push_back(box.text);
+    }
+    EXPECT_EQ(newWellFilesThere(), newFiles.size()) << "the File > New that ran to its end";
+    EXPECT_GE(outcomes[false], 5) << "a kill before each file was made aside";
+    EXPECT_GE(outcomes[true], 5) << "and before each was put in place, and after";
+    const auto wasTold = [&](const std::string& text) {
+        return std::count(told.begin(), told.end(), text) > 0;
+    };
+    EXPECT_TRUE(wasTold("The making of the new well NEW was stopped before its files were in "
+                        "place: nothing of it was made."));
+    EXPECT_TRUE(wasTold("The making of the new well NEW was stopped part-way and has now been "
+                        "finished."));
 }
 
 // A set being placed on a drive may be anyone's: a description naming files beyond its folder
