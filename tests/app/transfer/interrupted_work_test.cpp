@@ -1,6 +1,7 @@
 // Work killed mid-way (Archive All, Backup, Send File, LAS export, unpacking), and what the next
 // start makes of what it left: no well loses a file, no temporary stays, no user's file goes.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,48 @@ protected:
                 hidden.push_back(entry.path().string());
         }
         return hidden;
+    }
+
+    struct KillOutcomes {
+        std::map<bool, int> found;     // kills after which the work was found undone, done
+        std::vector<std::string> told; // what the starts after them said
+    };
+    // Runs the work on the window `ready` gives, killed before each of its renames in turn, until
+    // it runs to its end. After each kill the program starts again: `done` answers whether it
+    // finds the work done or undone (and fails the test when it finds a mix), no temporary may
+    // be left, and the texts of the boxes of the caption are kept.
+    KillOutcomes KilledAtEachStep(const std::function<std::unique_ptr<LogWindow>()>& ready,
+                                  const std::function<void(LogWindow&)>& work,
+                                  const std::string& caption, const std::function<bool()>& done)
+    {
+        KillOutcomes outcomes;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(step);
+            std::unique_ptr<LogWindow> window = ready();
+            if (!window || !KilledBeforeRename(step, [&] { work(*window); }))
+                return outcomes;
+            window.reset();
+            AgeFolder(DataFile(""));
+            boxes_.Clear();
+            auto next = StartedWindow();
+            ++outcomes.found[done()];
+            EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+            for (const auto& box : boxes_.Boxes())
+                if (box.caption == caption)
+                    outcomes.told.push_back(box.text);
+        }
+    }
+
+    // Over the kills, the placing of the subject ("The restore of W") was told both ways:
+    // rolled back, leaving what it says, and finished.
+    static void ExpectToldBothWays(const std::vector<std::string>& told, const std::string& subject,
+                                   const std::string& rolledBack)
+    {
+        const auto wasTold = [&](const std::string& text) {
+            return std::count(told.begin(), told.end(), text) > 0;
+        };
+        EXPECT_TRUE(wasTold(subject + " was stopped before its files were in place: " + rolledBack));
+        EXPECT_TRUE(wasTold(subject + " was stopped part-way and has now been finished."));
     }
 };
 
@@ -277,37 +320,26 @@ TEST_F(InterruptedWork, ARestoreKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOthe
     const FileSet edited = wellFiles();
     ASSERT_TRUE(edited.at("W.dvw") != backup.at("W.dvw"));
 
-    std::map<bool, int> outcomes; // kills that left the well as it was, as the backup
-    std::vector<std::string> told;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        putWellFiles(edited);
-        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(openWell())] {
-                fileDialogs_.AnswerFile(copy);
-                window->CmRestore();
-            }))
-            break;
-        AgeFolder(DataFile(""));
-        boxes_.Clear();
-        auto next = StartedWindow();
-        const FileSet found = wellFiles();
-        EXPECT_TRUE(found == edited || found == backup) << "a mixed well";
-        ++outcomes[found == backup];
-        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
-        for (const auto& box : boxes_.Boxes())
-            if (box.caption == "Restore")
-                told.push_back(box.text);
-    }
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            putWellFiles(edited);
+            return openWell();
+        },
+        [&](LogWindow& window) {
+            fileDialogs_.AnswerFile(copy);
+            window.CmRestore();
+        },
+        "Restore",
+        [&] {
+            const FileSet found = wellFiles();
+            EXPECT_TRUE(found == edited || found == backup) << "a mixed well";
+            return found == backup;
+        });
     EXPECT_TRUE(wellFiles() == backup) << "the restore that ran to its end";
     // Five files: a kill before each was staged, and before each was put in place.
-    EXPECT_GE(outcomes[false], 5);
-    EXPECT_GE(outcomes[true], 5);
-    const auto wasTold = [&](const std::string& text) {
-        return std::count(told.begin(), told.end(), text) > 0;
-    };
-    EXPECT_TRUE(wasTold("The restore of W was stopped before its files were in place: the "
-                         "well is as it was."));
-    EXPECT_TRUE(wasTold("The restore of W was stopped part-way and has now been finished."));
+    EXPECT_GE(outcomes.found[false], 5);
+    EXPECT_GE(outcomes.found[true], 5);
+    ExpectToldBothWays(outcomes.told, "The restore of W", "the well is as it was.");
 }
 
 // Opening a package killed before each of its renames in turn (its files unpacked aside, the
@@ -350,38 +382,26 @@ TEST_F(InterruptedWork, APackageOpeningKilledAtAnyStepLeavesTheWellWholeOneWayOr
     const std::string archive = temp_.File("W.dv_");
     ASSERT_TRUE(archive::CreateArchive(archive, members));
 
-    std::map<bool, int> outcomes; // kills that left the well as it was, as the package
-    std::vector<std::string> told;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        putWellFiles(old);
-        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(StartedWindow())] {
-                boxes_.Answer(ui::IDYES); // "Replace them?"
-                (void)window->UnpackWellArchive(archive, "W");
-            }))
-            break;
-        AgeFolder(DataFile(""));
-        boxes_.Clear();
-        auto next = StartedWindow();
-        const FileSet found = filesIn("program/");
-        EXPECT_TRUE(found == old || found == package) << "a mixed well";
-        ++outcomes[found == package];
-        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
-        for (const auto& box : boxes_.Boxes())
-            if (box.caption == "Unpack Archive")
-                told.push_back(box.text);
-    }
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            putWellFiles(old);
+            return StartedWindow();
+        },
+        [&](LogWindow& window) {
+            boxes_.Answer(ui::IDYES); // "Replace them?"
+            (void)window.UnpackWellArchive(archive, "W");
+        },
+        "Unpack Archive",
+        [&] {
+            const FileSet found = filesIn("program/");
+            EXPECT_TRUE(found == old || found == package) << "a mixed well";
+            return found == package;
+        });
     EXPECT_TRUE(filesIn("program/") == package) << "the opening that ran to its end";
     // Six files: a kill before each was staged, and before each was put in place.
-    EXPECT_GE(outcomes[false], 6);
-    EXPECT_GE(outcomes[true], 6);
-    const auto wasTold = [&](const std::string& text) {
-        return std::count(told.begin(), told.end(), text) > 0;
-    };
-    EXPECT_TRUE(wasTold("The unpacking of a package of W was stopped before its files were in "
-                        "place: the well is as it was."));
-    EXPECT_TRUE(wasTold("The unpacking of a package of W was stopped part-way and has now been "
-                        "finished."));
+    EXPECT_GE(outcomes.found[false], 6);
+    EXPECT_GE(outcomes.found[true], 6);
+    ExpectToldBothWays(outcomes.told, "The unpacking of a package of W", "the well is as it was.");
 }
 
 // File > New killed before each of its renames in turn, from its first file made to the
@@ -410,39 +430,28 @@ TEST_F(InterruptedWork, ANewWellKilledAtAnyStepIsWholeOrNotThere)
     };
     const NEWFILEPARAMS params{DataFile("NEW.dvw"), 1000, 1, 1, false, false};
 
-    std::map<bool, int> outcomes; // kills that left no new well, a whole one
-    std::vector<std::string> told;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        writePreviousWell();
-        auto window = StartedWindow();
-        ASSERT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
-        WELLSETTINGS templ;
-        ASSERT_EQ(window->LoadWellSettings(templ), 1);
-        if (!KilledBeforeRename(step, [&] { (void)window->ArchiveAndCreateWellFile(params, templ); }))
-            break;
-        window.reset();
-        AgeFolder(DataFile(""));
-        boxes_.Clear();
-        auto next = StartedWindow();
-        const std::size_t there = newWellFilesThere();
-        EXPECT_TRUE(there == 0 || there == newFiles.size()) << there << " of its files";
-        ++outcomes[there == newFiles.size()];
-        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
-        for (const auto& box : boxes_.Boxes())
-            if (box.caption == "New Well")
-                told.push_back(box.text);
-    }
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            writePreviousWell();
+            auto window = StartedWindow();
+            EXPECT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+            return window;
+        },
+        [&](LogWindow& window) {
+            WELLSETTINGS templ;
+            (void)window.LoadWellSettings(templ);
+            (void)window.ArchiveAndCreateWellFile(params, templ);
+        },
+        "New Well",
+        [&] {
+            const std::size_t there = newWellFilesThere();
+            EXPECT_TRUE(there == 0 || there == newFiles.size()) << there << " of its files";
+            return there == newFiles.size();
+        });
     EXPECT_EQ(newWellFilesThere(), newFiles.size()) << "the File > New that ran to its end";
-    EXPECT_GE(outcomes[false], 5) << "a kill before each file was made aside";
-    EXPECT_GE(outcomes[true], 5) << "and before each was put in place, and after";
-    const auto wasTold = [&](const std::string& text) {
-        return std::count(told.begin(), told.end(), text) > 0;
-    };
-    EXPECT_TRUE(wasTold("The making of the new well NEW was stopped before its files were in "
-                        "place: nothing of it was made."));
-    EXPECT_TRUE(wasTold("The making of the new well NEW was stopped part-way and has now been "
-                        "finished."));
+    EXPECT_GE(outcomes.found[false], 5) << "a kill before each file was made aside";
+    EXPECT_GE(outcomes.found[true], 5) << "and before each was put in place, and after";
+    ExpectToldBothWays(outcomes.told, "The making of the new well NEW", "nothing of it was made.");
 }
 
 // A set being placed on a drive may be anyone's: a description naming files beyond its folder

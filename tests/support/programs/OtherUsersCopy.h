@@ -4,8 +4,6 @@
 // folder of its own, whose registry names the shared data folder as the program folder (the
 // way two users' installations share one). Header only: the program's path is a definition of
 // the suite that includes it.
-#include <signal.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/sys/Process.h"
 #include "platform/sys/RegistryFile.h"
 #include "support/files/TempWellFolder.h"
+#include "support/programs/ProgramCrash.h"
 
 class OtherUsersCopy {
 public:
@@ -60,16 +59,8 @@ public:
 
     pid_t Pid() const { return pid_; }
 
-    // SIGKILL: the copy ends with no chance to let go of anything, as in a crash.
-    void Kill()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        while (sys::ProgramRunning(pid_))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        pid_ = 0;
-    }
+    // The copy ends with no chance to let go of anything, as in a crash.
+    void Kill() { CrashProgram(pid_); }
 
 private:
     std::string home_;
