@@ -291,9 +291,12 @@ void LogWindow::ChooseMenuAtOpening()
         return;
     }
     LoadMenuResource(kStandardMenuId);
-    // A well open read-only here is drilled, if at all, by the copy that holds it.
+    // A well open read-only here is drilled, if at all, by the copy that holds it. A drilling
+    // start refused so, or below, is not tried again at the next opening: the copy stays out of
+    // drilling mode until the logger chooses Drilling.
     if (wellLock.HeldElsewhere()) {
         drillingMode = false;
+        reopenLast = false;
         return;
     }
     if (!commandLinePath.empty())
@@ -304,6 +307,8 @@ void LogWindow::ChooseMenuAtOpening()
     drillingMode = false;
     CmDrilling();
     // A start refused (a later copy, a TVD well) leaves the menu of a well that is not drilled.
-    if (!drillingMode)
+    if (!drillingMode) {
+        reopenLast = false;
         LoadMenuResource(kStandardMenuId);
+    }
 }

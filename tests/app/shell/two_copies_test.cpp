@@ -6,8 +6,11 @@
 #include <string>
 
 #include "platform/archive/Extract.h"
+#include "common/CommandIds.h"
+#include "common/MainMenuIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/WellLock.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "support/files/ChildRun.h"
@@ -35,13 +38,12 @@ protected:
         return window;
     }
 
-    // The start-up file of the shared data folder names the well, and the last run there
-    // closed normally.
+    // The start-up file of the shared data folder names the well, as the last close there wrote
+    // it.
     void RememberWell(const std::string& base) const
     {
         temp_.WriteBytes("program/startup.ini",
                          DataFile(base + ".dvw") + "\nLeft=10\nTop=10\nWidth=1000\nHeight=800\n");
-        temp_.WriteBytes("program/DV_Exit.txt", "Drevano Exit\n\r");
     }
 
     // Answers true once an opening of the well, after those journalled so far, is journalled
@@ -57,6 +59,24 @@ protected:
             return count;
         };
         return [openings, before = openings()] { return openings() > before; };
+    }
+
+    // Answers true once the other user's copy holds the well, as its lock file says.
+    std::function<bool()> OtherCopyHolds(const std::string& base) const
+    {
+        return [this, lock = sys::WellLock::LockPathOf(DataFile(base + ".dvw"))] {
+            return sys::ReadWholeFile(lock).value_or("").find(
+                       "(process " + std::to_string(other_.Pid()) + ")") != std::string::npos;
+        };
+    }
+
+    // This user's copy started as main starts it, with a well named on its command line or none.
+    std::unique_ptr<LogWindow> StartThisCopy(const std::string& commandLine = {})
+    {
+        ProcessCommandLine().path = commandLine;
+        auto window = SetUpWindow();
+        window->Initialize();
+        return window;
     }
 
     OtherUsersCopy other_{temp_, DataFile("")};
@@ -140,6 +160,52 @@ TEST_F(TwoCopies, AnotherUsersStartLeavesAPackageOpeningUnderWayHere)
     EXPECT_FALSE(temp_.Exists("program/.W.unpack"));
     EXPECT_FALSE(temp_.Exists("program/download.txt"))
         << "the other start logs nothing of work it has no part in";
+}
+
+// The other user's copy holds W, which the shared start-up file names, and consumed what an
+// earlier version left of a shared exit marker: this copy, which closed normally, opens the well
+// named on its command line and that one alone.
+TEST_F(TwoCopies, AWellNamedOnTheCommandLineIsTheOneThatOpens)
+{
+    RememberWell("W");
+    temp_.WriteBytes("program/DV_Exit.txt", "Drevano Exit\n\r");
+    ASSERT_TRUE(other_.Start({DataFile("W.dvw")}, OtherCopyHolds("W")));
+    temp_.WriteBytes("config/DV_Exit.txt", "Drevano Exit\n\r");
+
+    auto window = StartThisCopy(DataFile("X.dvw"));
+
+    EXPECT_EQ(window->dvwPath, DataFile("X.dvw"));
+    EXPECT_FALSE(window->wellLock.HeldElsewhere());
+    EXPECT_FALSE(window->drillingMode);
+}
+
+// Started on the shared start-up file's well, which the other user's copy holds, this copy
+// opens it read-only; after File > Open of another well it stays out of drilling mode, whether
+// its own last run closed normally or not, until the logger chooses Drilling.
+TEST_F(TwoCopies, ACopyRefusedDrillingStaysOutOfItOnTheNextWell)
+{
+    ASSERT_TRUE(other_.Start({DataFile("W.dvw")}, OtherCopyHolds("W")));
+    for (const bool closedNormally : {true, false}) {
+        SCOPED_TRACE(closedNormally ? "closed normally" : "crashed");
+        RememberWell("W");
+        (void)sys::DeleteFile(ConfigFile("DV_Exit.txt"));
+        if (closedNormally)
+            temp_.WriteBytes("config/DV_Exit.txt", "Drevano Exit\n\r");
+
+        auto window = StartThisCopy();
+        ASSERT_EQ(window->dvwPath, DataFile("W.dvw"));
+        EXPECT_TRUE(window->wellLock.HeldElsewhere());
+        EXPECT_FALSE(window->drillingMode);
+        fileDialogs_.AnswerFile(DataFile("X.dvw"));
+        window->EvCommand(kCmFileOpen);
+
+        EXPECT_EQ(window->dvwPath, DataFile("X.dvw"));
+        EXPECT_FALSE(window->wellLock.HeldElsewhere());
+        EXPECT_FALSE(window->drillingMode);
+        EXPECT_NE(window->menuResource, kDrillingMenuId);
+        window->drillingMode = false;
+        EXPECT_TRUE(window->CanClose());
+    }
 }
 
 } // namespace

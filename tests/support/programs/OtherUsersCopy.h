@@ -38,10 +38,12 @@ public:
         return home_ + "/config/drevano/" + name;
     }
 
-    // Starts the program with those arguments (a well, or none) and waits until `started`
-    // answers true, for at most 15 s; false when it did not, or the program did not start.
+    // Starts the program with those arguments (a well, or none), its last run closed normally,
+    // and waits until `started` answers true, for at most 15 s; false when it did not, or the
+    // program did not start.
     bool Start(const std::vector<std::string>& arguments, const std::function<bool()>& started)
     {
+        (void)sys::ReplaceFile(ConfigFile("DV_Exit.txt"), std::string("Drevano Exit\n\r"));
         std::vector<std::string> command{"env", "HOME=" + home_,
                                          "XDG_CONFIG_HOME=" + home_ + "/config",
                                          "XDG_DATA_HOME=" + home_ + "/data",

@@ -44,6 +44,8 @@ protected:
     // registered.
     std::string DataFile(const std::string& name) const { return temp_.File("program/" + name); }
     std::string StartFile(const std::string& name) const { return temp_.File("start/" + name); }
+    // A file of this user's configuration folder, where the exit marker is kept.
+    std::string ConfigFile(const std::string& name) const { return temp_.File("config/" + name); }
 
     // A window set up on this machine, its first well not yet opened.
     std::unique_ptr<LogWindow> SetUpWindow()
