@@ -10,6 +10,7 @@
 #include "common/MainMenuIds.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/RegistryFile.h"
 #include "platform/sys/WellLock.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/dialogs/Dialog.h"
@@ -206,6 +207,36 @@ TEST_F(TwoCopies, ACopyRefusedDrillingStaysOutOfItOnTheNextWell)
         window->drillingMode = false;
         EXPECT_TRUE(window->CanClose());
     }
+}
+
+// An office follows the rig's well in the share it synchronises: the office, another user's
+// program on a data folder of its own, only views the well and holds no lock of it, so the
+// rig's Update Now into the share goes through while the office looks.
+TEST_F(TwoCopies, AnOfficeViewingTheSharedWellNeverRefusesTheRigsUpdate)
+{
+    const std::string share = temp_.File("share/DROPBOX/RigAlpha-1/");
+    (void)sys::CreateFolders(share);
+    const std::string followed = WellBuilder(1000, 1200).Write(temp_, "share/DROPBOX/RigAlpha-1/W");
+    OtherUsersCopy office(temp_, temp_.File("office-data/"), "office");
+    const sys::RegistryFile officeRegistry(office.ConfigFile("registry.ini"));
+    (void)officeRegistry.SetInt("SOFTWARE\\DREVANO\\SITE", "SITE PROFILE", 23);
+    (void)officeRegistry.SetInt("SOFTWARE\\DREVANO\\SITE", "OFFICE INSTALLATION", 1);
+    ASSERT_TRUE(office.Start({followed}, [&] {
+        return sys::ReadWholeFile(temp_.File("office-data/recent.lst")).value_or("").find(followed) !=
+               std::string::npos;
+    }));
+
+    auto rig = StartedWindow();
+    WellBuilder(1000, 1400).Write(temp_, "program/W");
+    ASSERT_EQ(rig->OpenWell(DataFile("W.dvw")), 1);
+    rig->shareSendFolder = share;
+    boxes_.Clear();
+    rig->transfer.UpdateLiveFolderNow(false);
+
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, "Files Updated");
+    EXPECT_TRUE(temp_.ReadBytes("share/DROPBOX/RigAlpha-1/W.dvw") == temp_.ReadBytes("program/W.dvw"));
+    EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(followed)));
 }
 
 } // namespace

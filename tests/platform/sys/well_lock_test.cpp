@@ -224,6 +224,31 @@ TEST_F(WellLockTest, ALockThatCannotBeTakenLeavesTheWellReadOnlyAndSaysWhy)
     }
 }
 
+// A well only viewed here takes no lock: the copy that writes it (the rig, into the share it
+// synchronises) takes it and writes on, while every write of this copy to the well is refused.
+TEST_F(WellLockTest, AViewedWellTakesNoLockAndIsWrittenOnlyElsewhere)
+{
+    sys::WellLock view;
+    view.View(well);
+
+    EXPECT_TRUE(view.Viewed());
+    EXPECT_TRUE(view.HeldElsewhere());
+    EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(well)));
+    EXPECT_EQ(view.HeldElsewhereText(), well + "\nis only viewed in this copy of Drevano");
+    ChildProcess* writer = nullptr;
+    EXPECT_EQ(HeldByAnotherCopy(writer, well), "held") << "the writing copy is never refused";
+    const std::unique_ptr<ChildProcess> owned(writer);
+    const sys::Result refused = sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("changed"));
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("only viewed in this copy"), std::string::npos) << refused.error;
+    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+
+    view.Release();
+    EXPECT_FALSE(view.Viewed());
+    writer->Kill();
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("written")));
+}
+
 // A well folder this user may read but not write into (a share mounted so): the lock cannot be
 // made there, and the copy is told it is for want of permission. Root writes anywhere, so the
 // copy runs as the unprivileged user when the tests run as root.
