@@ -198,13 +198,17 @@ public:
     // data folder when there is none; 0 when it had to be made.
     int LoadAccessoryBitmaps();
     // Sets the colour table up (SetUpColourTable), writes the colour and line-and-fill files the
-    // set-up found missing or repaired, and gives the e-log curves their gamma item. reset
-    // non-zero rebuilds the default items even when a colour file was read. 1.
+    // set-up found missing or repaired (unasked: not those of a well this copy only reads), and
+    // gives the e-log curves their gamma item. reset non-zero rebuilds the default items even
+    // when a colour file was read. 1.
     int InitColourTable(int reset);
     // Write the well's colour file and its line-and-fill file; 0 when no well is open or the
     // write failed (reported).
     int WriteColourFile(const ColourTable& table);
     int WriteLineFillFile(const LFGFILE& record);
+    // Where those two files are written.
+    std::string ColourFilePath() const;
+    std::string LineFillFilePath() const;
     // Lays the log out for the screen (LayOutPage) and keeps what the layout found; rowHeight 0
     // keeps the row height the block sizes give. Callers rebuild the grid bitmaps and repaint.
     void ApplyLogLayout(uint16_t profile, int32_t rowHeight);

@@ -56,6 +56,9 @@ public:
 
     SchemeDlg(LogWindow& owner, SchemeSet& schemes);
 
+    // "Save" was refused (told once): the well is one this copy only reads.
+    bool SaveRefused() const { return saveRefused_; }
+
 protected:
     void SetupWindow() override;
 
@@ -84,4 +87,5 @@ private:
     LogWindow& owner_;
     SchemeSet& schemes_;
     int index_ = 0;
+    bool saveRefused_ = false;
 };

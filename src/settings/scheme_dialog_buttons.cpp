@@ -34,7 +34,9 @@ void SchemeDlg::CmSave()
     schemes_[static_cast<std::size_t>(index_)].editorSaveMark = 0;
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;
     w.trackSwitches[LogPainter::kSwitchCalcimeterHardness] = IsChecked(kCalcimeterHardness) ? 1 : 0;
-    SaveHardnessAndGammaLag();
+    saveRefused_ = saveRefused_ || !w.MaySaveSchemes();
+    if (!saveRefused_)
+        SaveHardnessAndGammaLag();
     if (w.SwitchOn(kSchemeMemoDescriptionsSwitch))
         w.trackSwitches[kSchemeDescriptionsSwitch] = 0;
     w.JournalCommand(" Save Schemes %d  %s");
