@@ -94,7 +94,8 @@ sys::Result WriteJournal(const KindWords& words, const std::string& path, std::s
 bool IsMark(std::string_view mark)
 {
     return mark.size() == sys::kCopyMarkLength &&
-           std::all_of(mark.begin(), mark.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+           std::all_of(mark.begin(), mark.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Nothing for a file that is no journal of ours. A staged file must have the staged name of its
@@ -171,8 +172,8 @@ std::optional<InterruptedPlacing> FinishJournal(const KindWords& words, const st
     const std::string subject = std::string(words.subject) + std::string(well);
     const std::optional<Journal> journal = ReadJournal(words, path);
     if (!journal)
-        return InterruptedPlacing{words.kind, path,
-                                  path + " is not a journal Drevano can read; it was left as it is."};
+        return InterruptedPlacing{
+            words.kind, path, path + " is not a journal Drevano can read; it was left as it is."};
     if (!journal->mark.empty() && sys::MarkOfAnotherRunningCopy(journal->mark))
         return std::nullopt;
     sys::WellLock lock;
@@ -191,7 +192,8 @@ std::optional<InterruptedPlacing> FinishJournal(const KindWords& words, const st
                                       std::string(words.asItWas)};
     }
     if (sys::Result placed = PlaceStagedFiles(journal->placements); !placed)
-        return InterruptedPlacing{words.kind, path, subject + " could not be finished:\n" + placed.error};
+        return InterruptedPlacing{words.kind, path,
+                                  subject + " could not be finished:\n" + placed.error};
     (void)sys::DeleteFile(path);
     return InterruptedPlacing{words.kind, path,
                               subject + " was stopped part-way and has now been finished."};

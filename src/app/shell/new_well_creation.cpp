@@ -65,7 +65,8 @@ void AdjustSchemesForProfile(LogWindow& w)
 
 } // namespace
 
-sys::Result LogWindow::MakeNewWellFiles(const std::string& path, const std::string& previousBasePath,
+sys::Result LogWindow::MakeNewWellFiles(const std::string& path,
+                                        const std::string& previousBasePath,
                                         const std::vector<RECORD>& records,
                                         const WELLSETTINGS& settings)
 {
@@ -75,35 +76,36 @@ sys::Result LogWindow::MakeNewWellFiles(const std::string& path, const std::stri
     const std::string staging = sys::CreateTemporaryFolder(folder + base, &failure);
     if (staging.empty())
         return failure;
-    // The record file, the previous well's layout files and the settings are made aside, then
+    // The record file, the settings and the previous well's layout files are made aside, then
     // put in place as one step: a kill leaves the new well whole or not there at all.
-    std::vector<transfer::PlacedFile> files = {{staging + base + ".dvw", path},
-                                               {staging + base + ".cfg", folder + base + ".cfg"}};
-    for (const char* extension : kLayoutExtensions)
-        if (sys::Exists(previousBasePath + extension))
-            files.push_back({staging + base + extension, folder + base + extension});
-    const auto makeFiles = [&]() -> sys::Result {
-        if (sys::Result written =
-                ReplaceRecordFile(files[0].from, std::span<const RECORD>(records));
-            !written)
-            return written;
-        if (sys::Result written = sys::ReplaceFile(
-                files[1].from, &settings, sizeof settings);
-            !written)
-            return written;
-        for (std::size_t i = 2; i < files.size(); ++i) {
-            const std::string extension = files[i].into.substr(files[i].into.rfind('.'));
-            if (sys::Result copied = sys::CopyFile(previousBasePath + extension, files[i].from, true);
-                !copied)
-                return copied;
-        }
-        return sys::Result::Success();
+    const auto staged = [&](std::string_view extension) {
+        return staging + base + std::string(extension);
     };
-    const sys::Result placed =
-        transfer::PlaceFiles(transfer::PlacingKind::NewWell, dataFolder, base, path, files,
-                             transfer::Staging::Move, makeFiles);
+    const auto placed = [&](std::string_view extension) {
+        return folder + base + std::string(extension);
+    };
+    std::vector<transfer::PlacedFile> files = {{staged(".dvw"), path},
+                                               {staged(".cfg"), placed(".cfg")}};
+    std::vector<std::string> layouts;
+    for (const char* extension : kLayoutExtensions) {
+        if (sys::Exists(previousBasePath + extension)) {
+            layouts.push_back(extension);
+            files.push_back({staged(extension), placed(extension)});
+        }
+    }
+    const auto makeFiles = [&]() -> sys::Result {
+        sys::Result made = ReplaceRecordFile(staged(".dvw"), std::span<const RECORD>(records));
+        if (made)
+            made = sys::ReplaceFile(staged(".cfg"), &settings, sizeof settings);
+        for (const std::string& extension : layouts)
+            if (made)
+                made = sys::CopyFile(previousBasePath + extension, staged(extension), true);
+        return made;
+    };
+    const sys::Result made = transfer::PlaceFiles(transfer::PlacingKind::NewWell, dataFolder, base,
+                                                  path, files, transfer::Staging::Move, makeFiles);
     (void)sys::RemoveTemporaryFolder(staging);
-    return placed;
+    return made;
 }
 
 int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
@@ -126,8 +128,6 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     const std::string previousFolder = wellFolder;
     const std::string previousBase = wellBaseName;
     const std::string previousBasePath = previousFolder + previousBase;
-    const std::string newFolder = sys::FolderOf(params.path);
-    const std::string newBase = FileNameOfPath(params.path, true);
     WELLSETTINGS settings = templ;
     ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
     // The new well exists whole before anything of the previous one moves.
@@ -166,7 +166,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     }
     transfer.ClearWellFilesInFolder(backup, false);
 
-    wellBaseName = newBase;
+    wellBaseName = FileNameOfPath(params.path, true);
     scaleMode = 1;
 
     reloadWellData = true;

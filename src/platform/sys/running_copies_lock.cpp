@@ -96,7 +96,8 @@ Result CopyMarkHold::Take(std::string_view dataFolder)
             return Result::Failure(lock->Error());
         }
     }
-    return Result::Failure("cannot hold a mark in " + folder + ": every one tried is another copy's");
+    return Result::Failure("cannot hold a mark in " + folder +
+                           ": every one tried is another copy's");
 }
 
 void CopyMarkHold::Release()

@@ -103,7 +103,8 @@ bool PlaceStagedFiles(WellStore& w, Notices& notices, bool unattended,
         transfer::PackageFilesToPlace(staged.extracted.names, base, folder, replace);
     const sys::Result placed =
         transfer::PlacePackageFiles(w.dataFolder, staged.FileOf(""), names, base, folder);
-    w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + (placed ? Joined(names) : placed.error),
+    w.AppendTransferLog(sys::NameOf(archivePath),
+                        base + ": " + (placed ? Joined(names) : placed.error),
                         WellStore::kTransferLogBlank);
     if (placed)
         return true;

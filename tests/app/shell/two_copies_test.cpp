@@ -99,8 +99,8 @@ TEST_F(TwoCopies, AnotherUsersStartLeavesTheBackupUnderWayHere)
         const char* name;
         std::function<bool()> reached;
     };
-    for (const Step& step :
-         {Step{"copies written aside", copiesWrittenAside}, Step{"set being placed", setBeingPlaced}}) {
+    for (const Step& step : {Step{"copies written aside", copiesWrittenAside},
+                             Step{"set being placed", setBeingPlaced}}) {
         SCOPED_TRACE(step.name);
         std::filesystem::remove_all(DataFile("backup"));
         auto window = StartedWindow();
@@ -222,8 +222,8 @@ TEST_F(TwoCopies, AnOfficeViewingTheSharedWellNeverRefusesTheRigsUpdate)
     (void)officeRegistry.SetInt("SOFTWARE\\DREVANO\\SITE", "SITE PROFILE", 23);
     (void)officeRegistry.SetInt("SOFTWARE\\DREVANO\\SITE", "OFFICE INSTALLATION", 1);
     ASSERT_TRUE(office.Start({followed}, [&] {
-        return sys::ReadWholeFile(temp_.File("office-data/recent.lst")).value_or("").find(followed) !=
-               std::string::npos;
+        const std::string recent = temp_.File("office-data/recent.lst");
+        return sys::ReadWholeFile(recent).value_or("").find(followed) != std::string::npos;
     }));
 
     auto rig = StartedWindow();
@@ -235,7 +235,8 @@ TEST_F(TwoCopies, AnOfficeViewingTheSharedWellNeverRefusesTheRigsUpdate)
 
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "Files Updated");
-    EXPECT_TRUE(temp_.ReadBytes("share/DROPBOX/RigAlpha-1/W.dvw") == temp_.ReadBytes("program/W.dvw"));
+    EXPECT_TRUE(temp_.ReadBytes("share/DROPBOX/RigAlpha-1/W.dvw") ==
+                temp_.ReadBytes("program/W.dvw"));
     EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(followed)));
 }
 

@@ -111,7 +111,8 @@ protected:
         const auto wasTold = [&](const std::string& text) {
             return std::count(told.begin(), told.end(), text) > 0;
         };
-        EXPECT_TRUE(wasTold(subject + " was stopped before its files were in place: " + rolledBack));
+        EXPECT_TRUE(
+            wasTold(subject + " was stopped before its files were in place: " + rolledBack));
         EXPECT_TRUE(wasTold(subject + " was stopped part-way and has now been finished."));
     }
 };

@@ -128,8 +128,8 @@ protected:
     {
         const std::string name = "." + target + "~" + mark + "abc";
         temp.Write(name, "under way");
-        std::filesystem::last_write_time(temp / name, std::filesystem::file_time_type::clock::now() -
-                                                          std::chrono::hours(1));
+        const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(temp / name, hourAgo);
         return name;
     }
 
