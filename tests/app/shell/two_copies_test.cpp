@@ -209,6 +209,21 @@ TEST_F(TwoCopies, ACopyRefusedDrillingStaysOutOfItOnTheNextWell)
     }
 }
 
+// This user's first start on the data folder another user's copy shares (and left, closing
+// normally, with its well in the start-up file) is no crash: it opens that well as the start-up
+// file says and starts no drilling on it.
+TEST_F(TwoCopies, AUsersFirstStartOnASharedDataFolderIsNoCrash)
+{
+    RememberWell("W");
+    (void)sys::DeleteFile(ConfigFile("running.lock"));
+
+    auto window = StartThisCopy();
+
+    EXPECT_FALSE(window->reopenLast);
+    EXPECT_EQ(window->dvwPath, DataFile("W.dvw"));
+    EXPECT_FALSE(window->drillingMode);
+}
+
 // An office follows the rig's well in the share it synchronises: the office, another user's
 // program on a data folder of its own, only views the well and holds no lock of it, so the
 // rig's Update Now into the share goes through while the office looks.

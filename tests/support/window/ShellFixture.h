@@ -14,8 +14,9 @@
 #include "support/files/TempWellFolder.h"
 
 // A machine of its own for each test: the registry file, the running-copies lock, the documents
-// and the program folders in a temporary folder, the program started in "start/" beneath it,
-// message boxes recorded and file dialogs answered by script (Cancel unless a test queues a file).
+// and the program folders in a temporary folder, its user one who ran the program before, the
+// program started in "start/" beneath it, message boxes recorded and file dialogs answered by
+// script (Cancel unless a test queues a file).
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() : startFolder_(sys::CurrentFolder())
@@ -27,6 +28,9 @@ protected:
         sys::OverrideFolder(sys::Folder::Documents, temp_.File("docs"));
         sys::OverrideFolder(sys::Folder::Root, temp_.File("root"));
         sys::OverrideFolder(sys::Folder::Program, temp_.File("program"));
+        // The user has run the program here before: a start without an exit marker follows a
+        // crash.
+        temp_.WriteBytes("config/running.lock", "");
         (void)sys::ChangeCurrentFolder(temp_.File("start"));
         ProcessCommandLine() = {};
     }
