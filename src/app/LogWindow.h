@@ -200,13 +200,17 @@ public:
     // data folder when there is none; 0 when it had to be made.
     int LoadAccessoryBitmaps();
     // Sets the colour table up (SetUpColourTable), writes the colour and line-and-fill files the
-    // set-up found missing or repaired, and gives the e-log curves their gamma item. reset
-    // non-zero rebuilds the default items even when a colour file was read. 1.
+    // set-up found missing or repaired (unasked: not those of a well this copy only reads), and
+    // gives the e-log curves their gamma item. reset non-zero rebuilds the default items even
+    // when a colour file was read. 1.
     int InitColourTable(int reset);
     // Write the well's colour file and its line-and-fill file; 0 when no well is open or the
     // write failed (reported).
     int WriteColourFile(const ColourTable& table);
     int WriteLineFillFile(const LFGFILE& record);
+    // Where those two files are written.
+    std::string ColourFilePath() const;
+    std::string LineFillFilePath() const;
     // Lays the log out for the screen (LayOutPage) and keeps what the layout found; rowHeight 0
     // keeps the row height the block sizes give. Callers rebuild the grid bitmaps and repaint.
     void ApplyLogLayout(uint16_t profile, int32_t rowHeight);
@@ -383,6 +387,8 @@ public:
     std::unique_ptr<ui::TimerHost> timers;
     std::unique_ptr<ui::MessageQueue> messages; // device replies posted by worker threads
     sys::RunningCopiesLock runningCopies;
+    // This copy's mark held in the data folder: the work it has under way there names it.
+    sys::CopyMarkHold copyMark;
     // The open well's lock: held while this copy may write the well; when another copy holds
     // it, the well is open here read-only.
     sys::WellLock wellLock;
@@ -447,11 +453,12 @@ public:
     void CopyWellToConfiguredFolder();
     // Unpacks a copy of the archive of a well in a new folder and moves its files into the data
     // folder under the rule of received packages, asking before any file there is replaced.
-    // False (shown) when the archive is refused.
+    // False (shown) when the archive is refused or its files could not be put in place.
     bool UnpackWellArchive(const std::string& path, const std::string& well);
     // The well's own files replace those there only when the archive's record file reaches at
     // least as deep and the user says Yes (No is the default); other files go where none is.
-    void MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
+    // All of them go in or none: false (shown) when they could not.
+    bool MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
                            const std::string& well, const std::string& archivePath);
     // True (told, naming the archive) when the unpacked record file ends above the one in the
     // data folder.
@@ -682,6 +689,10 @@ public:
     void SwitchToWellCopy(const std::string& path);
     // The creators behind the New Well File dialog; 1 once the new well is open in drilling mode.
     int ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
+    // The files a new well starts with, its records, settings and the previous well's layout
+    // files, put in place all together or none of them (FilePlacing.h).
+    sys::Result MakeNewWellFiles(const std::string& path, const std::string& previousBasePath,
+                                 const std::vector<RECORD>& records, const WELLSETTINGS& settings);
     int CreateDerivedWell(const NEWFILEPARAMS& params, const WELLSETTINGS& templ);
     // Plug-back trims: the memos and the horizontal memos shallower than depth stay. False
     // (shown) when the file could not be read or written.

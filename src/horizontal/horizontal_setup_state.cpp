@@ -15,7 +15,9 @@ int HorzSetupDlg::ReadState(HORZSTATE& record)
     using horizontal_state::ReadOutcome;
     if (horizontal_state::ReadStateFile(owner, record, false) != ReadOutcome::Read)
         return 0;
-    if (horizontal_state::MoveLegacySections(record))
+    // The sections moved to their place are written back unasked, where this copy may write.
+    if (horizontal_state::MoveLegacySections(record) &&
+        WellStore::MaySaveUnasked(horizontal_state::StatePath(owner)))
         (void)WriteState(record);
     return 1;
 }

@@ -43,6 +43,9 @@ int HorzDlg::ReadState(HORZSTATE& record)
 int HorzDlg::WriteState(const HORZSTATE& record)
 {
     LogWindow& w = owner;
+    // The view keeps its state as it is used, unasked: a well this copy only reads keeps its file.
+    if (!WellStore::MaySaveUnasked(horizontal_state::StatePath(w)))
+        return 0;
     if (!w.SaveRecordFile(horizontal_state::StatePath(w), record))
         return 0;
     if (w.drillingMode && w.liveUpdateOn) {

@@ -59,6 +59,9 @@ public:
 
     SchemeDlg(LogWindow& owner, const paint::LogGeometry& geometry, SchemeSet& schemes);
 
+    // "Save" was refused (told once): the well is one this copy only reads.
+    bool SaveRefused() const { return saveRefused_; }
+
 protected:
     void SetupWindow() override;
 
@@ -88,4 +91,5 @@ private:
     const paint::LogGeometry& geometry_;
     SchemeSet& schemes_;
     int index_ = 0;
+    bool saveRefused_ = false;
 };

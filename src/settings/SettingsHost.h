@@ -70,6 +70,9 @@ public:
     // The scheme editor's "Use Local Settings" / "Use Field Settings": flips the local-schemes
     // flag, stores it and shows the log again under the current scheme.
     void ToggleLocalSchemes();
+    // The scheme editor's "Save" may write the schemes: false, told once, where they are a well's
+    // this copy only reads (WellStore::MaySaveAsked).
+    bool MaySaveSchemes();
 
     // ---- Well header dialogs, header stamp and operator presets.
     // The Header command under the site profile with the Spanish header.

@@ -23,9 +23,12 @@ void SettingsHost::SaveEditedColours(LFGFILE& record, const GridPens& gridBefore
     for (int custom = 0; custom < colour_item::kCustomLithologyCount; ++custom)
         SetFixedText(record.labels[custom],
                      FixedText(table[colour_item::kCustomLithology1 + custom].lithologyLabel));
-    (void)w.WriteLineFillFile(record);
-    (void)w.WriteColourFile(table);
-    w.InitColourTable(0);
+    // A well this copy only reads is told once, and keeps the colours edited here on screen.
+    if (w.MaySaveAsked({w.LineFillFilePath(), w.ColourFilePath()})) {
+        (void)w.WriteLineFillFile(record);
+        (void)w.WriteColourFile(table);
+        w.InitColourTable(0);
+    }
     if (w.curves)
         (void)w.curves->SetupPens(geometry.RowHeight(), 0);
     // Only the grid pens are in the grid bitmaps; fill colours are drawn row by row.

@@ -35,7 +35,9 @@ void SchemeDlg::CmSave()
     w.wellSettings.hardnessLabel = IsChecked(kHardnessLabel) ? 1 : 0;
     w.TakeOptions(w.Options().WithSwitch(LogPainter::kSwitchCalcimeterHardness,
                                          IsChecked(kCalcimeterHardness) ? 1 : 0));
-    SaveHardnessAndGammaLag();
+    saveRefused_ = saveRefused_ || !w.MaySaveSchemes();
+    if (!saveRefused_)
+        SaveHardnessAndGammaLag();
     if (geometry_.SwitchOn(kSchemeMemoDescriptionsSwitch))
         w.TakeOptions(w.Options().WithSwitch(kSchemeDescriptionsSwitch, 0));
     w.JournalCommand(" Save Schemes %d  %s");

@@ -21,7 +21,9 @@ void SettingsHost::CmEditSchemes()
         return;
     }
     const bool calcimeterBefore = geometry.SwitchOn(LogPainter::kSwitchCalcimeterHardness);
-    if (dialog->Execute() == ui::IDOK) {
+    // A save the editor's "Save" was refused is not tried again at Close: what the editor set
+    // stays on screen.
+    if (dialog->Execute() == ui::IDOK && !dialog->SaveRefused()) {
         // The rig's own schemes are no longer the ones in force on this computer.
         if (w.sharedFolderMode)
             SetLocalSchemesFlag(1);
@@ -33,6 +35,11 @@ void SettingsHost::CmEditSchemes()
             w.ReportWriteFailure(SchemeFilePath(), written);
     }
     w.JournalCommand(" Close Schemes at  %d  %s  ");
+}
+
+bool SettingsHost::MaySaveSchemes()
+{
+    return win().MaySaveAsked({SchemeFilePath()});
 }
 
 void SettingsHost::ShowEditedSchemes(bool calcimeterBefore)

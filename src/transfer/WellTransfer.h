@@ -338,11 +338,12 @@ public:
     // the record file first; the open well is copied, TVD wells are deleted. Nothing with one
     // well alone. 1, or 0 after a message naming the wells that failed.
     int ArchiveAllWells();
-    // At start-up, with no other copy running: finishes or rolls back a restore stopped
-    // part-way (said in a box), removes the temporaries that writes killed mid-way left in the
-    // program's folders beneath the data folder (files and folders of the one temporary
-    // pattern, older than this process), then finishes an interrupted archive run. The number
-    // of files and folders handled.
+    // At start-up, in the first copy of this user: finishes or rolls back a restore, a package
+    // or a new well stopped part-way (said in a box for each kind), removes the lock files of
+    // copies that ended and the temporaries that writes killed mid-way left in the program's
+    // folders beneath the data folder (files and folders of the one temporary pattern, older
+    // than this process, of no copy still running), then finishes an interrupted archive run.
+    // The number of files and folders handled.
     int SweepInterruptedWork();
     // What a run killed part-way left for the next start to finish: the day and gas files an
     // earlier run staged in the data folder's "tmpArchive/" go back where they are missing, and
@@ -410,7 +411,8 @@ public:
     // replaces no file. Every
     // entry is checked in a private staging folder first, and any refused entry refuses the
     // package (quarantined, logged, told unless unattended). A package of a well another running
-    // copy holds stays where it is for a later tick (logged, told). 1 when unpacked or compared.
+    // copy holds, or whose files could not be put in place (all of them go in or none), stays
+    // where it is for a later tick (logged, told). 1 when unpacked or compared.
     int UnzipArchive(const std::string& archivePath, std::string_view targetFolder = {});
     // Takes the archive's well in place of the data folder's only when it reaches at least as
     // deep, and while no other running copy holds it; journals the outcome and shows the

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +201,13 @@ public:
     // logger, and told once for each file and reason until that file takes a write again or
     // drilling starts anew.
     void ReportWriteFailure(const std::string& path, const sys::Result& failure);
+    // A save the logger did not ask for (a view's state kept as it is used, a file a set-up
+    // found missing): made only where this copy may write, so false for a file of a well
+    // another copy holds or this one only reads, and nothing is told.
+    static bool MaySaveUnasked(std::string_view path);
+    // A save the logger asked for, of these files: when any is another copy's to write, none is
+    // written and the refusal is told once, as ReportWriteFailure tells it; false then.
+    bool MaySaveAsked(std::initializer_list<std::string> paths);
     // Within the intake: true only the first time this refusal (file and the system's reason,
     // whatever the failed step, open or write) is to be told.
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);

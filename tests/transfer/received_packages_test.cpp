@@ -100,6 +100,35 @@ TEST_F(ReceivedPackagesTest, ANewWellIsUnpackedAndAnOfficeReplacesNothing)
     }
 }
 
+// A package whose files cannot all be put in place (a folder stands where one goes) changes
+// nothing of the well, is told, and waits in the receive folder for a later pass.
+TEST_F(ReceivedPackagesTest, APackageThatCannotGoInWholeChangesNothingAndIsKept)
+{
+    const std::string old = WellFileBytes(1000, 1100);
+    temp.WriteBytes("data/X.dvw", old);
+    (void)sys::CreateFolders(temp.File("data/X.hdr"));
+    const std::string received = WellFileBytes(1000, 1200);
+    const std::string package =
+        MakePackage("X.dv_", {{"X.dvw", received}, {"X.hdr", "received header"}});
+
+    EXPECT_EQ(transfer.ApplyReceivedPackages(), 0);
+
+    EXPECT_EQ(temp.ReadBytes("data/X.dvw"), old);
+    EXPECT_TRUE(sys::Exists(package)) << "kept for a later pass";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find(temp.File("data/X.hdr") + " is not a plain file"),
+              std::string::npos)
+        << boxes.Boxes()[0].text;
+    EXPECT_NE(TransferLog().find("X: " + temp.File("data/X.hdr")), std::string::npos)
+        << TransferLog();
+
+    (void)sys::RemoveFolder(temp.File("data/X.hdr"));
+    EXPECT_EQ(transfer.ApplyReceivedPackages(), 0);
+    EXPECT_EQ(temp.ReadBytes("data/X.dvw"), received);
+    EXPECT_EQ(temp.ReadBytes("data/X.hdr"), "received header");
+    EXPECT_FALSE(sys::Exists(package));
+}
+
 TEST_F(ReceivedPackagesTest, ExtractionFailuresShowTheExtractorTexts)
 {
     for (const char* folder : {"crc", "cut", "full"})

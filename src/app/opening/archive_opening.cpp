@@ -15,6 +15,7 @@
 #include "platform/sys/AsciiCase.h"
 #include "platform/sys/NoCase.h"
 #include "transfer/WellToWrite.h"
+#include "transfer/packages/PackagePlacing.h"
 #include "transfer/packages/PackageRule.h"
 #include "wellfile/records/FormatText.h"
 
@@ -134,8 +135,7 @@ bool LogWindow::UnpackWellArchive(const std::string& path, const std::string& we
                        "Well Open Elsewhere");
         return false;
     }
-    MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names, well, path);
-    return true;
+    return MoveUnpackedFiles(staged.FileOf(""), staged.extracted.names, well, path);
 }
 
 bool LogWindow::ArchiveWellIsShallower(const std::string& unpacked, const std::string& existing,
@@ -152,7 +152,7 @@ bool LogWindow::ArchiveWellIsShallower(const std::string& unpacked, const std::s
     return true;
 }
 
-void LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
+bool LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std::string>& names,
                                   const std::string& well, const std::string& archivePath)
 {
     const auto own = [&](const std::string& name) {
@@ -181,13 +181,11 @@ void LogWindow::MoveUnpackedFiles(const std::string& from, const std::vector<std
                                  "Unpack Archive",
                                  ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
     }
-    for (const std::string& name : names) {
-        const std::string target = sys::JoinPath(dataFolder, name);
-        const bool exists = sys::Exists(target);
-        if (exists && !(replace && own(name)))
-            continue;
-        if (const sys::Result moved = sys::MoveFile(sys::JoinPath(from, name), target, exists);
-            !moved)
-            ui::MessageBox(moved.error, "Archive error");
-    }
+    // All of the files or none: a kill part-way is finished or undone at the next start.
+    const sys::Result placed = transfer::PlacePackageFiles(
+        dataFolder, from, transfer::PackageFilesToPlace(names, well, dataFolder, replace), well,
+        dataFolder);
+    if (!placed)
+        ui::MessageBox(placed.error, "Archive error");
+    return placed.ok;
 }

@@ -120,15 +120,20 @@ int LogWindow::OpenWell(const std::string& requested)
     const GuardScope opening(openingWell);
     wellFileOpen = false;
     ClearSurveySummary();
-    TakeWellLock(path);
+    // The checks and repairs of the opening read the rig's shared well, followed from an office,
+    // as they find it: what they would write back would travel to the rig with the next sync.
+    // The office writes nothing of it and takes no lock, so the rig's updates into the share are
+    // never refused because an office looks.
+    sharedLiveWellView = FollowsSharedWell(*this, path, previousProfile);
+    if (sharedLiveWellView)
+        wellLock.View(path);
+    else
+        TakeWellLock(path);
     // Saves killed mid-way (a crash, a power cut) leave their hidden temporary files beside
     // the well; this well's own are cleared before its files are read, unless another copy
     // holds the well and may be saving it now.
     if (sys::Exists(path) && !wellLock.HeldElsewhere())
         (void)sys::RemoveAbandonedTemporaries(sys::FolderOf(path), FileNameOfPath(path, true) + ".");
-    // The checks and repairs of the opening read the rig's shared well, followed from an office,
-    // as they find it: what they would write back would travel to the rig with the next sync.
-    sharedLiveWellView = FollowsSharedWell(*this, path, previousProfile);
     if (!ValidateWellFile(path)) {
         sharedLiveWellView = false;
         ReportRefusedWell(requested);
@@ -215,7 +220,8 @@ int LogWindow::OpenWell(const std::string& requested)
         windowTitle += "  Last Updated  " + lastUpdateText;
     if (dvwPath.empty() && !officeInstallation)
         windowTitle = "Drevano    " + wellBaseName + ".dvw";
-    if (wellLock.HeldElsewhere())
+    // A followed shared well says when the rig last updated it instead.
+    if (wellLock.HeldElsewhere() && !wellLock.Viewed())
         windowTitle += "  (Read Only)";
     if (surface) {
         surface->SetCaption(windowTitle);
@@ -307,9 +313,12 @@ void LogWindow::ChooseMenuAtOpening()
         return;
     }
     LoadMenuResource(kStandardMenuId);
-    // A well open read-only here is drilled, if at all, by the copy that holds it.
+    // A well open read-only here is drilled, if at all, by the copy that holds it. A drilling
+    // start refused so, or below, is not tried again at the next opening: the copy stays out of
+    // drilling mode until the logger chooses Drilling.
     if (wellLock.HeldElsewhere()) {
         drillingMode = false;
+        reopenLast = false;
         return;
     }
     if (!commandLinePath.empty())
@@ -320,6 +329,8 @@ void LogWindow::ChooseMenuAtOpening()
     drillingMode = false;
     CmDrilling();
     // A start refused (a later copy, a TVD well) leaves the menu of a well that is not drilled.
-    if (!drillingMode)
+    if (!drillingMode) {
+        reopenLast = false;
         LoadMenuResource(kStandardMenuId);
+    }
 }

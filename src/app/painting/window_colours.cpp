@@ -8,20 +8,30 @@
 int LogWindow::InitColourTable(int reset)
 {
     const ColourFileWrites writes = SetUpColourTable(reset);
-    if (writes.lineFill)
+    if (writes.lineFill && WellStore::MaySaveUnasked(LineFillFilePath()))
         (void)WriteLineFillFile(*writes.lineFill);
-    if (writes.colours)
+    if (writes.colours && WellStore::MaySaveUnasked(ColourFilePath()))
         (void)WriteColourFile(*writes.colours);
     if (curves && !Printing())
         curves->UseGammaColourItem(colourTable[colour_item::kGamma]);
     return 1;
 }
 
+std::string LogWindow::ColourFilePath() const
+{
+    return ViewFilePath(WellColourName(wellBaseName));
+}
+
+std::string LogWindow::LineFillFilePath() const
+{
+    return ViewFilePath(LineFillName(wellBaseName, operatorPresetA));
+}
+
 int LogWindow::WriteColourFile(const ColourTable& table)
 {
     if (wellBaseName.empty())
         return 0;
-    if (!SaveRecordFile(ViewFilePath(WellColourName(wellBaseName)), table))
+    if (!SaveRecordFile(ColourFilePath(), table))
         return 0;
     CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".clr");
     return 1;
@@ -31,7 +41,7 @@ int LogWindow::WriteLineFillFile(const LFGFILE& record)
 {
     if (wellBaseName.empty())
         return 0;
-    if (!SaveRecordFile(ViewFilePath(LineFillName(wellBaseName, operatorPresetA)), record))
+    if (!SaveRecordFile(LineFillFilePath(), record))
         return 0;
     CopyChangedFileToLiveShare(windowServices, windowServices, windowServices, ".lfg");
     return 1;

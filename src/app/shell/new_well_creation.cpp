@@ -13,11 +13,13 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WellLock.h"
 #include "platform/ui/MessageHost.h"
 #include "settings/SCHEME.h"
+#include "transfer/FilePlacing.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/repair/DepthFileFacts.h"
 #include "wellfile/datafolder/DataFolders.h"
@@ -68,6 +70,49 @@ void AdjustSchemesForProfile(LogWindow& w)
 
 } // namespace
 
+sys::Result LogWindow::MakeNewWellFiles(const std::string& path,
+                                        const std::string& previousBasePath,
+                                        const std::vector<RECORD>& records,
+                                        const WELLSETTINGS& settings)
+{
+    const std::string base = FileNameOfPath(path, true);
+    const std::string folder = sys::FolderOf(path);
+    sys::Result failure;
+    const std::string staging = sys::CreateTemporaryFolder(folder + base, &failure);
+    if (staging.empty())
+        return failure;
+    // The record file, the settings and the previous well's layout files are made aside, then
+    // put in place as one step: a kill leaves the new well whole or not there at all.
+    const auto staged = [&](std::string_view extension) {
+        return staging + base + std::string(extension);
+    };
+    const auto placed = [&](std::string_view extension) {
+        return folder + base + std::string(extension);
+    };
+    std::vector<transfer::PlacedFile> files = {{staged(".dvw"), path},
+                                               {staged(".cfg"), placed(".cfg")}};
+    std::vector<std::string> layouts;
+    for (const char* extension : kLayoutExtensions) {
+        if (sys::Exists(previousBasePath + extension)) {
+            layouts.push_back(extension);
+            files.push_back({staged(extension), placed(extension)});
+        }
+    }
+    const auto makeFiles = [&]() -> sys::Result {
+        sys::Result made = ReplaceRecordFile(staged(".dvw"), std::span<const RECORD>(records));
+        if (made)
+            made = sys::ReplaceFile(staged(".cfg"), &settings, sizeof settings);
+        for (const std::string& extension : layouts)
+            if (made)
+                made = sys::CopyFile(previousBasePath + extension, staged(extension), true);
+        return made;
+    };
+    const sys::Result made = transfer::PlaceFiles(transfer::PlacingKind::NewWell, dataFolder, base,
+                                                  path, files, transfer::Staging::Move, makeFiles);
+    (void)sys::RemoveTemporaryFolder(staging);
+    return made;
+}
+
 int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLSETTINGS& templ)
 {
     std::vector<RECORD> records;
@@ -85,29 +130,25 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     sys::WellLock previousWellLock;
     if (!TakeOpenWellToArchive(previousWellLock))
         return 0;
+    const std::string previousFolder = wellFolder;
+    const std::string previousBase = wellBaseName;
+    const std::string previousBasePath = previousFolder + previousBase;
+    WELLSETTINGS settings = templ;
+    ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
     // The new well exists whole before anything of the previous one moves.
-    if (const sys::Result written = ReplaceRecordFile(params.path, std::span<const RECORD>(records));
-        !written) {
-        ReportWriteFailure(params.path, written);
+    if (const sys::Result made = MakeNewWellFiles(params.path, previousBasePath, records, settings);
+        !made) {
+        ReportWriteFailure(params.path, made);
         return 0;
     }
     CloseOpenWellWindows();
 
-    const std::string previousFolder = wellFolder;
-    const std::string previousBase = wellBaseName;
-    const std::string previousBasePath = previousFolder + previousBase;
-    const std::string newFolder = sys::FolderOf(params.path);
-    const std::string newBase = FileNameOfPath(params.path, true);
     const std::string deleted = DataSubfolder(dataFolder, kDeletedFolderName);
     (void)sys::CreateFolders(deleted);
     CopyWellFiles(previousBasePath, deleted, false);
     CopyWellFiles(TvdBaseOf(previousFolder, previousBase), deleted, false);
     if (transfer.mailHelperRunning)
         transfer.CloseMailHelper();
-    for (const char* extension : kLayoutExtensions) {
-        if (sys::Exists(previousBasePath + extension))
-            (void)sys::CopyFile(previousBasePath + extension, newFolder + newBase + extension, true);
-    }
     ShowStatus(*this, "Archiving Files", "This could take a few minutes");
     if (siteProfile != kNoArchiveProfile)
         transfer.ArchiveWell();
@@ -130,10 +171,7 @@ int LogWindow::ArchiveAndCreateWellFile(const NEWFILEPARAMS& params, const WELLS
     }
     transfer.ClearWellFilesInFolder(backup, false);
 
-    WELLSETTINGS settings = templ;
-    ApplyNewWellSettings(settings, NewWellKind::NewWell, siteProfile, params.dualGasGrid);
-    (void)SaveRecordFile(newFolder + newBase + ".cfg", settings);
-    wellBaseName = newBase;
+    wellBaseName = FileNameOfPath(params.path, true);
     scaleMode = 1;
 
     reloadWellData = true;

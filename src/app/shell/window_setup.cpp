@@ -15,6 +15,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/RegistryFile.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/User.h"
 #include "wellfile/companions/DamagedFiles.h"
 
@@ -110,17 +111,21 @@ void LogWindow::SetupState()
     (void)sys::CreateFolders(dataFolder);
     if (damagedRegistry)
         TellDamagedFile(*damagedRegistry);
-    // A new installation had no earlier run that could have crashed: it starts as if closed
-    // normally, so the first start does not reopen a well in drilling mode.
-    if (newInstallation)
+    // A new installation had no earlier run that could have crashed, nor has a user whose copy
+    // never ran here (no running-copies lock made yet) on a data folder others share: the
+    // start is as after a normal close, and reopens no well in drilling mode.
+    if (newInstallation || !sys::Exists(sys::RunningCopiesLock::DefaultPath()))
         WriteExitMarker();
     // A well copied into a new data folder opens, and may start drilling with its devices,
     // before the start-up's own folder step: its writers find their folders in place.
     CreateWorkingFolders();
 
     firstCopy = runningCopies.Acquire();
+    // Held before any work begins: another user's copy on this data folder leaves it alone. A
+    // data folder where no file can be made holds no work of this copy either.
+    (void)copyMark.Take(dataFolder);
     // Work killed mid-way (a crash, a power cut) leaves its temporaries in the data folder and
-    // its working folders. With no other copy running, none of them belongs to work under way.
+    // its working folders; what copies still running have under way there names them.
     if (firstCopy)
         (void)transfer.SweepInterruptedWork();
 }

@@ -62,8 +62,11 @@ Result ReplaceFileUnlessSame(std::string_view path, std::string_view bytes);
 
 // The one pattern of every temporary the program makes, files and folders alike: "." + the
 // target's name (as much of it as a folder takes beside the rest) + "~" + six letters or
-// digits. True for such a name whose target's name begins with `prefix`.
+// digits, the first three the mark of the copy that writes it (RunningCopiesLock.h). True for
+// such a name whose target's name begins with `prefix`.
 bool IsTemporaryName(std::string_view name, std::string_view prefix = {});
+// Letters and digits of that pattern, at random.
+std::string TemporaryLetters(std::size_t count);
 
 // Makes a new, empty folder of the temporary pattern beside `target` (whose name it carries),
 // for work that must not be seen until it is complete. Its path with a closing "/", or "" when
@@ -75,9 +78,10 @@ std::string CreateTemporaryFolder(std::string_view target, Result* failure = nul
 bool RemoveTemporaryFolder(std::string_view folder);
 
 // Removes the temporaries that work killed mid-way left in `folder` for targets whose names
-// begin with `prefix`: only names of the temporary pattern, and only those older than this
-// process, so no running write loses its file. A temporary folder goes with what it holds; links
-// are removed, never followed. Answers the number removed.
+// begin with `prefix`: only names of the temporary pattern, only those older than this process
+// and none whose mark names another copy still running, so no running write loses its file. A
+// temporary folder goes with what it holds; links are removed, never followed. Answers the
+// number removed.
 int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix);
 
 // Journals and logs: open for appending (created when missing), write, close.

@@ -28,11 +28,18 @@ public:
     // holds it, or when the lock cannot be taken (LockFailed): the well is then read-only here.
     // A well whose folder is not there is nobody's: true, and nothing is made.
     bool Take(std::string_view wellPath);
+    // Opens the well as a view that takes no lock, letting go of a lock held before: a shared
+    // well an office follows is written by the copy at the rig, which is never refused because
+    // an office looks. The well is read-only here all the same (HeldElsewhere, Viewed).
+    void View(std::string_view wellPath);
     // An orderly close lets the well go: the last window of the process removes the lock file.
     void Release();
 
-    // The well is only read here: another copy holds it, or its lock could not be taken.
+    // The well is only read here: another copy holds it, its lock could not be taken, or it is
+    // only viewed.
     bool HeldElsewhere() const { return heldElsewhere_; }
+    // The well is only viewed here, holding no lock (View).
+    bool Viewed() const { return viewed_; }
     // The lock could not be taken at all (a folder in its place, a file nobody may open):
     // LockError says why.
     bool LockFailed() const { return !lockError_.empty(); }
@@ -42,15 +49,18 @@ public:
     // Who holds the well elsewhere as that copy wrote it ("jane on rig-7 (process 4242)"); "" when
     // it has not said.
     const std::string& Holder() const { return holder_; }
-    // "<well>\nis open in another copy of Drevano (<who>)", or "<well>\ncould not be locked
-    // against other copies of Drevano (<why>)": the start of every refusal of a well read-only
-    // here.
+    // "<well>\nis open in another copy of Drevano (<who>)", "<well>\ncould not be locked
+    // against other copies of Drevano (<why>)", or "<well>\nis only viewed in this copy of
+    // Drevano": the start of every refusal of a well read-only here.
     std::string HeldElsewhereText() const;
 
     // ".<well file>.lock" beside the well, after its name as the folder spells it.
     static std::string LockPathOf(std::string_view wellPath);
 
 private:
+    // Every write of this process to the well's files is refused from now on, saying why; false
+    // when the well's folder cannot be looked at.
+    bool EnterReadOnly(std::string why);
     void LeaveReadOnly();
 
     std::shared_ptr<LockFile> lock_;
@@ -58,6 +68,7 @@ private:
     std::string holder_;
     std::string lockError_;
     bool heldElsewhere_ = false;
+    bool viewed_ = false;
     std::uint64_t fenceId_ = 0;
 };
 

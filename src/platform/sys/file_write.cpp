@@ -3,6 +3,7 @@
 #include "platform/sys/CaseLookup.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/WellLock.h"
 
 #include <cerrno>
@@ -55,16 +56,20 @@ int WriteAll(int fd, const void* data, std::size_t size)
     return 0;
 }
 
-// A hidden name ending in random letters, so that no pattern the program searches for with an
-// extension ("*.dvw", "*.5??") takes a temporary file for one of its own.
+// A hidden name ending in this copy's mark and random letters, so that no pattern the program
+// searches for with an extension ("*.dvw", "*.5??") takes a temporary file for one of its own,
+// and another copy on the same folder sees whose write it is.
 std::string TemporaryName(const std::string& target)
 {
-    thread_local std::mt19937 noise{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
-    std::string name = "." + NameOf(target).substr(0, kLongestKeptName) + "~";
-    for (std::size_t i = 0; i < kTemporarySuffix; ++i)
-        name += kTemporaryLetters[pick(noise)];
-    return JoinPath(FolderOf(target), name);
+    return JoinPath(FolderOf(target), "." + NameOf(target).substr(0, kLongestKeptName) + "~" +
+                                          ThisCopyMark() +
+                                          TemporaryLetters(kTemporarySuffix - kCopyMarkLength));
+}
+
+// The mark of the copy whose write left a temporary of that name.
+std::string_view CopyMarkOf(std::string_view temporaryName)
+{
+    return temporaryName.substr(temporaryName.size() - kTemporarySuffix, kCopyMarkLength);
 }
 
 // Removes a temporary folder's entries below it, then the folder itself; links are removed
@@ -129,6 +134,16 @@ std::string LinkedFile(const std::string& path)
 }
 
 } // namespace
+
+std::string TemporaryLetters(std::size_t count)
+{
+    thread_local std::mt19937 noise{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTemporaryLetters - 2);
+    std::string letters;
+    for (std::size_t i = 0; i < count; ++i)
+        letters += kTemporaryLetters[pick(noise)];
+    return letters;
+}
 
 AtomicWriter::AtomicWriter(std::string_view path)
     : target_(ActualPath(path)), written_(LinkedFile(target_))
@@ -315,7 +330,7 @@ int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix)
             continue;
         struct stat info {};
         if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !Older(info.st_mtim, kProcessStart))
+            !Older(info.st_mtim, kProcessStart) || MarkOfAnotherRunningCopy(CopyMarkOf(name)))
             continue;
         if (S_ISDIR(info.st_mode) ? RemoveTree(::dirfd(dir), entry->d_name)
                                   : S_ISREG(info.st_mode) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)

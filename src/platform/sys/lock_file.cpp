@@ -74,10 +74,18 @@ LockFile::Outcome LockFile::Take(std::string_view path, std::string_view holder)
         // A file another user made may be ours to read only; a read lock file still locks.
         int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         const bool writable = fd >= 0;
-        if (fd < 0 && errno == EACCES)
+        int refused = fd < 0 ? errno : 0;
+        bool missing = false;
+        if (fd < 0 && errno == EACCES) {
             fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+            // Not there and not ours to make: the folder's permission is the reason.
+            missing = fd < 0 && errno == ENOENT;
+            if (fd < 0 && !missing)
+                refused = errno;
+        }
         if (fd < 0) {
-            error_ = "cannot open " + path_ + ": " + std::strerror(errno);
+            error_ = (missing ? "cannot make " : "cannot open ") + path_ + ": " +
+                     std::strerror(refused);
             return Outcome::Failed;
         }
         int locked = FlockRetrying(fd, LOCK_EX | LOCK_NB);

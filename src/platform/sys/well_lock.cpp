@@ -179,24 +179,39 @@ bool WellLock::Take(std::string_view wellPath)
         return true;
 
     // Unlocked, the well may be written by a copy that opens it next: this one only reads it.
+    (void)EnterReadOnly(lockError_.empty()
+                            ? OpenElsewhereReason(holder_) + " and only read in this one"
+                            : "the well could not be locked and is only read in this copy (" +
+                                  lockError_ + ")");
+    return false;
+}
+
+void WellLock::View(std::string_view wellPath)
+{
+    Release();
+    wellPath_ = ActualPath(wellPath);
+    viewed_ = true;
+    (void)EnterReadOnly("the well is only viewed in this copy of Drevano");
+}
+
+bool WellLock::EnterReadOnly(std::string why)
+{
     heldElsewhere_ = true;
-    const std::string why = lockError_.empty()
-                                ? OpenElsewhereReason(holder_) + " and only read in this one"
-                                : "the well could not be locked and is only read in this copy (" +
-                                      lockError_ + ")";
-    ReadOnlyWell entry{++lastFenceId, 0, 0, BaseNameOf(actual), why};
+    ReadOnlyWell entry{++lastFenceId, 0, 0, BaseNameOf(wellPath_), std::move(why)};
     // A folder that cannot be looked at cannot be written either.
-    if (!FolderIdentity(actual, entry.folderDevice, entry.folderInode))
+    if (!FolderIdentity(wellPath_, entry.folderDevice, entry.folderInode))
         return false;
     fenceId_ = entry.id;
     const std::lock_guard guard(fenceMutex);
     fence.push_back(std::move(entry));
     fenceInUse = true;
-    return false;
+    return true;
 }
 
 std::string WellLock::HeldElsewhereText() const
 {
+    if (viewed_)
+        return wellPath_ + "\nis only viewed in this copy of Drevano";
     if (LockFailed())
         return wellPath_ + "\ncould not be locked against other copies of Drevano (" +
                lockError_ + ")";
@@ -221,6 +236,7 @@ void WellLock::LeaveReadOnly()
     if (!heldElsewhere_)
         return;
     heldElsewhere_ = false;
+    viewed_ = false;
     if (fenceId_ == 0)
         return;
     const std::lock_guard guard(fenceMutex);

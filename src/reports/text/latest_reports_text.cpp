@@ -122,8 +122,12 @@ bool ReportHost::WriteLatestReportsAsText(std::string_view pathBase)
         text += DstReportText(dst);
     if (!morning && !showNew && !dstNew)
         return false;
+    // A file of a well this copy only reads is refused as every such save is, naming the holder.
+    const std::string path = std::string(pathBase) + ".txt";
+    if (!store.MaySaveAsked({path}))
+        return false;
     // Without a morning report the show and DST are added to the file as it stands.
-    if (WriteReportTextFile(std::string(pathBase) + ".txt", text, !morning) != 1)
+    if (WriteReportTextFile(path, text, !morning) != 1)
         return false;
     if (showNew)
         settings.lastShowWrittenAsText = show.showNumber;

@@ -27,9 +27,9 @@ sys::Result PlaceBackupSet(const std::string& staging, const std::string& folder
                            const std::string& well, const std::string& wellPath);
 
 // Finishes the sets a killed backup left being placed in the folder: every well's, or only the
-// one named. The set of a well another running copy holds waits, as that copy may be placing
-// it. Failure naming the first set that could not be finished, or that waits and who holds
-// its well.
+// one named. A set another running copy is placing is left to it; the set of a well another
+// running copy holds waits, as that copy may be placing it. Failure naming the first set that
+// could not be finished, or that waits and who holds its well.
 sys::Result FinishPlacingBackupSets(const std::string& folder, std::string_view well = {});
 
 // The files of the set whose record file is `copy`, record file first: those its description

@@ -10,6 +10,7 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/NoCase.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/sys/WellLock.h"
 #include "transfer/WellToWrite.h"
 
@@ -18,8 +19,10 @@ namespace {
 
 constexpr const char* kDescriptionHeading = "Drevano backup set";
 constexpr std::string_view kPlacingSuffix = ".set-placing";
-// Beside a set being placed: the record file of the well it was made from.
+// Beside a set being placed: the record file of the well it was made from, and the mark of the
+// copy that places it (RunningCopiesLock.h).
 constexpr const char* kWellOfSet = ".well";
+constexpr const char* kCopyOfSet = ".copy";
 
 struct Described {
     std::string name;
@@ -72,6 +75,14 @@ public:
     const std::string& Folder() const { return placing_; }
     // The well's record file; "" for a set placed before sets named their well.
     std::string Well() const { return sys::ReadWholeFile(placing_ + kWellOfSet).value_or(""); }
+    // Placed by another copy that still runs: its work under way.
+    bool AnotherRunningCopysWork() const
+    {
+        if (sys::FileSize(placing_ + kCopyOfSet).value_or(0) != sys::kCopyMarkLength)
+            return false;
+        return sys::MarkOfAnotherRunningCopy(
+            sys::ReadWholeFile(placing_ + kCopyOfSet).value_or(""));
+    }
 
     // Puts the new set in place; on failure, puts the last set back and drops the new one.
     sys::Result Finish()
@@ -213,8 +224,10 @@ sys::Result PlaceBackupSet(const std::string& staging, const std::string& folder
     sys::WellLock lock;
     if (sys::Result taken = TakeWellToWrite(lock, wellPath); !taken)
         return taken;
-    if (sys::Result named = sys::ReplaceFile(staging + kWellOfSet, wellPath); !named)
-        return named;
+    for (const auto& [file, text] : {std::pair{kWellOfSet, wellPath},
+                                     std::pair{kCopyOfSet, sys::ThisCopyMark()}})
+        if (sys::Result named = sys::ReplaceFile(staging + file, text); !named)
+            return named;
     // A set an earlier backup left being placed goes in first.
     if (sys::Result finished = FinishPlacingBackupSets(folder, well); !finished)
         return finished;
@@ -237,6 +250,8 @@ sys::Result FinishPlacingBackupSets(const std::string& folder, std::string_view 
         if (!found.isFolder || (!well.empty() && !sys::EqualsNoCase(named, well)))
             continue;
         SetPlacing placing(folder, named);
+        if (placing.AnotherRunningCopysWork())
+            continue;
         sys::WellLock lock;
         sys::Result finished = TakeWellOfSet(placing, lock);
         if (finished)

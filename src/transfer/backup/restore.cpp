@@ -22,7 +22,7 @@
 #include "transfer/WellTransfer.h"
 #include "transfer/backup/BackupDrives.h"
 #include "transfer/backup/BackupSets.h"
-#include "transfer/backup/RestorePlacing.h"
+#include "transfer/FilePlacing.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FormatText.h"
 
@@ -110,7 +110,7 @@ std::vector<std::string> CompanionsOf(bool withMassSpectrometer, const std::stri
 }
 
 // Puts the copy's record file and its companions in place of the open well's, all of them or
-// none (RestorePlacing.h); false (shown) when the set is refused (its files do not belong
+// none (FilePlacing.h); false (shown) when the set is refused (its files do not belong
 // together, or the record file is not a plain file) or could not be restored.
 bool CopyBackupSetOverWell(const WellStore& w, const InstalledInstruments& instruments,
                            const std::string& copy)
@@ -129,7 +129,7 @@ bool CopyBackupSetOverWell(const WellStore& w, const InstalledInstruments& instr
         return false;
     }
     std::vector<std::string> skipped;
-    std::vector<transfer::RestoredFile> files = {{copy, RestoredWellPath(w)}};
+    std::vector<transfer::PlacedFile> files = {{copy, RestoredWellPath(w)}};
     for (const std::string& companion :
          CompanionsOf(MassSpecRestored(w, instruments), copy, described, skipped)) {
         const std::string name = sys::NameOf(companion);
@@ -138,7 +138,9 @@ bool CopyBackupSetOverWell(const WellStore& w, const InstalledInstruments& instr
                                         ? w.fitPath
                                         : w.wellFolder + w.wellBaseName + extension});
     }
-    if (const sys::Result restored = transfer::RestoreFiles(w.dataFolder, w.wellBaseName, files);
+    if (const sys::Result restored =
+            transfer::PlaceFiles(transfer::PlacingKind::Restore, w.dataFolder, w.wellBaseName,
+                                 files.front().into, files, transfer::Staging::Copy);
         !restored) {
         ui::MessageBox(restored.error, "Restore Failed");
         return false;

@@ -1,16 +1,19 @@
 // What work killed mid-way (a crash, a power cut, a kill) leaves in the program's own folders,
-// cleared at the next start: a restore stopped part-way, temporaries of the one pattern every
-// writer uses, the backup set that was being placed, and the archive run's unfinished steps.
+// cleared at the next start: a restore, a package or a new well stopped part-way, temporaries of
+// the one pattern every writer uses, the backup set that was being placed, and the archive
+// run's unfinished steps. What copies still running on the data folder have under way is theirs.
 #include <array>
+#include <map>
 
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/MessageHost.h"
+#include "transfer/FilePlacing.h"
 #include "transfer/TransferFolders.h"
 #include "transfer/WellTransfer.h"
 #include "transfer/backup/BackupSets.h"
-#include "transfer/backup/RestorePlacing.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/datafolder/DataFolders.h"
 
@@ -29,18 +32,21 @@ constexpr std::string_view kSendRemoteFolderName = "remote";
 int WellTransfer::SweepInterruptedWork()
 {
     WellStore& w = Store();
-    // A restore stopped part-way is finished or rolled back before any well opens.
-    std::string restores;
-    for (const transfer::InterruptedRestore& restore :
-         transfer::FinishInterruptedRestores(w.dataFolder)) {
-        if (restore.waits)
-            w.AppendTransferLog("Restore put off for " + restore.journal, restore.told,
-                                WellStore::kTransferLogBlank);
-        restores += (restores.empty() ? "" : "\n") + restore.told;
+    // A restore, a package or a new well stopped part-way is finished or rolled back before any
+    // well opens; the logger is told which, in one box for each kind.
+    std::map<std::string_view, std::string> told;
+    for (const transfer::InterruptedPlacing& placing :
+         transfer::FinishInterruptedPlacings(w.dataFolder)) {
+        const std::string_view caption = transfer::PlacingCaption(placing.kind);
+        if (placing.waits)
+            w.AppendTransferLog(std::string(caption) + " put off for " + placing.journal,
+                                placing.told, WellStore::kTransferLogBlank);
+        std::string& text = told[caption];
+        text += (text.empty() ? "" : "\n") + placing.told;
     }
-    if (!restores.empty())
-        ui::MessageBox(restores, "Restore");
-    int removed = 0;
+    for (const auto& [caption, text] : told)
+        ui::MessageBox(text, caption);
+    int removed = sys::RemoveMarksOfEndedCopies(w.dataFolder);
     for (const std::string_view folder : kWorkingFolderNames)
         removed += sys::RemoveAbandonedTemporaries(DataSubfolder(w.dataFolder, folder), "");
     for (const std::string_view folder : kFurtherProgramFolders)

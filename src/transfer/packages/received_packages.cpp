@@ -18,6 +18,7 @@
 #include "services/Installation.h"
 #include "services/Notices.h"
 #include "services/RedrawRequests.h"
+#include "transfer/packages/PackagePlacing.h"
 #include "transfer/packages/PackageRule.h"
 #include "transfer/packages/ReceivingWell.h"
 #include "transfer/TransferFolders.h"
@@ -83,32 +84,35 @@ sys::Result CheckPackage(const archive::StagedArchive& staged, std::string_view 
     return entries;
 }
 
-// Moves the staged files into the folder: the well's own replace what is there (unless
-// replacing is off), other data only goes where no such file is. The names moved.
-std::vector<std::string> PlaceStagedFiles(const archive::StagedArchive& staged,
-                                          std::string_view base, const std::string& folder,
-                                          bool replace)
-{
-    std::vector<std::string> placed;
-    for (const std::string& name : staged.extracted.names) {
-        const std::string target = sys::JoinPath(folder, name);
-        const bool exists = sys::Exists(target);
-        const bool own =
-            transfer::ClassifyPackageEntry(name, base) == transfer::PackageEntryUse::OwnWell;
-        if (exists && (!own || !replace))
-            continue;
-        if (sys::MoveFile(staged.FileOf(name), target, exists))
-            placed.push_back(name);
-    }
-    return placed;
-}
-
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string text;
     for (const std::string& name : names)
         text += (text.empty() ? "" : " ") + name;
     return text;
+}
+
+// Moves the staged files into the folder, all of them or none: the well's own replace what is
+// there (unless replacing is off), other data only goes where no such file is. The transfer
+// log names the files placed, or why none was; a failure is told as a refusal is.
+bool PlaceStagedFiles(WellStore& w, Notices& notices, bool unattended,
+                      const archive::StagedArchive& staged, const std::string& base,
+                      const std::string& folder, bool replace, const std::string& archivePath)
+{
+    const std::vector<std::string> names =
+        transfer::PackageFilesToPlace(staged.extracted.names, base, folder, replace);
+    const sys::Result placed =
+        transfer::PlacePackageFiles(w.dataFolder, staged.FileOf(""), names, base, folder);
+    w.AppendTransferLog(sys::NameOf(archivePath),
+                        base + ": " + (placed ? Joined(names) : placed.error),
+                        WellStore::kTransferLogBlank);
+    if (placed)
+        return true;
+    if (unattended)
+        notices.ShowMessage(archivePath + "\n" + placed.error);
+    else
+        ui::MessageBox(placed.error, archivePath);
+    return false;
 }
 
 // A refused package is kept in "quarantine/" (the office may need to see what came), logged,
@@ -142,8 +146,9 @@ std::optional<std::string> RecordFileOf(const archive::StagedArchive& staged, st
 
 // The staged well takes the place of the data folder's only when it reaches at least as deep;
 // the outcome is journalled, and a refusal shown in the message window.
-// An office replaces no file.
-void TakeIfDeeper(WellStore& w, bool office, Notices& notices,
+// An office replaces no file. False when the files could not be put in place: the package is
+// kept for a later pass.
+bool TakeIfDeeper(WellStore& w, bool office, Notices& notices, bool unattended,
                   const archive::StagedArchive& staged, const std::string& base,
                   const std::string& recordFile, const std::string& archivePath)
 {
@@ -153,21 +158,21 @@ void TakeIfDeeper(WellStore& w, bool office, Notices& notices,
     const int32_t existingEnd = w.ReadWellDepthRange(existing, start, start);
     const std::string time = w.TimeOfDayNow();
     if (extractedEnd >= existingEnd) {
-        const std::vector<std::string> placed =
-            PlaceStagedFiles(staged, base, w.dataFolder, !office);
+        if (!PlaceStagedFiles(w, notices, unattended, staged, base, w.dataFolder, !office,
+                              archivePath))
+            return false;
         w.AppendJournal(FormatText("Open DV_ file success, DV_ file %s is deeper or the same  "
                                    "%d ft vs %d ft %s  ",
                                    archivePath.c_str(), extractedEnd, existingEnd, time.c_str()),
                         0);
-        w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + Joined(placed),
-                            WellStore::kTransferLogBlank);
-        return;
+        return true;
     }
     w.AppendJournal(FormatText("Open DV_ File Failed, current file %s is deeper %d ft vs %d ft "
                                "%s  ",
                                existing.c_str(), existingEnd, extractedEnd, time.c_str()),
                     0);
     notices.ShowMessage(transfer::DeeperWellText(existing, existingEnd, archivePath, extractedEnd));
+    return true;
 }
 
 } // namespace received_packages
@@ -219,17 +224,17 @@ int WellTransfer::UnzipArchive(const std::string& archivePath, std::string_view 
                                      sys::JoinPath(folder, base + ".dvw"), "Unzip", {archivePath},
                                      lock))
         return 0;
-    if (compared) {
-        received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
-                                         base, *recordFile, archivePath);
-        return 1;
-    }
-    const std::vector<std::string> placed =
-        received_packages::PlaceStagedFiles(staged, base, folder,
-                                            !Installed().IsOfficeInstallation());
-    w.AppendTransferLog(sys::NameOf(archivePath), base + ": " + received_packages::Joined(placed),
-                        WellStore::kTransferLogBlank);
-    return 1;
+    // A package whose files could not be put in place stays for a later pass.
+    if (compared)
+        return received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(),
+                                               unattendedReceive, staged, base, *recordFile,
+                                               archivePath)
+                   ? 1
+                   : 0;
+    return received_packages::PlaceStagedFiles(w, Told(), unattendedReceive, staged, base, folder,
+                                               !Installed().IsOfficeInstallation(), archivePath)
+               ? 1
+               : 0;
 }
 
 int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view)
@@ -254,8 +259,9 @@ int WellTransfer::UnzipIfDeeper(const std::string& archivePath, std::string_view
     if (!transfer::TakeReceivingWell(w, Told(), unattendedReceive, w.dataFolder + base + ".dvw",
                                      "Unzip", {archivePath}, lock))
         return -1;
-    received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(), staged,
-                                         base, *recordFile, archivePath);
+    (void)received_packages::TakeIfDeeper(w, Installed().IsOfficeInstallation(), Told(),
+                                           unattendedReceive, staged, base, *recordFile,
+                                           archivePath);
     return -1;
 }
 

@@ -31,6 +31,7 @@
 #include "settings/HeaderFields.h"
 #include "support/files/ChildRun.h"
 #include "support/las/MudlogImportFixture.h"
+#include "support/programs/ProgramCrash.h"
 #include "support/wells/ReceivedPackages.h"
 #include "app/shell/NEWFILEPARAMS.h"
 #include "support/window/WellOpeningFixture.h"
@@ -93,16 +94,8 @@ protected:
         return false;
     }
 
-    // SIGKILL: the first copy crashes, with no chance to let go of anything.
-    void EndFirstCopy()
-    {
-        if (firstCopy_ <= 0)
-            return;
-        ::kill(firstCopy_, SIGKILL);
-        while (sys::ProgramRunning(firstCopy_))
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        firstCopy_ = 0;
-    }
+    // The first copy crashes, with no chance to let go of anything.
+    void EndFirstCopy() { CrashProgram(firstCopy_); }
 
     // The program's start on the well named on its command line, each in a process of its own.
     std::unique_ptr<LogWindow> StartSecondCopy()
@@ -501,7 +494,7 @@ TEST_F(WellOpenElsewhere, ARestoreCutOffOfAWellAnotherCopyHoldsWaitsForAStartTha
                     window->CmRestore();
                 },
                 [&] {
-                    return sys::ReadWholeFile(journal).value_or("").find("\nplacing\n") !=
+                    return sys::ReadWholeFile(journal).value_or("").find("\nplacing ") !=
                            std::string::npos;
                 }));
         }

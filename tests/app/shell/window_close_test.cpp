@@ -56,7 +56,7 @@ protected:
     // What a refused close must leave untouched.
     void ExpectNothingChanged()
     {
-        EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
+        EXPECT_FALSE(sys::Exists(ConfigFile("DV_Exit.txt")));
         EXPECT_TRUE(window_->runningCopies.Held());
         EXPECT_TRUE(sys::Exists(StartFile("UNPACKED.dv_")));
         EXPECT_NE(window_->charts.gasChart, nullptr);
@@ -78,7 +78,7 @@ TEST_F(WindowClose, WritesTheExitMarkerAndTheWindowSettings)
 {
     ASSERT_TRUE(window_->CanClose());
 
-    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt")));
+    EXPECT_TRUE(sys::Exists(ConfigFile("DV_Exit.txt")));
     const WELLSETTINGS stored = StoredSettings();
     const struct {
         std::size_t offset;
@@ -186,7 +186,7 @@ TEST_F(RefusedClose, OkAtTheProfile23ConfirmationCloses)
     window_->drillingMode = true;
     boxes_.Answer(ui::IDOK);
     EXPECT_TRUE(window_->CanClose());
-    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt")));
+    EXPECT_TRUE(sys::Exists(ConfigFile("DV_Exit.txt")));
 }
 
 } // namespace

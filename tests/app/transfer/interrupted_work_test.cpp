@@ -1,16 +1,19 @@
 // Work killed mid-way (Archive All, Backup, Send File, LAS export, unpacking), and what the next
 // start makes of what it left: no well loses a file, no temporary stays, no user's file goes.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/shell/NEWFILEPARAMS.h"
 #include "platform/archive/Extract.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/RunningCopiesLock.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/StandardIds.h"
 #include "support/files/ChildRun.h"
@@ -56,16 +59,61 @@ protected:
     }
 
     // The names beneath the data folder that a writer's temporary would have: hidden ones. A
-    // well's lock file a killed run held is left as a crashed copy's is, and holds nothing.
+    // well's lock file a killed run held is left as a crashed copy's is, and holds nothing; the
+    // lock of this copy's mark is held while it runs.
     std::vector<std::string> HiddenLeft() const
     {
+        const std::string ownMark = ".copy-" + sys::ThisCopyMark() + ".lock";
         std::vector<std::string> hidden;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFile(""))) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with(".") && !name.ends_with(".dvw.lock"))
+            if (name.starts_with(".") && !name.ends_with(".dvw.lock") && name != ownMark)
                 hidden.push_back(entry.path().string());
         }
         return hidden;
+    }
+
+    struct KillOutcomes {
+        std::map<bool, int> found;     // kills after which the work was found undone, done
+        std::vector<std::string> told; // what the starts after them said
+    };
+    // Runs the work on the window `ready` gives, killed before each of its renames in turn, until
+    // it runs to its end. After each kill the program starts again: `done` answers whether it
+    // finds the work done or undone (and fails the test when it finds a mix), no temporary may
+    // be left, and the texts of the boxes of the caption are kept.
+    KillOutcomes KilledAtEachStep(const std::function<std::unique_ptr<LogWindow>()>& ready,
+                                  const std::function<void(LogWindow&)>& work,
+                                  const std::string& caption, const std::function<bool()>& done)
+    {
+        KillOutcomes outcomes;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(step);
+            std::unique_ptr<LogWindow> window = ready();
+            if (!window || !KilledBeforeRename(step, [&] { work(*window); }))
+                return outcomes;
+            window.reset();
+            AgeFolder(DataFile(""));
+            boxes_.Clear();
+            auto next = StartedWindow();
+            ++outcomes.found[done()];
+            EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
+            for (const auto& box : boxes_.Boxes())
+                if (box.caption == caption)
+                    outcomes.told.push_back(box.text);
+        }
+    }
+
+    // Over the kills, the placing of the subject ("The restore of W") was told both ways:
+    // rolled back, leaving what it says, and finished.
+    static void ExpectToldBothWays(const std::vector<std::string>& told, const std::string& subject,
+                                   const std::string& rolledBack)
+    {
+        const auto wasTold = [&](const std::string& text) {
+            return std::count(told.begin(), told.end(), text) > 0;
+        };
+        EXPECT_TRUE(
+            wasTold(subject + " was stopped before its files were in place: " + rolledBack));
+        EXPECT_TRUE(wasTold(subject + " was stopped part-way and has now been finished."));
     }
 };
 
@@ -273,37 +321,138 @@ TEST_F(InterruptedWork, ARestoreKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOthe
     const FileSet edited = wellFiles();
     ASSERT_TRUE(edited.at("W.dvw") != backup.at("W.dvw"));
 
-    std::map<bool, int> outcomes; // kills that left the well as it was, as the backup
-    std::vector<std::string> told;
-    for (int step = 1;; ++step) {
-        SCOPED_TRACE(step);
-        putWellFiles(edited);
-        if (!KilledBeforeRename(step, [&, window = std::shared_ptr(openWell())] {
-                fileDialogs_.AnswerFile(copy);
-                window->CmRestore();
-            }))
-            break;
-        AgeFolder(DataFile(""));
-        boxes_.Clear();
-        auto next = StartedWindow();
-        const FileSet found = wellFiles();
-        EXPECT_TRUE(found == edited || found == backup) << "a mixed well";
-        ++outcomes[found == backup];
-        EXPECT_EQ(HiddenLeft(), std::vector<std::string>{});
-        for (const auto& box : boxes_.Boxes())
-            if (box.caption == "Restore")
-                told.push_back(box.text);
-    }
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            putWellFiles(edited);
+            return openWell();
+        },
+        [&](LogWindow& window) {
+            fileDialogs_.AnswerFile(copy);
+            window.CmRestore();
+        },
+        "Restore",
+        [&] {
+            const FileSet found = wellFiles();
+            EXPECT_TRUE(found == edited || found == backup) << "a mixed well";
+            return found == backup;
+        });
     EXPECT_TRUE(wellFiles() == backup) << "the restore that ran to its end";
     // Five files: a kill before each was staged, and before each was put in place.
-    EXPECT_GE(outcomes[false], 5);
-    EXPECT_GE(outcomes[true], 5);
-    const auto wasTold = [&](const std::string& text) {
-        return std::count(told.begin(), told.end(), text) > 0;
+    EXPECT_GE(outcomes.found[false], 5);
+    EXPECT_GE(outcomes.found[true], 5);
+    ExpectToldBothWays(outcomes.told, "The restore of W", "the well is as it was.");
+}
+
+// Opening a package killed before each of its renames in turn (its files unpacked aside, the
+// journal begun, each file staged beside the well's, the commit, each put in place): the next
+// start leaves the well wholly as it was or wholly as the package, never a mix, and says which.
+TEST_F(InterruptedWork, APackageOpeningKilledAtAnyStepLeavesTheWellWholeOneWayOrTheOther)
+{
+    using FileSet = std::map<std::string, std::string>;
+    const std::vector<std::string> names = {"W.dvw", "W.sho", "W.hdr", "W.mem", "W.las",
+                                            "notes.txt"};
+    const auto filesIn = [&](const std::string& folder) {
+        FileSet files;
+        for (const std::string& name : names)
+            files[name] = temp_.Exists(folder + name) ? temp_.ReadBytes(folder + name) : "none";
+        return files;
     };
-    EXPECT_TRUE(wasTold("The restore of W was stopped before its files were in place: the "
-                         "well is as it was."));
-    EXPECT_TRUE(wasTold("The restore of W was stopped part-way and has now been finished."));
+    const auto putWellFiles = [&](const FileSet& files) {
+        for (const auto& [name, bytes] : files) {
+            if (bytes == "none")
+                (void)sys::DeleteFile(DataFile(name));
+            else
+                Write(name, bytes);
+        }
+    };
+    // The well as it is, and a package of it drilled on, every companion changed, with notes
+    // the well has none of.
+    WellBuilder(1000, 1100).Write(temp_, "program/W");
+    for (const char* extension : {".sho", ".hdr", ".mem"})
+        Write(std::string("W") + extension, std::string("old ") + extension);
+    const FileSet old = filesIn("program/");
+    (void)sys::CreateFolders(temp_.File("package"));
+    WellBuilder(1000, 1200).Write(temp_, "package/W");
+    std::vector<std::string> members;
+    for (const std::string& name : names) {
+        if (name != "W.dvw")
+            temp_.WriteBytes("package/" + name, "package's " + name);
+        members.push_back(temp_.File("package/" + name));
+    }
+    const FileSet package = filesIn("package/");
+    const std::string archive = temp_.File("W.dv_");
+    ASSERT_TRUE(archive::CreateArchive(archive, members));
+
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            putWellFiles(old);
+            return StartedWindow();
+        },
+        [&](LogWindow& window) {
+            boxes_.Answer(ui::IDYES); // "Replace them?"
+            (void)window.UnpackWellArchive(archive, "W");
+        },
+        "Unpack Archive",
+        [&] {
+            const FileSet found = filesIn("program/");
+            EXPECT_TRUE(found == old || found == package) << "a mixed well";
+            return found == package;
+        });
+    EXPECT_TRUE(filesIn("program/") == package) << "the opening that ran to its end";
+    // Six files: a kill before each was staged, and before each was put in place.
+    EXPECT_GE(outcomes.found[false], 6);
+    EXPECT_GE(outcomes.found[true], 6);
+    ExpectToldBothWays(outcomes.told, "The unpacking of a package of W", "the well is as it was.");
+}
+
+// File > New killed before each of its renames in turn, from its first file made to the
+// previous well archived: the next start finds the new well with every file it starts with or
+// with none of them, and says so when it found the making cut short.
+TEST_F(InterruptedWork, ANewWellKilledAtAnyStepIsWholeOrNotThere)
+{
+    const std::vector<std::string> newFiles = {"NEW.dvw", "NEW.cfg", "NEW.grdx", "NEW.sch",
+                                               "NEW.clr"};
+    const auto newWellFilesThere = [&] {
+        std::size_t there = 0;
+        for (const std::string& name : newFiles)
+            there += sys::Exists(DataFile(name)) ? 1 : 0;
+        return there;
+    };
+    const auto writePreviousWell = [&] {
+        std::filesystem::remove_all(DataFile("archives"));
+        for (const std::string& name : newFiles)
+            (void)sys::DeleteFile(DataFile(name));
+        WellBuilder(1000, 1100).Write(temp_, "program/W");
+        WELLSETTINGS settings;
+        SetFixedText(settings.backupDrive, "C:\\");
+        Write("W.cfg", std::string_view(reinterpret_cast<const char*>(&settings), sizeof settings));
+        for (const char* extension : {".grdx", ".sch", ".clr"})
+            Write(std::string("W") + extension, std::string("layout ") + extension);
+    };
+    const NEWFILEPARAMS params{DataFile("NEW.dvw"), 1000, 1, 1, false, false};
+
+    KillOutcomes outcomes = KilledAtEachStep(
+        [&] {
+            writePreviousWell();
+            auto window = StartedWindow();
+            EXPECT_EQ(window->OpenWell(DataFile("W.dvw")), 1);
+            return window;
+        },
+        [&](LogWindow& window) {
+            WELLSETTINGS templ;
+            (void)window.LoadWellSettings(templ);
+            (void)window.ArchiveAndCreateWellFile(params, templ);
+        },
+        "New Well",
+        [&] {
+            const std::size_t there = newWellFilesThere();
+            EXPECT_TRUE(there == 0 || there == newFiles.size()) << there << " of its files";
+            return there == newFiles.size();
+        });
+    EXPECT_EQ(newWellFilesThere(), newFiles.size()) << "the File > New that ran to its end";
+    EXPECT_GE(outcomes.found[false], 5) << "a kill before each file was made aside";
+    EXPECT_GE(outcomes.found[true], 5) << "and before each was put in place, and after";
+    ExpectToldBothWays(outcomes.told, "The making of the new well NEW", "nothing of it was made.");
 }
 
 // A set being placed on a drive may be anyone's: a description naming files beyond its folder

@@ -57,7 +57,7 @@ TEST_F(MainFrameClose, TheExitCommandClosesThroughTheWindowObject)
     ASSERT_TRUE(frame.isVisible());
     window->EvCommand(kCmExit);
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(sys::Exists(DataFile("DV_Exit.txt")));
+    EXPECT_TRUE(sys::Exists(ConfigFile("DV_Exit.txt")));
 }
 
 TEST_F(MainFrameClose, TheCloseBoxBeepsWhileAnEntryDialogIsOpen)
@@ -69,7 +69,7 @@ TEST_F(MainFrameClose, TheCloseBoxBeepsWhileAnEntryDialogIsOpen)
     frame.close();
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(boxes_.Beeps(), 1);
-    EXPECT_FALSE(sys::Exists(DataFile("DV_Exit.txt")));
+    EXPECT_FALSE(sys::Exists(ConfigFile("DV_Exit.txt")));
 }
 
 TEST_F(MainFrameClose, TheFramePlacesItselfWhereTheStartupFileSays)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -221,6 +222,54 @@ TEST_F(WellLockTest, ALockThatCannotBeTakenLeavesTheWellReadOnlyAndSaysWhy)
         std::filesystem::remove_all(lockPath);
         ASSERT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("kept")));
     }
+}
+
+// A well only viewed here takes no lock: the copy that writes it (the rig, into the share it
+// synchronises) takes it and writes on, while every write of this copy to the well is refused.
+TEST_F(WellLockTest, AViewedWellTakesNoLockAndIsWrittenOnlyElsewhere)
+{
+    sys::WellLock view;
+    view.View(well);
+
+    EXPECT_TRUE(view.Viewed());
+    EXPECT_TRUE(view.HeldElsewhere());
+    EXPECT_FALSE(sys::Exists(sys::WellLock::LockPathOf(well)));
+    EXPECT_EQ(view.HeldElsewhereText(), well + "\nis only viewed in this copy of Drevano");
+    ChildProcess* writer = nullptr;
+    EXPECT_EQ(HeldByAnotherCopy(writer, well), "held") << "the writing copy is never refused";
+    const std::unique_ptr<ChildProcess> owned(writer);
+    const sys::Result refused = sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("changed"));
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("only viewed in this copy"), std::string::npos) << refused.error;
+    EXPECT_EQ(temp.Read("wells/DEMO.cfg"), "kept");
+
+    view.Release();
+    EXPECT_FALSE(view.Viewed());
+    writer->Kill();
+    EXPECT_TRUE(sys::ReplaceFile(temp / "wells/DEMO.cfg", std::string("written")));
+}
+
+// A well folder this user may read but not write into (a share mounted so): the lock cannot be
+// made there, and the copy is told it is for want of permission. Root writes anywhere, so the
+// copy runs as the unprivileged user when the tests run as root.
+TEST_F(WellLockTest, ALockRefusedForWantOfPermissionSaysSo)
+{
+    ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((temp / "wells").c_str(), 0555), 0);
+    ChildProcess reader(
+        [&] {
+            constexpr uid_t kNobody = 65534;
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                return std::string("cannot leave root");
+            sys::WellLock lock;
+            const bool taken = lock.Take(well);
+            return std::string(taken ? "taken" : lock.LockError());
+        },
+        ChildProcess::After::Exit);
+    const std::string error = reader.Report();
+    ::chmod((temp / "wells").c_str(), 0755);
+
+    EXPECT_EQ(error, "cannot make " + sys::WellLock::LockPathOf(well) + ": Permission denied");
 }
 
 // Nothing is made for a well that is not there: no folder, no lock file.

@@ -27,6 +27,15 @@ bool KilledMidWrite(long long sizeLimit, const std::function<void()>& operation)
 // its end with fewer renames, or could not be traced.
 bool KilledBeforeRename(int n, const std::function<void()>& operation);
 
+// Runs the operation in a traced child that is held just before the first of its renames of a
+// file or folder at which `ready` answers true (the work under way stands between two of its
+// steps, its files as the parent sees them), while `meanwhile` runs in the parent (another copy
+// starts, say); the child then goes on. The operation's answer once it ran to its end; nothing
+// when it was never held, did not end, or could not be traced.
+std::optional<std::string> HeldBeforeRename(const std::function<bool()>& ready,
+                                            const std::function<std::string()>& operation,
+                                            const std::function<void()>& meanwhile);
+
 // Sets the modification time of everything beneath the folder (the folder too) to a time long
 // past, as the files of a run that ended before this process began look to its start-up.
 void AgeFolder(const std::string& folder);

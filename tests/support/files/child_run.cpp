@@ -58,35 +58,57 @@ long long AddressSpaceInUse()
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
-} // namespace
-
-std::optional<std::string> RunInChild(const std::function<bool()>& limit,
-                                      const std::function<std::string()>& operation)
+// Forks a child that first runs `prepare` (false: it leaves at once), then the operation, and
+// hands the operation's answer to the parent through a pipe whose end the parent keeps in
+// `answers`. The child's id; -1 when none could be started.
+pid_t ForkAnswering(int& answers, const std::function<bool()>& prepare,
+                    const std::function<std::string()>& operation)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return std::nullopt;
+        return -1;
     // The threads of Qt's pool, which fills large areas, are not in the child: a paint there would
     // wait on them forever. Ended here, they start afresh in the child.
     (void)QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        if (!limit())
+        if (!prepare())
             ::_exit(2);
         WriteAll(pipeEnds[1], operation());
         ::close(pipeEnds[1]);
         ::_exit(0);
     }
     ::close(pipeEnds[1]);
-    std::string answer = child > 0 ? ReadAll(pipeEnds[0]) : std::string();
-    ::close(pipeEnds[0]);
+    if (child < 0)
+        ::close(pipeEnds[0]);
+    answers = pipeEnds[0];
+    return child;
+}
+
+// In the parent: the child's answer once it ran to its end.
+std::optional<std::string> AnswerOf(pid_t child, int answers)
+{
+    std::string answer = ReadAll(answers);
+    ::close(answers);
     int status = 0;
-    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+    const bool ended = ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
                        WEXITSTATUS(status) == 0;
     if (!ended)
         return std::nullopt;
     return answer;
+}
+
+} // namespace
+
+std::optional<std::string> RunInChild(const std::function<bool()>& limit,
+                                      const std::function<std::string()>& operation)
+{
+    int answers = -1;
+    const pid_t child = ForkAnswering(answers, limit, operation);
+    if (child < 0)
+        return std::nullopt;
+    return AnswerOf(child, answers);
 }
 
 std::optional<std::string> RunWithMemoryLimited(long long headroomBytes,
@@ -189,6 +211,38 @@ bool KilledBeforeRename(int n, const std::function<void()>& operation)
     ::kill(child, SIGKILL);
     (void)::waitpid(child, &status, 0);
     return killed;
+}
+
+std::optional<std::string> HeldBeforeRename(const std::function<bool()>& ready,
+                                            const std::function<std::string()>& operation,
+                                            const std::function<void()>& meanwhile)
+{
+    const auto traced = [] {
+        return ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && ::raise(SIGSTOP) == 0;
+    };
+    int answers = -1;
+    const pid_t child = ForkAnswering(answers, traced, operation);
+    if (child < 0)
+        return std::nullopt;
+    int status = 0;
+    bool held = false;
+    if (::waitpid(child, &status, 0) == child && WIFSTOPPED(status) &&
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) == 0) {
+        for (unsigned long long call = 0; NextCallEntry(child, call);) {
+            if (IsRename(call) && ready()) {
+                held = true;
+                break;
+            }
+        }
+    }
+    if (held) {
+        meanwhile();
+        held = ::ptrace(PTRACE_DETACH, child, nullptr, nullptr) == 0;
+    }
+    if (!held)
+        ::kill(child, SIGKILL);
+    const std::optional<std::string> answer = AnswerOf(child, answers);
+    return held ? answer : std::nullopt;
 }
 
 void AgeFolder(const std::string& folder)

@@ -14,8 +14,9 @@
 #include "support/files/TempWellFolder.h"
 
 // A machine of its own for each test: the registry file, the running-copies lock, the documents
-// and the program folders in a temporary folder, the program started in "start/" beneath it,
-// message boxes recorded and file dialogs answered by script (Cancel unless a test queues a file).
+// and the program folders in a temporary folder, its user one who ran the program before, the
+// program started in "start/" beneath it, message boxes recorded and file dialogs answered by
+// script (Cancel unless a test queues a file).
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() : startFolder_(sys::CurrentFolder())
@@ -27,6 +28,9 @@ protected:
         sys::OverrideFolder(sys::Folder::Documents, temp_.File("docs"));
         sys::OverrideFolder(sys::Folder::Root, temp_.File("root"));
         sys::OverrideFolder(sys::Folder::Program, temp_.File("program"));
+        // The user has run the program here before: a start without an exit marker follows a
+        // crash.
+        temp_.WriteBytes("config/running.lock", "");
         (void)sys::ChangeCurrentFolder(temp_.File("start"));
         ProcessCommandLine() = {};
     }
@@ -44,6 +48,8 @@ protected:
     // registered.
     std::string DataFile(const std::string& name) const { return temp_.File("program/" + name); }
     std::string StartFile(const std::string& name) const { return temp_.File("start/" + name); }
+    // A file of this user's configuration folder, where the exit marker is kept.
+    std::string ConfigFile(const std::string& name) const { return temp_.File("config/" + name); }
 
     // A window set up on this machine, its first well not yet opened.
     std::unique_ptr<LogWindow> SetUpWindow()

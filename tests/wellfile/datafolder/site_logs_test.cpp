@@ -2,6 +2,7 @@
 #include "support/PackedValue.h"
 #include "wellfile/StoreFixtures.h"
 #include "platform/sys/Clock.h"
+#include "support/files/FolderRegistry.h"
 
 namespace {
 
@@ -63,15 +64,25 @@ TEST_F(SiteLogsTest, NothingIsJournaledForDerivedWellsUnopenedWellsOrEmptyTexts)
     EXPECT_FALSE(folder.Exists("dvdata.txt"));
 }
 
-TEST_F(SiteLogsTest, ExitMarkerIsConsumedOnce)
+// The marker is the copy's own, in the user's configuration folder; one an earlier version left
+// in the data folder is consumed with it.
+TEST_F(SiteLogsTest, ExitMarkerIsTheUsersOwnAndIsConsumedOnce)
 {
+    const FolderRegistry ownConfiguration(folder);
     EXPECT_FALSE(window.ConsumeExitMarker());
     window.WriteExitMarker();
-    EXPECT_EQ(folder.ReadBytes("DV_Exit.txt"), "Drevano Exit\n\r");
+    EXPECT_EQ(folder.ReadBytes("config/DV_Exit.txt"), "Drevano Exit\n\r");
+    EXPECT_FALSE(folder.Exists("DV_Exit.txt")) << "nothing another user's copy would consume";
 
     EXPECT_TRUE(window.ConsumeExitMarker());
     EXPECT_FALSE(window.ConsumeExitMarker());
+    EXPECT_FALSE(folder.Exists("config/DV_Exit.txt"));
+
+    folder.WriteBytes("DV_Exit.txt", "Drevano Exit\n\r");
+    window.WriteExitMarker();
+    EXPECT_TRUE(window.ConsumeExitMarker());
     EXPECT_FALSE(folder.Exists("DV_Exit.txt"));
+    EXPECT_FALSE(window.ConsumeExitMarker()) << "both markers went at once";
 }
 
 TEST_F(SiteLogsTest, TransferLogLinesCarryTheLabelAndTheLocalTime)
