@@ -8,6 +8,7 @@
 #include "acquisition/AcquisitionFrame.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/companions/KeptLagTime.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingSettings.h"
@@ -121,8 +122,9 @@ void Driller::LoadLastRecords()
     a.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
     // A lag time put in use after the last record was written is the later word.
-    if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)
-        rigClock->lagTime = lagData.lagTimeInUse;
+    if (const std::optional<KeptLagTime> kept = KeptLagTimeOf(lagData);
+        kept && kept->depth >= last.depth)
+        rigClock->lagTime = kept->minutes;
 
     const float motorRevsPerGallon = ExtChannel(lastExt, ext_channel::kMotorRevsPerGallon);
     for (extRecord& record : extPair)
