@@ -14,6 +14,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Result.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/RunningFacts.h"
 #include "wellfile/WellStoreListener.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
@@ -201,9 +202,12 @@ public:
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
     // A notice of the intake that is no refused write (a link lost, a file it could not make, a
     // lag it had to reset): a box that waits for the answer, but within a step of the intake it
-    // is queued for the logger instead, once for each caption and text until drilling starts
-    // anew, and the intake goes on.
-    void TellFromIntake(const std::string& text, const std::string& caption);
+    // is queued for the logger instead and the intake goes on. A fault that comes back with every
+    // text or tick is told once for each caption and text until drilling starts anew; the answer
+    // to something the logger asked for (a calibration, a closed sample block) each time.
+    enum class Telling { Once, EachTime };
+    void TellFromIntake(const std::string& text, const std::string& caption,
+                        Telling telling = Telling::Once);
     // A write to path went through: a later refusal of it is told again.
     void WriteTookAgain(const std::string& path);
     // Drilling starts: every refusal found from now on is told again.
@@ -541,6 +545,7 @@ public:
 
 private:
     WellStore& store_;
+    ui::NoWaitingBoxes noBoxes_;
 };
 
 // Keeps a record file open for the store's depth record reads while it lives: a paint reads

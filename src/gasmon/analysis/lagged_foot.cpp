@@ -19,7 +19,6 @@
 #include "drilling/clock/LogTime.h"
 #include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/LogPainter.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
@@ -154,11 +153,11 @@ bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
     }
     acq.Store().AppendJournal(FormatText("Save Gas Failed %d  %d ", lagDepth, deepestGas), 0);
     if (lagDepth < start)
-        ui::MessageBox("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN "
-                       "TEMPORARILY DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES "
-                       "ON,\nIF USING STROKES. IF YOU GET THIS MESSAGE AGAIN\nPLEASE CALL DREVANO "
-                       "SUPPORT\n",
-                       "LAG ERROR");
+        acq.Store().TellFromIntake(
+            "THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN TEMPORARILY "
+            "DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES ON,\nIF USING STROKES. "
+            "IF YOU GET THIS MESSAGE AGAIN\nPLEASE CALL DREVANO SUPPORT\n",
+            "LAG ERROR");
     return true;
 }
 

@@ -203,9 +203,10 @@ TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFir
     Exchange();
 
     EXPECT_EQ(acq.gasMonitor, nullptr);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].caption, kNotFoundCaption);
-    EXPECT_EQ(boxes.Boxes()[0].text.rfind("ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the monitor's reply waited for the logger";
+    ASSERT_EQ(store.intakeNotices.size(), 1u);
+    EXPECT_EQ(store.intakeNotices[0].rfind(
+                  std::string(kNotFoundCaption) + ": ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
               0u);
     EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());

@@ -111,7 +111,11 @@ TEST_F(LaggedFoot, ARecordThatAlreadyHoldsGasIsKeptAndNothingIsAppended)
     temp.WriteRecords<RECORD>("well/test.dvw", records);
     const std::string before = temp.ReadBytes("well/test.dvw");
 
-    monitor.SaveLaggedFoot();
+    {
+        // As the monitor's tick saves it: a step of the intake, which never waits for the logger.
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
 
     EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before);
     EXPECT_FALSE(temp.Exists("data/gas/test.gas"));
@@ -136,7 +140,11 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
     monitor.sample.lagDepth = c.lagDepth;
     const std::string before = temp.ReadBytes("well/test.dvw");
 
-    monitor.SaveLaggedFoot();
+    {
+        // As the monitor's tick saves it: a step of the intake, which never waits for the logger.
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
 
     const auto& ring = window.acquisition.driller->depthRing;
     const bool rebuilt = std::any_of(ring.begin(), ring.end(), [](int32_t d) { return d != 0; });
@@ -146,10 +154,11 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
                   std::string::npos)
             << c.name;
     }
-    const auto& shown = boxes.Boxes();
-    const bool boxShown = std::any_of(shown.begin(), shown.end(),
-                                      [](const auto& box) { return box.caption == "LAG ERROR"; });
-    EXPECT_EQ(boxShown, c.lagErrorBox) << c.name;
+    EXPECT_TRUE(boxes.Boxes().empty()) << c.name;
+    const auto& queued = window.waitingNotices;
+    const bool told = std::any_of(queued.begin(), queued.end(),
+                                  [](const auto& notice) { return notice.caption == "LAG ERROR"; });
+    EXPECT_EQ(told, c.lagErrorBox) << c.name;
     if (c.rebuilt) {
         EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before) << c.name;
         EXPECT_FALSE(temp.Exists("data/gas/test.gas")) << c.name;
