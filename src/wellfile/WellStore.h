@@ -37,6 +37,7 @@
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "wellfile/records/DrilledFootRecords.h"
 #include "wellfile/records/extRecord.h"
 
 class RecordFile;
@@ -390,15 +391,31 @@ public:
     // ---- The records of a drilled foot. Each passes the write gate of every well write, and
     // a gap before the record is filled with blank records carrying their depths, so every
     // record stays at the place its depth names. The caller tells a refusal.
-    // The main and the extended record file both open for writing, so that no foot goes into
-    // one and not the other; else the first that did not.
+    // One foot into the main and the extended record file, all of it or none: on any refusal (a
+    // file that does not open, a full disk, a file-size limit, an I/O error) both files are
+    // put back as they were, with no torn record left, and the refusal names the file and why.
+    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const DrilledFootRecords& foot);
+    // The main and the extended record file both open for writing; else the first that did not.
     [[nodiscard]] FootRecordWrite DrilledFootFilesTakeWrites();
-    // The even foot's record at its index in the main record file.
-    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const RECORD& record);
-    // The foot's record at depth in the extended or the mass-spectrometer file, counted from
-    // the file's first record; a foot above that has no place and counts as written.
-    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const extRecord& record, int32_t depth);
+    // The foot's record at depth in the mass-spectrometer file, counted from the file's first
+    // record; a foot above that has no place and counts as written.
     [[nodiscard]] FootRecordWrite WriteDrilledFoot(const FITRECORD& record, int32_t depth);
+
+    // ---- The drilled feet that wait for the record files, kept beside the well in
+    // "<well>.feet" while they wait, so that no exit, crash or power cut loses them.
+    std::string WaitingFeetPath() const;
+    // Replaces the file with the feet, in order, through the whole-file replace; no feet remove
+    // it. A failure (the old file as it was) names the file and the reason.
+    [[nodiscard]] sys::Result KeepWaitingFeet(std::span<const DrilledFootRecords> feet);
+    // The feet the file keeps. A file that is missing keeps none; one that cannot be read says
+    // why and is left as it is; one that fails its checks (its mark, its check, its lengths,
+    // depths beyond a well's) is damaged.
+    struct KeptFeet {
+        enum class Found { None, Feet, Unreadable, Damaged } found = Found::None;
+        std::vector<DrilledFootRecords> feet;
+        std::string fault;                // why it could not be read, or what is wrong in it
+    };
+    KeptFeet ReadKeptFeet() const;
 
     // ---- Extended record file (.dvx) and the per-foot files (.fit, .xrf).
     // Reads up to count records at firstIndex (none when the file is missing); the per-foot

@@ -64,10 +64,12 @@ int Driller::Init(const WELLSETTINGS& settings)
     alarms->LoadWitsAlarms();
     if (!w.LoadLagTable(lagData))
         lagData = LAGTABLE{};
+    TakeUpKeptFeet();
     LoadLastRecords();
     ReadScaleCodes();
     // A well whose record files do not take writes is told now, before the first foot.
-    (void)FootFilesTakeWrites();
+    if (const FootRecordWrite opened = w.DrilledFootFilesTakeWrites(); !opened)
+        TellFeetWaiting(opened);
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;

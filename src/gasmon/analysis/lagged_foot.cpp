@@ -22,6 +22,7 @@
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/laggedgas/LaggedGasRow.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ void AutoGas::SaveLaggedFoot()
         return;
     }
     StoreFootInRecord(record);
-    (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
+    // A refused write keeps the foot's gas waiting with the drilled feet.
+    WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
+                          std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                          index - kLagRecord, kLagRecord);
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
     acq.liveLog.ShowLaggedGasFoot(lagDepth, records[kLagRecord - 1], record);
     if (acq.installation.CopiesLiveUpdates())

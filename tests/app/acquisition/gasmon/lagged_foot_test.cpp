@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/PackedValue.h"
+#include "support/files/ImmutableFile.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/window/WindowFoldersFixture.h"
 #include "wellfile/records/FormatText.h"
@@ -102,6 +103,31 @@ TEST_F(LaggedFoot, AnEmptyLagDepthRecordTakesTheFootsGasAndTheGasFileGrowsByOneR
     EXPECT_EQ(shw, 48.0f) << "five analysis steps: the SHW takes the NC5 field";
     EXPECT_EQ(Value(monitor.sample.totalGas), 0.0f);
     EXPECT_EQ(monitor.testGas[1], 80.0f) << "the record's test gas is taken for the steps";
+}
+
+// The record file refuses the lagged foot: its gas waits with the drilled feet, is kept beside
+// the well with them, and goes into its record once the file takes writes again.
+TEST_F(LaggedFoot, GasTheRecordFileRefusesWaitsWithTheDrilledFeet)
+{
+    window.SetWellFolderAndName(window.dvwPath);
+    if (!SetImmutable(window.dvwPath, true))
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    {
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
+    ASSERT_TRUE(SetImmutable(window.dvwPath, false));
+    Driller& drilling = *window.acquisition.driller;
+    EXPECT_EQ(drilling.Waiting().laggedGas, 1);
+    EXPECT_TRUE(drilling.Waiting().kept) << drilling.Waiting().kept.error;
+    EXPECT_TRUE(temp.Exists("well/test.feet"));
+    EXPECT_EQ(Value(RecordAt(kLagDepth).totalGas), 0.0f);
+
+    drilling.WriteWaitingFeet();
+
+    EXPECT_FALSE(drilling.FeetWait());
+    EXPECT_EQ(Value(RecordAt(kLagDepth).totalGas), 50.0f);
+    EXPECT_FALSE(temp.Exists("well/test.feet"));
 }
 
 TEST_F(LaggedFoot, ARecordThatAlreadyHoldsGasIsKeptAndNothingIsAppended)
