@@ -8,6 +8,7 @@
 #include "acquisition/Acquisition.h"
 #include "acquisition/FootCurveData.h"
 #include "services/Installation.h"
+#include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
@@ -100,8 +101,11 @@ void Driller::WriteWaitingFeet()
     waitingFeet_.erase(waitingFeet_.begin(),
                        waitingFeet_.begin() + static_cast<std::ptrdiff_t>(written));
     if (waitingFeet_.empty()) {
-        if (footWritesRefused_)
+        if (footWritesRefused_) {
             w.AppendJournal(FormatText("Drilled feet written again at %d", w.currentDepth), 0);
+            // Their rows were drawn while the file lacked them: the log draws them anew.
+            acq().redraws.Redraw(false);
+        }
         footWritesRefused_ = false;
         w.WriteTookAgain(w.dvwPath);
         w.WriteTookAgain(w.dvxPath);
