@@ -151,6 +151,8 @@ public:
         std::string keptIn;               // where
         // "5 drilled feet (3002 to 3006 ft) and 2 lagged gas records", as the logger is told.
         std::string Words() const;
+        // One foot or one lagged gas record alone, which the words speak of in the singular.
+        bool Single() const { return feet + laggedGas == 1; }
     };
     WaitingFeet Waiting() const;
     bool FeetWait() const { return !waitingFeet_.empty(); }

@@ -146,7 +146,7 @@ std::string Driller::WaitingFeet::Words() const
 {
     std::string words;
     if (feet > 0)
-        words = feet == 1 ? FormatText("drilled foot (%d ft)", firstDepth)
+        words = feet == 1 ? FormatText("1 drilled foot (%d ft)", firstDepth)
                           : FormatText("%d drilled feet (%d to %d ft)", feet, firstDepth,
                                        lastDepth);
     if (feet > 0 && laggedGas > 0)

@@ -68,15 +68,16 @@ void Driller::TakeUpKeptFeet()
         CacheExtendedRecord(*foot.extendedRecord, foot.depth);
     }
     waitingFeet_ = std::move(kept.feet);
-    const std::string what = Waiting().Words();
+    const WaitingFeet taken = Waiting();
     // Drilling goes on below them, as it would have in the run that kept them.
     w.currentDepth = deepestRecord;
     w.extEndDepth = deepestFoot;
     WriteWaitingFeet();
     if (FeetWait())
         return;
-    const std::string told = "The " + what + " kept in " + path +
-                             " by the last run were written into " + w.dvwPath + ".";
+    const std::string told = "The " + taken.Words() + " kept in " + path + " by the last run " +
+                             (taken.Single() ? "was" : "were") + " written into " + w.dvwPath +
+                             ".";
     w.AppendJournal(told, 0);
     ui::MessageBox(told, "Drilled Feet", ui::MB_OK | ui::MB_ICONINFORMATION);
 }

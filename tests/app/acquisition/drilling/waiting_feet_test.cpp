@@ -11,6 +11,7 @@
 #include "app/acquisition/drilling/DrillingFixture.h"
 #include "support/PackedValue.h"
 #include "support/files/ChildRun.h"
+#include "support/files/DiskOfItsOwn.h"
 #include "support/files/ImmutableFile.h"
 #include "support/files/Noise.h"
 #include "wellfile/records/WaitingFeetFile.h"
@@ -85,6 +86,33 @@ TEST_F(WaitingFeet, TheExitTellsThemAndTheLoggerMayStay)
     EXPECT_TRUE(window_->drillingMode) << "the logger stays, drilling on";
     DrillFeet(1);
     EXPECT_EQ(Drilling().Waiting().feet, 6);
+}
+
+// Where not even the file beside the well can be written (the disk is full), the exit says that
+// exiting loses them.
+TEST_F(WaitingFeet, OnAFullDiskTheExitSaysTheyWouldBeLost)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    const std::optional<std::string> seen = RunOnDiskWithRoom(DataFile(""), 0, [&] {
+        // The files' last pages take a few feet; the disk refuses the next one.
+        while (!Drilling().FeetWait() && window_->currentDepth < kEnd + 40)
+            DrillFeet(1);
+        DrillFeet(1);
+        boxes_.Clear();
+        boxes_.Answer(ui::IDNO);
+        const bool closed = window_->CanClose();
+        return std::string(closed ? "closed\n" : "stayed\n") +
+               (boxes_.Boxes().empty() ? "" : boxes_.Boxes()[0].text);
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->rfind("stayed\nThe 2 drilled feet (", 0), 0u) << *seen;
+    EXPECT_NE(seen->find(" wait to go into the well:\ncannot write "), std::string::npos) << *seen;
+    EXPECT_NE(seen->find("\n\nThey could not be kept beside the well:\ncannot write " + kept_ +
+                         ": No space left on device\nExiting now loses them.\n\nExit all the "
+                         "same?"),
+              std::string::npos)
+        << *seen;
 }
 
 TEST_F(WaitingFeet, ExitedAllTheSameTheNextStartWritesThemInOnceTheFilesTakeWrites)

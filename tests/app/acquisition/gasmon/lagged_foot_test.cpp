@@ -118,7 +118,7 @@ TEST_F(LaggedFoot, GasTheRecordFileRefusesWaitsWithTheDrilledFeet)
     }
     ASSERT_TRUE(SetImmutable(window.dvwPath, false));
     Driller& drilling = *window.acquisition.driller;
-    EXPECT_EQ(drilling.Waiting().laggedGas, 1);
+    EXPECT_EQ(drilling.Waiting().Words(), "1 lagged gas record");
     EXPECT_TRUE(drilling.Waiting().kept) << drilling.Waiting().kept.error;
     EXPECT_TRUE(temp.Exists("well/test.feet"));
     EXPECT_EQ(Value(RecordAt(kLagDepth).totalGas), 0.0f);
