@@ -316,6 +316,10 @@ public:
     void CmExit();
     // The drilling-mode steps of the close: pump threads, version stamp, relay, bypass, mode off.
     void CloseDrillingAtExit();
+    // Drilled feet that still wait for the well's files are told at the exit: how many, for
+    // which file and why, and where they are kept; true when the logger exits all the same,
+    // false to stay.
+    bool WaitingFeetLetExit();
     // Identity and folders.
     std::string installationFolder;       // every folder ends in a separator
     std::string documentsFolder;          // the user's documents folder's "Drevano/"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/view/ProgramStart.h"
+#include "platform/sys/FileWrite.h"
 #include "platform/sys/Folders.h"
 #include "platform/sys/MemoryReuse.h"
 #include "platform/ui/ScreenMessages.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         return 0;
     }
     sys::KeepFreedMemoryForReuse();
+    sys::TakeFileSizeLimitAsWriteError();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevano"));
     (void)ui::SetMessageHost(&ui::ScreenMessages());

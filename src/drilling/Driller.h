@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Result.h"
+#include "wellfile/WellStore.h"
 #include "wellfile/companions/LAGTABLE.h"
+#include "wellfile/records/DrilledFootRecords.h"
 #include "wellfile/records/RECORD.h"
 #include "wellfile/records/extRecord.h"
 #include "wellfile/dayfiles/WITSSAMPLE.h"
@@ -16,7 +19,6 @@
 class Acquisition;
 class LogAlarm;
 class LogTime;
-class WellStore;
 class TOOLBAR;
 struct WELLSETTINGS;
 
@@ -129,19 +131,39 @@ public:
     // Sums up to n ring entries backwards from index; the ring wraps only once the well is more
     // than 2000 ft deep.
     float SumRecentMinutes(std::span<const float> ring, int32_t n, int32_t index) const;
-    // Records of feet the well's record files did not take (one read-only or gone), oldest
-    // first: they go in, in order, with the first foot the files take again.
-    std::vector<RECORD> waitingDepthRecords;
-    std::vector<extRecord> waitingExtRecords;
-    bool footWritesRefused = false;       // told; told again only after the files took writes
-    // True when the main and the extended record file both take writes, so that no foot goes
-    // into one and not the other; the first refusal of a run is told without the tick waiting.
-    bool FootFilesTakeWrites();
-    // Writes the waiting records where their depths place them, while the files take them.
+    // ---- The feet the well's record files did not take (one read-only, a full disk), oldest
+    // first, each all of a foot: they go in, in order, with the first foot the files take
+    // again. While they wait they are kept beside the well (WellStore::KeepWaitingFeet), so no
+    // exit, crash or power cut loses them, and the next drilling start writes them in.
+    // A lagged gas record the main record file refused waits with them, in its turn.
+    void KeepLaggedGasWaiting(const RECORD& record);
+    // Writes the waiting feet where their depths place them, while the files take them; the
+    // first refusal of a run is told without the tick waiting.
     void WriteWaitingFeet();
-    // The even-foot record, at its index in the well file (from file start + 50 on).
+    // What waits, as the exit tells it.
+    struct WaitingFeet {
+        int feet = 0;                     // drilled feet
+        int laggedGas = 0;                // lagged gas records
+        int32_t firstDepth = 0;           // of the drilled feet
+        int32_t lastDepth = 0;
+        FootRecordWrite refusal;          // the files' last refusal: which file and why
+        sys::Result kept;                 // how they were kept beside the well
+        std::string keptIn;               // where
+        // "5 drilled feet (3002 to 3006 ft) and 2 lagged gas records", as the logger is told.
+        std::string Words() const;
+        // One foot or one lagged gas record alone, which the words speak of in the singular.
+        bool Single() const { return feet + laggedGas == 1; }
+    };
+    WaitingFeet Waiting() const;
+    bool FeetWait() const { return !waitingFeet_.empty(); }
+    // Drilling ends: the feet still waiting stay kept beside the well for the next start; when
+    // they could not be kept, the loss is journalled.
+    void LeaveWaitingFeet();
+    // The even-foot record, at its index in the well file (from file start + 50 on), with the
+    // foot's extended record that follows it.
     void AppendDepthRecord();
-    // The odd (0) or even (1) foot's extended record, stamped, then the mass-spectrometer record.
+    // The odd (0) or even (1) foot's extended record, stamped: with the even foot's depth record
+    // it is the foot the files take all or none. Then the mass-spectrometer record.
     void AppendExtendedRecord(int which);
     void AppendFitRecord();
     // The hole, string and annular volumes at a depth into the lag data; the annular volume,
@@ -170,6 +192,13 @@ public:
 
 private:
     Acquisition* acq_ = nullptr;
+    std::vector<DrilledFootRecords> waitingFeet_;
+    DrilledFootRecords footBeingAppended_; // the even foot's depth record, until its extended one
+    FootRecordWrite lastRefusal_;
+    sys::Result keptBeside_ = sys::Result::Success();
+    bool footWritesRefused_ = false;      // told; told again only after the files took writes
+    // The start found kept feet it could not read: that file is never written over.
+    bool keptFileUnread_ = false;
     mutable std::vector<LagTableEntry> lagTableRows_; // LagTable's answer, made when asked
     std::vector<RECORD> rebuildRecords_;  // the rebuild's records, kept for the next rebuild
 
@@ -196,5 +225,14 @@ private:
     // The odd (0) or even (1) foot's extended record: channels, in-memory copy, file.
     void CompleteExtendedRecord(int which, int32_t depth);
     void CompleteEvenFoot(int32_t depth);
+    // The feet the last run kept beside the well, taken up before anything else at the start:
+    // written in when the files take them (the logger is told so), else waiting first, with
+    // the depth drilled on from the deepest of them.
+    void TakeUpKeptFeet();
+    // The waiting feet kept beside the well as they are now; a refusal is told once.
+    void KeepWaitingFeetBeside();
+    // The first refusal of a run is told, naming the file and the reason and where the feet
+    // are kept.
+    void TellFeetWaiting(const FootRecordWrite& refused);
     void MirrorAndBackUp(int32_t depth);
 };

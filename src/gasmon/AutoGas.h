@@ -43,6 +43,9 @@ public:
     int Close();
     // (Re)creates the gas readout window at its remembered place.
     void OpenDisplay();
+    // The readout's caption names where the instrument is polled: its COM port, or for a network
+    // instrument the address its connection uses.
+    std::string ReadoutCaption() const;
     // Timer 1 service: cycle time, result files, outputs, the Modbus poll and the analysis step.
     void Poll();
     // Decodes the reply of the exchange that has ended: 1 decoded, 0 ignored or failed, -1 the

@@ -104,5 +104,6 @@ void GasMonitorHost::EvGasMonitorData(std::uintptr_t, std::intptr_t)
     }
     StopGasMonitor();
     (void)SaveGasMonitorSwitch(false);
-    ui::MessageBox(kInstrumentNotFound, "GAS MONITOR NOT CONNECTED");
+    acq().Store().TellFromIntake(kInstrumentNotFound, "GAS MONITOR NOT CONNECTED",
+                                 WellStore::Telling::EachTime);
 }

@@ -144,6 +144,14 @@ void AutoGas::ShowReadoutLines()
         readout->SetTexts(statusLine, valuesLine, detailLineA, detailLineB);
 }
 
+std::string AutoGas::ReadoutCaption() const
+{
+    if (gasinstrument::UsesModbusTcp(instrumentType))
+        return FormatText("Drevano Gas Monitor on %d.%d.%d.%d", ipOctets[0], ipOctets[1],
+                          ipOctets[2], ipOctets[3]);
+    return FormatText("Drevano Gas Monitor on Com %d", comPort);
+}
+
 void AutoGas::OpenDisplay()
 {
     readout = std::make_unique<GasDisplayDlg>(acq);
@@ -181,7 +189,7 @@ void AutoGas::OpenDisplay()
         w += 30;
     else if (profile == 17)
         w += 20;
-    readout->SetCaption(FormatText("Drevano Gas Monitor on Com %d", comPort));
+    readout->SetCaption(ReadoutCaption());
     readout->Place({x, y, x + w, y + h});
     if (readoutVisible)
         readout->ShowWindow(true);

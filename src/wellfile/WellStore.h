@@ -15,6 +15,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Result.h"
+#include "platform/ui/MessageHost.h"
 #include "wellfile/RunningFacts.h"
 #include "wellfile/WellStoreListener.h"
 #include "wellfile/datafolder/COMPANYINFO.h"
@@ -38,6 +39,7 @@
 #include "wellfile/companions/HTEXTEX.h"
 #include "wellfile/companions/LAGTABLE.h"
 #include "wellfile/companions/TOPSEX.h"
+#include "wellfile/records/DrilledFootRecords.h"
 #include "wellfile/records/extRecord.h"
 
 class RecordFile;
@@ -213,9 +215,12 @@ public:
     bool FirstTellingWhileDrilling(const std::string& path, const std::string& failure);
     // A notice of the intake that is no refused write (a link lost, a file it could not make, a
     // lag it had to reset): a box that waits for the answer, but within a step of the intake it
-    // is queued for the logger instead, once for each caption and text until drilling starts
-    // anew, and the intake goes on.
-    void TellFromIntake(const std::string& text, const std::string& caption);
+    // is queued for the logger instead and the intake goes on. A fault that comes back with every
+    // text or tick is told once for each caption and text until drilling starts anew; the answer
+    // to something the logger asked for (a calibration, a closed sample block) each time.
+    enum class Telling { Once, EachTime };
+    void TellFromIntake(const std::string& text, const std::string& caption,
+                        Telling telling = Telling::Once);
     // A write refused because the file is there and cannot be read (any other refusal: false):
     // told once as an unreadable file, journalled then, rather than as a save error.
     bool TellRefusedAsUnreadable(const std::string& path);
@@ -402,15 +407,31 @@ public:
     // ---- The records of a drilled foot. Each passes the write gate of every well write, and
     // a gap before the record is filled with blank records carrying their depths, so every
     // record stays at the place its depth names. The caller tells a refusal.
-    // The main and the extended record file both open for writing, so that no foot goes into
-    // one and not the other; else the first that did not.
+    // One foot into the main and the extended record file, all of it or none: on any refusal (a
+    // file that does not open, a full disk, a file-size limit, an I/O error) both files are
+    // put back as they were, with no torn record left, and the refusal names the file and why.
+    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const DrilledFootRecords& foot);
+    // The main and the extended record file both open for writing; else the first that did not.
     [[nodiscard]] FootRecordWrite DrilledFootFilesTakeWrites();
-    // The even foot's record at its index in the main record file.
-    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const RECORD& record);
-    // The foot's record at depth in the extended or the mass-spectrometer file, counted from
-    // the file's first record; a foot above that has no place and counts as written.
-    [[nodiscard]] FootRecordWrite WriteDrilledFoot(const extRecord& record, int32_t depth);
+    // The foot's record at depth in the mass-spectrometer file, counted from the file's first
+    // record; a foot above that has no place and counts as written.
     [[nodiscard]] FootRecordWrite WriteDrilledFoot(const FITRECORD& record, int32_t depth);
+
+    // ---- The drilled feet that wait for the record files, kept beside the well in
+    // "<well>.feet" while they wait, so that no exit, crash or power cut loses them.
+    std::string WaitingFeetPath() const;
+    // Replaces the file with the feet, in order, through the whole-file replace; no feet remove
+    // it. A failure (the old file as it was) names the file and the reason.
+    [[nodiscard]] sys::Result KeepWaitingFeet(std::span<const DrilledFootRecords> feet);
+    // The feet the file keeps. A file that is missing keeps none; one that cannot be read says
+    // why and is left as it is; one that fails its checks (its mark, its check, its lengths,
+    // depths beyond a well's) is damaged.
+    struct KeptFeet {
+        enum class Found { None, Feet, Unreadable, Damaged } found = Found::None;
+        std::vector<DrilledFootRecords> feet;
+        std::string fault;                // why it could not be read, or what is wrong in it
+    };
+    KeptFeet ReadKeptFeet() const;
 
     // ---- Extended record file (.dvx) and the per-foot files (.fit, .xrf).
     // Reads up to count records at firstIndex (none when the file is missing); the per-foot
@@ -558,6 +579,7 @@ public:
 
 private:
     WellStore& store_;
+    ui::NoWaitingBoxes noBoxes_;
 };
 
 // Keeps a record file open for the store's depth record reads while it lives: a paint reads

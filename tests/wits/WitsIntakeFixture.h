@@ -35,13 +35,15 @@ protected:
 
     Wits& Link() { return *rig_.acquisition.witsLink; }
 
-    // One received text holding the lines, each a code and its value ("01105001.0").
+    // One received text holding the lines, each a code and its value ("01105001.0"), taken as
+    // the link's data message takes it: as a step of the intake.
     void Receive(const std::vector<std::string>& lines)
     {
         std::string text = "&&\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
         text += "!!\r\n";
+        const IntakeStep step(rig_.store);
         Link().StartTextIntake();
         Link().ParseWitsText(text.data());
     }

@@ -48,6 +48,8 @@ bool LogWindow::CanClose()
         ui::MessageBox(" Close note dialog before closing program", "ERROR");
         return false;
     }
+    if (!WaitingFeetLetExit())
+        return false;
 
     if (drillingMode) {
         transfer.AutoBackupWellFiles("Exit", false);

@@ -7,6 +7,7 @@
 #include "services/LocalClock.h"
 #include "services/Notices.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/companions/KeptLagTime.h"
 #include "common/DialogParent.h"
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kLagTimeCharacters = 10;
 // Letters and values out of range are refused alike, never taken as a lag time of 0.
-constexpr NumberBox kLagTimeBox = {0, "Lag Time", 0, 500, false};
+constexpr NumberBox kLagTimeBox = {0, "Lag Time", 0, kLongestLagMinutes, false};
 
 } // namespace
 

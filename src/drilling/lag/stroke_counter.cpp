@@ -10,7 +10,6 @@
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "platform/sys/Clock.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/records/ExtChannels.h"
 
 namespace {
@@ -66,9 +65,9 @@ int STROKES::Start(bool on)
     LoadLagData(true);
     DrillingHost::noticePump = 0;
     if (lagStrokes == 0 || annularVolume == 0)
-        ui::MessageBox("Data must be entered in the Lag calculator\nfor strokes to work properly "
-                       "(SETUP...Lag Calculator)\n",
-                       "Error");
+        acq_.Store().TellFromIntake("Data must be entered in the Lag calculator\nfor strokes to "
+                                    "work properly (SETUP...Lag Calculator)\n",
+                                    "Error", WellStore::Telling::EachTime);
     ZeroCounts();
     if (acq_.driller)
         acq_.driller->RebuildLagTables(1);

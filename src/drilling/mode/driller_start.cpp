@@ -8,6 +8,7 @@
 #include "acquisition/AcquisitionFrame.h"
 #include "services/Installation.h"
 #include "wellfile/WellStore.h"
+#include "wellfile/companions/KeptLagTime.h"
 #include "common/WindowSurface.h"
 #include "drilling/Driller.h"
 #include "drilling/mode/DrillingSettings.h"
@@ -63,10 +64,12 @@ int Driller::Init(const WELLSETTINGS& settings)
     alarms->LoadWitsAlarms();
     if (!w.LoadLagTable(lagData))
         lagData = LAGTABLE{};
+    TakeUpKeptFeet();
     LoadLastRecords();
     ReadScaleCodes();
     // A well whose record files do not take writes is told now, before the first foot.
-    (void)FootFilesTakeWrites();
+    if (const FootRecordWrite opened = w.DrilledFootFilesTakeWrites(); !opened)
+        TellFeetWaiting(opened);
 
     ringIndex = 0;
     lagMarkSwitch = settings.markLagDepth;
@@ -121,8 +124,9 @@ void Driller::LoadLastRecords()
     a.liveFootage = last.carriedCode;
     rigClock->lagTime = last.carriedDrillValue;
     // A lag time put in use after the last record was written is the later word.
-    if (lagData.lagTimeInUseKept != 0 && lagData.lagTimeInUseDepth >= last.depth)
-        rigClock->lagTime = lagData.lagTimeInUse;
+    if (const std::optional<KeptLagTime> kept = KeptLagTimeOf(lagData);
+        kept && kept->depth >= last.depth)
+        rigClock->lagTime = kept->minutes;
 
     const float motorRevsPerGallon = ExtChannel(lastExt, ext_channel::kMotorRevsPerGallon);
     for (extRecord& record : extPair)

@@ -123,6 +123,8 @@ void DrillingHost::EndDrilling(WELLSETTINGS& settings)
         backupButton.reset();
     }
     StopDeviceLinks(settings);
+    if (drilling)
+        drilling->LeaveWaitingFeet();
     acq().driller.reset();
     fieldMode = false;
 }

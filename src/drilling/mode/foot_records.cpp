@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "acquisition/Acquisition.h"
 #include "acquisition/FootCurveData.h"
 #include "services/Installation.h"
+#include "services/RedrawRequests.h"
 #include "wellfile/WellStore.h"
 #include "drilling/Driller.h"
 #include "wellfile/records/ExtChannels.h"
@@ -24,29 +26,6 @@ constexpr int32_t kSpareFeet = 10210;
 constexpr int32_t kJournalledSpareFeet = 10200;
 constexpr std::size_t kFitStampOffset = offsetof(FITRECORD, stampDay);
 
-// The first refusal of a run is told, naming the file and the reason, in a box that waits for
-// the logger while the drilling goes on; the rest of the run only keeps its feet. A refusal the
-// store has told already (the lagged gas met it first) is not told twice.
-void TellFeetKept(WellStore& w, bool& told, const FootRecordWrite& refused)
-{
-    if (told)
-        return;
-    told = true;
-    if (!w.FirstTellingWhileDrilling(refused.path, refused.failure.error))
-        return;
-    // A disk that refuses the bytes (full, failing) is told as an unopened file is.
-    const char* heading = refused.outcome == FootRecordWrite::Outcome::NotOpened
-                              ? "Unable to open file"
-                              : "save error";
-    w.AppendJournal("save error " + refused.failure.error, 0);
-    // Told as a step of the intake, so the box never holds the drilling up.
-    const IntakeStep step(w);
-    w.TellFromIntake(std::string(heading) + "\n" + refused.failure.error +
-                         "\nThe feet drilled are kept and go into the well as soon as its "
-                         "files take them.",
-                     "File Error");
-}
-
 void StampTime(uint8_t* stamp)
 {
     const sys::SystemTime now = sys::LocalTime();
@@ -62,49 +41,132 @@ bool MassSpecLinkRuns(const Acquisition& a)
 
 } // namespace
 
-bool Driller::FootFilesTakeWrites()
+void Driller::TellFeetWaiting(const FootRecordWrite& refused)
 {
     WellStore& w = store();
-    const FootRecordWrite opened = w.DrilledFootFilesTakeWrites();
-    if (!opened)
-        TellFeetKept(w, footWritesRefused, opened);
-    return static_cast<bool>(opened);
+    if (footWritesRefused_)
+        return;
+    footWritesRefused_ = true;
+    // A refusal the store has told already (the lagged gas met it first) is not told twice.
+    if (!w.FirstTellingWhileDrilling(refused.path, refused.failure.error))
+        return;
+    // A disk that refuses the bytes (full, failing) is told as an unopened file is.
+    const char* heading = refused.outcome == FootRecordWrite::Outcome::NotOpened
+                              ? "Unable to open file"
+                              : "save error";
+    w.AppendJournal("save error " + refused.failure.error, 0);
+    // Where they are kept is part of this notice: a keep refused for the same reason later is
+    // not told again.
+    if (!keptBeside_)
+        (void)w.FirstTellingWhileDrilling(w.WaitingFeetPath(), keptBeside_.error);
+    const std::string where =
+        keptBeside_ ? "The feet drilled are kept in " + w.WaitingFeetPath() + " and go"
+                    : "The feet drilled wait in memory only (" + keptBeside_.error +
+                          "): do not exit before they go";
+    // Told as a step of the intake, so the box never holds the drilling up.
+    const IntakeStep step(w);
+    w.TellFromIntake(std::string(heading) + "\n" + refused.failure.error + "\n" + where +
+                         " into the well, in order, as soon as its files take them.",
+                     "File Error");
+}
+
+void Driller::KeepWaitingFeetBeside()
+{
+    WellStore& w = store();
+    keptBeside_ = keptFileUnread_
+                      ? sys::Result::Failure(w.WaitingFeetPath() +
+                                             " holds feet that could not be read and is kept")
+                      : w.KeepWaitingFeet(waitingFeet_);
+    // Before the first refusal is told, its notice says where the feet are kept.
+    if (!keptBeside_ && !waitingFeet_.empty() && footWritesRefused_) {
+        const IntakeStep step(w);
+        w.ReportWriteFailure(w.WaitingFeetPath(), keptBeside_);
+    }
 }
 
 void Driller::WriteWaitingFeet()
 {
-    WellStore& w = store();
-    if (!FootFilesTakeWrites())
+    if (waitingFeet_.empty())
         return;
+    WellStore& w = store();
     w.recordFileBusy = true;
-    FootRecordWrite written;
-    std::size_t depthRecords = 0;
-    for (; depthRecords < waitingDepthRecords.size(); ++depthRecords) {
-        written = w.WriteDrilledFoot(waitingDepthRecords[depthRecords]);
-        if (!written)
-            break;
-    }
-    std::size_t extRecords = 0;
-    for (; written && extRecords < waitingExtRecords.size(); ++extRecords) {
-        const extRecord& record = waitingExtRecords[extRecords];
-        written = w.WriteDrilledFoot(record, StoredWholeOr(record.depth, w.currentDepth));
-        if (!written)
+    std::size_t written = 0;
+    FootRecordWrite refused;
+    for (; written < waitingFeet_.size(); ++written) {
+        refused = w.WriteDrilledFoot(waitingFeet_[written]);
+        if (!refused)
             break;
     }
     w.recordFileBusy = false;
-    waitingDepthRecords.erase(waitingDepthRecords.begin(),
-                              waitingDepthRecords.begin() + static_cast<std::ptrdiff_t>(depthRecords));
-    waitingExtRecords.erase(waitingExtRecords.begin(),
-                            waitingExtRecords.begin() + static_cast<std::ptrdiff_t>(extRecords));
-    if (written) {
-        if (footWritesRefused)
+    waitingFeet_.erase(waitingFeet_.begin(),
+                       waitingFeet_.begin() + static_cast<std::ptrdiff_t>(written));
+    if (waitingFeet_.empty()) {
+        if (footWritesRefused_) {
             w.AppendJournal(FormatText("Drilled feet written again at %d", w.currentDepth), 0);
-        footWritesRefused = false;
+            // Their rows were drawn while the file lacked them: the log draws them anew.
+            acq().redraws.Redraw(false);
+        }
+        footWritesRefused_ = false;
         w.WriteTookAgain(w.dvwPath);
         w.WriteTookAgain(w.dvxPath);
+        KeepWaitingFeetBeside();
         return;
     }
-    TellFeetKept(w, footWritesRefused, written);
+    lastRefusal_ = refused;
+    KeepWaitingFeetBeside();
+    TellFeetWaiting(refused);
+}
+
+void Driller::KeepLaggedGasWaiting(const RECORD& record)
+{
+    waitingFeet_.push_back({.depthRecord = record, .extendedRecord = std::nullopt,
+                            .depth = record.depth});
+    KeepWaitingFeetBeside();
+}
+
+Driller::WaitingFeet Driller::Waiting() const
+{
+    WaitingFeet waiting;
+    for (const DrilledFootRecords& foot : waitingFeet_) {
+        if (!foot.IsFoot()) {
+            ++waiting.laggedGas;
+            continue;
+        }
+        if (waiting.feet++ == 0)
+            waiting.firstDepth = foot.depth;
+        waiting.lastDepth = foot.depth;
+    }
+    waiting.refusal = lastRefusal_;
+    waiting.kept = keptBeside_;
+    waiting.keptIn = store().WaitingFeetPath();
+    return waiting;
+}
+
+std::string Driller::WaitingFeet::Words() const
+{
+    std::string words;
+    if (feet > 0)
+        words = feet == 1 ? FormatText("1 drilled foot (%d ft)", firstDepth)
+                          : FormatText("%d drilled feet (%d to %d ft)", feet, firstDepth,
+                                       lastDepth);
+    if (feet > 0 && laggedGas > 0)
+        words += " and ";
+    if (laggedGas > 0)
+        words += laggedGas == 1 ? "1 lagged gas record"
+                                : FormatText("%d lagged gas records", laggedGas);
+    return words;
+}
+
+void Driller::LeaveWaitingFeet()
+{
+    if (!FeetWait())
+        return;
+    WriteWaitingFeet();
+    if (waitingFeet_.empty() || keptBeside_)
+        return;
+    store().AppendJournal(FormatText("Lost at %d: the ", store().currentDepth) +
+                              Waiting().Words() + " waiting, " + keptBeside_.error,
+                          0);
 }
 
 void Driller::AppendDepthRecord()
@@ -112,17 +174,19 @@ void Driller::AppendDepthRecord()
     WellStore& w = store();
     if (evenRecord.depth < w.startDepth + kLoggedDepthAboveStart)
         return;
-    waitingDepthRecords.push_back(evenRecord);
-    WriteWaitingFeet();
+    footBeingAppended_.depthRecord = evenRecord;
 }
 
 void Driller::AppendExtendedRecord(int which)
 {
     extRecord& record = extPair[static_cast<std::size_t>(which)];
     StampTime(reinterpret_cast<uint8_t*>(&record) + ext_channel::kTimeStamp);
-    waitingExtRecords.push_back(record);
+    DrilledFootRecords foot = std::exchange(footBeingAppended_, DrilledFootRecords{});
+    foot.extendedRecord = record;
+    foot.depth = StoredWholeOr(record.depth, store().currentDepth);
+    waitingFeet_.push_back(std::move(foot));
     WriteWaitingFeet();
-    if (!waitingExtRecords.empty())
+    if (!waitingFeet_.empty())
         return;
     if (MassSpecLinkRuns(acq()) && !acq().curveData.MassSpecRecords().empty())
         AppendFitRecord();

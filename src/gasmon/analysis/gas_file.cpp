@@ -3,19 +3,25 @@
 #include "gasmon/AutoGas.h"
 
 #include "acquisition/Acquisition.h"
+#include "gasmon/analysis/GasFile.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/RecordFileReads.h"
 #include "platform/sys/FileWrite.h"
-#include "platform/ui/MessageHost.h"
+
+bool AppendToGasFile(WellStore& store, const std::string& gasFilePath, GASSAMPLE& record)
+{
+    record.bitDepth = store.currentDepth;
+    const sys::Result appended = sys::AppendToFile(gasFilePath, &record, sizeof record);
+    if (appended)
+        return true;
+    store.AppendJournal("save error " + appended.error, 0);
+    store.TellFromIntake("Gas File Create Failed", "ERROR");
+    return false;
+}
 
 bool AutoGas::AppendGasRecord(GASSAMPLE& record)
 {
-    record.bitDepth = acq.Store().currentDepth;
-    if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
-        ui::MessageBox("Gas File Create Failed", "ERROR");
-        return false;
-    }
-    return true;
+    return AppendToGasFile(acq.Store(), gasFilePath, record);
 }
 
 int AutoGas::ReadGasRecords(GASSAMPLE* buffer, int first, int count)

@@ -19,10 +19,10 @@
 #include "drilling/clock/LogTime.h"
 #include "gasmon/feeds/UdpGasFeed.h"
 #include "paint/LogPainter.h"
-#include "platform/ui/MessageHost.h"
 #include "wellfile/WellStore.h"
 #include "wellfile/records/FixedText.h"
 #include "wellfile/records/FormatText.h"
+#include "wits/laggedgas/LaggedGasRow.h"
 
 namespace {
 
@@ -111,7 +111,10 @@ void AutoGas::SaveLaggedFoot()
         return;
     }
     StoreFootInRecord(record);
-    (void)acq.Store().WriteDepthRecords(records, acq.Store().dvwPath, index - kLagRecord, read);
+    // A refused write keeps the foot's gas waiting with the drilled feet.
+    WriteLaggedGasRecords(acq.Store(), acq.driller.get(),
+                          std::span<const RECORD>(records).first(static_cast<std::size_t>(read)),
+                          index - kLagRecord, kLagRecord);
     acq.Store().maxGasDepth = std::max(acq.Store().maxGasDepth, static_cast<int32_t>(record.depth));
     acq.liveLog.ShowLaggedGasFoot(lagDepth, records[kLagRecord - 1], record);
     if (acq.installation.CopiesLiveUpdates())
@@ -154,11 +157,11 @@ bool AutoGas::LagDepthLooksWrong(int32_t lagDepth)
     }
     acq.Store().AppendJournal(FormatText("Save Gas Failed %d  %d ", lagDepth, deepestGas), 0);
     if (lagDepth < start)
-        ui::MessageBox("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN "
-                       "TEMPORARILY DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES "
-                       "ON,\nIF USING STROKES. IF YOU GET THIS MESSAGE AGAIN\nPLEASE CALL DREVANO "
-                       "SUPPORT\n",
-                       "LAG ERROR");
+        acq.Store().TellFromIntake(
+            "THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\nLAG BY STROKES HAS BEEN TEMPORARILY "
+            "DISABLED.\nPLEASE RESTART DREVANO, AND TURN LAG BY STROKES ON,\nIF USING STROKES. "
+            "IF YOU GET THIS MESSAGE AGAIN\nPLEASE CALL DREVANO SUPPORT\n",
+            "LAG ERROR");
     return true;
 }
 

@@ -32,7 +32,7 @@ float TestGasOrHundred(float value)
 std::array<uint8_t, 4> InstrumentAddress(int32_t type, bool recordRead,
                                          const std::array<uint16_t, 4>& stored)
 {
-    if (recordRead && stored[0] != 0 && stored[1] != 0)
+    if (recordRead && stored[0] != 0)
         return {static_cast<uint8_t>(stored[0]), static_cast<uint8_t>(stored[1]),
                 static_cast<uint8_t>(stored[2]), static_cast<uint8_t>(stored[3])};
     if (type == gasinstrument::kAnalogTcp)

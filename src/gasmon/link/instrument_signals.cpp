@@ -9,8 +9,8 @@
 #include "drilling/Driller.h"
 #include "gasmon/GASMONCFG.h"
 #include "gasmon/GasInstruments.h"
+#include "wellfile/WellStore.h"
 #include "paint/LogPainter.h"
-#include "platform/ui/MessageHost.h"
 
 namespace {
 
@@ -128,11 +128,15 @@ void AutoGas::CalibrateHotWireSpan(float raw)
     auto warnWhenWorn = [&] {
         if (!warned && span >= kWornFilamentSpan) {
             warned = true;
-            ui::MessageBox("Filiment needs to be replaced as soon as possible", "");
+            acq.Store().TellFromIntake("Filiment needs to be replaced as soon as possible", "",
+                                       WellStore::Telling::EachTime);
         }
     };
     calibrationRequested = false;
-    const auto fail = [] { ui::MessageBox(kCalibrationFailed, "HW CALIBRATION"); };
+    const auto fail = [this] {
+        acq.Store().TellFromIntake(kCalibrationFailed, "HW CALIBRATION",
+                                   WellStore::Telling::EachTime);
+    };
     // A reading that cannot reach 100 at any span would never end the search.
     if (!(raw * attenuator > 0) || !(span > 0 && span <= kLargestSpan)) {
         fail();

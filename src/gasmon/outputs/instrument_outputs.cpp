@@ -4,7 +4,7 @@
 
 #include "MBAPI.h"
 #include "acquisition/Acquisition.h"
-#include "platform/ui/MessageHost.h"
+#include "wellfile/WellStore.h"
 
 namespace {
 
@@ -72,9 +72,10 @@ int AutoGas::ToggleBlockCloseOutput()
             sampleNowRequested = false;
             learningActive = false;
             if (!firstCyclePending)
-                ui::MessageBox("CycleTime must be greater than 20 seconds\n\r and less than 20 "
-                               "seconds before shift point\n\rto close the chromat sample block",
-                               "Drevano");
+                acq.Store().TellFromIntake(
+                    "CycleTime must be greater than 20 seconds\n\r and less than 20 seconds "
+                    "before shift point\n\rto close the chromat sample block",
+                    "Drevano", WellStore::Telling::EachTime);
             return 1;
         }
         blockCloseCoils.asked[kBlockCloseCoil] = 1;

@@ -84,6 +84,11 @@ bool RemoveTemporaryFolder(std::string_view folder);
 // number removed.
 int RemoveAbandonedTemporaries(std::string_view folder, std::string_view prefix);
 
+// A write that would take a file past the process's file-size limit fails with "File too large"
+// as any refused write does, instead of the system ending the program mid-write (SIGXFSZ): the
+// program undoes what it had begun and keeps what it meant to write. Called once at the start.
+void TakeFileSizeLimitAsWriteError();
+
 // Journals and logs: open for appending (created when missing), write, close.
 Result AppendToFile(std::string_view path, const void* data, std::size_t size);
 Result AppendToFile(std::string_view path, std::string_view bytes);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <dirent.h>
 #include <time.h>
@@ -358,6 +359,11 @@ Result AppendToFile(std::string_view path, const void* data, std::size_t size)
 Result AppendToFile(std::string_view path, std::string_view bytes)
 {
     return AppendToFile(path, bytes.data(), bytes.size());
+}
+
+void TakeFileSizeLimitAsWriteError()
+{
+    (void)::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace sys

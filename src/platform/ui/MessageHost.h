@@ -39,6 +39,20 @@ MessageHost* SetMessageHost(MessageHost* host);
 int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
 void Beep();
 
+// A step of work that must never wait for the logger (a step of the data's intake) holds one
+// of these while it runs: no box may be shown meanwhile, what the step has to tell is queued for
+// the logger instead. Steps nest. The hosts check it where boxes are made (a test's host fails
+// the test); the screen's still shows a box rather than lose its words.
+class NoWaitingBoxes {
+public:
+    NoWaitingBoxes();
+    ~NoWaitingBoxes();
+    NoWaitingBoxes(const NoWaitingBoxes&) = delete;
+    NoWaitingBoxes& operator=(const NoWaitingBoxes&) = delete;
+};
+// False while a NoWaitingBoxes scope is open.
+bool BoxesMayWait();
+
 // The answer of a box closed without a choice (Escape, the window's close box): Cancel where
 // the box has it, else No, else OK.
 int ClosedBoxAnswer(unsigned type);

@@ -20,6 +20,7 @@ public:
 };
 
 MessageHost* installedMessageHost = nullptr;
+int stepsThatMayNotWait = 0;
 
 MessageHost& Messages()
 {
@@ -42,6 +43,12 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned type)
 }
 
 void Beep() { Messages().Beep(); }
+
+NoWaitingBoxes::NoWaitingBoxes() { ++stepsThatMayNotWait; }
+
+NoWaitingBoxes::~NoWaitingBoxes() { --stepsThatMayNotWait; }
+
+bool BoxesMayWait() { return stepsThatMayNotWait == 0; }
 
 int ClosedBoxAnswer(unsigned type)
 {

@@ -44,13 +44,10 @@ struct LAGTABLE {
     float pumpEfficiency[3] = {};         // fractions
     uint8_t zero176[2] = {};
     float totalStrokesPerMinute = 0;      // of the last calculation
-    // The lag time the logger last put in use while drilling, and the depth drilled then: it
-    // outlives a restart until a deeper record carries a lag time of its own. Other copies of
-    // the program leave these bytes zero (kept 0: none).
-    float lagTimeInUse = 0;               // minutes
-    int32_t lagTimeInUseDepth = 0;        // feet
-    uint8_t lagTimeInUseKept = 0;
-    uint8_t unused191[65] = {};
+    // The lag time the logger last put in use while drilling and the depth drilled then, marked
+    // as this program's: read and written only through KeptLagTime.h. Other programs and older
+    // copies of this one leave other bytes here, which never count as a lag time.
+    uint8_t keptLagTime[74] = {};
 };
 #pragma pack(pop)
 
@@ -78,4 +75,4 @@ static_assert(offsetof(LAGTABLE, pump3BarrelsPerStroke) == 156);
 static_assert(offsetof(LAGTABLE, pump3StrokesPerMinute) == 160);
 static_assert(offsetof(LAGTABLE, pumpEfficiency) == 164);
 static_assert(offsetof(LAGTABLE, totalStrokesPerMinute) == 178);
-static_assert(offsetof(LAGTABLE, lagTimeInUse) == 182);
+static_assert(offsetof(LAGTABLE, keptLagTime) == 182);

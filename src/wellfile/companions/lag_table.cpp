@@ -1,5 +1,9 @@
 // The lag calculator's table of the well (data folder + base name + ".lag").
 #include "wellfile/WellStore.h"
+
+#include <algorithm>
+
+#include "wellfile/companions/KeptLagTime.h"
 #include "platform/sys/Paths.h"
 #include "wellfile/records/RecordFile.h"
 #include "wellfile/records/SingleRecordFile.h"
@@ -15,10 +19,9 @@ int WellStore::SaveLagTable(const LAGTABLE& table)
     // copies of the table may be older than it.
     LAGTABLE saved = table;
     LAGTABLE stored;
-    const bool read = LoadLagTable(stored) == 1;
-    saved.lagTimeInUse = read ? stored.lagTimeInUse : 0;
-    saved.lagTimeInUseDepth = read ? stored.lagTimeInUseDepth : 0;
-    saved.lagTimeInUseKept = read ? stored.lagTimeInUseKept : 0;
+    if (LoadLagTable(stored) != 1)
+        stored = LAGTABLE{};
+    std::copy(std::begin(stored.keptLagTime), std::end(stored.keptLagTime), saved.keptLagTime);
     return WriteLagTable(saved);
 }
 
@@ -27,9 +30,7 @@ int WellStore::SaveLagTimeInUse(float minutes, int32_t depth)
     LAGTABLE table;
     if (LoadLagTable(table) != 1)
         table = LAGTABLE{};
-    table.lagTimeInUse = minutes;
-    table.lagTimeInUseDepth = depth;
-    table.lagTimeInUseKept = 1;
+    KeepLagTime(table, {minutes, depth});
     return WriteLagTable(table);
 }
 

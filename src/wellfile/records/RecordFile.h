@@ -66,10 +66,17 @@ public:
     // journal.
     sys::Result WriteFailure() const;
 
+    // Why the file did not open, or the last read stopped short: "cannot read <path>: <reason>".
+    sys::Result ReadFailure() const;
+
+    // Cuts the file to its first `bytes` bytes (it never grows here); a failure says why.
+    [[nodiscard]] sys::Result CutTo(int64_t bytes) const;
+
 private:
     // A file that did not open keeps the reason, which WriteFailure then tells.
     RecordFile(int fd, std::string path)
-        : fd_(fd), path_(std::move(path)), writeErrno_(fd < 0 ? errno : 0)
+        : fd_(fd), path_(std::move(path)), writeErrno_(fd < 0 ? errno : 0),
+          readErrno_(writeErrno_)
     {
     }
 
@@ -80,6 +87,7 @@ private:
     int fd_ = -1;
     std::string path_;
     mutable int writeErrno_ = 0;
+    mutable int readErrno_ = 0;
 };
 
 // The last whole record of a file; a zeroed record when it holds none.

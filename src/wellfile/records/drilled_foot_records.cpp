@@ -1,6 +1,8 @@
 // The records of a drilled foot, each written at the place its depth names in the main record
-// file or a per-foot file of the open well.
+// file or a per-foot file of the open well; a foot's two records go into the main and the
+// extended file all or none.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,82 +20,161 @@ void SetDepth(RECORD& record, int32_t depth) { record.depth = depth; }
 void SetDepth(extRecord& record, int32_t depth) { record.depth = static_cast<float>(depth); }
 void SetDepth(FITRECORD& record, int32_t depth) { record.depth = static_cast<float>(depth); }
 
-FootRecordWrite Failed(Outcome outcome, const std::string& path, const RecordFile& file)
-{
-    return {.outcome = outcome, .path = path, .failure = file.WriteFailure()};
-}
-
-// Writes the record at its index; a gap before it is filled with blank records carrying their
-// depths (firstDepth + step x index), so every record stays at the place its depth names.
+// A record file opened for one foot, which can put back what it held: the record a write covers
+// is read first, and an undo writes it back and cuts the file to its whole records of before, so
+// that neither a record the write added nor a torn piece of one stays.
 template <class R>
-FootRecordWrite WriteAtIndex(const std::string& path, int64_t index, const R& record,
-                             int32_t firstDepth, int32_t step)
-{
-    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Update);
-    if (!file)
-        return Failed(Outcome::NotOpened, path, file);
-    const int64_t records = file.WholeRecords<R>();
-    if (index > records) {
-        std::vector<R> blanks(static_cast<std::size_t>(index - records));
-        for (std::size_t i = 0; i < blanks.size(); ++i)
-            SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(records + i));
-        const auto padded = file.Write(std::span<const R>(blanks), records);
-        if (padded != static_cast<int32_t>(blanks.size()))
-            return Failed(Outcome::Refused, path, file);
+class UndoableRecordFile {
+public:
+    explicit UndoableRecordFile(const std::string& path)
+        : path_(path), file_(RecordFile::Open(path, RecordFile::Mode::Update)),
+          recordsBefore_(file_ ? file_.WholeRecords<R>() : 0)
+    {
     }
-    if (file.Write(std::span<const R>(&record, 1), index) != 1)
-        return Failed(Outcome::Refused, path, file);
-    return {};
-}
+
+    FootRecordWrite Refusal(Outcome outcome) const
+    {
+        return {.outcome = outcome, .path = path_, .failure = file_.WriteFailure()};
+    }
+    bool Opened() const { return static_cast<bool>(file_); }
+    const RecordFile& File() const { return file_; }
+    int64_t Records() const { return recordsBefore_; }
+
+    // Writes the record at its index; a gap before it is filled with blank records carrying
+    // their depths (firstDepth + step x index), so every record stays at the place its depth
+    // names.
+    FootRecordWrite WriteAtIndex(int64_t index, const R& record, int32_t firstDepth, int32_t step)
+    {
+        if (index < 0)
+            return Refusal(Outcome::Refused);
+        if (index < recordsBefore_ && !overwritten_) {
+            R old{};
+            if (file_.Read(std::span<R>(&old, 1), index) != 1)
+                return Refusal(Outcome::Refused);
+            overwritten_ = Overwritten{index, old};
+        }
+        written_ = true;
+        if (index > recordsBefore_) {
+            std::vector<R> blanks(static_cast<std::size_t>(index - recordsBefore_));
+            for (std::size_t i = 0; i < blanks.size(); ++i)
+                SetDepth(blanks[i], firstDepth + step * static_cast<int32_t>(recordsBefore_ + i));
+            if (file_.Write(std::span<const R>(blanks), recordsBefore_) !=
+                static_cast<int32_t>(blanks.size()))
+                return Refusal(Outcome::Refused);
+        }
+        if (file_.Write(std::span<const R>(&record, 1), index) != 1)
+            return Refusal(Outcome::Refused);
+        return {};
+    }
+
+    // The file as it was before this foot, whole records only; what could not be put back.
+    sys::Result Undo() const
+    {
+        if (!written_)
+            return sys::Result::Success();
+        if (overwritten_ &&
+            file_.Write(std::span<const R>(&overwritten_->record, 1), overwritten_->index) != 1)
+            return file_.WriteFailure();
+        const int64_t wholeBytes = recordsBefore_ * static_cast<int64_t>(sizeof(R));
+        if (file_.SizeInBytes() == wholeBytes)
+            return sys::Result::Success();
+        return file_.CutTo(wholeBytes);
+    }
+
+private:
+    struct Overwritten {
+        int64_t index;
+        R record;
+    };
+    std::string path_;
+    RecordFile file_;
+    int64_t recordsBefore_ = 0;
+    std::optional<Overwritten> overwritten_;
+    bool written_ = false;
+};
 
 // The depth of a per-foot file's first record: the file's own start, or the well's when the
 // file holds none (or a damaged one).
 template <class R>
-int32_t PerFootStart(const std::string& path, int32_t wellStart)
+int32_t PerFootStart(const RecordFile& file, int64_t records, int32_t wellStart)
 {
-    const RecordFile file = RecordFile::Open(path, RecordFile::Mode::Read);
-    if (!file || file.WholeRecords<R>() == 0)
+    if (records == 0)
         return wellStart;
     R first{};
     (void)file.Read(std::span<R>(&first, 1), 0);
     return StoredWholeOr(first.depth, wellStart);
 }
 
-// A foot above the file's first has no place in it and counts as written.
+// A foot above the per-foot file's first has no place in it and counts as written.
 template <class R>
-FootRecordWrite WritePerFootRecord(const std::string& path, const R& record, int32_t depth,
+FootRecordWrite WritePerFootRecord(UndoableRecordFile<R>& file, const R& record, int32_t depth,
                                    int32_t wellStart)
 {
-    const int32_t first = PerFootStart<R>(path, wellStart);
+    const int32_t first = PerFootStart<R>(file.File(), file.Records(), wellStart);
     if (depth < first)
         return {};
-    return WriteAtIndex(path, depth - first, record, first, 1);
+    return file.WriteAtIndex(depth - first, record, first, 1);
+}
+
+// A refused foot whose records could not all be put back says so beside the refusal.
+FootRecordWrite WithUndoFailure(FootRecordWrite refused, const sys::Result& undone)
+{
+    if (!undone)
+        refused.failure.error += " (and what was written of the foot could not be taken back: " +
+                                 undone.error + ")";
+    return refused;
 }
 
 } // namespace
 
-FootRecordWrite WellStore::DrilledFootFilesTakeWrites()
+FootRecordWrite WellStore::WriteDrilledFoot(const DrilledFootRecords& foot)
 {
-    for (const std::string* path : {&dvwPath, &dvxPath}) {
-        const RecordFile file = RecordFile::Open(*path, RecordFile::Mode::Update);
-        if (!file)
-            return Failed(Outcome::NotOpened, *path, file);
+    // Both files are opened before either is written, so a file that refuses the foot at its
+    // opening leaves the other as it was; an odd foot, whose only record is the extended one,
+    // waits as well while the main file refuses, so the extended file never runs ahead of it.
+    UndoableRecordFile<RECORD> main(dvwPath);
+    if (!main.Opened())
+        return main.Refusal(Outcome::NotOpened);
+    std::optional<UndoableRecordFile<extRecord>> extended;
+    if (foot.extendedRecord) {
+        extended.emplace(dvxPath);
+        if (!extended->Opened())
+            return extended->Refusal(Outcome::NotOpened);
+    }
+    if (foot.depthRecord) {
+        const int64_t index = (int64_t{foot.depthRecord->depth} - startDepth) / 2;
+        const FootRecordWrite written =
+            main.WriteAtIndex(index, *foot.depthRecord, startDepth, depthStep);
+        if (!written)
+            return WithUndoFailure(written, main.Undo());
+    }
+    if (extended) {
+        const FootRecordWrite written =
+            WritePerFootRecord(*extended, *foot.extendedRecord, foot.depth, startDepth);
+        if (!written) {
+            const sys::Result extendedUndone = extended->Undo();
+            const sys::Result mainUndone = main.Undo();
+            return WithUndoFailure(written, !extendedUndone ? extendedUndone : mainUndone);
+        }
     }
     return {};
 }
 
-FootRecordWrite WellStore::WriteDrilledFoot(const RECORD& record)
+FootRecordWrite WellStore::DrilledFootFilesTakeWrites()
 {
-    const int32_t depth = record.depth;
-    return WriteAtIndex(dvwPath, (depth - startDepth) / 2, record, startDepth, depthStep);
-}
-
-FootRecordWrite WellStore::WriteDrilledFoot(const extRecord& record, int32_t depth)
-{
-    return WritePerFootRecord(dvxPath, record, depth, startDepth);
+    for (const std::string* path : {&dvwPath, &dvxPath}) {
+        const UndoableRecordFile<std::byte> file(*path);
+        if (!file.Opened())
+            return file.Refusal(Outcome::NotOpened);
+    }
+    return {};
 }
 
 FootRecordWrite WellStore::WriteDrilledFoot(const FITRECORD& record, int32_t depth)
 {
-    return WritePerFootRecord(fitPath, record, depth, startDepth);
+    UndoableRecordFile<FITRECORD> file(fitPath);
+    if (!file.Opened())
+        return file.Refusal(Outcome::NotOpened);
+    const FootRecordWrite written = WritePerFootRecord(file, record, depth, startDepth);
+    return written ? written : WithUndoFailure(written, file.Undo());
 }

@@ -95,7 +95,8 @@ RecordFile RecordFile::Open(const std::string& path, Mode mode)
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), path_(std::move(other.path_)), writeErrno_(other.writeErrno_)
+    : fd_(other.fd_), path_(std::move(other.path_)), writeErrno_(other.writeErrno_),
+      readErrno_(other.readErrno_)
 {
     other.fd_ = -1;
 }
@@ -118,8 +119,12 @@ int32_t RecordFile::ReadRaw(void* out, std::size_t recordSize, std::size_t count
                             int64_t firstIndex) const
 {
     int failure = 0;
-    return MoveRecords(::pread, fd_, static_cast<char*>(out), recordSize, count, firstIndex,
-                       failure);
+    const int32_t read = MoveRecords(::pread, fd_, static_cast<char*>(out), recordSize, count,
+                                     firstIndex, failure);
+    // The file's end is no failure of a read; an error the system gave is.
+    if (fd_ >= 0)
+        readErrno_ = failure == ENOSPC ? 0 : failure;
+    return read;
 }
 
 int32_t RecordFile::WriteRaw(const void* data, std::size_t recordSize, std::size_t count,
@@ -133,6 +138,22 @@ int32_t RecordFile::WriteRaw(const void* data, std::size_t recordSize, std::size
 sys::Result RecordFile::WriteFailure() const
 {
     return sys::Result::FromErrno("cannot write", path_, writeErrno_ != 0 ? writeErrno_ : EIO);
+}
+
+sys::Result RecordFile::ReadFailure() const
+{
+    return sys::Result::FromErrno("cannot read", path_, readErrno_ != 0 ? readErrno_ : EIO);
+}
+
+sys::Result RecordFile::CutTo(int64_t bytes) const
+{
+    if (fd_ < 0 || bytes < 0 || bytes > SizeInBytes())
+        return sys::Result::FromErrno("cannot cut", path_, EINVAL);
+    int result = 0;
+    do {
+        result = ::ftruncate(fd_, static_cast<off_t>(bytes));
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? sys::Result::Success() : sys::Result::FromErrno("cannot cut", path_, errno);
 }
 
 sys::Result ReplaceFileBytes(const std::string& path,

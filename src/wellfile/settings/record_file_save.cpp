@@ -79,13 +79,14 @@ void WellStore::WriteTookAgain(const std::string& path)
     std::erase_if(toldWriteFailures_, [&](const auto& told) { return told.first == path; });
 }
 
-void WellStore::TellFromIntake(const std::string& text, const std::string& caption)
+void WellStore::TellFromIntake(const std::string& text, const std::string& caption,
+                               Telling telling)
 {
     if (intakeSteps_ == 0) {
         ui::MessageBox(text, caption);
         return;
     }
     // A fault of the intake comes back with every text or tick: once is enough.
-    if (FirstTellingWhileDrilling(caption, text))
+    if (telling == Telling::EachTime || FirstTellingWhileDrilling(caption, text))
         listener_.IntakeNotice(text, caption);
 }

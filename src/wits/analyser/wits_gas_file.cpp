@@ -1,8 +1,7 @@
 // The WITS link's records of the gas file gas/<well>.gas of the data folder.
 #include "acquisition/Acquisition.h"
 #include "drilling/Driller.h"
-#include "platform/sys/FileWrite.h"
-#include "platform/ui/MessageHost.h"
+#include "gasmon/analysis/GasFile.h"
 #include "wellfile/WellStore.h"
 #include "wits/Wits.h"
 #include "wits/link/LinkFileAppends.h"
@@ -15,11 +14,6 @@ bool Wits::AppendGasRecord(GASSAMPLE& record)
 bool AppendGasFileRecord(Acquisition& acq, const std::string& gasFilePath, GASSAMPLE& record)
 {
     record.lagDepth = acq.driller ? acq.driller->lagDepth : 0;
-    record.bitDepth = acq.Store().currentDepth;
     record.errorCount = 0;
-    if (!sys::AppendToFile(gasFilePath, &record, sizeof record)) {
-        acq.Store().TellFromIntake("Gas File Create Failed", "ERROR");
-        return false;
-    }
-    return true;
+    return AppendToGasFile(acq.Store(), gasFilePath, record);
 }

@@ -12,5 +12,5 @@ void WriteLaggedGasRecords(WellStore& store, Driller* driller, std::span<const R
         return;
     // The refusal was told by the store; only the gas changed, so only its record waits.
     if (driller && lagged < records.size())
-        driller->waitingDepthRecords.push_back(records[lagged]);
+        driller->KeepLaggedGasWaiting(records[lagged]);
 }

@@ -53,8 +53,11 @@ TEST_F(RefusedFeet, TheFirstFootNotWrittenIsToldByFileAndReasonAndTheFeetGoInLat
     EXPECT_NE(told[0].find("Operation not permitted"), std::string::npos) << told[0];
 
     ASSERT_TRUE(SetImmutable(dvw_, false));
+    rig_.redraws.requests.clear();
     DrillFoot(64);
     EXPECT_TRUE(Told().empty());
+    EXPECT_EQ(rig_.redraws.requests, std::vector<bool>{false})
+        << "the rows drawn while their feet waited are drawn again";
     const auto records = ReadRecords<RECORD>("well.dvw");
     ASSERT_EQ(records.size(), static_cast<std::size_t>((kEnd + 4 - kStart) / 2 + 1));
     EXPECT_EQ(Value(records[records.size() - 2].depth), kEnd + 2);

@@ -89,23 +89,45 @@ TEST_F(MonitorCycle, TheHotWireSpanIsRaisedUntilTheTestGasReadsOneHundred)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The calibration ends in the instrument's reply, a step of the intake: what it has to tell is
+// queued for the logger, once for each calibration, and the intake goes on.
 TEST_F(MonitorCycle, AWornFilamentIsReportedOncePerCalibration)
 {
+    const IntakeStep reply(store);
+    for (int calibration = 1; calibration <= 2; ++calibration) {
+        AutoGas monitor(acq, 0);
+        monitor.sample.hwSpan = 200;
+        monitor.sample.hwAttenuator = 1;
+        monitor.CalibrateHotWireSpan(1000);
+        EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 2000);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        ASSERT_EQ(store.intakeNotices.size(), static_cast<std::size_t>(calibration));
+        EXPECT_EQ(store.intakeNotices.back(),
+                  ": Filiment needs to be replaced as soon as possible");
+    }
+}
+
+// The monitor's lagged foot goes into the gas file in its tick: a file that cannot be made is
+// told without the tick waiting, once, as the WITS link's append of the same file tells it.
+TEST_F(MonitorCycle, AGasFileThatCannotBeWrittenIsQueuedOnceForTheLogger)
+{
     AutoGas monitor(acq, 0);
-    monitor.sample.hwSpan = 200;
-    monitor.sample.hwAttenuator = 1;
-    monitor.CalibrateHotWireSpan(1000);
-    EXPECT_FLOAT_EQ(monitor.sample.hwSpan, 2000);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Filiment needs to be replaced as soon as possible");
+    monitor.gasFilePath = temp.File("data/no such folder/test.gas");
+    const IntakeStep tick(store);
+    GASSAMPLE record{};
+    EXPECT_FALSE(monitor.AppendGasRecord(record));
+    EXPECT_FALSE(monitor.AppendGasRecord(record));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(store.intakeNotices, std::vector<std::string>{"ERROR: Gas File Create Failed"});
 }
 
 TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
 {
     // 0.05 counts needs a span of 40 million: a float stepping by 2 never gets there.
+    const IntakeStep reply(store);
     for (const float raw : {0.05f, 0.0f, -10.0f}) {
         SCOPED_TRACE(raw);
-        boxes.Clear();
+        store.intakeNotices.clear();
         AutoGas monitor(acq, 0);
         monitor.sample.hwSpan = 200;
         monitor.sample.hwAttenuator = 1;
@@ -120,9 +142,10 @@ TEST_F(MonitorCycle, ACalibrationNoSpanCanMeetFailsAndKeepsTheSpan)
         GASMONCFG after;
         ASSERT_EQ(acq.ReadGasMonCfg(after), readBefore);
         EXPECT_EQ(after.hwSpan, before.hwSpan) << "the settings keep their span";
-        ASSERT_FALSE(boxes.Boxes().empty());
-        EXPECT_EQ(boxes.Boxes().back().caption, "HW CALIBRATION");
-        EXPECT_EQ(boxes.Boxes().back().text.rfind("Hot wire calibration failed", 0), 0u);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        ASSERT_FALSE(store.intakeNotices.empty());
+        EXPECT_EQ(store.intakeNotices.back().rfind("HW CALIBRATION: Hot wire calibration failed", 0),
+                  0u);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "drilling/Driller.h"
 #include "drilling/clock/LogTime.h"
 #include "gasmon/AutoGas.h"
+#include "gasmon/GASMONCFG.h"
+#include "gasmon/GasDisplayDlg.h"
 #include "gasmon/GasInstruments.h"
 #include "gasmon/link/InstrumentAddress.h"
 #include "platform/sys/Clock.h"
@@ -30,9 +32,8 @@ namespace {
 
 constexpr const char* kNotFoundCaption = "GAS MONITOR NOT CONNECTED";
 constexpr uint16_t kModbusTcpPort = 502;
-// Loopback addresses the settings can name: an address whose first or second octet is 0
-// (127.0.0.1) gives way to the instrument's factory address, which is off this machine. Each
-// test takes its own last octet, so tests run side by side never share the fixed port.
+// Loopback addresses the settings can name. Each test takes its own address, so tests run side
+// by side never share the fixed port.
 std::string Loopback(uint8_t host) { return "127.1.1." + std::to_string(host); }
 
 // The analog module's range code sits in input register 2 (index 1), its data from register 3.
@@ -202,9 +203,10 @@ TEST_F(GasMonitorLink, AnInstrumentThatNeverAnswersStopsTheMonitorAtTheTwentyFir
     Exchange();
 
     EXPECT_EQ(acq.gasMonitor, nullptr);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].caption, kNotFoundCaption);
-    EXPECT_EQ(boxes.Boxes()[0].text.rfind("ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the monitor's reply waited for the logger";
+    ASSERT_EQ(store.intakeNotices.size(), 1u);
+    EXPECT_EQ(store.intakeNotices[0].rfind(
+                  std::string(kNotFoundCaption) + ": ACROMAG NOT FOUND. PLEASE CHECK ALL CONNECTIONS\n", 0),
               0u);
     EXPECT_FALSE(TimerRunning(kGasMonitorTimer));
     EXPECT_FALSE(GasMonitorItemChecked());
@@ -259,15 +261,59 @@ TEST_F(GasMonitorLink, TheUdpFeedTypeOpensNoModbusConnectionAndSendsNoPolls)
     EXPECT_FALSE(monitor.pollInProgress);
 }
 
-TEST(InstrumentAddress, TheFactoryAddressStandsInForAnAddressWithoutItsFirstOctets)
+// The factory address stands in only where no address is stored; every address the logger can
+// type is polled as typed, the common private ones with a 0 in them included.
+TEST(InstrumentAddress, TheFactoryAddressStandsInOnlyWhereNoAddressIsStored)
 {
     using Octets = std::array<uint8_t, 4>;
-    EXPECT_EQ(InstrumentAddress(5, true, {0, 168, 1, 9}), (Octets{128, 1, 1, 100}));
-    EXPECT_EQ(InstrumentAddress(5, true, {10, 0, 1, 9}), (Octets{128, 1, 1, 100}));
-    EXPECT_EQ(InstrumentAddress(7, true, {0, 1, 1, 9}), (Octets{192, 168, 1, 222}));
-    EXPECT_EQ(InstrumentAddress(5, false, {10, 1, 1, 9}), (Octets{128, 1, 1, 100}));
-    EXPECT_EQ(InstrumentAddress(5, true, {10, 1, 2, 9}), (Octets{10, 1, 2, 9}));
+    struct Case {
+        int32_t type;
+        bool recordRead;
+        std::array<uint16_t, 4> stored;
+        Octets polled;
+    };
+    const Case cases[] = {
+        {5, true, {0, 168, 1, 9}, {128, 1, 1, 100}},
+        {7, true, {0, 1, 1, 9}, {192, 168, 1, 222}},
+        {7, true, {0, 0, 0, 0}, {192, 168, 1, 222}},
+        {5, false, {10, 1, 1, 9}, {128, 1, 1, 100}},
+        {7, false, {127, 0, 0, 1}, {192, 168, 1, 222}},
+        {5, true, {10, 1, 2, 9}, {10, 1, 2, 9}},
+        {7, true, {127, 0, 0, 1}, {127, 0, 0, 1}},
+        {5, true, {10, 0, 0, 5}, {10, 0, 0, 5}},
+        {7, true, {172, 16, 0, 0}, {172, 16, 0, 0}},
+        {7, true, {255, 255, 255, 255}, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InstrumentAddress(c.type, c.recordRead, c.stored), c.polled)
+            << c.stored[0] << "." << c.stored[1] << "." << c.stored[2] << "." << c.stored[3];
     EXPECT_EQ(DriverAddress({127, 0, 0, 1}), 0x0100007Fu);
+}
+
+// 127.0.0.x typed in the setup: the monitor connects there, and its readout names it.
+TEST_F(GasMonitorLink, AnAddressWithASecondNumberOf0IsPolledAndNamedByTheReadout)
+{
+    std::unique_ptr<ModbusTcpServer> server;
+    try {
+        server = std::make_unique<ModbusTcpServer>(kModbusTcpPort, 0, "127.0.0.4");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "port 502 cannot be bound here";
+    }
+    server->SetInputRegister(kRangeIndex, 3);
+    GASMONCFG record = Settings();
+    const uint16_t typed[4] = {127, 0, 0, 4};
+    for (int i = 0; i < 4; ++i)
+        record.instrumentIp[i] = typed[i];
+    WriteSettings(record);
+    SwitchOn(gasinstrument::kAnalogTcp);
+    ASSERT_NE(acq.gasMonitor, nullptr);
+    ASSERT_TRUE(DeliverNotice());
+    Settle();
+
+    Exchange();
+    EXPECT_GE(server->Requests().size(), 2u) << "the typed address was polled";
+    ASSERT_NE(acq.gasMonitor->readout, nullptr);
+    EXPECT_EQ(acq.gasMonitor->readout->Caption(), "Drevano Gas Monitor on 127.0.0.4");
 }
 
 TEST_F(GasMonitorLink, TheNetworkAnalogModulePollsAServerOnThisMachine)

@@ -174,11 +174,11 @@ TEST_F(InstrumentOutputs, ABlockCloseInTheCyclesFirstTwentySecondsIsRefusedAndWr
 
     Monitor().blockCloseRequested = true;
     TickAt(15000);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "CycleTime must be greater than 20 seconds\n\r and less than "
-                                     "20 seconds before shift point\n\rto close the chromat "
-                                     "sample block");
-    EXPECT_EQ(boxes.Boxes()[0].caption, "Drevano");
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the monitor's tick waited for the logger";
+    const std::string refused = "Drevano: CycleTime must be greater than 20 seconds\n\r and less "
+                                "than 20 seconds before shift point\n\rto close the chromat "
+                                "sample block";
+    ASSERT_EQ(store.intakeNotices, std::vector<std::string>{refused});
     EXPECT_EQ(CoilWritesSent(), writes);
     EXPECT_FALSE(Monitor().blockCloseRequested);
 

@@ -4,7 +4,6 @@
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileWrite.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -72,10 +71,11 @@ TEST_F(AtomicReplace, CreatesAMissingFileAndKeepsThePermissionsOfAReplacedOne)
 
 TEST_F(AtomicReplace, WriteFailureLeavesTheOldFile)
 {
-    // A file size limit makes the write itself fail (as a full disk would), for root too.
+    // A file size limit makes the write itself fail (as a full disk would), for root too: the
+    // program takes it as a refused write rather than being ended by it.
     ChildProcess child(
         [&] {
-            signal(SIGXFSZ, SIG_IGN);
+            sys::TakeFileSizeLimitAsWriteError();
             const rlimit limit{4, 4};
             setrlimit(RLIMIT_FSIZE, &limit);
             const sys::Result result = sys::ReplaceFile(Target(), "far more than four bytes");

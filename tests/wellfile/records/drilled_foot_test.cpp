@@ -3,9 +3,15 @@
 // a file that refuses the write says which and why, keeping what it held.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "support/PackedValue.h"
+#include "support/files/ChildRun.h"
+#include "support/files/DiskOfItsOwn.h"
 #include "support/files/ImmutableFile.h"
 #include "support/wells/PerFootRecords.h"
 #include "wellfile/StoreFixtures.h"
@@ -36,7 +42,9 @@ struct MainFile {
     }
     static FootRecordWrite Write(WellStore& store, const RECORD& record, int32_t)
     {
-        return store.WriteDrilledFoot(record);
+        return store.WriteDrilledFoot(DrilledFootRecords{.depthRecord = record,
+                                                         .extendedRecord = std::nullopt,
+                                                         .depth = record.depth});
     }
 };
 
@@ -54,7 +62,11 @@ struct PerFootFile {
     }
     static FootRecordWrite Write(WellStore& store, const R& record, int32_t depth)
     {
-        return store.WriteDrilledFoot(record, depth);
+        if constexpr (std::is_same_v<R, extRecord>)
+            return store.WriteDrilledFoot(DrilledFootRecords{
+                .depthRecord = std::nullopt, .extendedRecord = record, .depth = depth});
+        else
+            return store.WriteDrilledFoot(record, depth);
     }
 };
 
@@ -130,6 +142,100 @@ TYPED_TEST(PerFootDrilledFoot, AFootAboveTheFilesFirstHasNoPlaceAndCountsAsWritt
     const std::string before = this->folder.ReadBytes(TypeParam::kFile);
     EXPECT_TRUE(TypeParam::Write(this->window, TypeParam::At(1003), 1003));
     EXPECT_EQ(this->folder.ReadBytes(TypeParam::kFile), before);
+}
+
+// A foot whose two records go in, or neither does: whatever the system refuses, both files
+// keep their bytes, and no torn record is left in either. The extended file ends 100 bytes short
+// of a page, so its record asks the disk for a block the main file's record does not.
+class FootAllOrNone : public WellFileTest {
+protected:
+    static constexpr int32_t kFoot = 1012;
+
+    FootAllOrNone()
+    {
+        WriteWell(MakeRecords(1000, 1010));
+        folder.WriteRecords<extRecord>("well.dvx", Feet<extRecord>(kFoot - 18, 18));
+    }
+    ~FootAllOrNone() override { (void)SetImmutable(folder.File("well.dvx"), false); }
+
+    // The foot at kFoot, its depth record at `recordDepth` (kFoot, or a depth the file holds,
+    // as when the lagged gas of a record comes back).
+    static DrilledFootRecords Foot(int32_t recordDepth)
+    {
+        DrilledFootRecords foot;
+        RECORD record{};
+        record.depth = recordDepth;
+        record.totalGas = 77;
+        foot.depthRecord = record;
+        extRecord extended{};
+        extended.depth = static_cast<float>(kFoot);
+        foot.extendedRecord = extended;
+        foot.depth = kFoot;
+        return foot;
+    }
+
+    // The refused write as "<file>: <reason>", and which files changed.
+    std::string WriteRefused(int32_t recordDepth)
+    {
+        const std::string dvw = folder.ReadBytes("well.dvw");
+        const std::string dvx = folder.ReadBytes("well.dvx");
+        const FootRecordWrite refused = window.WriteDrilledFoot(Foot(recordDepth));
+        std::string seen = refused ? "written" : refused.path + ": " + refused.failure.error;
+        if (folder.ReadBytes("well.dvw") != dvw)
+            seen += " | main file changed";
+        if (folder.ReadBytes("well.dvx") != dvx)
+            seen += " | extended file changed";
+        return seen;
+    }
+};
+
+TEST_F(FootAllOrNone, NeitherFileTakesAFootTheSystemRefuses)
+{
+    if (!DisksCanBeMounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    const std::string dvx = folder.File("well.dvx");
+    const std::string dvw = folder.File("well.dvw");
+    struct Case {
+        const char* what;
+        std::function<std::optional<std::string>(const std::function<std::string()>&)> run;
+        int32_t recordDepth;
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"a full disk", [&](const auto& op) { return RunOnDiskWithRoom(folder.Path(), 0, op); },
+         kFoot, dvx + ": cannot write " + dvx + ": No space left on device"},
+        {"a full disk, over a record", [&](const auto& op) {
+             return RunOnDiskWithRoom(folder.Path(), 0, op);
+         },
+         1004, dvx + ": cannot write " + dvx + ": No space left on device"},
+        {"a file-size limit", [&](const auto& op) {
+             return RunInChild([] { return LimitFileSizes(4096, false); }, op);
+         },
+         kFoot, dvx + ": cannot write " + dvx + ": File too large"},
+        {"a read-only disk", [&](const auto& op) {
+             return RunOnDisk(folder.Path(), DiskState::WriteProtected, op);
+         },
+         kFoot, dvw + ": cannot write " + dvw + ": Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> seen = c.run([&] { return WriteRefused(c.recordDepth); });
+        ASSERT_TRUE(seen) << c.what;
+        EXPECT_EQ(*seen, c.refused) << c.what;
+    }
+    if (!SetImmutable(dvx, true))
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    EXPECT_EQ(WriteRefused(kFoot), dvx + ": cannot write " + dvx + ": Operation not permitted");
+}
+
+TEST_F(FootAllOrNone, AFootBothFilesTakeLandsInBoth)
+{
+    EXPECT_EQ(WriteRefused(kFoot), "written | main file changed | extended file changed");
+    const auto records = WellRecords();
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(Value(records.back().depth), kFoot);
+    const auto feet = folder.ReadRecords<extRecord>("well.dvx");
+    ASSERT_EQ(feet.size(), 19u);
+    EXPECT_EQ(Value(feet.back().depth), static_cast<float>(kFoot));
 }
 
 TEST_F(WellFileTest, BothRecordFilesMustTakeWritesBeforeAFootGoesIntoEither)

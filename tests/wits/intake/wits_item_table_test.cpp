@@ -121,6 +121,22 @@ TEST_F(WitsItemTable, PumpRatesSetTheStrokePeriodsWhileStrokesComeFromWits)
     EXPECT_TRUE(Link().spmReceived);
 }
 
+// Strokes taken from the feed switch lag by strokes on with its first text; without the lag
+// calculator's data the logger is told so, without the feed waiting for the answer.
+TEST_F(WitsItemTable, LagByStrokesWithoutLagDataIsToldWithoutTheFeedWaiting)
+{
+    StartDrilling();
+    rig_.acquisition.strokesFromWits = 1;
+    Drilling().lagData = LAGTABLE{};
+    Link().firstText = true;
+    Receive({"0123100"});
+    ASSERT_NE(Drilling().rigClock->strokes, nullptr) << "lag by strokes is on";
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    ASSERT_EQ(rig_.store.intakeNotices.size(), 1u);
+    EXPECT_EQ(rig_.store.intakeNotices[0].rfind("Error: Data must be entered in the Lag calculator\n", 0), 0u)
+        << rig_.store.intakeNotices[0];
+}
+
 struct BandCase {
     int32_t low;
     int32_t high;

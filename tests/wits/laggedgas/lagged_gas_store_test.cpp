@@ -209,10 +209,13 @@ TEST_F(LaggedWitsGas, AGasFileThatCannotBeWrittenIsToldAndTheRecordKeepsItsGas)
     Link().gasFilePath = DataFile("no such folder/well.gas");
     rig_.acquisition.currentFootGas[0] = 64;
     Drilling().lagDepth = 3000;
-    EXPECT_EQ(Link().StoreLaggedGas(), 1);
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].text, "Gas File Create Failed");
-    EXPECT_EQ(boxes_.Boxes()[0].caption, "ERROR");
+    {
+        // As the lag's move in the drilling tick stores it.
+        const IntakeStep tick(rig_.store);
+        EXPECT_EQ(Link().StoreLaggedGas(), 1);
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(rig_.store.intakeNotices, std::vector<std::string>{"ERROR: Gas File Create Failed"});
     EXPECT_FLOAT_EQ(FloatAt(RecordBytes(3000), 28), 64);
 }
 
@@ -297,10 +300,15 @@ TEST_F(LaggedWitsGas, ALagDepthAboveTheFileStartIsALagError)
         Drilling().lagDepth = 990;
         const std::string line = "RESET LAG BUFFER  LAGDEPTH=990 MAXGASDEPTH=1200 ";
         const int before = Count(Journal(), line);
-        EXPECT_EQ(Link().StoreLaggedGas(), 0);
-        ASSERT_EQ(boxes_.Boxes().size(), 1u);
-        EXPECT_EQ(boxes_.Boxes()[0].caption, "LAG ERROR");
-        EXPECT_EQ(boxes_.Boxes()[0].text.rfind("THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\n", 0),
+        rig_.store.intakeNotices.clear();
+        {
+            const IntakeStep tick(rig_.store);
+            EXPECT_EQ(Link().StoreLaggedGas(), 0);
+        }
+        EXPECT_TRUE(boxes_.Boxes().empty());
+        ASSERT_EQ(rig_.store.intakeNotices.size(), 1u);
+        EXPECT_EQ(rig_.store.intakeNotices[0].rfind(
+                      "LAG ERROR: THERE APPEARS TO BE AN ERROR IN THE LAG DATA.\n", 0),
                   0u);
         EXPECT_EQ(Count(Journal(), line) - before, profile == 23 ? 0 : 1);
         EXPECT_TRUE(Link().laggedGasStored);

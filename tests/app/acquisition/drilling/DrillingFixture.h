@@ -114,6 +114,23 @@ protected:
 
     Driller& Drilling() { return *window_->acquisition.driller; }
 
+    // A new start of the program on the well, drilling again: the opening takes drilling mode
+    // up when it was on at the exit, else the Drilling command does.
+    void StartAgain(const std::string& path)
+    {
+        window_.reset();
+        window_ = OpenWindow();
+        window_->firstCopy = true;
+        auto services = std::make_unique<WindowRecordingServices>(*window_);
+        services_ = services.get();
+        window_->acquisition.services = std::move(services);
+        Open(path);
+        if (!window_->drillingMode)
+            window_->CmDrilling();
+        ASSERT_TRUE(window_->drillingMode);
+        ASSERT_TRUE(window_->acquisition.driller && window_->acquisition.driller->rigClock);
+    }
+
     // One foot drilled that took `seconds` on the rig clock.
     void DrillFoot(int32_t seconds = 120)
     {

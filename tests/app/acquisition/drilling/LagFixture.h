@@ -40,18 +40,7 @@ protected:
     void Restart()
     {
         ASSERT_TRUE(window_->CanClose());
-        window_.reset();
-        window_ = OpenWindow();
-        window_->firstCopy = true;
-        auto services = std::make_unique<WindowRecordingServices>(*window_);
-        services_ = services.get();
-        window_->acquisition.services = std::move(services);
-        Open(DataFile("well.dvw"));
-        // The opening takes drilling mode up again when it was on at the exit.
-        if (!window_->drillingMode)
-            window_->CmDrilling();
-        ASSERT_TRUE(window_->drillingMode);
-        ASSERT_TRUE(window_->acquisition.driller && window_->acquisition.driller->rigClock);
+        StartAgain(DataFile("well.dvw"));
     }
 
     // One 200 ms tick of the drilling timer after the clock moved on.

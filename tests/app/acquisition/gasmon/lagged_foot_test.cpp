@@ -13,6 +13,7 @@
 #include "gasmon/AutoGas.h"
 #include "platform/gfx/Bitmap.h"
 #include "support/PackedValue.h"
+#include "support/files/ImmutableFile.h"
 #include "support/painting/CustomTrackLayouts.h"
 #include "support/painting/DisplayOptionsChange.h"
 #include "support/window/WindowFoldersFixture.h"
@@ -105,6 +106,31 @@ TEST_F(LaggedFoot, AnEmptyLagDepthRecordTakesTheFootsGasAndTheGasFileGrowsByOneR
     EXPECT_EQ(monitor.testGas[1], 80.0f) << "the record's test gas is taken for the steps";
 }
 
+// The record file refuses the lagged foot: its gas waits with the drilled feet, is kept beside
+// the well with them, and goes into its record once the file takes writes again.
+TEST_F(LaggedFoot, GasTheRecordFileRefusesWaitsWithTheDrilledFeet)
+{
+    window.SetWellFolderAndName(window.dvwPath);
+    if (!SetImmutable(window.dvwPath, true))
+        GTEST_SKIP() << "the immutable attribute cannot be set here";
+    {
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
+    ASSERT_TRUE(SetImmutable(window.dvwPath, false));
+    Driller& drilling = *window.acquisition.driller;
+    EXPECT_EQ(drilling.Waiting().Words(), "1 lagged gas record");
+    EXPECT_TRUE(drilling.Waiting().kept) << drilling.Waiting().kept.error;
+    EXPECT_TRUE(temp.Exists("well/test.feet"));
+    EXPECT_EQ(Value(RecordAt(kLagDepth).totalGas), 0.0f);
+
+    drilling.WriteWaitingFeet();
+
+    EXPECT_FALSE(drilling.FeetWait());
+    EXPECT_EQ(Value(RecordAt(kLagDepth).totalGas), 50.0f);
+    EXPECT_FALSE(temp.Exists("well/test.feet"));
+}
+
 TEST_F(LaggedFoot, ARecordThatAlreadyHoldsGasIsKeptAndNothingIsAppended)
 {
     std::vector<RECORD> records = temp.ReadRecords<RECORD>("well/test.dvw");
@@ -112,7 +138,11 @@ TEST_F(LaggedFoot, ARecordThatAlreadyHoldsGasIsKeptAndNothingIsAppended)
     temp.WriteRecords<RECORD>("well/test.dvw", records);
     const std::string before = temp.ReadBytes("well/test.dvw");
 
-    monitor.SaveLaggedFoot();
+    {
+        // As the monitor's tick saves it: a step of the intake, which never waits for the logger.
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
 
     EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before);
     EXPECT_FALSE(temp.Exists("data/gas/test.gas"));
@@ -137,7 +167,11 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
     monitor.sample.lagDepth = c.lagDepth;
     const std::string before = temp.ReadBytes("well/test.dvw");
 
-    monitor.SaveLaggedFoot();
+    {
+        // As the monitor's tick saves it: a step of the intake, which never waits for the logger.
+        const IntakeStep tick(window);
+        monitor.SaveLaggedFoot();
+    }
 
     const auto& ring = window.acquisition.driller->depthRing;
     const bool rebuilt = std::any_of(ring.begin(), ring.end(), [](int32_t d) { return d != 0; });
@@ -147,10 +181,11 @@ TEST_P(LagErrors, ALagDepthFarAboveTheGasRebuildsTheLagTables)
                   std::string::npos)
             << c.name;
     }
-    const auto& shown = boxes.Boxes();
-    const bool boxShown = std::any_of(shown.begin(), shown.end(),
-                                      [](const auto& box) { return box.caption == "LAG ERROR"; });
-    EXPECT_EQ(boxShown, c.lagErrorBox) << c.name;
+    EXPECT_TRUE(boxes.Boxes().empty()) << c.name;
+    const auto& queued = window.waitingNotices;
+    const bool told = std::any_of(queued.begin(), queued.end(),
+                                  [](const auto& notice) { return notice.caption == "LAG ERROR"; });
+    EXPECT_EQ(told, c.lagErrorBox) << c.name;
     if (c.rebuilt) {
         EXPECT_EQ(temp.ReadBytes("well/test.dvw"), before) << c.name;
         EXPECT_FALSE(temp.Exists("data/gas/test.gas")) << c.name;

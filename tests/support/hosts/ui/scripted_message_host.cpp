@@ -1,5 +1,7 @@
 #include "support/hosts/ui/ScriptedMessageHost.h"
 
+#include <gtest/gtest.h>
+
 namespace ui {
 namespace {
 
@@ -30,6 +32,10 @@ void ScriptedMessageHost::Clear()
 
 int ScriptedMessageHost::Show(std::string_view text, std::string_view caption, unsigned type)
 {
+    // A box inside a step of the intake would hold the data up until the logger answered.
+    if (!BoxesMayWait())
+        ADD_FAILURE() << "a box waits for the logger inside a step of the intake: " << caption
+                      << ": " << text;
     boxes_.push_back({std::string(text), std::string(caption), type});
     if (answers_.empty())
         return DefaultButton(type);
