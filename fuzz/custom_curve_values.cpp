@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.acquisition.excludeIc5 = (choice & 16) != 0;
     const int32_t n = 1 + (choice >> 5);
 
-    CUSTOMDATA state(w, 0);
+    CUSTOMDATA state(w, w.PageGeometry(), 0);
     state.fitLastDepth = 5100;
     state.xrfLastDepth = 5100;
     CUSTOMTRACKENTRY& entry = state.drawTrack[0];

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.printWidthUnit = 30;
     w.printDotsPerInch = (choice & 1) != 0 ? 305 : 300;
     w.pdfPrinter = (choice & 2) != 0;
-    CUSTOMDATA printer(w, 1);
+    CUSTOMDATA printer(w, w.PageGeometry(), 1);
     printer.Refresh();
 
     screen.MoveTrack((choice >> 3) % 16, (choice & 4) != 0 ? 2 : 1);

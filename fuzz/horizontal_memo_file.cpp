@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     w.BeginWellFileName(fuzz::Folder() + "FUZZ.dvw");
     const std::string path = fuzz::WriteInput("FUZZ.hxt", data, size);
 
-    HorzDlg view(w, HorzDlg::kResourceId, 0);
+    HorzDlg view(w, w.PageGeometry(), HorzDlg::kResourceId, 0);
     view.memoPath = path;
     (void)view.ReadMemos();
     view.imageWidth = 600;

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         w.AlignXrfFile(kStart + first % 400);
         break;
     default: {
-        CUSTOMDATA custom(w, 0);
+        CUSTOMDATA custom(w, w.PageGeometry(), 0);
         (void)custom.LoadXrf();
         break;
     }
